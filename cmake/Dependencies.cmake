@@ -1,0 +1,35 @@
+# Every library comes from the system's packages; scripts/deps installs them.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(PANGO REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(GLES2 REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
+pkg_check_modules(ZLIB REQUIRED IMPORTED_TARGET zlib)
+
+find_package(pugixml REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(fmt REQUIRED)
+find_package(CLI11 CONFIG REQUIRED)
+
+find_library(LITEHTML_LIBRARY NAMES litehtml REQUIRED)
+find_library(GUMBO_LIBRARY NAMES gumbo)
+find_path(LITEHTML_INCLUDE_DIR litehtml.h PATH_SUFFIXES litehtml REQUIRED)
+add_library(litehtml::litehtml UNKNOWN IMPORTED)
+set_target_properties(litehtml::litehtml PROPERTIES IMPORTED_LOCATION ${LITEHTML_LIBRARY}
+                                                    INTERFACE_INCLUDE_DIRECTORIES ${LITEHTML_INCLUDE_DIR})
+if(GUMBO_LIBRARY)
+  set_property(TARGET litehtml::litehtml APPEND PROPERTY INTERFACE_LINK_LIBRARIES ${GUMBO_LIBRARY})
+endif()
+
+if(GLIMMER_TESTS)
+  find_package(GTest REQUIRED)
+  find_path(HTTPLIB_INCLUDE_DIR httplib.h)
+endif()

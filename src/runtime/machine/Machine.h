@@ -1,0 +1,61 @@
+#pragma once
+/// The one seam between the app and the machine it runs on. The desktop platform gives real windows, input, sound
+/// and time; the headless one a virtual clock, an offscreen surface and recorded output, so that a run driven by
+/// the same commands and seed replays exactly.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/input/InputEvent.h"
+
+namespace runtime {
+
+class Clock;
+class Window;
+class AudioDevice;
+class LinkOpener;
+class NativeExtensions;
+
+struct MachinePaths {
+    /// Where the package lies: descriptors, module files and plain packaged files.
+    std::filesystem::path package;
+    /// Where named stores, app storage and downloads live (the XDG data folder on the desktop).
+    std::filesystem::path data;
+};
+
+class Machine {
+public:
+    virtual ~Machine() = default;
+
+    virtual Clock& clock() = 0;
+    virtual const MachinePaths& paths() const = 0;
+
+    /// The main window, opened at `width` x `height` logical units on first use.
+    virtual Window& mainWindow() = 0;
+    /// A further window (the desktop test console); null where the machine has none.
+    virtual std::unique_ptr<Window> openWindow(const std::string& title, int width, int height) = 0;
+
+    /// Input that has arrived since the last call, in order.
+    virtual std::vector<InputEvent> takeInput() = 0;
+    /// Sleeps until input arrives or the clock reaches `untilMs` (never, without one). Headless: returns at once.
+    virtual void waitForInput(std::optional<double> untilMs) = 0;
+    /// Wakes a `waitForInput` from another thread (a finished download).
+    virtual void wake() = 0;
+
+    /// Sound output; one that plays nothing when the machine has no sound device.
+    virtual AudioDevice& audio() = 0;
+    /// Opens web and store links outside the app.
+    virtual LinkOpener& links() = 0;
+    /// The native extensions this machine implements itself (device identity, system log, opening links).
+    virtual NativeExtensions& extensions() = 0;
+
+    /// The arguments the app was invoked with, for invocation events.
+    virtual const std::vector<std::string>& arguments() const = 0;
+};
+
+}  // namespace runtime

@@ -1,0 +1,72 @@
+#pragma once
+/// What the display tree draws with. Everything on screen is a textured quad: pictures, and shapes and text
+/// rasterised once into textures. Filters and masks work on offscreen layers. The GL back end draws into a
+/// framebuffer of its own that persists between frames, so a frame may redraw only its damaged region.
+///
+/// Coordinates given to the compositor are target pixels; the display tree folds the stage's scale into the
+/// matrices it passes.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "runtime/render/ColorTransform.h"
+#include "runtime/render/Filter.h"
+#include "runtime/render/Geometry.h"
+#include "runtime/render/Image.h"
+
+namespace runtime {
+
+/// Pixels that live with the compositor. Released when the last reference goes.
+class Texture {
+public:
+    virtual ~Texture() = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    /// Bytes it holds, for the driver's `stats`.
+    std::size_t byteSize() const { return static_cast<std::size_t>(width()) * height() * 4; }
+};
+
+enum class Smoothing { Nearest, Linear };
+
+class Compositor {
+public:
+    virtual ~Compositor() = default;
+
+    virtual std::shared_ptr<Texture> createTexture(const Image& image) = 0;
+    virtual void updateTexture(Texture& texture, const Image& image) = 0;
+    /// Bytes held by all live textures and layers.
+    virtual std::size_t textureBytes() const = 0;
+
+    /// Starts a frame on a target of `size` pixels. Only `damage` is drawn; the rest keeps the last frame's
+    /// pixels. The damaged area is cleared to `background` first.
+    virtual void beginFrame(int width, int height, PixelRect damage, Rgba background) = 0;
+    /// Ends the frame and shows it (on the window, or keeps it for `readPixels`).
+    virtual void endFrame() = 0;
+
+    /// Draws `source` (pixels of `texture`) through `matrix` (source pixels to target pixels).
+    virtual void drawTexture(const Texture& texture, const Rect& source, const Matrix& matrix,
+                             const ColorTransform& color, Smoothing smoothing) = 0;
+    /// Fills a rectangle of target pixels, transformed by `matrix` (for plain fills and backgrounds).
+    virtual void fillRect(const Rect& rect, const Matrix& matrix, Rgba color) = 0;
+
+    /// Redirects drawing into a fresh transparent layer covering `area` of the current target.
+    virtual void beginLayer(PixelRect area) = 0;
+    /// Ends the innermost layer and returns it, as a texture whose pixel (0, 0) is the area's top-left corner.
+    virtual std::shared_ptr<Texture> endLayer() = 0;
+    /// A new texture of `input` with `filters` applied in order; it grows by the filters' margin in pixels,
+    /// `origin` gets how far its top-left corner lies above and left of the input's.
+    virtual std::shared_ptr<Texture> applyFilters(const Texture& input, const FilterList& filters, double pixelScale,
+                                                  Point& origin) = 0;
+    /// Draws `content` masked by the alpha of `mask`; both cover the same target area `area`.
+    virtual void drawMasked(const Texture& content, const Texture& mask, PixelRect area) = 0;
+
+    /// Limits drawing to `area` until the matching `popClip`; clips nest by intersection.
+    virtual void pushClip(PixelRect area) = 0;
+    virtual void popClip() = 0;
+
+    /// The pixels of the last finished frame.
+    virtual Image readPixels() = 0;
+};
+
+}  // namespace runtime

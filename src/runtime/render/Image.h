@@ -1,0 +1,54 @@
+#pragma once
+/// Pixels in memory: premultiplied RGBA, 8 bits a channel, rows top to bottom. What decoders, text, shapes and
+/// screenshots produce and what textures are made from.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/render/Geometry.h"
+
+namespace runtime {
+
+struct Rgba {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Rgba&) const = default;
+};
+
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Rgba fill = {});
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return width_ <= 0 || height_ <= 0; }
+
+    Rgba& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+    const Rgba& at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+    std::span<Rgba> pixels() { return pixels_; }
+    std::span<const Rgba> pixels() const { return pixels_; }
+    std::size_t byteSize() const { return pixels_.size() * sizeof(Rgba); }
+
+    /// A copy of the pixels of `area`; what lies outside this image is transparent.
+    Image copy(PixelRect area) const;
+    /// Writes `source` with its top-left corner at (x, y), replacing what is there.
+    void paste(const Image& source, int x, int y);
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Rgba> pixels_;
+};
+
+/// Decodes PNG, JPEG or WebP bytes; nothing on failure, with the reason in `error` when given.
+std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+/// PNG bytes of the image, for screenshots.
+std::vector<std::uint8_t> encodePng(const Image& image);
+/// JPEG bytes of the image at `quality` 1 to 100.
+std::vector<std::uint8_t> encodeJpeg(const Image& image, int quality);
+
+}  // namespace runtime
