@@ -25,6 +25,28 @@ ReadHandle FileReader::read(std::filesystem::path path, std::size_t maxBytes, Co
     request->path = std::move(path);
     request->maxBytes = maxBytes;
     request->done = std::move(done);
+    return queue(std::move(request));
+}
+
+ReadHandle FileReader::read(const FileFolder& folder, std::string_view path, std::size_t maxBytes, Completion done)
+{
+    auto located = folder.locate(path);
+    if (located) {
+        return read(std::move(*located), maxBytes, std::move(done));
+    }
+    // Already finished, but still delivered by a later frame, in its turn among the others.
+    auto request = std::make_shared<FileRequest>();
+    request->path = std::filesystem::path(path).filename();
+    request->done = std::move(done);
+    request->result.emplace(Failure{located.error()});
+    request->finished = true;
+    std::lock_guard lock(mutex_);
+    queue_.push_back(request);
+    return ReadHandle(request);
+}
+
+ReadHandle FileReader::queue(std::shared_ptr<FileRequest> request)
+{
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(request);

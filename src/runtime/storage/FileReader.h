@@ -16,6 +16,7 @@
 #include <mutex>
 #include <thread>
 
+#include "runtime/storage/FileFolder.h"
 #include "runtime/storage/FileIo.h"
 #include "runtime/storage/ReadHandle.h"
 #include "runtime/storage/Result.h"
@@ -35,6 +36,10 @@ public:
     /// Queues a read of the whole file at `path`, failing when it holds more than `maxBytes`. The read lives as
     /// long as the handle.
     [[nodiscard]] ReadHandle read(std::filesystem::path path, std::size_t maxBytes, Completion done);
+    /// Queues a read of `path` within `folder` (the package, app storage). A path that the folder refuses fails
+    /// on a later frame like any other read.
+    [[nodiscard]] ReadHandle read(const FileFolder& folder, std::string_view path, std::size_t maxBytes,
+                                  Completion done);
 
     /// Runs the completions that are due, in request order. Errors that escape a completion are reported and the
     /// rest still run.
@@ -48,6 +53,7 @@ public:
     std::size_t pending() const;
 
 private:
+    ReadHandle queue(std::shared_ptr<FileRequest> request);
     void work();
 
     std::function<void()> wake_;

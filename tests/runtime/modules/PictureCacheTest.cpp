@@ -51,5 +51,20 @@ TEST(PictureCache, DecodesOnFirstUseSharesWhileHeldAndReleasesAfter)
     EXPECT_EQ(messages[1], "module \"ashgrove\" has no picture \"nowhere\"");
 }
 
+TEST(PictureCache, DecodesRealPictureFiles)
+{
+    Image square(2, 2, Rgba{255, 0, 0, 255});
+    const Bytes png = encodePng(square);
+    const auto module = ModuleFile::fromBytes(
+        zipOf({{"manifest.xml", manifestXml()}, {"pictures/red.png", std::string(png.begin(), png.end())}}), "art");
+    ASSERT_TRUE(module.ok()) << module.error();
+    PictureCache cache(
+        *module, [](std::span<const std::uint8_t> bytes, std::string* error) { return decodeImage(bytes, error); });
+    const auto red = cache.image("red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->width(), 2);
+    EXPECT_EQ(red->at(1, 1), (Rgba{255, 0, 0, 255}));
+}
+
 }  // namespace
 }  // namespace runtime

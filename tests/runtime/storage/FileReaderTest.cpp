@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/events/Errors.h"
+#include "runtime/storage/PackagedFiles.h"
 #include "runtime/storage/TestFiles.h"
 
 namespace runtime {
@@ -63,6 +64,18 @@ TEST_F(FileReaderTest, DeliversOnALaterFrameInRequestOrder)
     EXPECT_EQ(log, (std::vector<std::string>{"large:LLLLLLLL", "small:small", "missing:failed", "limited:failed"}));
     EXPECT_EQ(reader.pending(), 0u);
     EXPECT_FALSE(small.pending());
+}
+
+TEST_F(FileReaderTest, ReadsPackagedFilesByPathAndRefusesOthersOnALaterFrameToo)
+{
+    writeText(folder / "package/assets/Json/Scenes.txt", R"({"scenes": {}})");
+    const PackagedFiles package(folder / "package");
+    ReadHandle scenes = reader.read(package, "assets/Json/Scenes.txt", LIMIT, logAs("scenes"));
+    ReadHandle outside = reader.read(package, "../small.txt", LIMIT, logAs("outside"));
+    ReadHandle after = reader.read(package, "assets/Json/Scenes.txt", LIMIT, logAs("after"));
+    EXPECT_TRUE(log.empty());
+    frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"scenes:{\"scenes", "outside:failed", "after:{\"scenes"}));
 }
 
 TEST_F(FileReaderTest, ACancelledReadNeverCallsBack)
