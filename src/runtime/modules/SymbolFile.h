@@ -9,13 +9,13 @@
 
 #include <pugixml.hpp>
 
+#include "runtime/modules/CheckedAttributes.h"
 #include "runtime/modules/SymbolLibrary.h"
 
 namespace runtime {
 
 /// Reads the symbols below `root` into `library`, whose pictures are already in it; each problem goes to
 /// `problem`.
-void readSymbolFile(const pugi::xml_node& root, SymbolLibrary& library,
-                    const std::function<void(std::string)>& problem);
+void readSymbolFile(const pugi::xml_node& root, SymbolLibrary& library, const SymbolProblem& problem);
 
 }  // namespace runtime
