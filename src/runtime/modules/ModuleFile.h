@@ -27,7 +27,7 @@
 namespace runtime {
 
 struct ModuleLimits {
-    std::size_t maxFileBytes = 512 * 1024 * 1024;
+    std::size_t maxFileBytes = std::size_t{512} * 1024 * 1024;
     ZipLimits zip;
     /// The largest XML or JSON document that is parsed.
     std::size_t maxDocumentBytes = XmlDocument::DEFAULT_MAX_BYTES;

@@ -20,7 +20,7 @@ namespace runtime {
 
 class XmlDocument {
 public:
-    static constexpr std::size_t DEFAULT_MAX_BYTES = 8 * 1024 * 1024;
+    static constexpr std::size_t DEFAULT_MAX_BYTES = std::size_t{8} * 1024 * 1024;
 
     static Result<XmlDocument> parse(std::string_view text, std::size_t maxBytes = DEFAULT_MAX_BYTES);
     static Result<XmlDocument> parse(std::span<const std::uint8_t> bytes, std::size_t maxBytes = DEFAULT_MAX_BYTES);

@@ -12,7 +12,7 @@ namespace runtime {
 
 namespace {
 
-constexpr std::size_t READ_CHUNK = 64 * 1024;
+constexpr std::size_t READ_CHUNK = std::size_t{64} * 1024;
 
 /// Closes an entry that is open for reading.
 struct EntryCloser {

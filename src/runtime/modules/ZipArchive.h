@@ -19,8 +19,8 @@ namespace runtime {
 
 struct ZipLimits {
     std::size_t maxEntries = 20000;
-    std::size_t maxEntryBytes = 64 * 1024 * 1024;
-    std::size_t maxTotalBytes = 1024 * 1024 * 1024;
+    std::size_t maxEntryBytes = std::size_t{64} * 1024 * 1024;
+    std::size_t maxTotalBytes = std::size_t{1024} * 1024 * 1024;
 };
 
 class ZipArchive {

@@ -16,7 +16,7 @@ namespace runtime {
 
 class FileFolder {
 public:
-    static constexpr std::size_t DEFAULT_READ_LIMIT = 64 * 1024 * 1024;
+    static constexpr std::size_t DEFAULT_READ_LIMIT = std::size_t{64} * 1024 * 1024;
 
     explicit FileFolder(std::filesystem::path root) : root_(std::move(root)) {}
 

@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::string_view PARTIAL_MARK = ".partial-";
 constexpr int MOVE_ASIDE_ATTEMPTS = 1000;
-constexpr std::size_t READ_CHUNK = 64 * 1024;
+constexpr std::size_t READ_CHUNK = std::size_t{64} * 1024;
 
 std::string describeErrno(int code)
 {

@@ -25,7 +25,7 @@ ReadHandle FileReader::read(std::filesystem::path path, std::size_t maxBytes, Co
     request->path = std::move(path);
     request->maxBytes = maxBytes;
     request->done = std::move(done);
-    return queue(std::move(request));
+    return queue(request);
 }
 
 ReadHandle FileReader::read(const FileFolder& folder, std::string_view path, std::size_t maxBytes, Completion done)
@@ -45,7 +45,7 @@ ReadHandle FileReader::read(const FileFolder& folder, std::string_view path, std
     return ReadHandle(request);
 }
 
-ReadHandle FileReader::queue(std::shared_ptr<FileRequest> request)
+ReadHandle FileReader::queue(const std::shared_ptr<FileRequest>& request)
 {
     {
         std::lock_guard lock(mutex_);

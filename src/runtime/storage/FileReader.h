@@ -53,7 +53,7 @@ public:
     std::size_t pending() const;
 
 private:
-    ReadHandle queue(std::shared_ptr<FileRequest> request);
+    ReadHandle queue(const std::shared_ptr<FileRequest>& request);
     void work();
 
     std::function<void()> wake_;

@@ -14,7 +14,7 @@
 namespace runtime {
 
 struct JsonLimits {
-    std::size_t maxBytes = 16 * 1024 * 1024;
+    std::size_t maxBytes = std::size_t{16} * 1024 * 1024;
     std::size_t maxDepth = 128;
 };
 

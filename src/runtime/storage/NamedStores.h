@@ -20,7 +20,7 @@ namespace runtime {
 
 class NamedStores {
 public:
-    static constexpr std::size_t DEFAULT_MAX_BYTES = 8 * 1024 * 1024;
+    static constexpr std::size_t DEFAULT_MAX_BYTES = std::size_t{8} * 1024 * 1024;
     /// The folder of the data folder that holds the stores.
     static constexpr std::string_view FOLDER = "stores";
 

@@ -61,9 +61,7 @@ bool decodeValue(const nlohmann::json& json, V& out, const TypeRegistry& types, 
 
 template <class V> nlohmann::json encodeValue(const V& value, const TypeRegistry& types)
 {
-    if constexpr (std::is_same_v<V, nlohmann::json>) {
-        return value;
-    } else if constexpr (std::is_same_v<V, bool> || std::is_arithmetic_v<V> || std::is_same_v<V, std::string>) {
+    if constexpr (std::is_same_v<V, nlohmann::json> || std::is_arithmetic_v<V> || std::is_same_v<V, std::string>) {
         return value;
     } else if constexpr (std::is_enum_v<V>) {
         return static_cast<std::underlying_type_t<V>>(value);

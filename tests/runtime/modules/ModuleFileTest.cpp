@@ -116,9 +116,9 @@ TEST_F(ModuleFileTest, OpensAModuleFileFromItsPath)
 
 TEST_F(ModuleFileTest, LimitsEntriesSoThatNoArchiveCanExhaustMemory)
 {
-    const std::string zeros(4 * 1024 * 1024, '\0');  // packs into a few kilobytes
+    const std::string zeros(std::size_t{4} * 1024 * 1024, '\0');  // packs into a few kilobytes
     ModuleLimits limits;
-    limits.zip.maxEntryBytes = 1024 * 1024;
+    limits.zip.maxEntryBytes = std::size_t{1024} * 1024;
     auto module = open({{"manifest.xml", manifestXml()}, {"layouts/bomb.xml", zeros}}, limits);
     ASSERT_TRUE(module.ok()) << module.error();
     const auto bomb = module->read("layouts/bomb.xml");
@@ -126,7 +126,7 @@ TEST_F(ModuleFileTest, LimitsEntriesSoThatNoArchiveCanExhaustMemory)
     EXPECT_NE(bomb.error().find("more than"), std::string::npos) << bomb.error();
 
     limits = {};
-    limits.zip.maxTotalBytes = 1024 * 1024;
+    limits.zip.maxTotalBytes = std::size_t{1024} * 1024;
     EXPECT_FALSE(open({{"manifest.xml", manifestXml()}, {"layouts/bomb.xml", zeros}}, limits).ok());
 
     ModuleContent many = {{"manifest.xml", manifestXml()}};

@@ -33,7 +33,7 @@ protected:
     }
 
     /// A completion that logs "name:content" or "name:failed".
-    FileReader::Completion logAs(std::string name)
+    FileReader::Completion logAs(const std::string& name)
     {
         return [this, name](Result<Bytes> result) {
             log.push_back(name + ":" + (result ? std::string(result->begin(), result->end()).substr(0, 8) : "failed"));
@@ -95,7 +95,7 @@ TEST_F(FileReaderTest, ACancelledReadNeverCallsBack)
     // A completion that cancels a later read of the same frame, and drops its own handle.
     ReadHandle second;
     auto first = std::make_unique<ReadHandle>();
-    *first = reader.read(folder / "small.txt", LIMIT, [&](Result<Bytes>) {
+    *first = reader.read(folder / "small.txt", LIMIT, [&](const Result<Bytes>&) {
         log.push_back("first");
         second.cancel();
         first.reset();
@@ -108,7 +108,7 @@ TEST_F(FileReaderTest, ACancelledReadNeverCallsBack)
 TEST_F(FileReaderTest, AReadAskedForInACompletionWaitsForTheNextFrame)
 {
     ReadHandle inner;
-    ReadHandle outer = reader.read(folder / "small.txt", LIMIT, [&](Result<Bytes>) {
+    ReadHandle outer = reader.read(folder / "small.txt", LIMIT, [&](const Result<Bytes>&) {
         log.push_back("outer");
         inner = reader.read(folder / "small.txt", LIMIT, logAs("inner"));
         throw std::runtime_error("screen gone");

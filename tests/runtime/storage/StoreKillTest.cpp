@@ -20,7 +20,7 @@ namespace runtime {
 namespace {
 
 constexpr int KILLS = 60;
-constexpr std::size_t PAYLOAD_BYTES = 256 * 1024;
+constexpr std::size_t PAYLOAD_BYTES = std::size_t{256} * 1024;
 /// Kills land within this many flushes of the writer's start, so that most of them catch one midway.
 constexpr int FLUSHES_TO_SPAN = 3;
 
