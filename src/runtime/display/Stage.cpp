@@ -1,10 +1,21 @@
 #include "runtime/display/Stage.h"
 
+#include <algorithm>
 #include <functional>
+
+#include "runtime/display/FrameDamage.h"
+#include "runtime/display/HitTester.h"
+#include "runtime/display/InputRouter.h"
+#include "runtime/display/RenderContext.h"
+#include "runtime/input/FocusEvent.h"
+#include "runtime/render/Compositor.h"
 
 namespace runtime {
 
 namespace {
+
+/// Drawing reaches about a pixel past exact bounds (smoothing, rounding of rasters), so damage is widened by this.
+constexpr int DAMAGE_PADDING = 2;
 
 void eachNode(const DisplayObject& top, const std::function<void(const DisplayObject&)>& visit)
 {
@@ -16,9 +27,22 @@ void eachNode(const DisplayObject& top, const std::function<void(const DisplayOb
     }
 }
 
+PixelRect intersect(const PixelRect& a, const PixelRect& b)
+{
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width);
+    const int bottom = std::min(a.y + a.height, b.y + b.height);
+    if (right <= left || bottom <= top) {
+        return {};
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
-Stage::Stage(StageWindow& window, Size authored) : window_(window), authored_(authored)
+Stage::Stage(StageWindow& window, Size authored)
+    : window_(window), authored_(authored), input_(std::make_unique<InputRouter>(*this))
 {
     stage_ = this;
     changed_ = true;
@@ -32,10 +56,202 @@ Stage::~Stage()
     }
 }
 
+void Stage::setScaleMode(ScaleMode mode)
+{
+    scaleMode_ = mode;
+    everything_ = true;
+}
+
+void Stage::setAlign(StageAlign align)
+{
+    align_ = align;
+    everything_ = true;
+}
+
+void Stage::setQuality(Quality quality)
+{
+    quality_ = quality;
+    everything_ = true;
+}
+
+void Stage::setFrameRate(double framesPerSecond)
+{
+    if (framesPerSecond > 0) {
+        frameRate_ = framesPerSecond;
+    }
+}
+
+void Stage::setBackground(Rgba colour)
+{
+    background_ = colour;
+    everything_ = true;
+}
+
+void Stage::setLetterbox(Rgba colour)
+{
+    letterbox_ = colour;
+    everything_ = true;
+}
+
+StageLayout Stage::layout() const
+{
+    const Size units{static_cast<double>(window_.width()), static_cast<double>(window_.height())};
+    const Size pixels{static_cast<double>(window_.pixelWidth()), static_cast<double>(window_.pixelHeight())};
+    return StageLayout::compute(authored_, units, pixels, scaleMode_, align_);
+}
+
+void Stage::setFocus(DisplayObject* object)
+{
+    if (object && object->stage() != this) {
+        object = nullptr;
+    }
+    const Ref<DisplayObject> old = focus_.lock();
+    if (old.get() == object) {
+        return;
+    }
+    const Ref<DisplayObject> next = object ? object->self<DisplayObject>() : nullptr;
+    focus_ = next;
+    if (old) {
+        FocusEvent out{FocusEvents::FOCUS_OUT, next.get()};
+        old->post(out);
+    }
+    if (next) {
+        FocusEvent in{FocusEvents::FOCUS_IN, old.get()};
+        next->post(in);
+    }
+}
+
 void Stage::enterFrame(double nowMs)
 {
     frameTimeMs_ = nowMs;
     post(DisplayEvents::ENTER_FRAME);
+}
+
+bool Stage::renderFrame(Compositor& compositor)
+{
+    const StageLayout place = layout();
+    const bool all = everything_;
+    const Rect damage = FrameDamage::collect(*this, all).united(pendingDamage_);
+    pendingDamage_ = {};
+    everything_ = false;
+
+    const PixelRect window{0, 0, window_.pixelWidth(), window_.pixelHeight()};
+    PixelRect area = window;
+    if (!all) {
+        if (damage.empty()) {
+            return false;
+        }
+        area = PixelRect::covering(place.stageToWindow().apply(damage));
+        area = {area.x - DAMAGE_PADDING, area.y - DAMAGE_PADDING, area.width + 2 * DAMAGE_PADDING,
+                area.height + 2 * DAMAGE_PADDING};
+        area = intersect(area, place.viewport);
+    }
+    if (area.empty()) {
+        return false;
+    }
+
+    draw(compositor, place, area, true);
+    return true;
+}
+
+void Stage::renderWhole(Compositor& compositor)
+{
+    draw(compositor, layout(), PixelRect{0, 0, window_.pixelWidth(), window_.pixelHeight()}, false);
+}
+
+void Stage::draw(Compositor& compositor, const StageLayout& place, PixelRect area, bool useCaches)
+{
+    compositor.beginFrame(window_.pixelWidth(), window_.pixelHeight(), area, letterbox_);
+    const PixelRect stageArea = intersect(area, place.viewport);
+    if (!stageArea.empty()) {
+        compositor.pushClip(stageArea);
+        const PixelRect& shown = place.viewport;
+        compositor.fillRect(Rect{static_cast<double>(shown.x), static_cast<double>(shown.y),
+                                 static_cast<double>(shown.width), static_cast<double>(shown.height)},
+                            Matrix{}, background_);
+        RenderPass pass;
+        pass.filterScale = std::min(place.scaleX, place.scaleY);
+        pass.smoothing = quality_ != Quality::Low;
+        pass.stageToTarget = place.stageToWindow();
+        pass.useFilterCache = useCaches;
+        if (useCaches) {
+            pass.cull = stageArea;
+        }
+        RenderContext context(compositor, place.stageToWindow(), ColorTransform{}, pass);
+        drawSubtree(context);
+        compositor.popClip();
+    }
+    compositor.endFrame();
+}
+
+void Stage::handleInput(const InputEvent& input, double nowMs)
+{
+    if (std::holds_alternative<ResizeInput>(input)) {
+        everything_ = true;
+    }
+    input_->handle(input, nowMs);
+}
+
+DisplayObject* Stage::hitTarget(Point stagePoint)
+{
+    return HitTester::find(*this, stagePoint);
+}
+
+std::optional<Point> Stage::reachablePoint(const DisplayObject& object)
+{
+    if (object.stage() != this || !object.takesInput()) {
+        return std::nullopt;
+    }
+    for (const DisplayObject* node = &object; node; node = node->parent()) {
+        if (!node->visible()) {
+            return std::nullopt;
+        }
+    }
+    const StageLayout place = layout();
+    const PixelRect& shown = place.viewport;
+    const Point topLeft = place.toStage({static_cast<double>(shown.x), static_cast<double>(shown.y)});
+    const Point bottomRight =
+        place.toStage({static_cast<double>(shown.x + shown.width), static_cast<double>(shown.y + shown.height)});
+    const Rect visible = object.bounds(nullptr).intersected(
+        Rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y});
+    if (visible.empty()) {
+        return std::nullopt;
+    }
+    // Coarse grids first, so that the answer lies well inside the object when it can.
+    std::optional<Point> throughChild;
+    auto tryPoint = [&](Point p) {
+        DisplayObject* target = hitTarget(p);
+        if (target == &object) {
+            return true;
+        }
+        if (!throughChild && target && dynamic_cast<const Container*>(&object) &&
+            static_cast<const Container&>(object).contains(*target)) {
+            throughChild = p;
+        }
+        return false;
+    };
+    if (tryPoint(visible.center())) {
+        return visible.center();
+    }
+    for (int cells : {3, 5, 9, 17, 33}) {
+        for (int row = 0; row < cells; ++row) {
+            for (int column = 0; column < cells; ++column) {
+                const Point p{visible.x + (column + 0.5) * visible.width / cells,
+                              visible.y + (row + 0.5) * visible.height / cells};
+                if (tryPoint(p)) {
+                    return p;
+                }
+            }
+        }
+    }
+    return throughChild;
+}
+
+void Stage::backDefault()
+{
+    if (backAction_) {
+        backAction_();
+    }
 }
 
 StageStats Stage::stats() const
@@ -55,15 +271,34 @@ void Stage::startDrag(DisplayObject& object, bool lockCenter, std::optional<Rect
     drag.lockCenter = lockCenter;
     drag.limits = limits;
     if (!lockCenter && object.parent()) {
-        const Point inParent = object.parent()->globalToLocal(pointer_);
+        const Point inParent = object.parent()->globalToLocal(input_->pointer());
         drag.grip = inParent - Point{object.x(), object.y()};
     }
     drag_ = drag;
+    input_->noteDrag();
+    if (lockCenter) {
+        followDrag(input_->pointer());
+    }
 }
 
 void Stage::stopDrag()
 {
     drag_.reset();
+}
+
+void Stage::followDrag(Point stagePoint)
+{
+    DisplayObject* object = dragged();
+    if (!object) {
+        return;
+    }
+    const Point inParent = object->parent() ? object->parent()->globalToLocal(stagePoint) : stagePoint;
+    Point place = drag_->lockCenter ? inParent : inParent - drag_->grip;
+    if (const auto& limits = drag_->limits) {
+        place.x = std::clamp(place.x, limits->left(), std::max(limits->left(), limits->right()));
+        place.y = std::clamp(place.y, limits->top(), std::max(limits->top(), limits->bottom()));
+    }
+    object->setPosition(place.x, place.y);
 }
 
 void Stage::addDamage(const Rect& area)
@@ -75,6 +310,9 @@ void Stage::forget(const DisplayObject& object)
 {
     if (dragged() == &object) {
         drag_.reset();
+    }
+    if (focus() == &object) {
+        focus_.reset();
     }
 }
 
