@@ -27,18 +27,6 @@ void eachNode(const DisplayObject& top, const std::function<void(const DisplayOb
     }
 }
 
-PixelRect intersect(const PixelRect& a, const PixelRect& b)
-{
-    const int left = std::max(a.x, b.x);
-    const int top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.width, b.x + b.width);
-    const int bottom = std::min(a.y + a.height, b.y + b.height);
-    if (right <= left || bottom <= top) {
-        return {};
-    }
-    return {left, top, right - left, bottom - top};
-}
-
 }  // namespace
 
 Stage::Stage(StageWindow& window, Size authored)
@@ -144,7 +132,7 @@ bool Stage::renderFrame(Compositor& compositor)
         area = PixelRect::covering(place.stageToWindow().apply(damage));
         area = {area.x - DAMAGE_PADDING, area.y - DAMAGE_PADDING, area.width + 2 * DAMAGE_PADDING,
                 area.height + 2 * DAMAGE_PADDING};
-        area = intersect(area, place.viewport);
+        area = area.intersected(place.viewport);
     }
     if (area.empty()) {
         return false;
@@ -162,7 +150,7 @@ void Stage::renderWhole(Compositor& compositor)
 void Stage::draw(Compositor& compositor, const StageLayout& place, PixelRect area, bool useCaches)
 {
     compositor.beginFrame(window_.pixelWidth(), window_.pixelHeight(), area, letterbox_);
-    const PixelRect stageArea = intersect(area, place.viewport);
+    const PixelRect stageArea = area.intersected(place.viewport);
     if (!stageArea.empty()) {
         compositor.pushClip(stageArea);
         const PixelRect& shown = place.viewport;

@@ -4,16 +4,16 @@
 
 #include <random>
 
+#include "runtime/display/CountingCompositor.h"
 #include "runtime/display/FakeWindow.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
-#include "runtime/display/TestCompositor.h"
 
 namespace runtime {
 namespace {
 
+using testing::CountingCompositor;
 using testing::FakeWindow;
-using testing::TestCompositor;
 
 Ref<Shape> block(double width, double height, std::uint32_t rgb)
 {
@@ -44,7 +44,7 @@ TEST(StageDrawing, DrawsNothingWhenNothingChangedAndOnlyAroundWhatMoved)
     moving->setPosition(100, 100);
     stage->addChild(block(1024, 600, 0x00FF00));
     stage->addChild(moving);
-    TestCompositor compositor;
+    CountingCompositor compositor;
 
     EXPECT_TRUE(stage->renderFrame(compositor));
     EXPECT_EQ(compositor.lastDamage, (PixelRect{0, 0, 1024, 600}));
@@ -73,7 +73,7 @@ TEST(StageDrawing, ShowAllLetterboxesAndFoldsTheScaleIntoWhatItDraws)
     stage->setBackground({0, 0, 255, 255});
     auto corner = block(10, 10, 0xFF0000);
     stage->addChild(corner);
-    TestCompositor compositor;
+    CountingCompositor compositor;
     stage->renderFrame(compositor);
     const Image shot = compositor.readPixels();
     ASSERT_EQ(shot.width(), 2600);
@@ -119,8 +119,8 @@ TEST(StageDrawing, PartialFramesAddUpToWholeOnes)
     stage->addChild(outsideMask);
     groups[2]->setMask(outsideMask);
 
-    TestCompositor partial;
-    TestCompositor whole;
+    CountingCompositor partial;
+    CountingCompositor whole;
     for (int step = 0; step < 120; ++step) {
         auto& group = groups[static_cast<std::size_t>(pick(3))];
         DisplayObject* child = group->numChildren() > 0 ? group->childAt(pick(group->numChildren())) : nullptr;
