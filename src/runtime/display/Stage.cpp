@@ -38,9 +38,14 @@ Stage::Stage(StageWindow& window, Size authored)
 
 Stage::~Stage()
 {
-    // Children that outlive the stage in someone's hands must not point at it.
+    // Children that outlive the stage in someone's hands must not point at it, and give back what they hold
+    // for being shown.
     for (const auto& child : children()) {
-        eachNode(*child, [](const DisplayObject& node) { const_cast<DisplayObject&>(node).stage_ = nullptr; });
+        eachNode(*child, [](const DisplayObject& node) {
+            auto& leaving = const_cast<DisplayObject&>(node);
+            leaving.leftStage();
+            leaving.stage_ = nullptr;
+        });
     }
 }
 
