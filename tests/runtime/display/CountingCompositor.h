@@ -7,7 +7,11 @@ namespace runtime::testing {
 
 class CountingCompositor : public Compositor {
 public:
-    std::shared_ptr<Texture> createTexture(const Image& image) override { return inner_.createTexture(image); }
+    std::shared_ptr<Texture> createTexture(const Image& image) override
+    {
+        ++texturesMade;
+        return inner_.createTexture(image);
+    }
     void updateTexture(Texture& texture, const Image& image) override { inner_.updateTexture(texture, image); }
     std::size_t textureBytes() const override { return inner_.textureBytes(); }
 
@@ -49,6 +53,7 @@ public:
 
     int frames = 0;
     int filterRuns = 0;
+    int texturesMade = 0;
     PixelRect lastDamage;
 
 private:

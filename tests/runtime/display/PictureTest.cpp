@@ -51,6 +51,17 @@ TEST(Picture, ReadsWritesCopiesAndFillsInUnpremultipliedColour)
     EXPECT_EQ(picture->pixel(10, 0), 0x80FF00FFu);
 }
 
+TEST(Picture, FiltersInPlaceKeepingItsSize)
+{
+    auto picture = Picture::blank(10, 10);
+    picture->fillRect(Rect{4, 4, 2, 2}, RED);
+    picture->applyFilters({BlurFilter{4, 4, 1}});
+    EXPECT_EQ(picture->pixelWidth(), 20);
+    EXPECT_GT(picture->pixel(7, 10) >> 24, 0u);  // spread out of the square
+    EXPECT_LT(picture->pixel(10, 10) >> 24, 255u);
+    EXPECT_EQ(picture->pixel(0, 0), 0u);
+}
+
 TEST(Picture, DrawsASubtreePlacedByTheMatrixGiven)
 {
     auto picture = Picture::blank(20, 20);
