@@ -12,8 +12,6 @@
 #include "runtime/render/Geometry.h"
 #include "runtime/render/Image.h"
 
-typedef struct _cairo cairo_t;
-
 namespace runtime {
 
 struct GradientStop {
@@ -90,24 +88,25 @@ public:
     /// Grows with every change; a raster made at another version is stale.
     std::uint64_t version() const { return version_; }
 
-private:
+    /// The drawing as recorded: a path for each run of one fill and line style.
     enum class Step { Move, Line, Quad, Cubic, Close };
     struct Segment {
         Step step = Step::Move;
-        Point points[3];
+        Point points[3];  // a line's end; a quadratic curve's control and end; a cubic's two controls and end
     };
     struct Path {
         std::optional<Fill> fill;
         std::optional<LineStyle> line;
         std::vector<Segment> segments;
     };
+    const std::vector<Path>& paths() const { return paths_; }
 
+private:
     /// The path that drawing goes into now, started afresh when the fill or line style changed.
     Path& current();
     void add(Step step, std::initializer_list<Point> points);
     void startStyle();
     void touched();
-    void trace(cairo_t* cairo, const Path& path) const;
 
     std::vector<Path> paths_;
     std::optional<Fill> fill_;

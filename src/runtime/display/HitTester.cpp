@@ -15,6 +15,39 @@ DisplayObject* HitTester::find(DisplayObject& root, Point stagePoint)
     return root.visible() && root.takesInput() ? &root : nullptr;
 }
 
+std::optional<Point> HitTester::reachablePoint(DisplayObject& root, const DisplayObject& object, const Rect& area)
+{
+    if (area.empty()) {
+        return std::nullopt;
+    }
+    const auto* container = dynamic_cast<const Container*>(&object);
+    std::optional<Point> throughChild;
+    auto reaches = [&](Point p) {
+        DisplayObject* target = find(root, p);
+        if (target == &object) {
+            return true;
+        }
+        if (!throughChild && target && container && container->contains(*target)) {
+            throughChild = p;
+        }
+        return false;
+    };
+    if (reaches(area.center())) {
+        return area.center();
+    }
+    for (int cells : {3, 5, 9, 17, 33}) {
+        for (int row = 0; row < cells; ++row) {
+            for (int column = 0; column < cells; ++column) {
+                const Point p{area.x + (column + 0.5) * area.width / cells, area.y + (row + 0.5) * area.height / cells};
+                if (reaches(p)) {
+                    return p;
+                }
+            }
+        }
+    }
+    return throughChild;
+}
+
 HitTester::Hit HitTester::visit(DisplayObject& node, const Matrix& toStage, Point stagePoint)
 {
     if (!node.visible() || node.isMask() || !passesMask(node, stagePoint)) {

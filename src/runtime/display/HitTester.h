@@ -4,6 +4,8 @@
 /// a hit on its nearest ancestor that takes input. A modal object catches every point that reaches it. Opacity 0
 /// is hit, hidden is not, and masks clip hits.
 
+#include <optional>
+
 #include "runtime/render/Geometry.h"
 
 namespace runtime {
@@ -15,6 +17,9 @@ public:
     /// The target under `stagePoint` within `root` (the stage itself when nothing else takes it), or null when
     /// `root` does not take the point either.
     static DisplayObject* find(DisplayObject& root, Point stagePoint);
+    /// A point of `area` (stage units) where a tap reaches `object` itself, or failing that one of its
+    /// descendants (whose events bubble to it); sampled on ever finer grids, so that it lies well inside.
+    static std::optional<Point> reachablePoint(DisplayObject& root, const DisplayObject& object, const Rect& area);
 
 private:
     enum class Outcome { Miss, Art, Target };

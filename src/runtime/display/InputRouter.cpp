@@ -76,9 +76,8 @@ void InputRouter::pointer(const PointerInput& input, double nowMs)
 {
     const Point at = stage_.windowToStage({input.x, input.y});
     PointerState& state = pointers_[input.pointer];
-    if (input.pointer == 0 || state.press) {
-        lastPoint_ = at;
-    }
+    lastPoint_ = at;
+    lastPointer_ = input.pointer;
     switch (input.phase) {
     case PointerPhase::Press:
         press(state, input, at, nowMs);
@@ -90,7 +89,7 @@ void InputRouter::pointer(const PointerInput& input, double nowMs)
         if (state.press && (at - state.press->at).length() > CLICK_SLOP) {
             state.press->moved = true;
         }
-        stage_.followDrag(at);
+        stage_.drag_.follow(at, input.pointer);
         DisplayObject* target = stage_.hitTarget(at);
         hover(state, input, target, at);
         if (target) {
@@ -121,7 +120,7 @@ void InputRouter::release(PointerState& state, const PointerInput& input, Point 
 {
     const std::optional<Press> press = state.press;
     state.press.reset();
-    stage_.followDrag(at);
+    stage_.drag_.follow(at, input.pointer);
     const Ref<DisplayObject> target = [&]() -> Ref<DisplayObject> {
         DisplayObject* hit = stage_.hitTarget(at);
         return hit ? hit->self<DisplayObject>() : nullptr;

@@ -31,8 +31,9 @@ public:
 
     /// Called when a drag starts, so that the press it belongs to never ends in a click.
     void noteDrag();
-    /// The last known pointer position, in stage units.
+    /// Where the pointer that moved last is, in stage units, and which one it is.
     Point pointer() const { return lastPoint_; }
+    int lastPointer() const { return lastPointer_; }
 
 private:
     struct Press {
@@ -67,6 +68,7 @@ private:
     std::map<int, PointerState> pointers_;
     std::optional<LastClick> lastClick_;
     Point lastPoint_;
+    int lastPointer_ = 0;
 };
 
 }  // namespace runtime

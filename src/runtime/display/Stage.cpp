@@ -118,6 +118,19 @@ void Stage::enterFrame(double nowMs)
 {
     frameTimeMs_ = nowMs;
     post(DisplayEvents::ENTER_FRAME);
+    // Objects on stage that listen to their own "enterFrame" hear it too, from a snapshot of the tree.
+    std::vector<Ref<DisplayObject>> listening;
+    for (const auto& child : children()) {
+        eachNode(*child, [&](const DisplayObject& node) {
+            if (node.hasListener(DisplayEvents::ENTER_FRAME)) {
+                listening.push_back(const_cast<DisplayObject&>(node).self<DisplayObject>());
+            }
+        });
+    }
+    for (const auto& node : listening) {
+        Event tick{std::string(DisplayEvents::ENTER_FRAME)};
+        node->post(tick);
+    }
 }
 
 bool Stage::renderFrame(Compositor& compositor)
@@ -210,34 +223,7 @@ std::optional<Point> Stage::reachablePoint(const DisplayObject& object)
     if (visible.empty()) {
         return std::nullopt;
     }
-    // Coarse grids first, so that the answer lies well inside the object when it can.
-    std::optional<Point> throughChild;
-    auto tryPoint = [&](Point p) {
-        DisplayObject* target = hitTarget(p);
-        if (target == &object) {
-            return true;
-        }
-        if (!throughChild && target && dynamic_cast<const Container*>(&object) &&
-            static_cast<const Container&>(object).contains(*target)) {
-            throughChild = p;
-        }
-        return false;
-    };
-    if (tryPoint(visible.center())) {
-        return visible.center();
-    }
-    for (int cells : {3, 5, 9, 17, 33}) {
-        for (int row = 0; row < cells; ++row) {
-            for (int column = 0; column < cells; ++column) {
-                const Point p{visible.x + (column + 0.5) * visible.width / cells,
-                              visible.y + (row + 0.5) * visible.height / cells};
-                if (tryPoint(p)) {
-                    return p;
-                }
-            }
-        }
-    }
-    return throughChild;
+    return HitTester::reachablePoint(*this, object, visible);
 }
 
 void Stage::backDefault()
@@ -259,39 +245,13 @@ StageStats Stage::stats() const
 
 void Stage::startDrag(DisplayObject& object, bool lockCenter, std::optional<Rect> limits)
 {
-    Drag drag;
-    drag.object = object.self<DisplayObject>();
-    drag.lockCenter = lockCenter;
-    drag.limits = limits;
-    if (!lockCenter && object.parent()) {
-        const Point inParent = object.parent()->globalToLocal(input_->pointer());
-        drag.grip = inParent - Point{object.x(), object.y()};
-    }
-    drag_ = drag;
     input_->noteDrag();
-    if (lockCenter) {
-        followDrag(input_->pointer());
-    }
+    drag_.start(object, input_->pointer(), input_->lastPointer(), lockCenter, limits);
 }
 
 void Stage::stopDrag()
 {
-    drag_.reset();
-}
-
-void Stage::followDrag(Point stagePoint)
-{
-    DisplayObject* object = dragged();
-    if (!object) {
-        return;
-    }
-    const Point inParent = object->parent() ? object->parent()->globalToLocal(stagePoint) : stagePoint;
-    Point place = drag_->lockCenter ? inParent : inParent - drag_->grip;
-    if (const auto& limits = drag_->limits) {
-        place.x = std::clamp(place.x, limits->left(), std::max(limits->left(), limits->right()));
-        place.y = std::clamp(place.y, limits->top(), std::max(limits->top(), limits->bottom()));
-    }
-    object->setPosition(place.x, place.y);
+    drag_.stop();
 }
 
 void Stage::addDamage(const Rect& area)
@@ -302,7 +262,7 @@ void Stage::addDamage(const Rect& area)
 void Stage::forget(const DisplayObject& object)
 {
     if (dragged() == &object) {
-        drag_.reset();
+        drag_.stop();
     }
     if (focus() == &object) {
         focus_.reset();

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "runtime/display/Container.h"
+#include "runtime/display/PointerDrag.h"
 #include "runtime/display/StageLayout.h"
 #include "runtime/display/StageWindow.h"
 #include "runtime/input/InputEvent.h"
@@ -68,7 +69,8 @@ public:
     DisplayObject* focus() const { return focus_.lock().get(); }
     void setFocus(DisplayObject* object);
 
-    /// Posts "enterFrame" on the stage; `nowMs` is the frame's time, which clips and others read back.
+    /// Posts "enterFrame" on the stage, then on each object on it that listens for its own; `nowMs` is the
+    /// frame's time, which clips and others read back.
     void enterFrame(double nowMs);
     double frameTimeMs() const { return frameTimeMs_; }
 
@@ -91,7 +93,7 @@ public:
     void setBackAction(std::function<void()> action) { backAction_ = std::move(action); }
 
     /// The object being dragged, if any.
-    DisplayObject* dragged() const { return drag_ ? drag_->object.lock().get() : nullptr; }
+    DisplayObject* dragged() const { return drag_.object(); }
 
     /// Display objects on this stage, the stage included, and the listeners they hold.
     StageStats stats() const;
@@ -104,17 +106,8 @@ private:
     friend class Container;
     friend class InputRouter;
 
-    struct Drag {
-        Weak<DisplayObject> object;
-        Point grip;  // the pointer's offset from the object's position, in its parent's space
-        bool lockCenter = false;
-        std::optional<Rect> limits;
-    };
-
     void startDrag(DisplayObject& object, bool lockCenter, std::optional<Rect> limits);
     void stopDrag();
-    /// Moves the dragged object after the pointer.
-    void followDrag(Point stagePoint);
     /// Adds a stage area that must be drawn again (where something that went used to be).
     void addDamage(const Rect& area);
     /// Drops what the stage held about an object that has left it.
@@ -133,7 +126,7 @@ private:
     double frameTimeMs_ = 0;
     Rect pendingDamage_;
     bool everything_ = true;
-    std::optional<Drag> drag_;
+    PointerDrag drag_;
     Weak<DisplayObject> focus_;
     std::function<void()> backAction_;
     std::unique_ptr<InputRouter> input_;
