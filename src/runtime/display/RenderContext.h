@@ -47,6 +47,14 @@ public:
         return RenderContext(compositor_, matrix, color, pass_);
     }
 
+    /// The same, drawing everything: a layer's content must be whole whatever part of the frame is redrawn.
+    RenderContext unculled() const
+    {
+        RenderPass whole = pass_;
+        whole.cull.reset();
+        return RenderContext(compositor_, matrix_, color_, whole);
+    }
+
     /// Target pixels per local unit: what a raster of this object needs to stay sharp.
     double pixelScale() const { return matrix_.maxScale(); }
     /// The smoothing to draw with, given what the object asks for.

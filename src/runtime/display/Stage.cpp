@@ -136,12 +136,15 @@ void Stage::enterFrame(double nowMs)
 bool Stage::renderFrame(Compositor& compositor)
 {
     const StageLayout place = layout();
-    const bool all = everything_;
+    // A window that changed size or density without telling is drawn anew too.
+    const PixelRect window{0, 0, window_.pixelWidth(), window_.pixelHeight()};
+    const bool all = everything_ || !(place == lastLayout_) || !(window == lastWindow_);
+    lastLayout_ = place;
+    lastWindow_ = window;
     const Rect damage = FrameDamage::collect(*this, all).united(pendingDamage_);
     pendingDamage_ = {};
     everything_ = false;
 
-    const PixelRect window{0, 0, window_.pixelWidth(), window_.pixelHeight()};
     PixelRect area = window;
     if (!all) {
         if (damage.empty()) {

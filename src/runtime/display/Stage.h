@@ -126,6 +126,8 @@ private:
     double frameTimeMs_ = 0;
     Rect pendingDamage_;
     bool everything_ = true;
+    StageLayout lastLayout_;
+    PixelRect lastWindow_;
     PointerDrag drag_;
     Weak<DisplayObject> focus_;
     std::function<void()> backAction_;

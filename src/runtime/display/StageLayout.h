@@ -24,6 +24,8 @@ struct StageLayout {
     Size stageSize;      // what the stage reports as its size
     PixelRect viewport;  // window pixels the stage may draw in
 
+    bool operator==(const StageLayout&) const = default;
+
     static StageLayout compute(Size authored, Size windowUnits, Size windowPixels, ScaleMode mode, StageAlign align);
 
     Matrix stageToWindow() const { return {scaleX, 0, 0, scaleY, origin.x, origin.y}; }

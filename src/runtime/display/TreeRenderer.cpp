@@ -79,7 +79,7 @@ void TreeRenderer::renderFiltered(const DisplayObject& object, const RenderConte
         // The layer holds the object uncoloured; its colour and opacity apply to the filtered result, so that a
         // fading object fades its glow with it and the cache survives a fade.
         compositor.beginLayer(area);
-        RenderContext inLayer = local.with(local.matrix(), ColorTransform{});
+        RenderContext inLayer = local.with(local.matrix(), ColorTransform{}).unculled();
         object.drawSubtree(inLayer);
         const auto layer = compositor.endLayer();
         Point grown;
@@ -113,10 +113,11 @@ void TreeRenderer::renderMasked(const DisplayObject& object, const DisplayObject
         return;
     }
     compositor.beginLayer(area);
+    const RenderContext inLayer = local.unculled();
     if (object.filters_.empty()) {
-        renderPlaced(object, local);
+        renderPlaced(object, inLayer);
     } else {
-        renderFiltered(object, local);
+        renderFiltered(object, inLayer);
     }
     const auto content = compositor.endLayer();
 

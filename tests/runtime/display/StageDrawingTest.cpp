@@ -64,6 +64,11 @@ TEST(StageDrawing, DrawsNothingWhenNothingChangedAndOnlyAroundWhatMoved)
     moving->removeFromParent();
     EXPECT_TRUE(stage->renderFrame(compositor));
     EXPECT_EQ(compositor.readPixels().at(125, 110), (Rgba{0, 255, 0, 255}));
+
+    // A window of another size is drawn whole.
+    window.resize(1200, 600);
+    EXPECT_TRUE(stage->renderFrame(compositor));
+    EXPECT_EQ(compositor.lastDamage, (PixelRect{0, 0, 1200, 600}));
 }
 
 TEST(StageDrawing, ShowAllLetterboxesAndFoldsTheScaleIntoWhatItDraws)
