@@ -8,6 +8,8 @@
 #include "runtime/render/Compositor.h"
 #include "runtime/render/SoftwareCompositor.h"
 
+#include "GlTestContext.h"
+
 namespace runtime {
 namespace {
 
@@ -220,7 +222,9 @@ TEST_P(CompositorContract, TextureBytesCountWhatIsAliveAndUpdatesResize)
     EXPECT_EQ(blurred->width(), 6);
     texture.reset();
     blurred.reset();
-    fullFrame(4, kBlack, [] {});  // layers kept for reuse may go at the end of a frame
+    // Layers kept for reuse go after a whole frame that did not use them.
+    fullFrame(4, kBlack, [] {});
+    fullFrame(4, kBlack, [] {});
     EXPECT_EQ(c().textureBytes(), before);
 }
 
@@ -233,8 +237,9 @@ TEST_P(CompositorContract, UpdatedTexturesDrawTheirNewPixels)
     EXPECT_EQ(c().readPixels().at(0, 0), kGreen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Software, CompositorContract,
-                         testing::Values(BackEnd{"Software", [] { return std::make_unique<SoftwareCompositor>(); }}),
+INSTANTIATE_TEST_SUITE_P(BackEnds, CompositorContract,
+                         testing::Values(BackEnd{"Software", [] { return std::make_unique<SoftwareCompositor>(); }},
+                                         BackEnd{"Gl", [] { return makeGlCompositor(); }}),
                          [](const testing::TestParamInfo<BackEnd>& param) { return param.param.name; });
 
 }  // namespace
