@@ -71,19 +71,31 @@ GlSurface GlFilters::blurred(const GlSurface& input, const BlurPlan& plan, Pixel
 {
     const std::vector<BlurPass> steps = plan.steps();
     const PixelRect work = shadowWorkFrame(input.width, input.height, plan);
-    GlSurface current = input;
-    PixelRect currentFrame = wholeOf(input);
+    GlSurface current = padded(input, work);
+    PixelRect currentFrame = work;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const PixelRect next = i + 1 == steps.size() ? frame : work;
         const GlSurface target = startTarget(next);
         blurPass(current, currentFrame, next, steps[i]);
-        if (i > 0) {
-            resources_.releaseTarget(current);
-        }
+        resources_.releaseTarget(current);
         current = target;
         currentFrame = next;
     }
     return current;
+}
+
+GlSurface GlFilters::padded(const GlSurface& input, PixelRect work)
+{
+    const GlSurface target = startTarget(work);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const GlProgram& program = shaders_.textured;
+    glUseProgram(program.id());
+    bindSurface(input, Smoothing::Nearest);
+    const Rect inside{static_cast<double>(-work.x), static_cast<double>(-work.y), static_cast<double>(input.width),
+                      static_cast<double>(input.height)};
+    drawQuad(program, GlQuad::upright(inside, {0, 0, 1, 1}), {0, 0, work.width, work.height});
+    return target;
 }
 
 void GlFilters::blurPass(const GlSurface& source, PixelRect sourceFrame, PixelRect frame, const BlurPass& pass)
@@ -94,7 +106,7 @@ void GlFilters::blurPass(const GlSurface& source, PixelRect sourceFrame, PixelRe
     const bool horizontal = pass.axis == BlurAxis::Horizontal;
     glUniform2f(program.uniform("u_step"), horizontal ? 1.0f / static_cast<float>(source.width) : 0.0f,
                 horizontal ? 0.0f : 1.0f / static_cast<float>(source.height));
-    glUniform1i(program.uniform("u_radius"), pass.kernel.radius);
+    glUniform1f(program.uniform("u_radius"), static_cast<float>(pass.kernel.radius));
     glUniform1f(program.uniform("u_inner"), pass.kernel.inner);
     glUniform1f(program.uniform("u_edge"), pass.kernel.edge);
     const PixelRect local{0, 0, frame.width, frame.height};

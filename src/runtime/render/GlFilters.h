@@ -21,6 +21,8 @@ public:
 private:
     /// `input` blurred into a new target covering `frame`, in the input's pixels.
     GlSurface blurred(const GlSurface& input, const BlurPlan& plan, PixelRect frame);
+    /// A copy of `input` in a target covering `work` (in the input's pixels), transparent around it.
+    GlSurface padded(const GlSurface& input, PixelRect work);
     /// One pass from `source` (covering `sourceFrame`) into the bound target, which covers `frame`.
     void blurPass(const GlSurface& source, PixelRect sourceFrame, PixelRect frame, const BlurPass& pass);
     GlSurface shadowed(const GlSurface& input, const ShadowPlan& plan, PixelMargin margin);

@@ -64,29 +64,30 @@ void main() {
 }
 )";
 
-// Taps outside the source are transparent, as on the CPU. GLSL ES 2 loops need a constant bound: the loop runs
-// to the widest box and stops at this one's.
+// Reads a source with a transparent border, so that taps beyond it are transparent, as on the CPU. The taps go
+// four a round, since a software driver checks the end of a loop of unknown length at great cost.
 constexpr const char* kBlur = R"(
 precision highp float;
 uniform sampler2D u_texture;
 uniform vec2 u_step;
-uniform int u_radius;
+uniform float u_radius;
 uniform float u_inner;
 uniform float u_edge;
 varying vec2 v_uv;
-vec4 tap(vec2 uv) {
-    vec2 inside = step(vec2(0.0), uv) * step(uv, vec2(1.0));
-    return texture2D(u_texture, uv) * (inside.x * inside.y);
+vec4 tapAt(float k) {
+    float d = abs(k);
+    float weight = d < u_radius ? u_inner : (d == u_radius ? u_edge : 0.0);
+    return weight * texture2D(u_texture, v_uv + k * u_step);
 }
 void main() {
     vec4 sum = vec4(0.0);
-    for (int i = 0; i <= 2 * MAX_RADIUS; ++i) {
-        if (i > 2 * u_radius) {
+    float k = -u_radius;
+    for (int round = 0; round < ROUNDS; ++round) {
+        if (k > u_radius) {
             break;
         }
-        int k = i - u_radius;
-        float weight = (k == u_radius || k == -u_radius) ? u_edge : u_inner;
-        sum += weight * tap(v_uv + float(k) * u_step);
+        sum += tapAt(k) + tapAt(k + 1.0) + tapAt(k + 2.0) + tapAt(k + 3.0);
+        k += 4.0;
     }
     gl_FragColor = sum;
 }
@@ -136,9 +137,12 @@ void main() {
 }
 )";
 
-std::string withMaxRadius(const char* source)
+/// The blur reads up to the widest box: 2 * kMaxBlurRadius + 1 taps, four a round.
+std::string withRounds(const char* source)
 {
-    return "const int MAX_RADIUS = " + std::to_string(kMaxBlurRadius) + ";\n" + source;
+    constexpr int kTapsPerRound = 4;
+    const int rounds = (2 * kMaxBlurRadius + 1 + kTapsPerRound - 1) / kTapsPerRound;
+    return "const int ROUNDS = " + std::to_string(rounds) + ";\n" + source;
 }
 
 static_assert(static_cast<int>(ShadowComposite::Behind) == 0 && static_cast<int>(ShadowComposite::Knockout) == 1 &&
@@ -150,7 +154,7 @@ static_assert(static_cast<int>(ShadowComposite::Behind) == 0 && static_cast<int>
 
 GlShaders::GlShaders()
     : textured(kVertex, kTextured), transformed(kVertex, kTransformed), fill(kVertex, kFill), masked(kVertex, kMasked),
-      blur(kVertex, withMaxRadius(kBlur).c_str()), shadow(kVertex, kShadow), colorMatrix(kVertex, kColorMatrix)
+      blur(kVertex, withRounds(kBlur).c_str()), shadow(kVertex, kShadow), colorMatrix(kVertex, kColorMatrix)
 {
 }
 

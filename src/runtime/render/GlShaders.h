@@ -17,7 +17,8 @@ struct GlShaders {
     GlProgram fill;
     /// `u_texture` times the alpha of `u_mask`.
     GlProgram masked;
-    /// One pass of a box (BoxKernel): `u_radius`, `u_inner`, `u_edge`, one pixel being `u_step`.
+    /// One pass of a box (BoxKernel): `u_radius`, `u_inner`, `u_edge`, one pixel being `u_step`; the source
+    /// needs a transparent border.
     GlProgram blur;
     /// A glow or drop shadow laid from a blurred alpha (ShadowPlan::combine).
     GlProgram shadow;
