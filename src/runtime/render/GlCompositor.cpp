@@ -29,11 +29,27 @@ void useSamplers(const GlProgram& program, const char* second)
     }
 }
 
+/// What all drawing here takes for granted; set again at each frame in case something else shares the context.
+void useOwnState()
+{
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glEnableVertexAttribArray(kPositionAttribute);
+    glEnableVertexAttribArray(kUvAttribute);
+}
+
+bool hasPixels(const Texture& texture)
+{
+    return texture.width() > 0 && texture.height() > 0;
+}
+
 }  // namespace
 
 GlCompositor::GlCompositor(std::function<void()> present)
     : present_(std::move(present)), shaders_(std::make_unique<GlShaders>()),
-      resources_(std::make_shared<GlResources>()), filters_(std::make_unique<GlFilters>(*shaders_, *resources_))
+      resources_(std::make_shared<GlResources>()), filters_(std::make_unique<GlFilters>(*shaders_, *resources_)),
+      targets_(*resources_)
 {
     for (const GlProgram* program :
          {&shaders_->textured, &shaders_->transformed, &shaders_->blur, &shaders_->colorMatrix}) {
@@ -41,6 +57,7 @@ GlCompositor::GlCompositor(std::function<void()> present)
     }
     useSamplers(shaders_->masked, "u_mask");
     useSamplers(shaders_->shadow, "u_blurred");
+    useOwnState();
 }
 
 GlCompositor::~GlCompositor()
@@ -48,14 +65,6 @@ GlCompositor::~GlCompositor()
     if (canvas_.texture != 0) {
         destroyRenderTarget(canvas_);
     }
-}
-
-GlCompositor::Target& GlCompositor::current()
-{
-    if (targets_.empty()) {
-        throw std::logic_error("drawing outside a frame");
-    }
-    return targets_.back();
 }
 
 std::shared_ptr<Texture> GlCompositor::createTexture(const Image& image)
@@ -75,40 +84,32 @@ std::size_t GlCompositor::textureBytes() const
 
 void GlCompositor::beginFrame(int width, int height, PixelRect damage, Rgba background)
 {
-    const PixelRect whole{0, 0, width, height};
+    const PixelRect whole{0, 0, std::max(width, 0), std::max(height, 0)};
     PixelRect cleared = damage.intersected(whole);
-    if (canvas_.width != width || canvas_.height != height) {
+    if (canvas_.width != whole.width || canvas_.height != whole.height) {
         // What the last frame left is of another size: nothing of it can be kept.
         if (canvas_.texture != 0) {
             destroyRenderTarget(canvas_);
         }
-        canvas_ = createRenderTarget(width, height);
+        canvas_ = whole.empty() ? GlSurface{} : createRenderTarget(whole.width, whole.height);
         cleared = whole;
     }
-    targets_.clear();
-    targets_.push_back({canvas_, whole, {cleared}});
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glEnableVertexAttribArray(kPositionAttribute);
-    glEnableVertexAttribArray(kUvAttribute);
-    bindCurrent();
-    const Color4 clear = Color4::of(background);
-    glClearColor(clear.r, clear.g, clear.b, clear.a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    useOwnState();
+    targets_.start(canvas_, whole, cleared);
+    if (!cleared.empty()) {
+        const Color4 clear = Color4::of(background);
+        glClearColor(clear.r, clear.g, clear.b, clear.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 }
 
 void GlCompositor::endFrame()
 {
-    if (targets_.empty()) {
+    if (!targets_.active()) {
         return;
     }
-    // Layers left open are dropped, and go back to the pool.
-    for (std::size_t i = 1; i < targets_.size(); ++i) {
-        resources_->releaseTarget(targets_[i].surface);
-    }
-    targets_.clear();
-    if (present_) {
+    targets_.finish();
+    if (present_ && canvas_.texture != 0) {
         present();
     }
     resources_->trimPool();
@@ -129,35 +130,11 @@ void GlCompositor::present()
     present_();
 }
 
-void GlCompositor::bindCurrent()
-{
-    const Target& target = current();
-    glBindFramebuffer(GL_FRAMEBUFFER,
-                      target.surface.framebuffer != 0 ? target.surface.framebuffer : canvas_.framebuffer);
-    glViewport(0, 0, std::max(target.area.width, 1), std::max(target.area.height, 1));
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
-    applyScissor();
-}
-
-void GlCompositor::applyScissor()
-{
-    const Target& target = current();
-    const PixelRect clip = target.surface.framebuffer != 0 ? target.clips.back() : PixelRect{};
-    if (clip.empty()) {
-        glScissor(0, 0, 0, 0);
-        return;
-    }
-    glScissor(clip.x - target.area.x, clip.y - target.area.y, clip.width, clip.height);
-}
-
 void GlCompositor::drawTexture(const Texture& texture, const Rect& source, const Matrix& matrix,
                                const ColorTransform& color, Smoothing smoothing)
 {
     const GlTexture& gl = glTexture(texture);
-    const Target& target = current();
-    if (gl.width() == 0 || gl.height() == 0 || source.empty() || target.clips.back().empty()) {
+    if (!hasPixels(gl) || source.empty() || targets_.clip().empty()) {
         return;
     }
     const GlProgram& program = color.identity() ? shaders_->textured : shaders_->transformed;
@@ -168,62 +145,31 @@ void GlCompositor::drawTexture(const Texture& texture, const Rect& source, const
         glUniform4fv(program.uniform("u_add"), 1, unit.add);
     }
     gl.bind(smoothing);
-    const Point corners[4] = {
-        matrix.apply(Point{source.left(), source.top()}), matrix.apply(Point{source.right(), source.top()}),
-        matrix.apply(Point{source.left(), source.bottom()}), matrix.apply(Point{source.right(), source.bottom()})};
-    GlQuad quad = GlQuad::upright(
-        {}, {source.x / gl.width(), source.y / gl.height(), source.width / gl.width(), source.height / gl.height()});
-    for (int i = 0; i < 4; ++i) {
-        quad.position[2 * i] = static_cast<float>(corners[i].x);
-        quad.position[2 * i + 1] = static_cast<float>(corners[i].y);
-    }
-    drawQuad(program, quad, target.area);
+    const Rect uvs{source.x / gl.width(), source.y / gl.height(), source.width / gl.width(),
+                   source.height / gl.height()};
+    drawQuad(program, GlQuad::placed(source, matrix, uvs), targets_.area());
 }
 
 void GlCompositor::fillRect(const Rect& rect, const Matrix& matrix, Rgba color)
 {
-    const Target& target = current();
-    if (rect.empty() || target.clips.back().empty()) {
+    if (rect.empty() || targets_.clip().empty()) {
         return;
     }
     const GlProgram& program = shaders_->fill;
     glUseProgram(program.id());
     const Color4 fill = Color4::of(color);
     glUniform4f(program.uniform("u_color"), fill.r, fill.g, fill.b, fill.a);
-    GlQuad quad = GlQuad::upright({}, {});
-    const Point corners[4] = {
-        matrix.apply(Point{rect.left(), rect.top()}), matrix.apply(Point{rect.right(), rect.top()}),
-        matrix.apply(Point{rect.left(), rect.bottom()}), matrix.apply(Point{rect.right(), rect.bottom()})};
-    for (int i = 0; i < 4; ++i) {
-        quad.position[2 * i] = static_cast<float>(corners[i].x);
-        quad.position[2 * i + 1] = static_cast<float>(corners[i].y);
-    }
-    drawQuad(program, quad, target.area);
+    drawQuad(program, GlQuad::placed(rect, matrix, {}), targets_.area());
 }
 
 void GlCompositor::beginLayer(PixelRect area)
 {
-    // A layer starts unclipped: what it holds is filtered or masked later, and must not depend on the damage.
-    const PixelRect layer{area.x, area.y, std::max(area.width, 0), std::max(area.height, 0)};
-    const GlSurface surface = layer.empty() ? GlSurface{} : resources_->acquireTarget(layer.width, layer.height);
-    targets_.push_back({surface, layer, {layer}});
-    bindCurrent();
-    if (!layer.empty()) {
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glEnable(GL_SCISSOR_TEST);
-    }
+    targets_.openLayer(area);
 }
 
 std::shared_ptr<Texture> GlCompositor::endLayer()
 {
-    if (targets_.size() < 2) {
-        throw std::logic_error("endLayer without a layer");
-    }
-    const GlSurface surface = current().surface;
-    targets_.pop_back();
-    bindCurrent();
+    const GlSurface surface = targets_.closeLayer();
     return std::make_shared<GlTexture>(surface, surface.texture != 0, resources_);
 }
 
@@ -232,7 +178,7 @@ std::shared_ptr<Texture> GlCompositor::applyFilters(const Texture& input, const 
 {
     const GlTexture& gl = glTexture(input);
     origin = {};
-    if (gl.width() == 0 || gl.height() == 0) {
+    if (!hasPixels(gl)) {
         return std::make_shared<GlTexture>(GlSurface{}, false, resources_);
     }
     GlSurface result = filters.empty() ? filters_->copy(gl.surface()) : gl.surface();
@@ -245,8 +191,8 @@ std::shared_ptr<Texture> GlCompositor::applyFilters(const Texture& input, const 
         result = next;
         origin = origin + Point{static_cast<double>(margin.left), static_cast<double>(margin.top)};
     }
-    if (!targets_.empty()) {
-        bindCurrent();
+    if (targets_.active()) {
+        targets_.bind();
     }
     return std::make_shared<GlTexture>(result, true, resources_);
 }
@@ -255,8 +201,7 @@ void GlCompositor::drawMasked(const Texture& content, const Texture& mask, Pixel
 {
     const GlTexture& glContent = glTexture(content);
     const GlTexture& glMask = glTexture(mask);
-    const Target& target = current();
-    if (area.empty() || glContent.width() == 0 || glMask.width() == 0 || target.clips.back().empty()) {
+    if (area.empty() || !hasPixels(glContent) || !hasPixels(glMask) || targets_.clip().empty()) {
         return;
     }
     const GlProgram& program = shaders_->masked;
@@ -272,23 +217,17 @@ void GlCompositor::drawMasked(const Texture& content, const Texture& mask, Pixel
         GlQuad::upright(frame, {0, 0, 1.0 * area.width / glMask.width(), 1.0 * area.height / glMask.height()});
     std::copy(std::begin(masked.uv), std::end(masked.uv), quad.uv2);
     quad.hasUv2 = true;
-    drawQuad(program, quad, target.area);
+    drawQuad(program, quad, targets_.area());
 }
 
 void GlCompositor::pushClip(PixelRect area)
 {
-    std::vector<PixelRect>& clips = current().clips;
-    clips.push_back(clips.back().intersected(area));
-    applyScissor();
+    targets_.pushClip(area);
 }
 
 void GlCompositor::popClip()
 {
-    std::vector<PixelRect>& clips = current().clips;
-    if (clips.size() > 1) {
-        clips.pop_back();
-    }
-    applyScissor();
+    targets_.popClip();
 }
 
 Image GlCompositor::readPixels()
@@ -300,8 +239,8 @@ Image GlCompositor::readPixels()
     glBindFramebuffer(GL_FRAMEBUFFER, canvas_.framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, canvas_.width, canvas_.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
-    if (!targets_.empty()) {
-        bindCurrent();
+    if (targets_.active()) {
+        targets_.bind();
     }
     return image;
 }

@@ -6,9 +6,9 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "runtime/render/Compositor.h"
+#include "runtime/render/GlTargets.h"
 #include "runtime/render/GlTexture.h"
 
 namespace runtime {
@@ -49,26 +49,15 @@ public:
     Image readPixels() override;
 
 private:
-    /// The frame or a layer: where it draws, the frame area it covers, and its clips (each already intersected
-    /// with the one below it).
-    struct Target {
-        GlSurface surface;
-        PixelRect area;
-        std::vector<PixelRect> clips;
-    };
-
-    Target& current();
-    /// Makes the current target the one drawn into, with its viewport, scissor and blending.
-    void bindCurrent();
-    void applyScissor();
     void present();
 
     std::function<void()> present_;
     std::unique_ptr<GlShaders> shaders_;
     std::shared_ptr<GlResources> resources_;
     std::unique_ptr<GlFilters> filters_;
+    /// The persistent frame, kept between frames.
     GlSurface canvas_;
-    std::vector<Target> targets_;
+    GlTargets targets_;
 };
 
 }  // namespace runtime

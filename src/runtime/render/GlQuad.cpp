@@ -1,5 +1,8 @@
 #include "runtime/render/GlQuad.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace runtime {
 
 GlQuad GlQuad::upright(const Rect& frame, const Rect& uvs)
@@ -12,6 +15,19 @@ GlQuad GlQuad::upright(const Rect& frame, const Rect& uvs)
                          f(uvs.left()), f(uvs.bottom()), f(uvs.right()), f(uvs.bottom())};
     std::copy(std::begin(position), std::end(position), quad.position);
     std::copy(std::begin(uv), std::end(uv), quad.uv);
+    return quad;
+}
+
+GlQuad GlQuad::placed(const Rect& rect, const Matrix& matrix, const Rect& uvs)
+{
+    GlQuad quad = upright({}, uvs);
+    const Point corners[4] = {
+        matrix.apply(Point{rect.left(), rect.top()}), matrix.apply(Point{rect.right(), rect.top()}),
+        matrix.apply(Point{rect.left(), rect.bottom()}), matrix.apply(Point{rect.right(), rect.bottom()})};
+    for (int i = 0; i < 4; ++i) {
+        quad.position[2 * i] = static_cast<float>(corners[i].x);
+        quad.position[2 * i + 1] = static_cast<float>(corners[i].y);
+    }
     return quad;
 }
 

@@ -15,6 +15,8 @@ struct GlQuad {
 
     /// An upright rectangle of frame pixels, and what it shows of a texture in texture coordinates.
     static GlQuad upright(const Rect& frame, const Rect& uvs);
+    /// `rect` placed by `matrix` into frame pixels, showing `uvs`.
+    static GlQuad placed(const Rect& rect, const Matrix& matrix, const Rect& uvs);
 };
 
 /// Draws `quad` into the bound target, which covers `area` of the frame.
