@@ -41,6 +41,37 @@ std::uint8_t clampByte(double value)
 
 Picture::Picture(Image image, double density) : image_(std::move(image)), density_(density > 0 ? density : 1) {}
 
+Picture::Picture(std::function<Image()> decode, double density, std::optional<Size> pixelSize)
+    : decoded_(false), source_(std::move(decode)), knownSize_(pixelSize), density_(density > 0 ? density : 1)
+{
+}
+
+const Image& Picture::pixels() const
+{
+    if (!decoded_) {
+        image_ = source_ ? source_() : Image{};
+        decoded_ = true;
+    }
+    return image_;
+}
+
+Image& Picture::ownPixels()
+{
+    pixels();
+    source_ = nullptr;
+    knownSize_.reset();
+    return image_;
+}
+
+std::pair<int, int> Picture::size() const
+{
+    if (!decoded_ && knownSize_) {
+        return {static_cast<int>(knownSize_->width), static_cast<int>(knownSize_->height)};
+    }
+    const Image& image = pixels();
+    return {image.width(), image.height()};
+}
+
 Ref<Picture> Picture::blank(double width, double height, double density, Rgba fill)
 {
     const int pixelWidth = std::max(0, static_cast<int>(std::lround(width * density)));
@@ -50,25 +81,27 @@ Ref<Picture> Picture::blank(double width, double height, double density, Rgba fi
 
 std::uint32_t Picture::pixel(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) {
+    const Image& image = pixels();
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) {
         return 0;
     }
-    return unpremultiplied(image_.at(x, y));
+    return unpremultiplied(image.at(x, y));
 }
 
 void Picture::setPixel(int x, int y, std::uint32_t argb)
 {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) {
+    Image& image = ownPixels();
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) {
         return;
     }
-    image_.at(x, y) = premultiplied(argb);
+    image.at(x, y) = premultiplied(argb);
     changed();
 }
 
 Ref<Picture> Picture::copy(const Rect& area) const
 {
     const PixelRect pixels = PixelRect::covering(Matrix::scaling(density_, density_).apply(area));
-    return std::make_shared<Picture>(image_.copy(pixels), density_);
+    return std::make_shared<Picture>(this->pixels().copy(pixels), density_);
 }
 
 void Picture::fill(std::uint32_t argb)
@@ -79,6 +112,7 @@ void Picture::fill(std::uint32_t argb)
 void Picture::fillRect(const Rect& area, std::uint32_t argb)
 {
     const Rgba colour = premultiplied(argb);
+    ownPixels();
     const PixelRect pixels = PixelRect::covering(Matrix::scaling(density_, density_).apply(area))
                                  .intersected(PixelRect{0, 0, image_.width(), image_.height()});
     for (int y = pixels.y; y < pixels.y + pixels.height; ++y) {
@@ -91,7 +125,7 @@ void Picture::fillRect(const Rect& area, std::uint32_t argb)
 
 void Picture::applyColorTransform(const ColorTransform& color)
 {
-    for (Rgba& pixel : image_.pixels()) {
+    for (Rgba& pixel : ownPixels().pixels()) {
         const std::uint32_t straight = unpremultiplied(pixel);
         const double a = (straight >> 24) * color.alphaMultiplier + color.alphaOffset;
         const double r = ((straight >> 16) & 0xFF) * color.redMultiplier + color.redOffset;
@@ -105,6 +139,7 @@ void Picture::applyColorTransform(const ColorTransform& color)
 
 void Picture::applyFilters(const FilterList& filters)
 {
+    ownPixels();
     for (const auto& filter : filters) {
         const PixelMargin margin = pixelMarginOf(filter, density_);
         const Image grown = filteredOnCpu(image_, filter, density_);
@@ -116,6 +151,7 @@ void Picture::applyFilters(const FilterList& filters)
 void Picture::draw(const DisplayObject& object, const Matrix& matrix, const ColorTransform& color)
 {
     const Matrix own = object.matrix();
+    ownPixels();
     if (own.determinant() == 0 || image_.empty()) {
         return;
     }
@@ -138,20 +174,27 @@ void Picture::draw(const DisplayObject& object, const Matrix& matrix, const Colo
 
 void Picture::replace(Image image)
 {
+    ownPixels();
     image_ = std::move(image);
     changed();
 }
 
 const Texture& Picture::textureFor(Compositor& compositor)
 {
-    if (!texture_ || textureOwner_ != &compositor || texture_->width() != image_.width() ||
-        texture_->height() != image_.height()) {
-        texture_ = compositor.createTexture(image_);
+    const auto [width, height] = size();
+    if (!texture_ || textureOwner_ != &compositor || texture_->width() != width || texture_->height() != height) {
+        texture_ = compositor.createTexture(pixels());
         textureOwner_ = &compositor;
     } else if (textureVersion_ != version_) {
-        compositor.updateTexture(*texture_, image_);
+        compositor.updateTexture(*texture_, pixels());
     }
     textureVersion_ = version_;
+    if (source_) {
+        // The source can give these pixels again; until then the texture is the only copy.
+        knownSize_ = Size{static_cast<double>(width), static_cast<double>(height)};
+        image_ = Image{};
+        decoded_ = false;
+    }
     return *texture_;
 }
 

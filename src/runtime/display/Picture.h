@@ -3,9 +3,15 @@
 /// the bitmaps that show them; one is turned into a texture when first drawn, and gives the texture back when no
 /// bitmap that shows it is on a stage. Its pixels can be read, written, copied, filled, filtered, colour
 /// transformed, and drawn onto from a display subtree.
+///
+/// A picture made from a source (a packaged file) is decoded when first used; while its pixels are as the source
+/// gives them, it keeps them only until they are in a texture, and decodes again when it needs them once more.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "runtime/events/Object.h"
@@ -25,16 +31,20 @@ public:
     static constexpr double ART_DENSITY = 2;
 
     explicit Picture(Image image, double density = ART_DENSITY);
+    /// A picture decoded by `decode` when first used; `pixelSize`, when known, spares decoding to measure it.
+    Picture(std::function<Image()> decode, double density, std::optional<Size> pixelSize = std::nullopt);
     /// A transparent (or `fill`) picture of `width` x `height` stage units.
     static Ref<Picture> blank(double width, double height, double density = ART_DENSITY, Rgba fill = {});
 
-    const Image& image() const { return image_; }
+    const Image& image() const { return pixels(); }
     double density() const { return density_; }
-    int pixelWidth() const { return image_.width(); }
-    int pixelHeight() const { return image_.height(); }
+    int pixelWidth() const { return size().first; }
+    int pixelHeight() const { return size().second; }
     /// Size in stage units.
-    double width() const { return image_.width() / density_; }
-    double height() const { return image_.height() / density_; }
+    double width() const { return pixelWidth() / density_; }
+    double height() const { return pixelHeight() / density_; }
+    /// Whether the pixels are in memory now (a sourced picture drops them once they are in a texture).
+    bool decoded() const { return decoded_; }
 
     /// A pixel as unpremultiplied 0xAARRGGBB; outside the picture, 0.
     std::uint32_t pixel(int x, int y) const;
@@ -60,13 +70,21 @@ public:
 private:
     friend class Bitmap;
 
+    /// The pixels, decoded first if need be.
+    const Image& pixels() const;
+    /// The pixels for writing: from now on they are this picture's own and are never dropped.
+    Image& ownPixels();
+    std::pair<int, int> size() const;
     void changed();
     void viewerArrived() { ++viewersOnStage_; }
     void viewerLeft();
     void addViewer(const Weak<Bitmap>& viewer) { viewers_.push_back(viewer); }
     void removeViewer(const Bitmap* viewer);
 
-    Image image_;
+    mutable Image image_;
+    mutable bool decoded_ = true;
+    std::function<Image()> source_;
+    std::optional<Size> knownSize_;
     double density_;
     std::uint64_t version_ = 0;
     std::shared_ptr<Texture> texture_;

@@ -129,5 +129,40 @@ TEST(Bitmap, APictureHoldsATextureOnlyWhileABitmapShowsItOnStage)
     EXPECT_EQ(compositor.textureBytes(), 0u);
 }
 
+TEST(Bitmap, ASourcedPictureIsDecodedWhenFirstUsedAndKeptOnlyWhileItIsNeeded)
+{
+    FakeWindow window;
+    auto stage = make<Stage>(window);
+    int decodes = 0;
+    auto picture = std::make_shared<Picture>(
+        [&] {
+            ++decodes;
+            return numbered(40, 20)->image();
+        },
+        2, Size{40, 20});
+    auto bitmap = make<Bitmap>(picture);
+    stage->addChild(bitmap);
+    EXPECT_EQ(bitmap->width(), 20);  // measured without decoding
+    EXPECT_EQ(decodes, 0);
+
+    CountingCompositor compositor;
+    stage->renderFrame(compositor);
+    EXPECT_EQ(decodes, 1);
+    EXPECT_FALSE(picture->decoded());  // the texture holds the pixels now
+    EXPECT_EQ(picture->pixel(3, 2), numbered(40, 20)->pixel(3, 2));
+    EXPECT_EQ(decodes, 2);
+
+    bitmap->removeFromParent();
+    stage->addChild(bitmap);
+    stage->renderFrame(compositor);
+    EXPECT_EQ(decodes, 2);  // the pixels read back were still in memory
+
+    // Written pixels are the picture's own and stay.
+    picture->setPixel(0, 0, RED);
+    stage->renderFrame(compositor);
+    EXPECT_TRUE(picture->decoded());
+    EXPECT_EQ(picture->pixel(0, 0), RED);
+}
+
 }  // namespace
 }  // namespace runtime
