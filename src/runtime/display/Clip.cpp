@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "runtime/display/Stage.h"
 
@@ -193,15 +194,16 @@ void Clip::show(int frame)
         kept.emplace_back(placement.name, object);
         order.push_back(object);
     }
-    // What the previous frame had and this one does not goes.
-    for (const auto& [name, weak] : made_) {
+    // What the previous frame had and this one does not goes. A handler of its removal may move the clip on,
+    // so the list is taken over first.
+    const auto previous = std::exchange(made_, std::move(kept));
+    for (const auto& [name, weak] : previous) {
         auto object = weak.lock();
         const bool stays = std::any_of(order.begin(), order.end(), [&](const auto& held) { return held == object; });
         if (object && !stays && object->parent() == this) {
             removeChild(*object);
         }
     }
-    made_ = std::move(kept);
     current_ = frame;
     // The frame's children lie above any that code added, in the frame's order.
     for (const auto& object : order) {
