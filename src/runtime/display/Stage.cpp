@@ -212,7 +212,9 @@ std::optional<Point> Stage::reachablePoint(const DisplayObject& object)
         return std::nullopt;
     }
     for (const DisplayObject* node = &object; node; node = node->parent()) {
-        if (!node->visible()) {
+        // Hidden, or under a container whose children's hits are its own: no tap reaches it.
+        const Container* parent = node->parent();
+        if (!node->visible() || (parent && !parent->mouseChildren())) {
             return std::nullopt;
         }
     }

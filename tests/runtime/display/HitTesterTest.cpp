@@ -136,6 +136,14 @@ TEST_F(HitTesterTest, FindsAPointWhereATapReallyReachesAnObject)
     cover->graphics().drawRect(0, 0, 1024, 600);
     EXPECT_FALSE(stage->reachablePoint(*item).has_value());
     EXPECT_FALSE(stage->reachablePoint(*drawn<Sprite>("offStage", {0, 0, 10, 10})).has_value());
+
+    auto group = drawn<Sprite>("group", {600, 0, 100, 100});
+    auto member = drawn<Sprite>("member", {600, 0, 50, 50});
+    group->addChild(member);
+    cover->addChild(group);
+    EXPECT_EQ(stage->hitTarget(*stage->reachablePoint(*member)), member.get());
+    group->setMouseChildren(false);
+    EXPECT_FALSE(stage->reachablePoint(*member).has_value());
 }
 
 }  // namespace
