@@ -1,6 +1,7 @@
 #pragma once
-/// The decoded pixels of a module's pictures. A picture is decoded when it is first asked for and shared by all
-/// who hold it; once nobody holds it, its memory goes, and the next request decodes it again.
+/// The picture data of a module's picture symbols. Each is one `Picture`, shared by every bitmap that shows it
+/// while anyone holds it: it decodes its file when first used, keeps its pixels only until they are in a texture,
+/// and goes once nobody holds it. A picture that cannot be decoded shows nothing and is told once.
 
 #include <functional>
 #include <map>
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/display/Picture.h"
 #include "runtime/modules/ModuleFile.h"
 #include "runtime/render/Image.h"
 
@@ -21,21 +23,22 @@ using PictureDecoder = std::function<std::optional<Image>(std::span<const std::u
 
 class PictureCache {
 public:
-    /// `module` must outlive the cache.
-    PictureCache(const ModuleFile& module, PictureDecoder decoder);
+    /// Pictures that outlive `module` show nothing once it is gone.
+    explicit PictureCache(std::shared_ptr<const ModuleFile> module, PictureDecoder decoder = decodeImage);
 
-    /// The pixels of picture symbol `name`; null when there is no such picture or it cannot be decoded, which is
-    /// told once for each picture.
-    std::shared_ptr<const Image> image(std::string_view name);
+    /// The picture of symbol `name`; null, with a message, when the module has no picture of that name.
+    /// A picture is shared: change a copy of it, not it.
+    Ref<Picture> picture(std::string_view name);
 
-    /// How many pictures are decoded and held by someone right now.
-    std::size_t decodedCount() const;
+    /// How many pictures someone holds right now.
+    std::size_t heldCount() const;
 
 private:
-    const ModuleFile& module_;
+    std::shared_ptr<const ModuleFile> module_;
     PictureDecoder decoder_;
-    std::map<std::string, std::weak_ptr<const Image>, std::less<>> decoded_;
-    std::set<std::string, std::less<>> failed_;
+    std::map<std::string, Weak<Picture>, std::less<>> held_;
+    /// The pictures whose faults were told, shared with the pictures' sources.
+    std::shared_ptr<std::set<std::string>> told_;
 };
 
 }  // namespace runtime
