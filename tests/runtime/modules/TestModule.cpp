@@ -5,6 +5,7 @@
 
 #include <zip.h>
 
+#include "runtime/render/Image.h"
 #include "runtime/storage/TestFiles.h"
 
 namespace runtime {
@@ -33,6 +34,12 @@ Bytes zipOf(const ModuleContent& content)
     }
     auto bytes = readFile(path, 1 << 30);
     return std::move(*bytes);
+}
+
+std::string pngOf(int width, int height)
+{
+    const Bytes png = encodePng(Image(width, height, Rgba{255, 255, 255, 255}));
+    return {png.begin(), png.end()};
 }
 
 std::string manifestXml(const std::string& extra)
