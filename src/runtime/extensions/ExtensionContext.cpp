@@ -48,13 +48,13 @@ std::optional<ListenerKey> ExtensionContext::onStatus(const Object* owner,
     if (!extension_) {
         return std::nullopt;
     }
-    return extension_->listen<StatusEvent>(StatusEvent::STATUS, owner, std::move(listener));
+    return extension_->listen<StatusEvent>(StatusEvent::TYPE, owner, std::move(listener));
 }
 
 void ExtensionContext::offStatus(const ListenerKey& key) const
 {
     if (extension_) {
-        extension_->off(StatusEvent::STATUS, key);
+        extension_->off(StatusEvent::TYPE, key);
     }
 }
 

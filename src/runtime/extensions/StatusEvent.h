@@ -11,10 +11,10 @@ namespace runtime {
 
 class StatusEvent : public Event {
 public:
-    static constexpr std::string_view STATUS = "status";
+    static constexpr std::string_view TYPE = "status";
 
     StatusEvent(std::string theCode, std::string theLevel)
-        : Event(std::string(STATUS)), code(std::move(theCode)), level(std::move(theLevel))
+        : Event(std::string(TYPE)), code(std::move(theCode)), level(std::move(theLevel))
     {
     }
 

@@ -32,8 +32,11 @@ public:
     void start()
     {
         port_ = server_->bind_to_any_port("127.0.0.1");
-        // Bound and listening already: connections wait in the backlog until the thread accepts them.
         thread_ = std::thread([this] { server_->listen_after_bind(); });
+        // Bound and listening already, but `stop` does nothing until the accepting thread runs.
+        while (!server_->is_running()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     void stop()
