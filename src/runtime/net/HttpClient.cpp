@@ -16,6 +16,7 @@ namespace {
 
 /// curl's global set-up is not thread-safe; do it once for the process before the first client.
 constexpr long UNWATCHED_POLL_MS = 20;
+constexpr int HTTP_OK = 200;
 
 void initialiseCurlOnce()
 {
@@ -53,18 +54,46 @@ void HttpClient::setWake(std::function<void()> wake)
 HttpHandle HttpClient::send(HttpRequest request, HttpCallback callback)
 {
     const std::uint64_t id = ++nextId_;
+    if (urlScheme(request.url) == "package") {
+        auto transfer = std::make_unique<HttpTransfer>(id, HttpRequest{}, std::move(callback));
+        transfer->fail(readPackaged(request));
+        settled_.push_back(std::move(transfer));
+        rearm();
+        return HttpHandle(self_, id);
+    }
     auto transfer = std::make_unique<HttpTransfer>(id, std::move(request), std::move(callback));
     if (auto failure = transfer->prepare(options_, sockets_)) {
         transfer->fail(std::move(*failure));
-        failing_.push_back(std::move(transfer));
+        settled_.push_back(std::move(transfer));
     } else if (curl_multi_add_handle(multi_, transfer->easy()) != CURLM_OK) {
         transfer->fail({HttpFailure::Network, "the transfer could not be started", {}});
-        failing_.push_back(std::move(transfer));
+        settled_.push_back(std::move(transfer));
     } else {
         running_.emplace(id, std::move(transfer));
     }
     rearm();
     return HttpHandle(self_, id);
+}
+
+HttpResult HttpClient::readPackaged(const HttpRequest& request) const
+{
+    const auto path = packagePath(request.url);
+    if (!path) {
+        return {HttpFailure::BadRequest, "\"" + request.url + "\" leaves the package", {}};
+    }
+    auto bytes = packageReader_ ? packageReader_(*path) : std::nullopt;
+    if (!bytes) {
+        return {HttpFailure::Network, "the package has no file \"" + *path + "\"", {}};
+    }
+    const std::size_t limit = request.maxBytes.value_or(options_.maxBytes);
+    if (bytes->size() > limit) {
+        return {HttpFailure::TooLarge, "the file is larger than " + std::to_string(limit) + " bytes", {}};
+    }
+    HttpResult result;
+    result.response.status = HTTP_OK;
+    result.response.url = request.url;
+    result.response.body = std::move(*bytes);
+    return result;
 }
 
 int HttpClient::poll()
@@ -73,8 +102,8 @@ int HttpClient::poll()
         return sockets_.open;
     }
     polling_ = true;
-    TransferList finished = std::move(failing_);
-    failing_.clear();
+    TransferList finished = std::move(settled_);
+    settled_.clear();
     int stillRunning = 0;
     curl_multi_perform(multi_, &stillRunning);
     collectFinished(finished);
@@ -161,7 +190,7 @@ void HttpClient::cancel(std::uint64_t id)
         rearm();
         return;
     }
-    std::erase_if(failing_, [id](const auto& transfer) { return transfer->id() == id; });
+    std::erase_if(settled_, [id](const auto& transfer) { return transfer->id() == id; });
     for (auto& transfer : delivering_) {
         if (transfer->id() == id) {
             transfer->cancelled = true;
@@ -172,7 +201,7 @@ void HttpClient::cancel(std::uint64_t id)
 bool HttpClient::pending(std::uint64_t id) const
 {
     const auto same = [id](const auto& transfer) { return transfer->id() == id && !transfer->cancelled; };
-    return running_.contains(id) || std::any_of(failing_.begin(), failing_.end(), same) ||
+    return running_.contains(id) || std::any_of(settled_.begin(), settled_.end(), same) ||
            std::any_of(delivering_.begin(), delivering_.end(), same);
 }
 
@@ -203,7 +232,7 @@ void HttpClient::rearm()
     if (!running_.empty() && sockets.empty()) {
         timeoutMs = timeoutMs < 0 ? UNWATCHED_POLL_MS : std::min(timeoutMs, UNWATCHED_POLL_MS);
     }
-    if (!failing_.empty()) {
+    if (!settled_.empty()) {
         timeoutMs = 0;
     }
     std::optional<SocketWatch::TimePoint> deadline;

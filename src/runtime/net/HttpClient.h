@@ -11,6 +11,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "runtime/net/HttpClientOptions.h"
@@ -40,8 +42,13 @@ public:
     /// Called from another thread when a transfer has moved while the app sleeps; set it before sending.
     void setWake(std::function<void()> wake);
 
+    /// Reads a file of the package by its relative path; nothing when there is none. Set, it serves addresses
+    /// of the form "package:///path" (a packaged web page and its pictures) like any other, at the next poll.
+    using PackageReader = std::function<std::optional<std::string>(const std::string& path)>;
+    void setPackageReader(PackageReader reader) { packageReader_ = std::move(reader); }
+
     /// Requests that have yet to call back.
-    std::size_t activeRequests() const { return running_.size() + failing_.size(); }
+    std::size_t activeRequests() const { return running_.size() + settled_.size(); }
     int openSockets() const { return sockets_.open; }
     /// Every socket this client has ever opened.
     std::size_t socketsOpened() const { return sockets_.opened; }
@@ -66,11 +73,14 @@ private:
     std::shared_ptr<HttpClient*> self_;
     std::uint64_t nextId_ = 0;
     std::map<std::uint64_t, std::unique_ptr<HttpTransfer>> running_;
+    HttpResult readPackaged(const HttpRequest& request) const;
+
     /// Requests that end before reaching the wire; they call back at the next poll.
-    TransferList failing_;
+    TransferList settled_;
     /// Those being called back by the current poll, so that a callback may still cancel a later one.
     TransferList delivering_;
     std::unique_ptr<SocketWatch> watch_;
+    PackageReader packageReader_;
     bool polling_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <memory>
@@ -21,6 +22,10 @@ struct UrlFree {
 
 // Most of our links are store links ("market://details?id=..."), so schemes that curl does not speak still parse.
 constexpr unsigned int URL_FLAGS = CURLU_NON_SUPPORT_SCHEME;
+constexpr std::string_view PACKAGE_PREFIX = "package:";
+constexpr std::string_view PACKAGE_ROOT = "package:///";
+// A packaged page's links resolve as if it stood on a web host of its own, whose root is the package's.
+constexpr std::string_view PACKAGE_STAND_IN = "http://package.invalid/";
 
 }  // namespace
 
@@ -99,6 +104,17 @@ std::optional<std::string> resolveUrl(std::string_view base, std::string_view re
     if (urlScheme(reference)) {
         return std::string(reference);
     }
+    if (urlScheme(base) == "package") {
+        const auto path = packagePath(base);
+        if (!path) {
+            return std::nullopt;
+        }
+        const auto resolved = resolveUrl(std::string(PACKAGE_STAND_IN) + *path, reference);
+        if (!resolved || !resolved->starts_with(PACKAGE_STAND_IN)) {
+            return std::nullopt;
+        }
+        return std::string(PACKAGE_ROOT) + resolved->substr(PACKAGE_STAND_IN.size());
+    }
     const std::unique_ptr<CURLU, UrlFree> url{curl_url()};
     if (!url) {
         return std::nullopt;
@@ -118,6 +134,33 @@ std::optional<std::string> resolveUrl(std::string_view base, std::string_view re
     }
     const CurlText owned{joined};
     return std::string(owned.get());
+}
+
+std::optional<std::string> packagePath(std::string_view url)
+{
+    if (urlScheme(url) != "package") {
+        return std::nullopt;
+    }
+    std::string_view rest = url.substr(PACKAGE_PREFIX.size());
+    while (rest.starts_with('/')) {
+        rest.remove_prefix(1);
+    }
+    rest = rest.substr(0, rest.find_first_of("?#"));
+    auto path = percentDecode(rest);
+    if (!path || path->empty() || path->front() == '/' ||
+        path->find_first_of(std::string_view("\\\0", 2)) != std::string::npos) {
+        return std::nullopt;
+    }
+    std::size_t start = 0;
+    while (start <= path->size()) {
+        const auto end = std::min(path->find('/', start), path->size());
+        const std::string_view segment(path->data() + start, end - start);
+        if (segment == ".." || segment == "." || segment.empty()) {
+            return std::nullopt;
+        }
+        start = end + 1;
+    }
+    return path;
 }
 
 }  // namespace runtime

@@ -39,4 +39,9 @@ std::optional<std::string> urlScheme(std::string_view url);
 /// a scheme is returned as written.
 std::optional<std::string> resolveUrl(std::string_view base, std::string_view reference);
 
+/// The relative path inside the package that a "package:///path" address names (percent-escapes undone), or
+/// nothing when the address is not one or would leave the package: "..", an absolute or empty path, a
+/// backslash or a NUL.
+std::optional<std::string> packagePath(std::string_view url);
+
 }  // namespace runtime

@@ -166,6 +166,40 @@ TEST_F(HttpClientTest, RefusesUnfitRequestsAndOfflineServicesWithoutOpeningASock
     EXPECT_EQ(client.socketsOpened(), 0U);
 }
 
+TEST_F(HttpClientTest, ServesPackagedFilesAtTheNextPollWithoutTheNetwork)
+{
+    std::vector<std::string> asked;
+    client.setPackageReader([&asked](const std::string& path) -> std::optional<std::string> {
+        asked.push_back(path);
+        if (path == "pages/more.html") {
+            return "<p>more</p>";
+        }
+        return std::nullopt;
+    });
+    struct Case {
+        std::string url;
+        HttpFailure failure;
+    };
+    const std::vector<Case> cases = {
+        {"package:///pages/more.html", HttpFailure::None},
+        {"package:///pages/none.html", HttpFailure::Network},
+        {"package:///pages/../../etc/passwd", HttpFailure::BadRequest},
+    };
+    HttpRequest small = HttpRequest::get("package:///pages/more.html");
+    small.maxBytes = 4;
+    Exchange tooLarge(client, small);
+    for (const auto& item : cases) {
+        Exchange exchange(client, HttpRequest::get(item.url));
+        EXPECT_TRUE(exchange.results.empty());
+        client.poll();
+        ASSERT_EQ(exchange.results.size(), 1U);
+        EXPECT_EQ(exchange.results[0].failure, item.failure) << item.url;
+    }
+    EXPECT_EQ(tooLarge.results.at(0).failure, HttpFailure::TooLarge);
+    EXPECT_EQ(asked, (std::vector<std::string>{"pages/more.html", "pages/more.html", "pages/none.html"}));
+    EXPECT_EQ(client.socketsOpened(), 0U);
+}
+
 TEST_F(HttpClientTest, EachFailureArrivesOnceWithItsKind)
 {
     RawServer cutOff("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly part of it");

@@ -59,5 +59,27 @@ TEST(Url, ReadsSchemesAndResolvesLinksAgainstTheirPage)
     EXPECT_EQ(resolveUrl("not a url", "a.png"), std::nullopt);
 }
 
+TEST(Url, PackageAddressesNeverLeaveThePackage)
+{
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {"package:///pages/more.html", "pages/more.html"},
+        {"package:pages/more%20games.html?x=1#top", "pages/more games.html"},
+        {"package:///pages/../../secret", std::nullopt},
+        {"package:///pages/%2e%2e/secret", std::nullopt},
+        {"package:////etc/passwd", "etc/passwd"},
+        {"package:///a\\b", std::nullopt},
+        {"package:///a%00b", std::nullopt},
+        {"package:///", std::nullopt},
+        {"file:///etc/passwd", std::nullopt},
+        {"https://x/pages/more.html", std::nullopt},
+    };
+    for (const auto& [url, path] : cases) {
+        EXPECT_EQ(packagePath(url), path) << url;
+    }
+    // Links on a packaged page resolve within it, and dot segments cannot climb above its root.
+    EXPECT_EQ(resolveUrl("package:///pages/more.html", "img/a.png"), "package:///pages/img/a.png");
+    EXPECT_EQ(packagePath(resolveUrl("package:///pages/more.html", "../../../etc/passwd").value_or("")), "etc/passwd");
+}
+
 }  // namespace
 }  // namespace runtime
