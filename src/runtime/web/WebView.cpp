@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "runtime/display/RenderContext.h"
-#include "runtime/events/Errors.h"
-#include "runtime/net/Url.h"
 
 namespace runtime {
 
