@@ -61,6 +61,8 @@ HttpHandle HttpClient::send(HttpRequest request, HttpCallback callback)
         rearm();
         return HttpHandle(self_, id);
     }
+    const HttpMethod method = request.method;
+    const std::string url = request.url;
     auto transfer = std::make_unique<HttpTransfer>(id, std::move(request), std::move(callback));
     if (auto failure = transfer->prepare(options_, sockets_)) {
         transfer->fail(std::move(*failure));
@@ -70,6 +72,9 @@ HttpHandle HttpClient::send(HttpRequest request, HttpCallback callback)
         settled_.push_back(std::move(transfer));
     } else {
         running_.emplace(id, std::move(transfer));
+        if (observer_) {
+            observer_(method, url);
+        }
     }
     rearm();
     return HttpHandle(self_, id);

@@ -47,6 +47,10 @@ public:
     using PackageReader = std::function<std::optional<std::string>(const std::string& path)>;
     void setPackageReader(PackageReader reader) { packageReader_ = std::move(reader); }
 
+    /// Hears each request that goes out on the network, as it goes (the headless machine records them).
+    using RequestObserver = std::function<void(HttpMethod method, const std::string& url)>;
+    void setRequestObserver(RequestObserver observer) { observer_ = std::move(observer); }
+
     /// Requests that have yet to call back.
     std::size_t activeRequests() const { return running_.size() + settled_.size(); }
     int openSockets() const { return sockets_.open; }
@@ -81,6 +85,7 @@ private:
     TransferList delivering_;
     std::unique_ptr<SocketWatch> watch_;
     PackageReader packageReader_;
+    RequestObserver observer_;
     bool polling_ = false;
 };
 

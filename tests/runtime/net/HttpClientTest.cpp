@@ -121,6 +121,8 @@ TEST_F(HttpClientTest, GetGivesStatusHeadersAndBodyExactlyOnceAndNeverInsideSend
 
 TEST_F(HttpClientTest, PostsFormFieldsInTheirOrderAndRawBodiesWithTheirType)
 {
+    std::vector<HttpMethod> wentOut;
+    client.setRequestObserver([&wentOut](HttpMethod method, const std::string&) { wentOut.push_back(method); });
     struct Case {
         HttpRequest request;
         std::string echoed;
@@ -138,10 +140,13 @@ TEST_F(HttpClientTest, PostsFormFieldsInTheirOrderAndRawBodiesWithTheirType)
         EXPECT_TRUE(result.ok()) << result.reason;
         EXPECT_EQ(result.response.body, item.echoed);
     }
+    EXPECT_EQ(wentOut, std::vector<HttpMethod>(cases.size(), HttpMethod::Post));
 }
 
 TEST_F(HttpClientTest, RefusesUnfitRequestsAndOfflineServicesWithoutOpeningASocket)
 {
+    std::vector<std::string> wentOut;
+    client.setRequestObserver([&wentOut](HttpMethod, const std::string& url) { wentOut.push_back(url); });
     struct Case {
         HttpRequest request;
         HttpFailure failure;
@@ -164,6 +169,7 @@ TEST_F(HttpClientTest, RefusesUnfitRequestsAndOfflineServicesWithoutOpeningASock
         EXPECT_FALSE(exchange.results[0].reason.empty());
     }
     EXPECT_EQ(client.socketsOpened(), 0U);
+    EXPECT_TRUE(wentOut.empty());
 }
 
 TEST_F(HttpClientTest, ServesPackagedFilesAtTheNextPollWithoutTheNetwork)

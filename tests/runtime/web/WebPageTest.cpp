@@ -1,5 +1,7 @@
 #include "runtime/web/WebPage.h"
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +9,18 @@
 
 namespace runtime {
 namespace {
+
+/// Fontconfig keeps what it has read for the life of the process; freeing it once every page has gone keeps the
+/// leak check to what is ours.
+class FontconfigTeardown : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        cairo_debug_reset_static_data();
+        FcFini();
+    }
+};
+[[maybe_unused]] const auto* const fontconfigTeardown = ::testing::AddGlobalTestEnvironment(new FontconfigTeardown);
 
 constexpr Rgba RED{255, 0, 0, 255};
 constexpr Rgba BLUE{0, 0, 255, 255};
