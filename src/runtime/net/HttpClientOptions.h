@@ -7,7 +7,7 @@
 namespace runtime {
 
 struct HttpClientOptions {
-    static constexpr std::size_t MEBIBYTE = 1024 * 1024;
+    static constexpr std::size_t MEBIBYTE = std::size_t{1024} * 1024;
 
     std::size_t maxBytes = 16 * MEBIBYTE;
     /// The whole transfer, from connecting to the last byte.

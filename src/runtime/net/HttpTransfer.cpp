@@ -12,7 +12,7 @@ namespace runtime {
 
 namespace {
 
-constexpr std::size_t MAX_HEADER_BYTES = 256 * 1024;
+constexpr std::size_t MAX_HEADER_BYTES = std::size_t{256} * 1024;
 constexpr int ERROR_STATUS = 400;
 
 bool isTokenCharacter(unsigned char c)

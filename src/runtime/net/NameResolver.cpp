@@ -117,14 +117,14 @@ void NameResolver::poll()
         const std::lock_guard lock(mailbox_->mutex);
         done.swap(mailbox_->done);
     }
-    for (const auto& [id, result] : done) {
-        const auto found = callbacks_.find(id);
+    for (const auto& entry : done) {
+        const auto found = callbacks_.find(entry.first);
         if (found == callbacks_.end()) {
             continue;
         }
         const Callback callback = std::move(found->second);
         callbacks_.erase(found);
-        guarded("name lookup", [&] { callback(result); });
+        guarded("name lookup", [&] { callback(entry.second); });
     }
 }
 

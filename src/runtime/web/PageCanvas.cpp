@@ -14,14 +14,15 @@ constexpr int PIXELS_PER_INCH = 96;
 constexpr const char* DEFAULT_FONT = "Liberation Sans, sans-serif";
 constexpr double MARKER_TEXT_GAP = 4;
 
+// The engine hands drawing contexts and fonts back as integers; these are the pointers we gave it.
 cairo_t* cairoOf(litehtml::uint_ptr hdc)
 {
-    return reinterpret_cast<cairo_t*>(hdc);
+    return reinterpret_cast<cairo_t*>(hdc);  // NOLINT(performance-no-int-to-ptr)
 }
 
 PageFont* fontOf(litehtml::uint_ptr font)
 {
-    return reinterpret_cast<PageFont*>(font);
+    return reinterpret_cast<PageFont*>(font);  // NOLINT(performance-no-int-to-ptr)
 }
 
 void setColor(cairo_t* cairo, const litehtml::web_color& color)

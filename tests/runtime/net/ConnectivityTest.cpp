@@ -18,6 +18,8 @@ protected:
             ++probes;
             response.status = failing ? 503 : 204;
         });
+        // One request a connection, so that stopping the server midway need not wait out a kept-alive one.
+        (*server)->set_keep_alive_max_count(1);
         server->start();
     }
 
