@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/net/Url.h"
+#include "runtime/web/PagePainting.h"
 
 namespace runtime {
 
@@ -12,7 +13,6 @@ constexpr int DEFAULT_FONT_SIZE = 16;
 constexpr int POINTS_PER_INCH = 72;
 constexpr int PIXELS_PER_INCH = 96;
 constexpr const char* DEFAULT_FONT = "Liberation Sans, sans-serif";
-constexpr double MARKER_TEXT_GAP = 4;
 
 // The engine hands drawing contexts and fonts back as integers; these are the pointers we gave it.
 cairo_t* cairoOf(litehtml::uint_ptr hdc)
@@ -23,42 +23,6 @@ cairo_t* cairoOf(litehtml::uint_ptr hdc)
 PageFont* fontOf(litehtml::uint_ptr font)
 {
     return reinterpret_cast<PageFont*>(font);  // NOLINT(performance-no-int-to-ptr)
-}
-
-void setColor(cairo_t* cairo, const litehtml::web_color& color)
-{
-    constexpr double FULL = 255.0;
-    cairo_set_source_rgba(cairo, color.red / FULL, color.green / FULL, color.blue / FULL, color.alpha / FULL);
-}
-
-void addRectangle(cairo_t* cairo, const litehtml::position& box)
-{
-    cairo_rectangle(cairo, box.x, box.y, box.width, box.height);
-}
-
-/// A box with its corners rounded as the engine asks; a plain rectangle when none is.
-void addRoundedBox(cairo_t* cairo, const litehtml::position& box, const litehtml::border_radiuses& radius)
-{
-    const double x = box.x;
-    const double y = box.y;
-    const double right = box.right();
-    const double bottom = box.bottom();
-    if (radius.top_left_x == 0 && radius.top_right_x == 0 && radius.bottom_right_x == 0 && radius.bottom_left_x == 0) {
-        addRectangle(cairo, box);
-        return;
-    }
-    cairo_new_sub_path(cairo);
-    cairo_arc(cairo, right - radius.top_right_x, y + radius.top_right_x, radius.top_right_x, -M_PI / 2, 0);
-    cairo_arc(cairo, right - radius.bottom_right_x, bottom - radius.bottom_right_x, radius.bottom_right_x, 0, M_PI / 2);
-    cairo_arc(cairo, x + radius.bottom_left_x, bottom - radius.bottom_left_x, radius.bottom_left_x, M_PI / 2, M_PI);
-    cairo_arc(cairo, x + radius.top_left_x, y + radius.top_left_x, radius.top_left_x, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cairo);
-}
-
-bool drawsBorder(const litehtml::border& border)
-{
-    return border.width > 0 && border.style != litehtml::border_style_none &&
-           border.style != litehtml::border_style_hidden && border.color.alpha > 0;
 }
 
 }  // namespace
@@ -140,7 +104,7 @@ void PageCanvas::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text
     auto* cairo = cairoOf(hdc);
     const auto& metrics = fontOf(font)->metrics();
     applyClips(cairo);
-    setColor(cairo, color);
+    setSourceColor(cairo, color);
     fontOf(font)->draw(cairo, text, pos.x, pos.bottom() - metrics.descent - metrics.ascent);
     cairo_restore(cairo);
 }
@@ -164,30 +128,8 @@ void PageCanvas::draw_list_marker(litehtml::uint_ptr hdc, const litehtml::list_m
 {
     auto* cairo = cairoOf(hdc);
     applyClips(cairo);
-    setColor(cairo, marker.color);
-    const auto& box = marker.pos;
-    if (cairo_surface_t* image = marker.image.empty() ? nullptr : imageFor(marker.image, marker.baseurl)) {
-        cairo_set_source_surface(cairo, image, box.x, box.y);
-        cairo_paint(cairo);
-    } else if (marker.marker_type == litehtml::list_style_type_disc ||
-               marker.marker_type == litehtml::list_style_type_circle) {
-        cairo_arc(cairo, box.x + box.width / 2.0, box.y + box.height / 2.0, box.width / 2.0, 0, 2 * M_PI);
-        if (marker.marker_type == litehtml::list_style_type_disc) {
-            cairo_fill(cairo);
-        } else {
-            cairo_set_line_width(cairo, 1);
-            cairo_stroke(cairo);
-        }
-    } else if (marker.marker_type == litehtml::list_style_type_square) {
-        addRectangle(cairo, box);
-        cairo_fill(cairo);
-    } else if (marker.marker_type != litehtml::list_style_type_none && marker.font) {
-        // Every numbered style is written in decimal: our pages number nothing in Roman or Greek.
-        const std::string text = std::to_string(marker.index) + ".";
-        const auto* font = fontOf(marker.font);
-        const double x = box.x - font->textWidth(text) - MARKER_TEXT_GAP + box.width;
-        font->draw(cairo, text, x, box.bottom() - font->metrics().height);
-    }
+    cairo_surface_t* image = marker.image.empty() ? nullptr : imageFor(marker.image, marker.baseurl);
+    paintListMarker(cairo, marker, image, marker.font ? fontOf(marker.font) : nullptr);
     cairo_restore(cairo);
 }
 
@@ -210,37 +152,7 @@ void PageCanvas::draw_background(litehtml::uint_ptr hdc, const litehtml::backgro
 {
     auto* cairo = cairoOf(hdc);
     applyClips(cairo);
-    addRoundedBox(cairo, bg.border_box, bg.border_radius);
-    cairo_clip(cairo);
-    addRectangle(cairo, bg.clip_box);
-    cairo_clip(cairo);
-    if (bg.color.alpha > 0) {
-        setColor(cairo, bg.color);
-        cairo_paint(cairo);
-    }
-    cairo_surface_t* image = bg.image.empty() ? nullptr : imageFor(bg.image, bg.baseurl);
-    if (image && bg.image_size.width > 0 && bg.image_size.height > 0) {
-        const double scaleX = static_cast<double>(bg.image_size.width) / cairo_image_surface_get_width(image);
-        const double scaleY = static_cast<double>(bg.image_size.height) / cairo_image_surface_get_height(image);
-        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(image);
-        cairo_matrix_t placement;
-        cairo_matrix_init_scale(&placement, 1 / scaleX, 1 / scaleY);
-        cairo_matrix_translate(&placement, -bg.position_x * scaleX, -bg.position_y * scaleY);
-        cairo_pattern_set_matrix(pattern, &placement);
-        cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
-        const bool repeats = bg.repeat != litehtml::background_repeat_no_repeat;
-        cairo_pattern_set_extend(pattern, repeats ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_NONE);
-        if (bg.repeat == litehtml::background_repeat_repeat_x) {
-            cairo_rectangle(cairo, bg.clip_box.x, bg.position_y, bg.clip_box.width, bg.image_size.height);
-            cairo_clip(cairo);
-        } else if (bg.repeat == litehtml::background_repeat_repeat_y) {
-            cairo_rectangle(cairo, bg.position_x, bg.clip_box.y, bg.image_size.width, bg.clip_box.height);
-            cairo_clip(cairo);
-        }
-        cairo_set_source(cairo, pattern);
-        cairo_paint(cairo);
-        cairo_pattern_destroy(pattern);
-    }
+    paintBackground(cairo, bg, bg.image.empty() ? nullptr : imageFor(bg.image, bg.baseurl));
     cairo_restore(cairo);
 }
 
@@ -249,18 +161,7 @@ void PageCanvas::draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& b
 {
     auto* cairo = cairoOf(hdc);
     applyClips(cairo);
-    const auto strip = [cairo](const litehtml::border& border, double x, double y, double width, double height) {
-        if (drawsBorder(border)) {
-            setColor(cairo, border.color);
-            cairo_rectangle(cairo, x, y, width, height);
-            cairo_fill(cairo);
-        }
-    };
-    const auto& box = draw_pos;
-    strip(borders.top, box.x, box.y, box.width, borders.top.width);
-    strip(borders.bottom, box.x, box.bottom() - borders.bottom.width, box.width, borders.bottom.width);
-    strip(borders.left, box.x, box.y, borders.left.width, box.height);
-    strip(borders.right, box.right() - borders.right.width, box.y, borders.right.width, box.height);
+    paintBorders(cairo, borders, draw_pos);
     cairo_restore(cairo);
 }
 
@@ -323,7 +224,7 @@ void PageCanvas::applyClips(cairo_t* cairo) const
 {
     cairo_save(cairo);
     for (const auto& clip : clips_) {
-        addRectangle(cairo, clip);
+        cairo_rectangle(cairo, clip.x, clip.y, clip.width, clip.height);
         cairo_clip(cairo);
     }
 }

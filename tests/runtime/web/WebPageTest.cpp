@@ -92,6 +92,29 @@ TEST(WebPage, APictureThatArrivesTakesItsPlaceAndMovesWhatFollows)
     EXPECT_EQ(pixels.at(45, 20), WHITE);
 }
 
+TEST(WebPage, APictureIsDrawnAtTheSizeThePageGivesIt)
+{
+    WebPage page(R"(<body style="margin: 0"><div style="height: 30px"></div>
+        <img src="half.png" width="40" height="40" style="display: block; margin-left: 50px"></body>)",
+                 "package:///pages/a.html", nullptr);
+    page.layout(100, 100);
+    Image halves(20, 20, BLUE);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 10; x < 20; ++x) {
+            halves.at(x, y) = RED;
+        }
+    }
+    page.addImage("package:///pages/half.png", halves);
+    const Image pixels = page.render(0, 1);
+    EXPECT_EQ(pixels.at(45, 50), WHITE);
+    EXPECT_EQ(pixels.at(55, 35), BLUE);
+    EXPECT_EQ(pixels.at(65, 65), BLUE);
+    EXPECT_EQ(pixels.at(75, 35), RED);
+    EXPECT_EQ(pixels.at(85, 65), RED);
+    EXPECT_EQ(pixels.at(95, 50), WHITE);
+    EXPECT_EQ(pixels.at(70, 75), WHITE);
+}
+
 TEST(WebPage, SurvivesBrokenMarkupAndEmptyPages)
 {
     for (const char* html : {"", "<div><p>unclosed <b>tags", "<<<>>>", "<table><tr><td>cell</table>"}) {
