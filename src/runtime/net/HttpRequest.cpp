@@ -1,8 +1,34 @@
 #include "runtime/net/HttpRequest.h"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
+#include <fmt/format.h>
+
 namespace runtime {
+
+namespace {
+
+bool isTokenCharacter(unsigned char c)
+{
+    static constexpr std::string_view extra = "!#$%&'*+-.^_`|~";
+    return std::isalnum(c) != 0 || extra.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::string> headerProblem(const HttpHeader& header)
+{
+    if (header.name.empty() || !std::all_of(header.name.begin(), header.name.end(),
+                                            [](char c) { return isTokenCharacter(static_cast<unsigned char>(c)); })) {
+        return fmt::format("header name \"{}\" is not a token", header.name);
+    }
+    if (header.value.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+        return fmt::format("header \"{}\" has a line break in its value", header.name);
+    }
+    return std::nullopt;
+}
 
 HttpRequest HttpRequest::get(std::string url)
 {

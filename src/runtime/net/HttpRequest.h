@@ -20,6 +20,9 @@ struct HttpHeader {
     bool operator==(const HttpHeader&) const = default;
 };
 
+/// Why a header cannot go on the wire (a name that is not a token, a value with a line break), or nothing.
+std::optional<std::string> headerProblem(const HttpHeader& header);
+
 /// How far a transfer has come. A total is absent until the server has said how much it sends.
 struct HttpProgress {
     std::size_t received = 0;

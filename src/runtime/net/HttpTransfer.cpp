@@ -3,9 +3,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include <fmt/format.h>
 
 namespace runtime {
@@ -14,25 +11,6 @@ namespace {
 
 constexpr std::size_t MAX_HEADER_BYTES = std::size_t{256} * 1024;
 constexpr int ERROR_STATUS = 400;
-
-bool isTokenCharacter(unsigned char c)
-{
-    static constexpr std::string_view extra = "!#$%&'*+-.^_`|~";
-    return std::isalnum(c) != 0 || extra.find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-/// Why a header cannot go on the wire, or nothing when it can.
-std::optional<std::string> headerProblem(const HttpHeader& header)
-{
-    if (header.name.empty() || !std::all_of(header.name.begin(), header.name.end(),
-                                            [](char c) { return isTokenCharacter(static_cast<unsigned char>(c)); })) {
-        return fmt::format("header name \"{}\" is not a token", header.name);
-    }
-    if (header.value.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
-        return fmt::format("header \"{}\" has a line break in its value", header.name);
-    }
-    return std::nullopt;
-}
 
 std::string trimmed(std::string_view text)
 {
