@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/display/RenderContext.h"
+#include "runtime/display/Stage.h"
 
 namespace runtime {
 
@@ -29,7 +30,50 @@ WebView::WebView(HttpClient& http, Rect viewport)
     setPosition(viewport.x, viewport.y);
 }
 
-WebView::~WebView() = default;
+WebView::~WebView()
+{
+    followStage(false);
+}
+
+void WebView::created()
+{
+    listen<MouseEvent>(MouseEvents::MOUSE_DOWN, this, [this](MouseEvent& event) { pressed(event); });
+}
+
+void WebView::leftStage()
+{
+    followStage(false);
+    pressedAt_.reset();
+}
+
+void WebView::pressed(const MouseEvent& event)
+{
+    pointerDown(globalToLocal(event.stagePoint()));
+    followStage(true);
+}
+
+void WebView::released(const MouseEvent& event)
+{
+    followStage(false);
+    pointerUp(globalToLocal(event.stagePoint()));
+}
+
+void WebView::followStage(bool follow)
+{
+    if (followed_) {
+        followed_->off(MouseEvents::MOUSE_MOVE, moveKey_);
+        followed_->off(MouseEvents::MOUSE_UP, upKey_);
+        followed_ = nullptr;
+    }
+    if (follow && stage()) {
+        followed_ = stage();
+        moveKey_ = followed_->listen<MouseEvent>(MouseEvents::MOUSE_MOVE, this, [this](MouseEvent& event) {
+            pointerMove(globalToLocal(event.stagePoint()));
+        });
+        upKey_ =
+            followed_->listen<MouseEvent>(MouseEvents::MOUSE_UP, this, [this](MouseEvent& event) { released(event); });
+    }
+}
 
 void WebView::setViewport(Rect viewport)
 {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/input/MouseEvent.h"
 #include "runtime/net/HttpClient.h"
 #include "runtime/render/Compositor.h"
 #include "runtime/web/WebPage.h"
@@ -40,7 +41,8 @@ public:
     void scrollTo(double y);
     void scrollBy(double dy) { scrollTo(scrollY_ + dy); }
 
-    /// The pointer in local units: a drag scrolls, a tap without a drag follows the link under it.
+    /// The pointer in local units: a drag scrolls, a tap without a drag follows the link under it. The stage's
+    /// mouse events arrive here by themselves; a wheel has none yet and is handed in by whoever hears it.
     void pointerDown(Point local);
     void pointerMove(Point local);
     void pointerUp(Point local);
@@ -51,11 +53,17 @@ public:
     void navigate(const std::string& url);
 
 protected:
+    void created() override;
+    void leftStage() override;
     void drawContent(RenderContext& context) const override;
     Rect contentBounds() const override;
     bool interactive() const override { return true; }
 
 private:
+    void pressed(const MouseEvent& event);
+    void released(const MouseEvent& event);
+    /// Hears the pointer on the whole stage while it is pressed, so that a drag may leave the view.
+    void followStage(bool follow);
     void pageArrived(HttpResult& result);
     void requestImage(const std::string& url);
     void changed();
@@ -71,6 +79,9 @@ private:
     std::optional<Point> pressedAt_;
     double scrollAtPress_ = 0;
     bool dragging_ = false;
+    Stage* followed_ = nullptr;
+    ListenerKey moveKey_;
+    ListenerKey upKey_;
 
     // What was last drawn, kept until the page, the scroll or the scale changes.
     mutable std::shared_ptr<Texture> texture_;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "runtime/display/RenderContext.h"
+#include "runtime/display/Stage.h"
 #include "runtime/render/SoftwareCompositor.h"
 
 namespace runtime {
@@ -23,6 +24,20 @@ constexpr const char* INDEX = R"(<html><head><title>More games</title><style>bod
 <a href="market://details?id=com.example.game" style="display: block; height: 40px">Get it</a>
 <img src="pic.png" style="display: block">
 </body></html>)";
+
+/// A window of the authored size, so that window pixels are stage units.
+class PlainWindow : public StageWindow {
+public:
+    int width() const override { return 1024; }
+    int height() const override { return 600; }
+    int pixelWidth() const override { return 1024; }
+    int pixelHeight() const override { return 600; }
+    void setFullScreen(bool) override {}
+    bool fullScreen() const override { return false; }
+    void setCursor(Cursor) override {}
+    void setKeepAwake(bool) override {}
+    void setOrientation(bool) override {}
+};
 
 /// A small web site on 127.0.0.1, and a view of 200 by 100 units on it.
 class WebViewTest : public ::testing::Test {
@@ -192,6 +207,37 @@ TEST_F(WebViewTest, ScrollsByDragAndWheelWithinThePage)
     EXPECT_EQ(draw().at(100, 50), RED);
     view->scrollTo(1100);
     EXPECT_EQ(draw().at(100, 50), (Rgba{255, 255, 255, 255}));
+}
+
+TEST_F(WebViewTest, HearsThePointerThroughTheStage)
+{
+    PlainWindow window;
+    auto stage = make<Stage>(window);
+    stage->addChild(view);
+    view->setViewport({100, 100, 200, 100});
+    view->load(url("/long.html"));
+    settle();
+    double now = 0;
+    const auto pointer = [&](PointerPhase phase, double x, double y) {
+        now += 16;
+        stage->handleInput(PointerInput{phase, x, y}, now);
+    };
+    // A drag that ends outside the view still scrolls it.
+    pointer(PointerPhase::Press, 150, 180);
+    pointer(PointerPhase::Move, 150, 150);
+    pointer(PointerPhase::Move, 150, 60);
+    pointer(PointerPhase::Release, 150, 60);
+    EXPECT_EQ(view->scrollY(), 120);
+    pointer(PointerPhase::Move, 150, 200);
+    EXPECT_EQ(view->scrollY(), 120);
+
+    view->load(url("/more/index.html"));
+    settle();
+    heard.clear();
+    pointer(PointerPhase::Press, 120, 160);
+    pointer(PointerPhase::Release, 120, 160);
+    EXPECT_EQ(heard, (std::vector<std::string>{"locationChanging market://details?id=com.example.game"}));
+    stage->removeChildren();
 }
 
 }  // namespace
