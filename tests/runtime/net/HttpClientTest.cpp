@@ -322,10 +322,11 @@ TEST_F(HttpClientTest, WakesASleepingLoopWhenATransferMoves)
     // Sleep as the app would, polling only when woken, until the reply is in.
     const auto end = std::chrono::steady_clock::now() + 5s;
     int polls = 0;
+    int seen = 0;  // a wake that came while we polled still counts, as a platform's queued event would
     while (exchange.results.empty() && std::chrono::steady_clock::now() < end) {
         std::unique_lock lock(mutex);
-        const int before = wakes;
-        woken.wait_until(lock, end, [&] { return wakes > before; });
+        woken.wait_until(lock, end, [&] { return wakes > seen; });
+        seen = wakes;
         lock.unlock();
         client.poll();
         ++polls;
