@@ -11,6 +11,9 @@ namespace runtime {
 
 namespace {
 
+/// The longest single sleep: a deadline further off wakes the app early, and it polls and sleeps again.
+constexpr std::int64_t MAX_SLEEP_MS = 60'000;
+
 /// Milliseconds for poll(2) until `deadline`, rounded up so that waking never comes early; -1 waits for ever.
 int pollTimeout(const std::optional<SocketWatch::TimePoint>& deadline)
 {
@@ -18,7 +21,7 @@ int pollTimeout(const std::optional<SocketWatch::TimePoint>& deadline)
         return -1;
     }
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
-    return static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, 60'000));
+    return static_cast<int>(std::clamp<std::int64_t>(left.count(), 0, MAX_SLEEP_MS));
 }
 
 }  // namespace

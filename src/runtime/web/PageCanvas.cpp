@@ -13,6 +13,8 @@ constexpr int DEFAULT_FONT_SIZE = 16;
 constexpr int POINTS_PER_INCH = 72;
 constexpr int PIXELS_PER_INCH = 96;
 constexpr const char* DEFAULT_FONT = "Liberation Sans, sans-serif";
+constexpr int COLOR_BITS = 8;
+constexpr int COLOR_INDEX = 256;
 
 // The engine hands drawing contexts and fonts back as integers; these are the pointers we gave it.
 cairo_t* cairoOf(litehtml::uint_ptr hdc)
@@ -247,9 +249,9 @@ void PageCanvas::get_media_features(litehtml::media_features& media) const
     media.height = height_;
     media.device_width = width_;
     media.device_height = height_;
-    media.color = 8;
+    media.color = COLOR_BITS;
     media.monochrome = 0;
-    media.color_index = 256;
+    media.color_index = COLOR_INDEX;
     media.resolution = PIXELS_PER_INCH;
 }
 
