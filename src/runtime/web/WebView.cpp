@@ -38,6 +38,11 @@ WebView::~WebView()
 void WebView::created()
 {
     listen<MouseEvent>(MouseEvents::MOUSE_DOWN, this, [this](MouseEvent& event) { pressed(event); });
+    // The hand shows over links; the stage reads it as the pointer next moves.
+    listen<MouseEvent>(MouseEvents::MOUSE_MOVE, this, [this](MouseEvent& event) {
+        const Point local = globalToLocal(event.stagePoint());
+        setHandCursor(page_ && !dragging_ && page_->linkAt({local.x, local.y + scrollY_}).has_value());
+    });
 }
 
 void WebView::leftStage()

@@ -234,6 +234,10 @@ TEST_F(WebViewTest, HearsThePointerThroughTheStage)
     view->load(url("/more/index.html"));
     settle();
     heard.clear();
+    pointer(PointerPhase::Move, 120, 160);
+    EXPECT_TRUE(view->handCursor());
+    pointer(PointerPhase::Move, 280, 190);  // beside the picture, on no link
+    EXPECT_FALSE(view->handCursor());
     pointer(PointerPhase::Press, 120, 160);
     pointer(PointerPhase::Release, 120, 160);
     EXPECT_EQ(heard, (std::vector<std::string>{"locationChanging market://details?id=com.example.game"}));
