@@ -69,15 +69,20 @@ TEST_F(TweenFixture, OverwritesOtherTweensOfItsTargetAsAsked)
 {
     struct Case {
         Overwrite rule;
+        double oldDelay;
         double a;
         double b;
         std::vector<std::string> completed;
     };
     const Case cases[] = {
         // The newer tween takes "a"; the older keeps "b" and completes.
-        {Overwrite::byProperty, 2, 1, {"old@1000", "new@1100"}},
-        {Overwrite::all, 2, 0.5, {"new@1100"}},
-        {Overwrite::none, 2, 1, {"old@1000", "new@1100"}},
+        {Overwrite::byProperty, 0, 2, 1, {"old@1000", "new@1100"}},
+        // The tween that starts later wins, whichever was made first.
+        {Overwrite::byProperty, 0.6, 1, 1, {"old@1600"}},
+        {Overwrite::all, 0, 2, 0.5, {"new@1100"}},
+        // Made before it, the older one goes even though it has not started yet.
+        {Overwrite::all, 0.6, 2, 0, {"new@1100"}},
+        {Overwrite::none, 0, 2, 1, {"old@1000", "new@1100"}},
     };
     for (const auto& c : cases) {
         Scheduler clock;
@@ -88,13 +93,13 @@ TEST_F(TweenFixture, OverwritesOtherTweensOfItsTargetAsAsked)
             return [&, text] { log.push_back(text + "@" + std::to_string(static_cast<int>(clock.nowMs()))); };
         };
         group.to(*target, 1, {prop(*target, &Dial::a, "a", 1), prop(*target, &Dial::b, "b", 1)},
-                 {.ease = Ease::linear, .onComplete = at("old")});
+                 {.ease = Ease::linear, .delay = c.oldDelay, .onComplete = at("old")});
         group.to(*target, 0.6, {prop(*target, &Dial::a, "a", 2)},
                  {.ease = Ease::linear, .delay = 0.5, .onComplete = at("new"), .overwrite = c.rule});
         clock.advanceTo(2000);
         EXPECT_EQ(target->a, c.a);
         EXPECT_EQ(target->b, c.b);
-        EXPECT_EQ(log, c.completed);
+        EXPECT_EQ(log, c.completed) << static_cast<int>(c.rule) << " " << c.oldDelay;
     }
 }
 
