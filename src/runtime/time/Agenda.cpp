@@ -50,12 +50,6 @@ std::int64_t Agenda::firstFrameFrom(double ms) const
     return index;
 }
 
-bool Agenda::hooksWantFrames() const
-{
-    return std::any_of(hooks_.begin(), hooks_.end(),
-                       [](const auto& entry) { return !entry->removed && entry->wantsFrames; });
-}
-
 void Agenda::advanceTo(double ms)
 {
     if (inFrame_) {
@@ -63,7 +57,7 @@ void Agenda::advanceTo(double ms)
     }
     while (true) {
         std::int64_t index = frameIndex_ + 1;
-        if (!hooksWantFrames()) {
+        if (!hooks_.wantFrames()) {
             const double due = queue_.empty() ? std::numeric_limits<double>::infinity() : queue_.begin()->first.first;
             if (!std::isfinite(due)) {
                 break;
@@ -82,7 +76,7 @@ void Agenda::advanceTo(double ms)
 
 std::optional<double> Agenda::nextDueMs() const
 {
-    if (hooksWantFrames()) {
+    if (hooks_.wantFrames()) {
         return frameTimeAt(frameIndex_ + 1);
     }
     if (queue_.empty()) {
@@ -103,7 +97,7 @@ void Agenda::runFrame(double frameMs, double nextMs)
         runJob(job, frame);
     }
     now_ = std::max(now_, frameMs);
-    runHooks(frame);
+    hooks_.run(frame);
     inFrame_ = false;
     for (auto& job : waiting_) {
         job->state_ = Job::State::idle;
@@ -136,28 +130,6 @@ void Agenda::runJob(const std::shared_ptr<Job>& job, const FrameTime& frame)
         job->state_ = Job::State::idle;
         enqueue(job, true);
     }
-}
-
-void Agenda::runHooks(const FrameTime& frame)
-{
-    std::erase_if(hooks_, [](const auto& entry) { return entry->removed; });
-    const auto snapshot = hooks_;
-    for (const auto& entry : snapshot) {
-        if (entry->removed) {
-            continue;
-        }
-        bool wants = true;
-        guarded("frame hook", [&] { wants = entry->hook(frame); });
-        entry->wantsFrames = wants;
-    }
-}
-
-std::shared_ptr<Agenda::HookEntry> Agenda::addHook(Hook hook)
-{
-    auto entry = std::make_shared<HookEntry>();
-    entry->hook = std::move(hook);
-    hooks_.push_back(entry);
-    return entry;
 }
 
 void Agenda::adopt(const std::shared_ptr<Job>& job, double dueMs)
@@ -241,30 +213,6 @@ void Agenda::release(Job& job)
     job.shift(heldFor);
     job.due_ += heldFor;
     enqueue(job.shared_from_this(), false);
-}
-
-const std::vector<Tween*>& Agenda::tweensOn(const void* target) const
-{
-    static const std::vector<Tween*> none;
-    const auto it = tweens_.find(target);
-    return it == tweens_.end() ? none : it->second;
-}
-
-void Agenda::indexTween(const void* target, Tween& tween)
-{
-    tweens_[target].push_back(&tween);
-}
-
-void Agenda::unindexTween(const void* target, const Tween& tween)
-{
-    const auto it = tweens_.find(target);
-    if (it == tweens_.end()) {
-        return;
-    }
-    std::erase(it->second, &tween);
-    if (it->second.empty()) {
-        tweens_.erase(it);
-    }
 }
 
 }  // namespace runtime

@@ -9,32 +9,21 @@
 /// clock jumps to the frame at which the next job falls due.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "runtime/time/FrameHooks.h"
 #include "runtime/time/FrameTime.h"
 #include "runtime/time/Job.h"
+#include "runtime/time/TweenIndex.h"
 
 namespace runtime {
 
-class Tween;
-
 class Agenda : public std::enable_shared_from_this<Agenda> {
 public:
-    /// A frame hook: returns whether it wants the next frame to run even when no job falls due in it.
-    using Hook = std::function<bool(const FrameTime&)>;
-
-    struct HookEntry {
-        Hook hook;
-        bool wantsFrames = true;
-        bool removed = false;
-    };
-
     Agenda(double startMs, double frameRate);
 
     double nowMs() const { return now_; }
@@ -44,17 +33,13 @@ public:
     void advanceTo(double ms);
     std::optional<double> nextDueMs() const;
 
-    std::shared_ptr<HookEntry> addHook(Hook hook);
+    FrameHooks& hooks() { return hooks_; }
+    TweenIndex& tweens() { return tweens_; }
 
     /// Takes on a new job, due at `dueMs` (held at once when it is paused).
     void adopt(const std::shared_ptr<Job>& job, double dueMs);
     /// How many jobs of a kind are alive (queued, waiting for a frame, running or paused).
     int live(Job::Kind kind) const;
-
-    /// Every tween alive on a target, oldest first.
-    const std::vector<Tween*>& tweensOn(const void* target) const;
-    void indexTween(const void* target, Tween& tween);
-    void unindexTween(const void* target, const Tween& tween);
 
 private:
     friend class Job;
@@ -62,10 +47,8 @@ private:
 
     double frameTimeAt(std::int64_t index) const;
     std::int64_t firstFrameFrom(double ms) const;
-    bool hooksWantFrames() const;
     void runFrame(double frameMs, double nextMs);
     void runJob(const std::shared_ptr<Job>& job, const FrameTime& frame);
-    void runHooks(const FrameTime& frame);
 
     void enqueue(const std::shared_ptr<Job>& job, bool thisFrame);
     /// Takes a queued or waiting job out; returns the owning reference, so the caller may keep it alive.
@@ -84,8 +67,8 @@ private:
     int live_[2] = {0, 0};
     std::map<Key, std::shared_ptr<Job>> queue_;
     std::vector<std::shared_ptr<Job>> waiting_;
-    std::vector<std::shared_ptr<HookEntry>> hooks_;
-    std::unordered_map<const void*, std::vector<Tween*>> tweens_;
+    FrameHooks hooks_;
+    TweenIndex tweens_;
 };
 
 }  // namespace runtime

@@ -3,14 +3,14 @@
 
 #include <memory>
 
-#include "runtime/time/Agenda.h"
+#include "runtime/time/FrameHooks.h"
 
 namespace runtime {
 
 class [[nodiscard]] FrameHook {
 public:
     FrameHook() = default;
-    explicit FrameHook(std::weak_ptr<Agenda::HookEntry> entry) : entry_(std::move(entry)) {}
+    explicit FrameHook(std::weak_ptr<FrameHooks::Entry> entry) : entry_(std::move(entry)) {}
     ~FrameHook() { remove(); }
     FrameHook(FrameHook&&) noexcept = default;
     FrameHook& operator=(FrameHook&& other) noexcept
@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    std::weak_ptr<Agenda::HookEntry> entry_;
+    std::weak_ptr<FrameHooks::Entry> entry_;
 };
 
 }  // namespace runtime

@@ -37,7 +37,7 @@ std::optional<double> Scheduler::nextDueMs() const
 
 FrameHook Scheduler::addFrameHook(std::function<bool(const FrameTime&)> hook)
 {
-    return FrameHook(agenda_->addHook(std::move(hook)));
+    return FrameHook(agenda_->hooks().add(std::move(hook)));
 }
 
 int Scheduler::liveTimers() const

@@ -28,7 +28,7 @@ Tween::~Tween()
 {
     if (indexed_) {
         if (auto owner = agenda()) {
-            owner->unindexTween(target_, *this);
+            owner->tweens().remove(target_, *this);
         }
     }
 }
@@ -83,7 +83,7 @@ void Tween::overwriteOthers()
         return;
     }
     // Copied: stopping a tween takes it out of the index.
-    const std::vector<Tween*> others = owner->tweensOn(target_);
+    const std::vector<Tween*> others = owner->tweens().on(target_);
     std::vector<std::shared_ptr<Job>> doomed;
     for (Tween* other : others) {
         if (other == this || other->ended() || !other->targetAlive()) {
@@ -153,7 +153,7 @@ void Tween::finished(bool completed)
     if (indexed_) {
         indexed_ = false;
         if (auto owner = agenda()) {
-            owner->unindexTween(target_, *this);
+            owner->tweens().remove(target_, *this);
         }
     }
     if (whenEnded_) {

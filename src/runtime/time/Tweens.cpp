@@ -41,7 +41,7 @@ std::shared_ptr<Tween> Tweens::start(const Object& target, double seconds, std::
         tween->pause();
     }
     group_->add(tween, startMs);
-    agenda->indexTween(tween->target(), *tween);
+    agenda->tweens().add(tween->target(), *tween);
     tween->indexed_ = true;
     return tween;
 }
