@@ -37,10 +37,10 @@ using Lanes = std::vector<std::uint64_t>;
 
 std::vector<std::uint64_t> weightsOf(const BoxKernel& kernel)
 {
-    std::vector<std::uint64_t> weights(static_cast<std::size_t>(2 * kernel.radius + 1));
+    std::vector<std::uint64_t> weights;
     for (int tap = -kernel.radius; tap <= kernel.radius; ++tap) {
         const float share = std::abs(tap) == kernel.radius ? kernel.edge : kernel.inner;
-        weights[static_cast<std::size_t>(tap + kernel.radius)] = static_cast<std::uint64_t>(share * WEIGHT_ONE);
+        weights.push_back(static_cast<std::uint64_t>(share * WEIGHT_ONE));
     }
     return weights;
 }
@@ -65,7 +65,8 @@ void blurRows(const Lanes& source, Lanes& target, int width, int height, const B
         std::uint64_t* out = target.data() + std::ptrdiff_t{y} * width;
         std::fill(out, out + width, 0);
         for (int tap = -kernel.radius; tap <= kernel.radius; ++tap) {
-            const std::uint64_t weight = weights[static_cast<std::size_t>(tap + kernel.radius)];
+            const int index = tap + kernel.radius;
+            const std::uint64_t weight = weights[static_cast<std::size_t>(index)];
             const int first = std::max(0, -tap);
             const int end = std::min(width, width - tap);
             for (int x = first; x < end; ++x) {
@@ -88,7 +89,8 @@ void blurColumns(const Lanes& source, Lanes& target, int width, int height, cons
         const int first = std::max(0, y - kernel.radius);
         const int last = std::min(height - 1, y + kernel.radius);
         for (int row = first; row <= last; ++row) {
-            const std::uint64_t weight = weights[static_cast<std::size_t>(row - y + kernel.radius)];
+            const int index = row - y + kernel.radius;
+            const std::uint64_t weight = weights[static_cast<std::size_t>(index)];
             const std::uint64_t* in = source.data() + std::ptrdiff_t{row} * width;
             for (int x = 0; x < width; ++x) {
                 out[x] += weight * in[x];

@@ -21,7 +21,7 @@ using CanvasFilter = std::variant<BlurFilter, AlphaMultiply>;
 /// The filters, in order, with the working memory of the blur kept from one frame to the next.
 class CanvasFilters {
 public:
-    void add(CanvasFilter filter) { filters_.push_back(std::move(filter)); }
+    void add(const CanvasFilter& filter) { filters_.push_back(filter); }
     /// Runs every filter over `canvas`, in place.
     void apply(Image& canvas);
 

@@ -21,7 +21,7 @@ public:
 
     void addEmitter(const Ref<Emitter>& emitter);
     void removeEmitter(const Emitter& emitter);
-    void addFilter(CanvasFilter filter) { filters_.add(std::move(filter)); }
+    void addFilter(const CanvasFilter& filter) { filters_.add(filter); }
 
     /// One frame: the emitters step up to it, the filters run, the particles are drawn.
     void renderFrame(const FrameTime& frame);

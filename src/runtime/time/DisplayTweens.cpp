@@ -51,7 +51,7 @@ TweenRef Tweens::fromTo(DisplayObject& target, double seconds, const TweenValues
 }
 
 void Tweens::staggerList(const std::vector<DisplayObject*>& targets, double seconds, const TweenValues& values,
-                         double stagger, std::function<void()> onAllComplete, TweenOptions options)
+                         double stagger, std::function<void()> onAllComplete, const TweenOptions& options)
 {
     struct Progress {
         std::size_t left = 0;
@@ -76,7 +76,8 @@ void Tweens::staggerList(const std::vector<DisplayObject*>& targets, double seco
     for (std::size_t i = 0; i < targets.size(); ++i) {
         TweenOptions each = options;
         each.delay = firstDelay + static_cast<double>(i) * stagger;
-        auto tween = start(*targets[i], seconds, displayProperties(*targets[i], values, each), std::move(each));
+        auto properties = displayProperties(*targets[i], values, each);
+        auto tween = start(*targets[i], seconds, std::move(properties), std::move(each));
         if (!tween) {
             return;
         }

@@ -7,6 +7,7 @@
 /// not on the stage runs all the same.
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -50,13 +51,14 @@ public:
     /// the last has completed, unless one of them was stopped.
     template <class Range>
     void staggerTo(const Range& targets, double seconds, const TweenValues& values, double stagger,
-                   std::function<void()> onAllComplete = {}, TweenOptions options = {})
+                   std::function<void()> onAllComplete = {}, const TweenOptions& options = {})
     {
         std::vector<DisplayObject*> list;
+        list.reserve(std::size(targets));
         for (const auto& target : targets) {
             list.push_back(&static_cast<DisplayObject&>(*target));
         }
-        staggerList(list, seconds, values, stagger, std::move(onAllComplete), std::move(options));
+        staggerList(list, seconds, values, stagger, std::move(onAllComplete), options);
     }
 
     /// Calls `fn` once after `seconds`; it goes with this group's "stop all" and pause.
@@ -74,7 +76,7 @@ private:
     std::shared_ptr<Tween> start(const Object& target, double seconds, std::vector<TweenProperty> properties,
                                  TweenOptions options);
     void staggerList(const std::vector<DisplayObject*>& targets, double seconds, const TweenValues& values,
-                     double stagger, std::function<void()> onAllComplete, TweenOptions options);
+                     double stagger, std::function<void()> onAllComplete, const TweenOptions& options);
 
     std::shared_ptr<JobGroup> group_;
     Ease ease_ = DEFAULT_EASE;

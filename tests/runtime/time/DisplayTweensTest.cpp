@@ -128,6 +128,7 @@ TEST_F(DisplayTweens, ACirclePathGoesRoundClockwiseWithItsExtraTurns)
 TEST_F(DisplayTweens, StaggersCompleteTogetherOnceUnlessOneIsStopped)
 {
     std::vector<Ref<Container>> cards;
+    cards.reserve(35);
     for (int i = 0; i < 35; ++i) {
         cards.push_back(make<Container>());
     }

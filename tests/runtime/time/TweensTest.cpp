@@ -29,7 +29,7 @@ struct TweenFixture : ::testing::Test {
     Ref<Dial> dial = make<Dial>();
     std::vector<std::string> log;
 
-    std::function<void()> note(std::string text)
+    std::function<void()> note(const std::string& text)
     {
         return [this, text] { log.push_back(text + "@" + std::to_string(static_cast<int>(scheduler.nowMs()))); };
     }
@@ -89,7 +89,7 @@ TEST_F(TweenFixture, OverwritesOtherTweensOfItsTargetAsAsked)
         Tweens group(clock);
         auto target = make<Dial>();
         log.clear();
-        const auto at = [&](std::string text) {
+        const auto at = [&](const std::string& text) {
             return [&, text] { log.push_back(text + "@" + std::to_string(static_cast<int>(clock.nowMs()))); };
         };
         group.to(*target, 1, {prop(*target, &Dial::a, "a", 1), prop(*target, &Dial::b, "b", 1)},
