@@ -9,10 +9,13 @@ namespace runtime {
 
 namespace {
 constexpr double FULL_CHANNEL = 255;
+// Particles move in stage units and are drawn one pixel to a unit.
+constexpr double CANVAS_DENSITY = 1;
 }  // namespace
 
 PixelRenderer::PixelRenderer(Scheduler& scheduler, int width, int height)
-    : canvas_(width, height), hook_(scheduler.addFrameHook([this](const FrameTime& frame) {
+    : canvas_(width, height), picture_(std::make_shared<Picture>(canvas_, CANVAS_DENSITY)),
+      hook_(scheduler.addFrameHook([this](const FrameTime& frame) {
           renderFrame(frame);
           return busy();
       }))
@@ -74,7 +77,7 @@ void PixelRenderer::renderFrame(const FrameTime& frame)
         }
     }
     blank_ = std::all_of(canvas_.pixels().begin(), canvas_.pixels().end(), [](const Rgba& p) { return p.a == 0; });
-    changed_ = true;
+    picture_->replace(canvas_);
 }
 
 }  // namespace runtime

@@ -1,11 +1,12 @@
 #pragma once
 /// Draws the particles of its emitters as single pixels of their colour into a canvas of a fixed size, once a
 /// frame, after running the canvas filters over what the frames before left there. The canvas's origin is the
-/// emitters' origin. A display object shows the canvas; `changed` tells it when to take it again.
+/// emitters' origin, one pixel to a stage unit. A bitmap of `picture()` shows it.
 
 #include <memory>
 #include <vector>
 
+#include "runtime/display/Picture.h"
 #include "runtime/particles/CanvasFilters.h"
 #include "runtime/particles/Emitter.h"
 #include "runtime/render/Image.h"
@@ -27,18 +28,17 @@ public:
     void renderFrame(const FrameTime& frame);
 
     const Image& canvas() const { return canvas_; }
-    /// Whether the canvas has changed since `markShown`.
-    bool changed() const { return changed_; }
-    void markShown() { changed_ = false; }
+    /// The canvas as a picture; it takes each frame's pixels as they are drawn.
+    const Ref<Picture>& picture() const { return picture_; }
 
 private:
     /// Whether anything is left to draw or to fade.
     bool busy() const;
 
     Image canvas_;
+    Ref<Picture> picture_;
     std::vector<Weak<Emitter>> emitters_;
     CanvasFilters filters_;
-    bool changed_ = false;
     bool blank_ = true;
     FrameHook hook_;
 };

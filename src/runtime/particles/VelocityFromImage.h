@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "runtime/display/Picture.h"
 #include "runtime/particles/ParticleInitializer.h"
 #include "runtime/render/Geometry.h"
 #include "runtime/render/Image.h"
@@ -14,6 +15,8 @@ namespace runtime {
 class VelocityFromImage : public ParticleInitializer {
 public:
     VelocityFromImage(const Image& image, Point offset);
+    /// The picture's own pixels, whatever its density.
+    VelocityFromImage(const Picture& picture, Point offset) : VelocityFromImage(picture.image(), offset) {}
     void initialize(Emitter& emitter, Particle& particle) override;
 
 private:

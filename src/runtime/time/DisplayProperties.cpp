@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "runtime/display/Clip.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/time/FilterProperties.h"
 
@@ -55,6 +56,25 @@ void addColorTransform(std::vector<TweenProperty>& out, DisplayObject& target, c
     }
 }
 
+/// A clip's frame moves in whole frames, each shown as it is reached; on anything else it means nothing.
+void addFrame(std::vector<TweenProperty>& out, DisplayObject& target, const std::optional<double>& to)
+{
+    auto* clip = dynamic_cast<Clip*>(&target);
+    if (!to || !clip) {
+        return;
+    }
+    TweenProperty frame{"frame", [clip] { return static_cast<double>(clip->currentFrame()); },
+                        [clip](double value) {
+                            const int number = static_cast<int>(value);
+                            if (number != clip->currentFrame()) {
+                                clip->gotoAndStop(number);
+                            }
+                        },
+                        *to};
+    frame.whole = true;
+    out.push_back(std::move(frame));
+}
+
 /// x and y follow one angle, from the start angle through the sweep in the path's direction.
 void addCircle(std::vector<TweenProperty>& out, DisplayObject& target, const CirclePath& path)
 {
@@ -100,6 +120,7 @@ std::vector<TweenProperty> displayProperties(DisplayObject& target, const TweenV
     } else if (values.tint) {
         addColorTransform(out, target, ColorTransform::tint(values.tint->color, values.tint->amount), false);
     }
+    addFrame(out, target, values.frame);
     addFilterProperties(out, target, values);
     if (options.circle) {
         addCircle(out, target, *options.circle);

@@ -39,13 +39,12 @@ TEST_F(Renderers, DrawsEachParticleAsOnePixelAfterFadingWhatWasThere)
     scheduler.advanceTo(FRAME_MS);
     // Moved one unit in the frame, to (3.4, 1.6), drawn at (3, 2), premultiplied.
     EXPECT_EQ(renderer.canvas().at(3, 2), (Rgba{128, 64, 0, 128}));
-    EXPECT_TRUE(renderer.changed());
-    renderer.markShown();
+    EXPECT_EQ(renderer.picture()->pixel(3, 2), 0x80FF8000u);
 
     scheduler.advanceTo(2 * FRAME_MS);
     EXPECT_EQ(renderer.canvas().at(3, 2), (Rgba{64, 32, 0, 64}));
     EXPECT_EQ(renderer.canvas().at(4, 2), (Rgba{128, 64, 0, 128}));
-    EXPECT_TRUE(renderer.changed());
+    EXPECT_EQ(renderer.picture()->pixel(3, 2), 0x40FF8000u);
 }
 
 TEST_F(Renderers, TrailsBlurAndFadeToNothingOnceTheParticlesAreGone)

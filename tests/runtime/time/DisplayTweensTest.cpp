@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "runtime/display/Clip.h"
 #include "runtime/display/Container.h"
 #include "runtime/time/Scheduler.h"
 #include "runtime/time/Tweens.h"
@@ -157,6 +159,27 @@ TEST_F(DisplayTweens, StaggersCompleteTogetherOnceUnlessOneIsStopped)
     cards.erase(cards.begin() + 3);
     scheduler.advanceTo(10000);
     EXPECT_EQ(done.size(), 2u);
+}
+
+TEST_F(DisplayTweens, AClipsFrameMovesInWholeFrames)
+{
+    auto clip = make<Clip>(std::vector<FrameDescription>(490));
+    std::vector<int> shown;
+    clip->listen(ClipEvents::FRAME_ENTERED, nullptr, [&] { shown.push_back(clip->currentFrame()); });
+    clip->play();
+    tweens.to(*clip, 1, {.frame = 80}, {.ease = Ease::linear});
+    scheduler.advanceTo(500);
+    EXPECT_EQ(clip->currentFrame(), 41);
+    EXPECT_FALSE(clip->playing());
+    scheduler.advanceTo(1000);
+    EXPECT_EQ(clip->currentFrame(), 80);
+    // Each frame is shown once as the tween reaches it; sixty steps cannot show all 79.
+    EXPECT_EQ(shown.size(), 60u);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    // Where a frame means nothing, the value is left out.
+    tweens.to(*item, 1, {.x = 5, .frame = 80});
+    scheduler.advanceTo(2000);
+    EXPECT_EQ(item->x(), 5);
 }
 
 TEST_F(DisplayTweens, AFreedObjectsTweensVanish)
