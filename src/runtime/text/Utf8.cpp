@@ -55,4 +55,14 @@ std::string utf8Encode(char32_t codePoint)
     return std::string(bytes, static_cast<std::size_t>(length));
 }
 
+std::u32string utf8Decode(std::string_view text)
+{
+    std::u32string codePoints;
+    const gchar* end = text.data() + text.size();
+    for (const gchar* at = text.data(); at < end; at = g_utf8_next_char(at)) {
+        codePoints.push_back(static_cast<char32_t>(g_utf8_get_char(at)));
+    }
+    return codePoints;
+}
+
 }  // namespace runtime

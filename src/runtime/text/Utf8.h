@@ -18,5 +18,7 @@ int utf8Index(std::string_view text, std::size_t offset);
 std::string utf8Repaired(std::string_view text);
 /// The UTF-8 bytes of one code point.
 std::string utf8Encode(char32_t codePoint);
+/// The code points of valid UTF-8 text.
+std::u32string utf8Decode(std::string_view text);
 
 }  // namespace runtime
