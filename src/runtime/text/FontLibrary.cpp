@@ -50,7 +50,13 @@ FontLibrary::FontLibrary(std::filesystem::path folder, Report report)
     checkTable();
 }
 
-FontLibrary::~FontLibrary() = default;
+FontLibrary::~FontLibrary()
+{
+    // The font map keeps its configuration until it is given another: without this, the configuration and every
+    // font scanned into it would outlive the library.
+    pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(fontMap_.get()));
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap_.get()), nullptr);
+}
 
 void FontLibrary::registerFiles()
 {

@@ -74,11 +74,15 @@ Edit TextEditor::replaceSelection(const std::string& replacement)
     const int begin = selectionBegin();
     const std::size_t from = utf8ByteOffset(text_, begin);
     const std::size_t to = utf8ByteOffset(text_, selectionEnd());
-    const bool changed = to > from || !replacement.empty();
+    if (to == from && replacement.empty()) {
+        return Edit::Nothing;
+    }
+    const int inserted = utf8Length(replacement);
+    lastChange_ = {begin, selectionEnd() - begin, inserted};
     text_.replace(from, to - from, replacement);
     length_ = utf8Length(text_);
-    setCaret(begin + utf8Length(replacement));
-    return changed ? Edit::Changed : Edit::Nothing;
+    setCaret(begin + inserted);
+    return Edit::Changed;
 }
 
 Edit TextEditor::moveTo(int index)

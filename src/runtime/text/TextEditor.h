@@ -15,6 +15,13 @@ namespace runtime {
 
 enum class Edit { Nothing, Moved, Changed };
 
+/// What the last change did: at code point `at`, `removed` code points gave way to `inserted` new ones.
+struct TextChange {
+    int at = 0;
+    int removed = 0;
+    int inserted = 0;
+};
+
 class TextEditor {
 public:
     const std::string& text() const { return text_; }
@@ -46,6 +53,8 @@ public:
     Edit type(std::string_view typed);
     /// Backspace, Delete, Left, Right, Home and End (of the line), and Enter in a multi-line field.
     Edit press(Key key);
+    /// The last change that typing or a key made.
+    const TextChange& lastChange() const { return lastChange_; }
 
 private:
     std::string admitted(std::string_view typed) const;
@@ -61,6 +70,7 @@ private:
     int maxChars_ = 0;
     std::optional<CharacterRestriction> restriction_;
     bool multiline_ = false;
+    TextChange lastChange_;
 };
 
 }  // namespace runtime

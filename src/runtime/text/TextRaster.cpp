@@ -18,10 +18,10 @@ constexpr int MAX_RASTER_SIDE = 4096;
 
 TextRaster rasteriseText(const TextLayout& layout, Size area, Point origin, double pixelScale)
 {
-    const double largest = std::max(area.width, area.height);
-    if (largest <= 0 || pixelScale <= 0) {
+    if (area.width <= 0 || area.height <= 0 || pixelScale <= 0) {
         return {Image(), pixelScale};
     }
+    const double largest = std::max(area.width, area.height);
     pixelScale = std::min(pixelScale, MAX_RASTER_SIDE / largest);
     const int width = std::max(1, static_cast<int>(std::ceil(area.width * pixelScale)));
     const int height = std::max(1, static_cast<int>(std::ceil(area.height * pixelScale)));

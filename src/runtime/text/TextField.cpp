@@ -1,0 +1,275 @@
+#include "runtime/text/TextField.h"
+
+#include <algorithm>
+
+namespace runtime {
+
+namespace {
+
+/// How much of the free room lies left of the text, or of the change in width left of the box.
+double leftShare(TextAlign align)
+{
+    switch (align) {
+    case TextAlign::Center:
+        return 0.5;
+    case TextAlign::Right:
+        return 1;
+    case TextAlign::Left:
+        break;
+    }
+    return 0;
+}
+
+double leftShare(AutoSize autoSize)
+{
+    switch (autoSize) {
+    case AutoSize::Center:
+        return 0.5;
+    case AutoSize::Right:
+        return 1;
+    case AutoSize::None:
+    case AutoSize::Left:
+        break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TextField::TextField(std::shared_ptr<const FontLibrary> fonts) : fonts_(std::move(fonts))
+{
+    on(TextEvents::FOCUS_IN, this, &TextField::focusIn);
+    on(TextEvents::FOCUS_OUT, this, &TextField::focusOut);
+}
+
+TextField::~TextField() = default;
+
+void TextField::setText(std::string_view text)
+{
+    editor_.setText(text);
+    spans_.clear();
+    scrollX_ = 0;
+    relayout();
+}
+
+void TextField::appendText(std::string_view text)
+{
+    editor_.setText(editor_.text() + std::string(text));
+    relayout();
+}
+
+void TextField::setDefaultFormat(TextFormat format)
+{
+    format_ = std::move(format);
+    relayout();
+}
+
+void TextField::setFormat(const TextStyle& style, int begin, int end)
+{
+    begin = std::clamp(begin, 0, editor_.length());
+    end = std::clamp(end, 0, editor_.length());
+    if (begin >= end) {
+        return;
+    }
+    spans_.push_back({begin, end, style});
+    relayout();
+}
+
+void TextField::setAutoSize(AutoSize autoSize)
+{
+    autoSize_ = autoSize;
+    relayout();
+}
+
+void TextField::setWordWrap(bool wrap)
+{
+    wordWrap_ = wrap;
+    relayout();
+}
+
+void TextField::setBoxSize(Size size)
+{
+    box_ = {std::max(0.0, size.width), std::max(0.0, size.height)};
+    relayout();
+}
+
+void TextField::setBackground(std::optional<std::uint32_t> rgb)
+{
+    background_ = rgb;
+    invalidate();
+}
+
+void TextField::setBorder(std::optional<std::uint32_t> rgb)
+{
+    border_ = rgb;
+    invalidate();
+}
+
+void TextField::setType(TextFieldType type)
+{
+    type_ = type;
+    scrollToCaret();
+    invalidate();
+}
+
+void TextField::setRestrict(std::optional<std::string> pattern)
+{
+    restrict_ = std::move(pattern);
+    editor_.setRestriction(restrict_ ? std::optional(CharacterRestriction(*restrict_)) : std::nullopt);
+}
+
+void TextField::setSelection(int anchor, int caret)
+{
+    editor_.select(anchor, caret);
+    scrollToCaret();
+    invalidate();
+}
+
+const TextLayout& TextField::layout() const
+{
+    if (!layout_) {
+        std::optional<double> wrapWidth;
+        if (wordWrap_) {
+            wrapWidth = std::max(1.0, box_.width - 2 * GUTTER);
+        }
+        layout_.emplace(fonts_, editor_.text(), format_, spans_, wrapWidth);
+    }
+    return *layout_;
+}
+
+void TextField::relayout()
+{
+    layout_.reset();
+    rasterStale_ = true;
+    fitBox();
+    scrollToCaret();
+    invalidate();
+}
+
+void TextField::fitBox()
+{
+    if (autoSize_ == AutoSize::None) {
+        return;
+    }
+    const Rect extent = layout().extent();
+    const double height = extent.height + 2 * GUTTER;
+    if (wordWrap_) {
+        box_.height = height;
+        return;
+    }
+    const double width = extent.width + 2 * GUTTER;
+    const double shift = (box_.width - width) * leftShare(autoSize_);
+    box_ = {width, height};
+    if (shift != 0) {
+        // The held edge or centre stays put in the parent, along the field's own (maybe turned) x axis.
+        const Matrix placement = matrix();
+        setPosition(x() + placement.a * shift, y() + placement.b * shift);
+    }
+}
+
+Point TextField::textOrigin() const
+{
+    const Rect extent = layout().extent();
+    if (wordWrap_) {
+        return {GUTTER, GUTTER - extent.y};
+    }
+    const double room = box_.width - 2 * GUTTER - extent.width;
+    const double x = room > 0 ? GUTTER + room * leftShare(format_.align) : GUTTER - scrollX_;
+    return {x - extent.x, GUTTER - extent.y};
+}
+
+void TextField::scrollToCaret()
+{
+    const double before = scrollX_;
+    if (type_ != TextFieldType::Input || wordWrap_ || autoSize_ != AutoSize::None) {
+        scrollX_ = 0;
+    } else {
+        const double room = box_.width - 2 * GUTTER;
+        const double overflow = textWidth() - room;
+        const double caretX = layout().caretRect(editor_.caret()).x;
+        scrollX_ = std::clamp(scrollX_, caretX - room, caretX);
+        scrollX_ = std::clamp(scrollX_, 0.0, std::max(0.0, overflow));
+    }
+    if (scrollX_ != before) {
+        rasterStale_ = true;
+    }
+}
+
+int TextField::indexAtPoint(Point local) const
+{
+    return layout().indexAt(local - textOrigin());
+}
+
+bool TextField::pressKey(Key key)
+{
+    if (type_ != TextFieldType::Input) {
+        return false;
+    }
+    const Edit edit = editor_.press(key);
+    afterEdit(edit);
+    return edit != Edit::Nothing;
+}
+
+bool TextField::typeText(std::string_view text)
+{
+    if (type_ != TextFieldType::Input) {
+        return false;
+    }
+    const Edit edit = editor_.type(text);
+    afterEdit(edit);
+    return edit != Edit::Nothing;
+}
+
+void TextField::afterEdit(Edit edit)
+{
+    if (edit == Edit::Moved) {
+        scrollToCaret();
+        invalidate();
+    } else if (edit == Edit::Changed) {
+        followChange(editor_.lastChange());
+        relayout();
+        // Last: a listener may take this field off the stage and let it go.
+        Event change(std::string(TextEvents::CHANGE), true);
+        post(change);
+    }
+}
+
+void TextField::followChange(const TextChange& change)
+{
+    // Ranged formats stay on their characters, and typed text takes the format of the character before it: a
+    // span that ends where the edit is, or inside what it removed, grows over the new text; one that begins
+    // there starts after it.
+    const int removedEnd = change.at + change.removed;
+    const int shift = change.inserted - change.removed;
+    const int afterInsertion = change.at + change.inserted;
+    for (auto& span : spans_) {
+        if (span.begin >= change.at) {
+            span.begin = span.begin < removedEnd ? afterInsertion : span.begin + shift;
+        }
+        if (span.end >= change.at) {
+            span.end = span.end <= removedEnd ? afterInsertion : span.end + shift;
+        }
+    }
+    std::erase_if(spans_, [](const FormatSpan& span) { return span.begin >= span.end; });
+}
+
+void TextField::focusIn()
+{
+    focused_ = true;
+    invalidate();
+}
+
+void TextField::focusOut()
+{
+    focused_ = false;
+    invalidate();
+}
+
+void TextField::leftStage()
+{
+    // Text off the stage holds no texture; it is drawn again when it returns.
+    texture_.reset();
+    textureOwner_ = nullptr;
+}
+
+}  // namespace runtime
