@@ -46,6 +46,9 @@ TextField::~TextField() = default;
 
 void TextField::setText(std::string_view text)
 {
+    if (text == editor_.text() && spans_.empty()) {
+        return;
+    }
     editor_.setText(text);
     spans_.clear();
     scrollX_ = 0;

@@ -47,6 +47,7 @@ public:
 
     const std::string& text() const { return editor_.text(); }
     /// Replaces the text (invalid UTF-8 is repaired) and drops the ranged formats; the caret goes to the end.
+    /// Setting the text it already shows, unformatted, changes nothing.
     void setText(std::string_view text);
     /// Adds to the end, keeping the ranged formats.
     void appendText(std::string_view text);
@@ -64,7 +65,9 @@ public:
     /// Whether the player may type line breaks; text set by the program keeps its breaks either way.
     bool multiline() const { return editor_.multiline(); }
     void setMultiline(bool multiline) { editor_.setMultiline(multiline); }
-    /// Whether the player may select the text with the pointer.
+    /// Whether the player may select the text with the pointer; off by default, as a game's texts are for reading.
+    /// A field that is neither selectable nor an input field takes no pointer input, so it never hides a button
+    /// beneath it.
     bool selectable() const { return selectable_; }
     void setSelectable(bool selectable) { selectable_ = selectable; }
 
@@ -115,7 +118,7 @@ public:
 protected:
     void drawContent(RenderContext& context) const override;
     Rect contentBounds() const override { return {0, 0, box_.width, box_.height}; }
-    bool interactive() const override { return true; }
+    bool interactive() const override { return selectable_ || type_ == TextFieldType::Input; }
     void leftStage() override;
 
 private:
@@ -144,7 +147,7 @@ private:
     std::vector<FormatSpan> spans_;
     AutoSize autoSize_ = AutoSize::None;
     bool wordWrap_ = false;
-    bool selectable_ = true;
+    bool selectable_ = false;
     TextFieldType type_ = TextFieldType::Dynamic;
     std::optional<std::string> restrict_;
     Size box_ = DEFAULT_BOX;

@@ -43,6 +43,17 @@ TEST(TextField, ANewFieldIsAHundredUnitsSquare)
     EXPECT_GT(field->textWidth(), 100);
 }
 
+TEST(TextField, TakesPointerInputOnlyWhenSelectableOrEditable)
+{
+    const auto field = make<TextField>(shippedFonts());
+    EXPECT_FALSE(field->takesInput());
+    field->setSelectable(true);
+    EXPECT_TRUE(field->takesInput());
+    field->setSelectable(false);
+    field->setType(TextFieldType::Input);
+    EXPECT_TRUE(field->takesInput());
+}
+
 TEST(TextField, FittingHoldsTheEdgeOrCentreItsModeNames)
 {
     struct Case {
