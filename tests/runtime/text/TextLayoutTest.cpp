@@ -138,6 +138,13 @@ TEST(TextLayout, CountsCodePointsAndRepairsInvalidText)
     EXPECT_EQ(broken.text(), "ok\xEF\xBF\xBD\xEF\xBF\xBD");  // each bad byte a replacement character
 }
 
+TEST(TextLayout, DrawsCharactersItsFaceLacksWithAnotherShippedFace)
+{
+    // Vollkorn has no Hebrew; Liberation Serif, also in the package, has.
+    const TextLayout layout(shippedFonts(), "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D Shalom", format());
+    EXPECT_EQ(pango_layout_get_unknown_glyphs_count(layout.pangoLayout()), 0);
+}
+
 TEST(TextLayout, FindsTheCaretPositionNearestAPoint)
 {
     const TextLayout layout(shippedFonts(), "Lantern\nkey", format());
