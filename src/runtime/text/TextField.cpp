@@ -121,13 +121,6 @@ void TextField::setRestrict(std::optional<std::string> pattern)
     editor_.setRestriction(restrict_ ? std::optional(CharacterRestriction(*restrict_)) : std::nullopt);
 }
 
-void TextField::setSelection(int anchor, int caret)
-{
-    editor_.select(anchor, caret);
-    scrollToCaret();
-    invalidate();
-}
-
 const TextLayout& TextField::layout() const
 {
     if (!layout_) {
@@ -179,93 +172,6 @@ Point TextField::textOrigin() const
     const double room = box_.width - 2 * GUTTER - extent.width;
     const double x = room > 0 ? GUTTER + room * leftShare(format_.align) : GUTTER - scrollX_;
     return {x - extent.x, GUTTER - extent.y};
-}
-
-void TextField::scrollToCaret()
-{
-    const double before = scrollX_;
-    if (type_ != TextFieldType::Input || wordWrap_ || autoSize_ != AutoSize::None) {
-        scrollX_ = 0;
-    } else {
-        const double room = box_.width - 2 * GUTTER;
-        const double overflow = textWidth() - room;
-        const double caretX = layout().caretRect(editor_.caret()).x;
-        scrollX_ = std::clamp(scrollX_, caretX - room, caretX);
-        scrollX_ = std::clamp(scrollX_, 0.0, std::max(0.0, overflow));
-    }
-    if (scrollX_ != before) {
-        rasterStale_ = true;
-    }
-}
-
-int TextField::indexAtPoint(Point local) const
-{
-    return layout().indexAt(local - textOrigin());
-}
-
-bool TextField::pressKey(Key key)
-{
-    if (type_ != TextFieldType::Input) {
-        return false;
-    }
-    const Edit edit = editor_.press(key);
-    afterEdit(edit);
-    return edit != Edit::Nothing;
-}
-
-bool TextField::typeText(std::string_view text)
-{
-    if (type_ != TextFieldType::Input) {
-        return false;
-    }
-    const Edit edit = editor_.type(text);
-    afterEdit(edit);
-    return edit != Edit::Nothing;
-}
-
-void TextField::afterEdit(Edit edit)
-{
-    if (edit == Edit::Moved) {
-        scrollToCaret();
-        invalidate();
-    } else if (edit == Edit::Changed) {
-        followChange(editor_.lastChange());
-        relayout();
-        // Last: a listener may take this field off the stage and let it go.
-        Event change(std::string(TextEvents::CHANGE), true);
-        post(change);
-    }
-}
-
-void TextField::followChange(const TextChange& change)
-{
-    // Ranged formats stay on their characters, and typed text takes the format of the character before it: a
-    // span that ends where the edit is, or inside what it removed, grows over the new text; one that begins
-    // there starts after it.
-    const int removedEnd = change.at + change.removed;
-    const int shift = change.inserted - change.removed;
-    const int afterInsertion = change.at + change.inserted;
-    for (auto& span : spans_) {
-        if (span.begin >= change.at) {
-            span.begin = span.begin < removedEnd ? afterInsertion : span.begin + shift;
-        }
-        if (span.end >= change.at) {
-            span.end = span.end <= removedEnd ? afterInsertion : span.end + shift;
-        }
-    }
-    std::erase_if(spans_, [](const FormatSpan& span) { return span.begin >= span.end; });
-}
-
-void TextField::focusIn()
-{
-    focused_ = true;
-    invalidate();
-}
-
-void TextField::focusOut()
-{
-    focused_ = false;
-    invalidate();
 }
 
 void TextField::leftStage()
