@@ -17,7 +17,7 @@ void TextField::scrollToCaret()
     if (type_ != TextFieldType::Input || wordWrap_ || autoSize_ != AutoSize::None) {
         scrollX_ = 0;
     } else {
-        const double room = box_.width - 2 * GUTTER;
+        const double room = std::max(0.0, box_.width - 2 * GUTTER);
         const double overflow = textWidth() - room;
         const double caretX = layout().caretRect(editor_.caret()).x;
         scrollX_ = std::clamp(scrollX_, caretX - room, caretX);
