@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/input/FocusEvent.h"
+
 namespace runtime {
 
 namespace {
@@ -38,8 +40,13 @@ double leftShare(AutoSize autoSize)
 
 TextField::TextField(std::shared_ptr<const FontLibrary> fonts) : fonts_(std::move(fonts))
 {
-    on(TextEvents::FOCUS_IN, this, &TextField::focusIn);
-    on(TextEvents::FOCUS_OUT, this, &TextField::focusOut);
+    on(FocusEvents::FOCUS_IN, this, &TextField::focusIn);
+    on(FocusEvents::FOCUS_OUT, this, &TextField::focusOut);
+    on(KeyboardEvents::KEY_DOWN, this, &TextField::keyDown);
+    on(TextEvents::TEXT_INPUT, this, &TextField::textInput);
+    on(MouseEvents::MOUSE_DOWN, this, &TextField::pointerDown);
+    on(MouseEvents::MOUSE_MOVE, this, &TextField::pointerMove);
+    on(MouseEvents::MOUSE_UP, this, &TextField::pointerUp);
 }
 
 TextField::~TextField() = default;
@@ -179,6 +186,10 @@ void TextField::leftStage()
     // Text off the stage holds no texture; it is drawn again when it returns.
     texture_.reset();
     textureOwner_ = nullptr;
+    // The stage drops its focus on an object that leaves it without telling it.
+    if (focused_) {
+        focusOut();
+    }
 }
 
 }  // namespace runtime

@@ -3,8 +3,10 @@
 /// over parts of it, fitted to its text or wrapped at the box's width. It rasterises itself when drawn, at the
 /// resolution it is shown at, and keeps that texture until its text, formats, box or that resolution change.
 ///
-/// An input field is edited by the player: it shows a caret while it has the stage's focus ("focusIn" and
-/// "focusOut" arrive on it), takes editing keys and typed text, and posts "change" after each edit.
+/// An input field is edited by the player: a press on it takes the stage's focus and places the caret, a drag
+/// selects, and while it has the focus it shows its caret, takes the keys and typed text that the focus gets, and
+/// posts "change" after each edit. A press anywhere else on the stage takes the focus away again. A selectable
+/// field takes the focus and drag selections the same way, but no edits.
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +17,9 @@
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/input/InputEvent.h"
+#include "runtime/input/KeyboardEvent.h"
+#include "runtime/input/MouseEvent.h"
+#include "runtime/input/TextEvent.h"
 #include "runtime/render/Compositor.h"
 #include "runtime/text/FontLibrary.h"
 #include "runtime/text/TextEditor.h"
@@ -31,8 +36,6 @@ enum class TextFieldType { Dynamic, Input };
 
 namespace TextEvents {
 inline constexpr std::string_view CHANGE = "change";  // bubbles; after each edit by the player
-inline constexpr std::string_view FOCUS_IN = "focusIn";
-inline constexpr std::string_view FOCUS_OUT = "focusOut";
 }  // namespace TextEvents
 
 class TextField : public DisplayObject {
@@ -134,6 +137,13 @@ private:
     void followChange(const TextChange& change);
     void focusIn();
     void focusOut();
+    void keyDown(KeyboardEvent& event);
+    void textInput(TextEvent& event);
+    void pointerDown(MouseEvent& event);
+    void pointerMove(MouseEvent& event);
+    void pointerUp();
+    /// A press anywhere on the stage while this field has the focus.
+    void stagePressed(MouseEvent& event);
 
     void drawBox(RenderContext& context) const;
     void drawSelection(RenderContext& context) const;
@@ -155,6 +165,7 @@ private:
     std::optional<std::uint32_t> border_;
     double scrollX_ = 0;  // how far a single-line input field has slid its text left to show the caret
     bool focused_ = false;
+    bool selecting_ = false;  // a press on the field is dragging a selection
 
     mutable std::optional<TextLayout> layout_;
     mutable std::shared_ptr<Texture> texture_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/display/Stage.h"
+
 namespace runtime {
 
 void TextField::setSelection(int anchor, int caret)
@@ -89,13 +91,65 @@ void TextField::followChange(const TextChange& change)
 void TextField::focusIn()
 {
     focused_ = true;
+    if (Stage* stageNow = stage()) {
+        stageNow->on(MouseEvents::MOUSE_DOWN, this, &TextField::stagePressed);
+    }
     invalidate();
 }
 
 void TextField::focusOut()
 {
     focused_ = false;
+    selecting_ = false;
+    if (Stage* stageNow = stage()) {
+        stageNow->off(MouseEvents::MOUSE_DOWN, this, &TextField::stagePressed);
+    }
     invalidate();
+}
+
+void TextField::stagePressed(MouseEvent& event)
+{
+    // Another field may have taken the focus during this very press.
+    Stage* stageNow = stage();
+    if (stageNow && event.target() != this && stageNow->focus() == this) {
+        stageNow->setFocus(nullptr);
+    }
+}
+
+void TextField::keyDown(KeyboardEvent& event)
+{
+    pressKey(event.key());
+}
+
+void TextField::textInput(TextEvent& event)
+{
+    typeText(event.text());
+}
+
+void TextField::pointerDown(MouseEvent& event)
+{
+    Stage* stageNow = stage();
+    if (!stageNow || !takesInput()) {
+        return;
+    }
+    selecting_ = true;
+    const int index = indexAtPoint(event.localPoint());
+    setSelection(index, index);
+    stageNow->setFocus(this);
+}
+
+void TextField::pointerMove(MouseEvent& event)
+{
+    if (!selecting_ || !event.buttonDown) {
+        selecting_ = false;
+        return;
+    }
+    setSelection(editor_.anchor(), indexAtPoint(event.localPoint()));
+}
+
+void TextField::pointerUp()
+{
+    selecting_ = false;
 }
 
 }  // namespace runtime

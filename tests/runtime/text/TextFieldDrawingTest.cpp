@@ -5,6 +5,7 @@
 #include "runtime/display/FakeWindow.h"
 #include "runtime/display/RenderContext.h"
 #include "runtime/display/Stage.h"
+#include "runtime/input/FocusEvent.h"
 #include "runtime/text/RecordingCompositor.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextFixtures.h"
@@ -115,7 +116,7 @@ TEST_F(TextFieldDrawing, AFocusedInputFieldShowsItsCaretInsideTheBox)
     draw(*field, 2);
     EXPECT_TRUE(compositor.fills.empty());  // no caret without the focus
 
-    field->post(TextEvents::FOCUS_IN);
+    field->post(FocusEvents::FOCUS_IN);
     draw(*field, 2);
     ASSERT_EQ(compositor.fills.size(), 1u);
     const Rect caret = compositor.fills[0].rect;
@@ -135,7 +136,7 @@ TEST_F(TextFieldDrawing, AFocusedSelectionIsShadedBehindTheText)
     field->setType(TextFieldType::Input);
     field->setBoxSize({300, 30});
     field->setText("Player");
-    field->post(TextEvents::FOCUS_IN);
+    field->post(FocusEvents::FOCUS_IN);
     field->setSelection(0, 6);
     draw(*field, 1);
     ASSERT_EQ(compositor.fills.size(), 1u);  // the shade, and no caret

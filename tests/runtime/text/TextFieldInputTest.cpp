@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "runtime/display/Container.h"
+#include "runtime/display/FakeWindow.h"
+#include "runtime/display/Stage.h"
+#include "runtime/input/FocusEvent.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextFixtures.h"
 
@@ -77,16 +82,6 @@ TEST(TextFieldInput, LimitsAndRestrictsWhatThePlayerTypes)
     EXPECT_EQ(field->text(), "Welcome Player, and more");
 }
 
-TEST(TextFieldInput, FocusComesAndGoesThroughItsEvents)
-{
-    const auto field = inputField("Player");
-    EXPECT_FALSE(field->focused());
-    field->post(TextEvents::FOCUS_IN);
-    EXPECT_TRUE(field->focused());
-    field->post(TextEvents::FOCUS_OUT);
-    EXPECT_FALSE(field->focused());
-}
-
 TEST(TextFieldInput, RangedFormatsStayOnTheirCharactersThroughEdits)
 {
     struct Case {
@@ -124,6 +119,128 @@ TEST(TextFieldInput, RangedFormatsStayOnTheirCharactersThroughEdits)
     field->setSelection(1, 5);
     field->typeText("Z");  // the span's characters all went
     EXPECT_TRUE(field->formatSpans().empty());
+}
+
+/// A stage that takes the player's input as a machine hands it in, at one stage unit to the window pixel.
+class TextFieldOnStage : public ::testing::Test {
+protected:
+    Ref<TextField> addField(Rect box, std::string_view text)
+    {
+        auto field = inputField(text);
+        TextFormat format;
+        format.font = "_Gentium";
+        format.size = 20;
+        field->setDefaultFormat(format);
+        field->setPosition(box.x, box.y);
+        field->setBoxSize({box.width, box.height});
+        stage->addChild(field);
+        return field;
+    }
+
+    void tap(Point at)
+    {
+        pointer(PointerPhase::Press, at);
+        pointer(PointerPhase::Release, at);
+    }
+    void pointer(PointerPhase phase, Point at) { stage->handleInput(PointerInput{phase, at.x, at.y}, nowMs += 100); }
+    void key(Key key) { stage->handleInput(KeyInput{key, true, 0}, nowMs); }
+    void type(std::string text) { stage->handleInput(TextInput{std::move(text)}, nowMs); }
+
+    testing::FakeWindow window;
+    Ref<Stage> stage = make<Stage>(window);
+    double nowMs = 0;
+};
+
+TEST_F(TextFieldOnStage, APressTakesTheFocusAndPlacesTheCaret)
+{
+    const auto field = addField({100, 100, 300, 30}, "Lantern");
+    const double afterTheT = 100 + TextField::GUTTER + field->lineMetrics(0).x;
+    tap({afterTheT + field->textWidth() * 0.5, 112});
+    EXPECT_EQ(stage->focus(), field.get());
+    EXPECT_TRUE(field->focused());
+    EXPECT_GT(field->caretIndex(), 1);
+    EXPECT_LT(field->caretIndex(), 6);
+
+    tap({600, 400});  // anywhere else
+    EXPECT_EQ(stage->focus(), nullptr);
+    EXPECT_FALSE(field->focused());
+}
+
+TEST_F(TextFieldOnStage, TakesTheKeysAndTextThatTheFocusGets)
+{
+    const auto field = addField({100, 100, 300, 30}, "Ann");
+    const auto other = addField({100, 200, 300, 30}, "Bob");
+    tap({390, 112});  // right of the text: the caret at its end
+    type("a");
+    key(Key::Home);
+    key(Key::Delete);
+    EXPECT_EQ(field->text(), "nna");
+    EXPECT_EQ(other->text(), "Bob");
+
+    tap({390, 212});  // the other field takes the focus from this one, and keeps it
+    EXPECT_FALSE(field->focused());
+    EXPECT_TRUE(other->focused());
+    type("!");
+    EXPECT_EQ(other->text(), "Bob!");
+    EXPECT_EQ(field->text(), "nna");
+}
+
+TEST_F(TextFieldOnStage, ADragSelectsAndTypingReplacesTheSelection)
+{
+    const auto field = addField({100, 100, 300, 30}, "Silver key");
+    pointer(PointerPhase::Press, {100 + TextField::GUTTER - 1, 112});
+    pointer(PointerPhase::Move, {390, 112});
+    pointer(PointerPhase::Release, {390, 112});
+    EXPECT_EQ(field->selectionBegin(), 0);
+    EXPECT_EQ(field->selectionEnd(), 10);
+    type("Gold");
+    EXPECT_EQ(field->text(), "Gold");
+}
+
+TEST_F(TextFieldOnStage, AFieldThatLeavesTheStageLosesTheFocus)
+{
+    const auto field = addField({100, 100, 300, 30}, "Ann");
+    tap({390, 112});
+    stage->removeChild(*field);
+    EXPECT_FALSE(field->focused());
+    EXPECT_EQ(stage->focus(), nullptr);
+    tap({600, 400});
+    type("x");
+    EXPECT_EQ(field->text(), "Ann");
+}
+
+TEST_F(TextFieldOnStage, ANameFieldShowsTheBareNameWhileEdited)
+{
+    // The shape of a player-name field: a greeting when idle, the bare name while edited, a default when empty.
+    const auto field = addField({100, 100, 300, 30}, "Welcome Player");
+    std::string name = "Player";
+    bool phraseShown = false;
+    field->listen(FocusEvents::FOCUS_IN, nullptr, [&] { field->setText(name); });
+    field->listen(TextEvents::CHANGE, nullptr, [&] {
+        std::string lowered = field->text();
+        std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        phraseShown = lowered == "qaz";
+    });
+    field->listen(FocusEvents::FOCUS_OUT, nullptr, [&] {
+        name = field->text().empty() ? "Player" : field->text();
+        field->setText("Welcome " + name);
+    });
+
+    tap({390, 112});
+    EXPECT_EQ(field->text(), "Player");
+    for (int i = 0; i < 6; ++i) {
+        key(Key::Backspace);
+    }
+    type("QaZ");
+    EXPECT_TRUE(phraseShown);
+    key(Key::Backspace);
+    EXPECT_FALSE(phraseShown);
+    key(Key::Backspace);
+    key(Key::Backspace);
+    EXPECT_EQ(field->text(), "");
+    tap({600, 400});
+    EXPECT_EQ(field->text(), "Welcome Player");
 }
 
 }  // namespace
