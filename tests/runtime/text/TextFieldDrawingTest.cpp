@@ -6,9 +6,11 @@
 #include "runtime/display/RenderContext.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/FocusEvent.h"
+#include "runtime/render/SoftwareCompositor.h"
 #include "runtime/text/RecordingCompositor.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextFixtures.h"
+#include "runtime/text/TextRaster.h"
 
 namespace runtime {
 namespace {
@@ -142,6 +144,88 @@ TEST_F(TextFieldDrawing, AFocusedSelectionIsShadedBehindTheText)
     ASSERT_EQ(compositor.fills.size(), 1u);  // the shade, and no caret
     EXPECT_NEAR(compositor.fills[0].rect.x, TextField::GUTTER, 0.01);
     EXPECT_NEAR(compositor.fills[0].rect.width, field->textWidth(), 0.01);
+}
+
+TEST(TextFieldOnAStage, IsDrawnAtTheWindowsResolutionPixelForPixel)
+{
+    // A window twice the authored size: the stage draws at two pixels a unit.
+    testing::FakeWindow window(2048, 1200);
+    const auto stage = make<Stage>(window);
+    stage->setBackground({255, 255, 255, 255});
+    auto field = make<TextField>(shippedFonts());
+    TextFormat format;
+    format.font = "_Komix";
+    format.size = 32;
+    format.color = 0x204080;
+    field->setDefaultFormat(format);
+    field->setAutoSize(AutoSize::Left);
+    field->setText("Find 7 keys");
+    field->setPosition(100, 50);
+    stage->addChild(field);
+
+    SoftwareCompositor compositor;
+    stage->renderWhole(compositor);
+    const Image frame = compositor.readPixels();
+    ASSERT_EQ(frame.width(), 2048);
+
+    // The field's own raster at two pixels a unit, laid over the white stage where the field's box lies.
+    const TextLayout layout(shippedFonts(), "Find 7 keys", format);
+    const Size box = field->boxSize();
+    const Image text = rasteriseText(layout, box, {TextField::GUTTER, TextField::GUTTER}, 2).image;
+    int inked = 0;
+    for (int y = 0; y < text.height(); ++y) {
+        for (int x = 0; x < text.width(); ++x) {
+            const Rgba ink = text.at(x, y);
+            const Rgba shown = frame.at(200 + x, 100 + y);
+            const int expectedRed = ink.r + 255 - ink.a;
+            ASSERT_NEAR(shown.r, expectedRed, 2) << x << "," << y;
+            inked += ink.a > 128 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 500);
+}
+
+TEST(TextFieldOnAStage, ARedrawAfterNewTextMatchesAFreshDrawingShadowIncluded)
+{
+    testing::FakeWindow window(1536, 900);
+    const auto build = [&](std::string_view text) {
+        auto stage = make<Stage>(window);
+        stage->setBackground({128, 128, 128, 255});
+        auto field = make<TextField>(shippedFonts());
+        TextFormat format;
+        format.font = "_Gentium";
+        format.size = 32;
+        format.color = 0xFFFFFF;
+        field->setDefaultFormat(format);
+        field->setBoxSize({300, 60});  // a fixed box: only the text changes
+        field->setFilters({DropShadowFilter{}});
+        field->setText(text);
+        field->setPosition(400, 200);
+        stage->addChild(field);
+        return std::pair{stage, field};
+    };
+    auto [stage, field] = build("Level 9");
+    SoftwareCompositor drawn;
+    ASSERT_TRUE(stage->renderFrame(drawn));
+    field->setText("Level 10");
+    ASSERT_TRUE(stage->renderFrame(drawn));
+    EXPECT_FALSE(stage->renderFrame(drawn));  // nothing changed since
+
+    auto [freshStage, freshField] = build("Level 9");
+    freshField->setText("Level 10");
+    SoftwareCompositor fresh;
+    freshStage->renderWhole(fresh);
+    const Image a = drawn.readPixels();
+    const Image b = fresh.readPixels();
+    ASSERT_EQ(a.width(), b.width());
+    int differing = 0;
+    int shadow = 0;
+    for (std::size_t i = 0; i < a.pixels().size(); ++i) {
+        differing += a.pixels()[i] == b.pixels()[i] ? 0 : 1;
+        shadow += a.pixels()[i].r < 64 ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(shadow, 100);
 }
 
 }  // namespace
