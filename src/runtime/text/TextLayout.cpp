@@ -143,8 +143,9 @@ void TextLayout::measureLines()
         pango_layout_iter_get_line_extents(iterator.get(), nullptr, &box);
         const double baseline = units(pango_layout_iter_get_baseline(iterator.get()));
         LineMetrics metrics;
-        metrics.begin = utf8Index(text_, static_cast<std::size_t>(line->start_index));
-        metrics.end = utf8Index(text_, static_cast<std::size_t>(line->start_index + line->length));
+        const auto start = static_cast<std::size_t>(line->start_index);
+        metrics.begin = utf8Index(text_, start);
+        metrics.end = utf8Index(text_, start + static_cast<std::size_t>(line->length));
         metrics.x = units(box.x);
         metrics.y = units(box.y);
         metrics.width = units(box.width);
