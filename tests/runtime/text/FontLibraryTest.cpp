@@ -84,6 +84,7 @@ TEST(FontLibrary, AMissingFileIsNamedOnceAndItsFacesFallBack)
     const auto fonts = folder.open();
     EXPECT_FALSE(fonts->hasFace("BelweC"));
     EXPECT_EQ(fonts->face("BelweC").file, FALLBACK_FACE.file);
+    EXPECT_EQ(loadedFamily(*fonts, fonts->describe("BelweC", 20, false, false).get()), FALLBACK_FACE.family);
     EXPECT_TRUE(fonts->hasFace("BelweLt"));
 
     int semiBoldReports = 0;
