@@ -8,20 +8,7 @@ namespace runtime {
 
 namespace {
 
-/// How much of the free room lies left of the text, or of the change in width left of the box.
-double leftShare(TextAlign align)
-{
-    switch (align) {
-    case TextAlign::Center:
-        return 0.5;
-    case TextAlign::Right:
-        return 1;
-    case TextAlign::Left:
-        break;
-    }
-    return 0;
-}
-
+/// How much of a change in width lies left of the box.
 double leftShare(AutoSize autoSize)
 {
     switch (autoSize) {
@@ -70,6 +57,9 @@ void TextField::appendText(std::string_view text)
 
 void TextField::setDefaultFormat(TextFormat format)
 {
+    if (format == format_) {
+        return;
+    }
     format_ = std::move(format);
     relayout();
 }
@@ -87,19 +77,29 @@ void TextField::setFormat(const TextStyle& style, int begin, int end)
 
 void TextField::setAutoSize(AutoSize autoSize)
 {
+    if (autoSize == autoSize_) {
+        return;
+    }
     autoSize_ = autoSize;
     relayout();
 }
 
 void TextField::setWordWrap(bool wrap)
 {
+    if (wrap == wordWrap_) {
+        return;
+    }
     wordWrap_ = wrap;
     relayout();
 }
 
 void TextField::setBoxSize(Size size)
 {
-    box_ = {std::max(0.0, size.width), std::max(0.0, size.height)};
+    const Size box{std::max(0.0, size.width), std::max(0.0, size.height)};
+    if (box == box_) {
+        return;
+    }
+    box_ = box;
     relayout();
 }
 
@@ -168,17 +168,6 @@ void TextField::fitBox()
         const Matrix placement = matrix();
         setPosition(x() + placement.a * shift, y() + placement.b * shift);
     }
-}
-
-Point TextField::textOrigin() const
-{
-    const Rect extent = layout().extent();
-    if (wordWrap_) {
-        return {GUTTER, GUTTER - extent.y};
-    }
-    const double room = box_.width - 2 * GUTTER - extent.width;
-    const double x = room > 0 ? GUTTER + room * leftShare(format_.align) : GUTTER - scrollX_;
-    return {x - extent.x, GUTTER - extent.y};
 }
 
 void TextField::leftStage()

@@ -15,6 +15,20 @@ constexpr double SCALE_TOLERANCE = 0.005;
 /// How strongly the selection shows behind the text, in the text's colour.
 constexpr double SELECTION_ALPHA = 0.3;
 
+/// How much of the free room in the box lies left of the text.
+double leftShare(TextAlign align)
+{
+    switch (align) {
+    case TextAlign::Center:
+        return 0.5;
+    case TextAlign::Right:
+        return 1;
+    case TextAlign::Left:
+        break;
+    }
+    return 0;
+}
+
 double channel(double value, double multiplier, double offset)
 {
     return std::clamp(value * multiplier + offset, 0.0, 255.0);
@@ -39,6 +53,17 @@ void fill(RenderContext& context, const Rect& rect, std::uint32_t rgb, double al
 }
 
 }  // namespace
+
+Point TextField::textOrigin() const
+{
+    const Rect extent = layout().extent();
+    if (wordWrap_) {
+        return {GUTTER, GUTTER - extent.y};
+    }
+    const double room = box_.width - 2 * GUTTER - extent.width;
+    const double x = room > 0 ? GUTTER + room * leftShare(format_.align) : GUTTER - scrollX_;
+    return {x - extent.x, GUTTER - extent.y};
+}
 
 void TextField::drawContent(RenderContext& context) const
 {
