@@ -8,7 +8,7 @@ namespace runtime {
 
 namespace {
 
-/// How much of a change in width lies left of the box.
+/// How much of a change in the box's width it takes on its left side.
 double leftShare(AutoSize autoSize)
 {
     switch (autoSize) {
