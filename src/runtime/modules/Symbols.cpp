@@ -5,10 +5,14 @@
 #include "runtime/display/Shape.h"
 #include "runtime/modules/ClipFrames.h"
 #include "runtime/modules/SymbolPlacement.h"
+#include "runtime/text/TextField.h"
 
 namespace runtime {
 
 namespace {
+
+constexpr double TEXT_SHADOW_DISTANCE = 2;
+constexpr double TEXT_SHADOW_BLUR = 3;
 
 /// A rect of a symbol as vector art that takes no input of its own.
 Ref<Shape> buildRect(const RectShape& rect)
@@ -25,15 +29,30 @@ Ref<Shape> buildRect(const RectShape& rect)
     return shape;
 }
 
-}  // namespace
-
-std::shared_ptr<Symbols> Symbols::create(std::shared_ptr<const ModuleFile> module, PictureDecoder decoder)
+TextAlign alignOf(TextShape::Align align)
 {
-    return std::make_shared<Symbols>(CreateKey{}, std::move(module), std::move(decoder));
+    switch (align) {
+    case TextShape::Align::Center:
+        return TextAlign::Center;
+    case TextShape::Align::Right:
+        return TextAlign::Right;
+    case TextShape::Align::Left:
+        break;
+    }
+    return TextAlign::Left;
 }
 
-Symbols::Symbols(CreateKey, std::shared_ptr<const ModuleFile> module, PictureDecoder decoder)
-    : module_(std::move(module)), pictures_(module_, std::move(decoder))
+}  // namespace
+
+std::shared_ptr<Symbols> Symbols::create(std::shared_ptr<const ModuleFile> module,
+                                         std::shared_ptr<const FontLibrary> fonts, PictureDecoder decoder)
+{
+    return std::make_shared<Symbols>(CreateKey{}, std::move(module), std::move(fonts), std::move(decoder));
+}
+
+Symbols::Symbols(CreateKey, std::shared_ptr<const ModuleFile> module, std::shared_ptr<const FontLibrary> fonts,
+                 PictureDecoder decoder)
+    : module_(std::move(module)), fonts_(std::move(fonts)), pictures_(module_, std::move(decoder))
 {
 }
 
@@ -186,9 +205,34 @@ Ref<DisplayObject> Symbols::buildPlaced(const Placement& placement, int depth)
 
 Ref<DisplayObject> Symbols::buildText(const TextShape& text)
 {
-    // Text fields are not part of the runtime yet; until they are, a symbol's texts are left out, and said so.
-    tellOnce("text:" + text.name, fmt::format("text \"{}\" is left out: there are no text fields yet", text.name));
-    return nullptr;
+    auto field = make<TextField>(fonts_);
+    TextFormat format;
+    format.font = text.font;
+    format.size = text.size;
+    format.color = text.color;
+    format.bold = text.bold;
+    format.italic = text.italic;
+    format.align = alignOf(text.align);
+    field->setDefaultFormat(std::move(format));
+    // A text with a width wraps inside it and grows downwards; one without sizes itself from its left edge.
+    if (text.width) {
+        field->setWordWrap(true);
+        field->setBoxWidth(*text.width);
+    }
+    field->setAutoSize(AutoSize::Left);
+    if (text.input) {
+        field->setType(TextFieldType::Input);
+    }
+    if (text.shadow) {
+        field->setFilters({DropShadowFilter{.distance = TEXT_SHADOW_DISTANCE,
+                                            .color = *text.shadow,
+                                            .blurX = TEXT_SHADOW_BLUR,
+                                            .blurY = TEXT_SHADOW_BLUR}});
+    }
+    field->setText(text.text);
+    field->setName(text.name);
+    field->setPosition(text.x, text.y);
+    return field;
 }
 
 template <class T> const T* Symbols::symbolOfKind(std::string_view name, std::string_view kind)

@@ -1,7 +1,8 @@
 #pragma once
 /// Builds fresh display objects from a module's symbols: a picture symbol as a `Bitmap`, a sprite as a `Sprite`
-/// with its placed children, rects and texts, a clip as a `Clip` with its frames, a button as a `StateButton`.
-/// Every build makes new objects (pictures are shared); each object knows the symbol it was built from.
+/// with its placed children, rects (as `Shape`s) and texts (as `TextField`s), a clip as a `Clip` with its frames, a
+/// button as a `StateButton`. Every build makes new objects (pictures are shared); each object knows the symbol it was
+/// built from.
 ///
 /// A symbol that is missing, or of another kind than asked for, builds nothing and is told once per name; a
 /// placement of a missing symbol leaves only that child out.
@@ -20,6 +21,7 @@
 #include "runtime/display/StateButton.h"
 #include "runtime/modules/ModuleFile.h"
 #include "runtime/modules/PictureCache.h"
+#include "runtime/text/FontLibrary.h"
 
 namespace runtime {
 
@@ -28,7 +30,9 @@ public:
     /// Deeper nesting than this is taken for a loop, which the module's check has told of already.
     static constexpr int MAX_DEPTH = 32;
 
+    /// Symbols of `module`, whose texts are set in `fonts`.
     static std::shared_ptr<Symbols> create(std::shared_ptr<const ModuleFile> module,
+                                           std::shared_ptr<const FontLibrary> fonts,
                                            PictureDecoder decoder = decodeImage);
 
     /// Only `create` makes symbols, so that they are always shared and clips can refer to them weakly.
@@ -36,7 +40,8 @@ public:
         friend class Symbols;
         CreateKey() = default;
     };
-    Symbols(CreateKey, std::shared_ptr<const ModuleFile> module, PictureDecoder decoder);
+    Symbols(CreateKey, std::shared_ptr<const ModuleFile> module, std::shared_ptr<const FontLibrary> fonts,
+            PictureDecoder decoder);
     Symbols(const Symbols&) = delete;
     Symbols& operator=(const Symbols&) = delete;
 
@@ -74,6 +79,7 @@ private:
     void tellOnce(const std::string& key, const std::string& message);
 
     std::shared_ptr<const ModuleFile> module_;
+    std::shared_ptr<const FontLibrary> fonts_;
     PictureCache pictures_;
     std::set<std::string, std::less<>> told_;
 };

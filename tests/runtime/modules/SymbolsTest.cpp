@@ -7,6 +7,8 @@
 
 #include "TestModule.h"
 #include "runtime/display/Shape.h"
+#include "runtime/text/TextField.h"
+#include "runtime/text/TextFixtures.h"
 
 namespace runtime {
 namespace {
@@ -18,6 +20,9 @@ const char* const SYMBOLS = R"(<symbols>
     <place symbol="plate" name="back" x="10" y="20" alpha="0.5" visible="false"/>
     <place symbol="star" name="star" x="100" y="50" scaleX="2" rotation="90"/>
     <rect x="0" y="0" width="200" height="40" radius="6" color="0x336699" alpha="0.5"/>
+    <text name="label" x="0" y="8" width="200" font="_Call421" size="24" color="0xFFFFFF" align="center"
+          shadow="0x000000">Score</text>
+    <text name="player" x="30" y="60" font="BelweC" size="18" input="true"></text>
   </sprite>
   <sprite name="nested">
     <place symbol="scoreBox" name="box" x="5"/>
@@ -46,7 +51,7 @@ protected:
                                             "ashgrove", [this](std::string_view m) { messages.emplace_back(m); });
         ASSERT_TRUE(opened.ok()) << opened.error();
         module = std::make_shared<const ModuleFile>(std::move(*opened));
-        symbols = Symbols::create(module);
+        symbols = Symbols::create(module, testing::shippedFonts());
         messages.clear();  // what the module's own check found is its test's business
     }
 
@@ -66,7 +71,7 @@ TEST_F(SymbolsTest, BuildsASpriteWithItsPartsPlacedByTheirOrigins)
     const auto box = symbols->sprite("scoreBox");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->symbol(), "scoreBox");
-    ASSERT_EQ(box->numChildren(), 3);
+    ASSERT_EQ(box->numChildren(), 5);
 
     auto* back = dynamic_cast<Bitmap*>(box->childAt(0));
     ASSERT_NE(back, nullptr);
@@ -86,6 +91,30 @@ TEST_F(SymbolsTest, BuildsASpriteWithItsPartsPlacedByTheirOrigins)
     ASSERT_NE(shade, nullptr);
     EXPECT_EQ(shade->graphics().bounds(), (Rect{0, 0, 200, 40}));
     EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST_F(SymbolsTest, BuildsTextsAsTextFields)
+{
+    const auto box = symbols->sprite("scoreBox");
+    auto* label = dynamic_cast<TextField*>(box->childByName("label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Score");
+    EXPECT_EQ((Point{label->x(), label->y()}), (Point{0, 8}));
+    EXPECT_EQ(label->defaultFormat().font, "_Call421");
+    EXPECT_EQ(label->defaultFormat().size, 24);
+    EXPECT_EQ(label->defaultFormat().color, 0xFFFFFFu);
+    EXPECT_EQ(label->defaultFormat().align, TextAlign::Center);
+    EXPECT_TRUE(label->wordWrap()) << "a text with a width wraps in it";
+    EXPECT_EQ(label->boxSize().width, 200);
+    ASSERT_EQ(label->filters().size(), 1u);
+    EXPECT_EQ(std::get<DropShadowFilter>(label->filters()[0]).color, 0x000000u);
+    EXPECT_EQ(label->type(), TextFieldType::Dynamic);
+
+    auto* player = dynamic_cast<TextField*>(box->childByName("player"));
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->type(), TextFieldType::Input);
+    EXPECT_FALSE(player->wordWrap());
+    EXPECT_TRUE(player->filters().empty());
 }
 
 TEST_F(SymbolsTest, EveryBuildIsNewButPicturesAreShared)
