@@ -1,6 +1,6 @@
 #pragma once
-/// Files for the storage tests: a fresh folder removed with everything in it when the test ends, and whole-file
-/// text helpers.
+/// Files for the storage tests: a fresh folder removed with everything in it when the test ends, and reading and
+/// writing whole files of text.
 
 #include <filesystem>
 #include <fstream>
