@@ -21,8 +21,11 @@ namespace {
 
 constexpr int KILLS = 60;
 constexpr std::size_t PAYLOAD_BYTES = std::size_t{256} * 1024;
-/// Kills land within this many flushes of the writer's start, so that most of them catch one midway.
+/// Half the kills land at any moment within this many flushes of the writer's start.
 constexpr int FLUSHES_TO_SPAN = 3;
+/// The other half wait until a temporary file shows that a write is under way, then up to this long.
+constexpr int LONGEST_WRITE_WAIT_US = 300;
+constexpr auto WRITE_SEEN_WITHIN = std::chrono::seconds(5);
 
 std::string payloadFor(std::int64_t generation)
 {
@@ -47,6 +50,30 @@ std::string payloadFor(std::int64_t generation)
             ::_exit(1);
         }
     }
+}
+
+bool hasPartialWrite(const std::filesystem::path& folder)
+{
+    std::error_code code;
+    for (auto it = std::filesystem::directory_iterator(folder, code); !code && it != std::filesystem::end(it);
+         it.increment(code)) {
+        if (isPartialWrite(it->path().filename().string())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Watches `folder` until a write is under way in it; false if none starts in time.
+bool waitForAWrite(const std::filesystem::path& folder)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + WRITE_SEEN_WITHIN;
+    while (std::chrono::steady_clock::now() < giveUp) {
+        if (hasPartialWrite(folder)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int partialWrites(const std::filesystem::path& folder)
@@ -89,10 +116,18 @@ TEST(StoreKill, AStoreKilledDuringAFlushReadsAsTheOldOrTheNewContent)
         ASSERT_EQ(::read(ready[0], &go, 1), 1);
         ::close(ready[0]);
         ::close(ready[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % span));
+        bool sawWrite = true;
+        if (kill % 2 == 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % span));
+        } else {
+            // Random moments mostly catch the store being turned into text; these catch it on its way to disk.
+            sawWrite = waitForAWrite(data / NamedStores::FOLDER);
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % LONGEST_WRITE_WAIT_US));
+        }
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        ASSERT_TRUE(sawWrite) << "the writer never got to write";
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
 
         std::vector<std::string> messages;
