@@ -99,6 +99,22 @@ def fill(text, values, where):
     return PLACEHOLDER.sub(value, text)
 
 
+def derived(values):
+    """Values that follow from others, so that tables give only what they mean: a plate `width` gives the
+    widths of its layers and its centre."""
+    result = {}
+    if isinstance(values.get("width"), (int, float)):
+        width = values["width"]
+        result.update(plateWidth=width - 6, innerWidth=width - 12, lineWidth=width - 24, centre=width / 2,
+                      rivet=width - 16, rivetLight=width - 16.6, rightEnd=width - 4, mid=width / 2,
+                      quarter=width / 4, threeQuarter=width * 3 / 4, nearMid=width / 2 - 40, farMid=width / 2 + 40,
+                      lozengeLeft=width / 2 - 16, lozengeRight=width / 2 + 16,
+                      lozengeInnerLeft=width / 2 - 8, lozengeInnerRight=width / 2 + 8,
+                      flourishLeft=width / 2 - 110, flourishNear=width / 2 - 70, flourishMidNear=width / 2 - 30,
+                      flourishMidFar=width / 2 + 30, flourishFar=width / 2 + 70, flourishRight=width / 2 + 110)
+    return result
+
+
 def canvas_size(text, where):
     match = re.search(r'<svg[^>]*\swidth="([0-9.]+)"[^>]*\sheight="([0-9.]+)"', text, re.S)
     if not match:
@@ -121,6 +137,7 @@ def render(game, name, entry, folder):
     if not os.path.exists(source):
         source = os.path.join(HERE, entry["svg"])
     values = {key: value for key, value in entry.items() if key not in RESERVED}
+    values.update(derived(values))
     text = fill(open(source, encoding="utf-8").read(), values, where)
     convert_rooms(game, text, folder)
     width, height = canvas_size(text, where)
