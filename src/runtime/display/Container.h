@@ -1,5 +1,6 @@
 #pragma once
-/// A display object with children, drawn in order (the first lowest). It owns them.
+/// A display object with children, drawn in order (the first lowest). It owns them. A plain container groups
+/// art and takes no input itself; `Sprite` is the container that does.
 
 #include <vector>
 
@@ -14,6 +15,7 @@ public:
 
     /// Adds on top; a child that has another parent leaves it first. Returns the child.
     DisplayObject& addChild(const Ref<DisplayObject>& child);
+    /// Adds at `index` (clamped to 0..numChildren()).
     DisplayObject& addChildAt(const Ref<DisplayObject>& child, int index);
     /// Removes a child and hands back its owning reference (null if it is not a child).
     Ref<DisplayObject> removeChild(DisplayObject& child);
@@ -37,11 +39,15 @@ public:
     bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool enabled) { mouseChildren_ = enabled; }
 
-    void render(RenderContext& context) const override;
+protected:
+    void drawSubtree(RenderContext& context) const override;
 
 private:
     friend class DisplayObject;
     friend class Stage;
+
+    /// Takes the child out of the list and tells the subtree; the caller holds `child` alive.
+    void detach(const Ref<DisplayObject>& child, std::size_t index);
 
     std::vector<Ref<DisplayObject>> children_;
     bool mouseChildren_ = true;

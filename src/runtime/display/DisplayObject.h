@@ -4,8 +4,11 @@
 /// anything else refers to an object weakly.
 ///
 /// Events posted on a display object bubble along the path from it to the stage, fixed before delivery.
-/// "added"/"removed" go to the object itself; "addedToStage"/"removedFromStage" reach its whole subtree at once.
+/// "added"/"removed" go to the object itself; "addedToStage"/"removedFromStage" reach its whole subtree at once,
+/// after the tree has taken its new shape. `stage()` is already null when "removedFromStage" arrives; the event
+/// (a `StageEvent`) names the stage that was left.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +23,7 @@ namespace runtime {
 class Container;
 class Stage;
 class RenderContext;
+class FilterCache;
 
 namespace DisplayEvents {
 inline constexpr std::string_view ADDED = "added";
@@ -29,13 +33,23 @@ inline constexpr std::string_view REMOVED_FROM_STAGE = "removedFromStage";
 inline constexpr std::string_view ENTER_FRAME = "enterFrame";
 }  // namespace DisplayEvents
 
+/// "addedToStage" and "removedFromStage": which stage was joined or left.
+class StageEvent : public Event {
+public:
+    StageEvent(std::string type, Stage& stage) : Event(std::move(type)), stage_(&stage) {}
+    Stage& stage() const { return *stage_; }
+
+private:
+    Stage* stage_;
+};
+
 class DisplayObject : public Object {
 public:
     DisplayObject();
     ~DisplayObject() override;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name);
+    void setName(std::string name) { name_ = std::move(name); }
     /// The most derived class name without its namespace ("HoItem"), as the driver's tree shows it.
     std::string className() const;
 
@@ -76,6 +90,8 @@ public:
     /// is drawn nowhere else; it may be a child of this object or stand anywhere in the tree.
     DisplayObject* mask() const { return mask_.lock().get(); }
     void setMask(const Ref<DisplayObject>& mask);
+    /// Whether this object serves another as its mask (and so is not drawn itself).
+    bool isMask() const { return !maskOf_.expired(); }
 
     Container* parent() const { return parent_; }
     /// The stage this object is on, or null.
@@ -86,7 +102,8 @@ public:
     /// The owning reference of this object, kept by its parent.
     Ref<DisplayObject> ref() { return self<DisplayObject>(); }
 
-    /// From this object's local space to `space`'s local space; null means the stage.
+    /// From this object's local space to `space`'s local space; null means the stage (or, off stage, the space
+    /// the topmost ancestor is placed in).
     Matrix matrixTo(const DisplayObject* space) const;
     Point localToGlobal(Point local) const;
     Point globalToLocal(Point global) const;
@@ -99,12 +116,20 @@ public:
     /// Whether this object takes pointer input itself. Art that takes none never hides a sibling that does.
     bool mouseEnabled() const { return mouseEnabled_; }
     void setMouseEnabled(bool enabled) { mouseEnabled_ = enabled; }
+    /// Whether it takes input now: enabled, and of a kind that does (sprites, buttons, text; not shapes).
+    bool takesInput() const { return mouseEnabled_ && interactive(); }
     /// Shows the hand cursor over this object.
     bool handCursor() const { return handCursor_; }
     void setHandCursor(bool hand) { handCursor_ = hand; }
+    /// Two presses on this object within a short time make a "doubleClick" only when this is on.
+    bool doubleClickEnabled() const { return doubleClickEnabled_; }
+    void setDoubleClickEnabled(bool enabled) { doubleClickEnabled_ = enabled; }
+    /// A modal object catches all input that reaches it in drawing order, wherever it falls.
+    bool modal() const { return modal_; }
+    void setModal(bool modal) { modal_ = modal; }
 
     /// Follows the pointer until `stopDrag`, keeping the grip offset unless `lockCenter`, within `limits` (in the
-    /// parent's space) when given.
+    /// parent's space) when given. Only an object on stage can be dragged.
     void startDrag(bool lockCenter = false, std::optional<Rect> limits = std::nullopt);
     void stopDrag();
 
@@ -112,29 +137,50 @@ public:
     void post(Event& event) override;
     using Object::post;
 
-    /// Draws this object with its children, filters and mask. The stage calls it; so may a picture's `draw`.
+    /// Draws this object, placed in the context's space, with its children, filters and mask.
     virtual void render(RenderContext& context) const;
+
+    /// Whether `local` lies on drawn content of this object or of its visible descendants (masks clip).
+    bool hitsDrawn(Point local) const;
+    /// The hit region that stands in for this object's own content and children, if it has one (a sprite's hit
+    /// area, a button's hit state); it is tested through its own placement inside this object.
+    virtual const DisplayObject* hitArea() const { return nullptr; }
 
 protected:
     /// Draws this object's own content (not its children) in its local space.
     virtual void drawContent(RenderContext& context) const;
+    /// Draws own content and then children; the context is already in local space.
+    virtual void drawSubtree(RenderContext& context) const;
     /// This object's own content rectangle in local space; empty when it has none.
     virtual Rect contentBounds() const;
     /// Whether a local point is on this object's own content; its content rectangle by default.
     virtual bool hitsContent(Point local) const;
+    /// Whether objects of this kind take pointer input when enabled.
+    virtual bool interactive() const { return false; }
     /// Marks this object's content as changed, so that the next frame redraws where it was and where it is.
     void invalidate();
 
-    /// Called when this object joins or leaves a stage, before the events go out.
+    /// Called when this object joins or leaves a stage, before the events go out; `stage()` is set in both.
     virtual void enteredStage() {}
     virtual void leftStage() {}
 
 private:
     friend class Container;
     friend class Stage;
+    friend class FrameDamage;
+    friend class TreeRenderer;
+    friend class HitTester;
 
-    void setParent(Container* parent);
-    void setStageRecursive(Stage* stage);
+    /// How far a change reaches, for the stage's damage and the filter cache.
+    enum class Change { Placement, Content };
+    void markChanged(Change change);
+    /// Something beneath this object changed, or a child went.
+    void markChildChanged();
+    void tellAncestors();
+    /// Bounds through `toSpace` (this object's local space to the wanted one).
+    Rect boundsThrough(const Matrix& toSpace) const;
+    /// The full matrix from local space to the space of the topmost ancestor (the stage's, on stage).
+    Matrix concatenatedMatrix() const;
 
     std::string name_;
     double x_ = 0;
@@ -146,12 +192,22 @@ private:
     bool visible_ = true;
     bool mouseEnabled_ = true;
     bool handCursor_ = false;
+    bool doubleClickEnabled_ = false;
+    bool modal_ = false;
     ColorTransform color_;
     FilterList filters_;
     Weak<DisplayObject> mask_;
-    bool isMask_ = false;
+    Weak<DisplayObject> maskOf_;  // the object this one masks
     Container* parent_ = nullptr;
     Stage* stage_ = nullptr;
+
+    // What the stage's damage tracking knows: what changed since the last frame, and where this subtree was
+    // drawn then (stage units, filter margins included).
+    bool changed_ = false;
+    bool contentChanged_ = false;
+    bool childChanged_ = false;
+    Rect drawnBounds_;
+    mutable std::unique_ptr<FilterCache> filterCache_;
 };
 
 }  // namespace runtime

@@ -18,6 +18,12 @@ public:
     /// Local units to target pixels.
     const Matrix& matrix() const { return matrix_; }
     const ColorTransform& color() const { return color_; }
+    /// The context of a child placed by `placement` and coloured by `color` within this one.
+    RenderContext within(const Matrix& placement, const ColorTransform& color) const
+    {
+        return RenderContext(compositor_, matrix_ * placement, color_ * color);
+    }
+
     /// Target pixels per local unit: what a raster of this object needs to stay sharp.
     double pixelScale() const { return matrix_.maxScale(); }
 

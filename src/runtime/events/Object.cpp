@@ -65,6 +65,13 @@ bool Object::hasListener(std::string_view word, const ListenerKey& key) const
     return const_cast<Object*>(this)->findListener(word, key) != nullptr;
 }
 
+std::size_t Object::listenerCount() const
+{
+    return static_cast<std::size_t>(std::count_if(listeners_.begin(), listeners_.end(), [](const auto& listener) {
+        return !listener->hasOwner || !listener->ownerLife.expired();
+    }));
+}
+
 void Object::post(Event& event)
 {
     if (!event.target()) {

@@ -58,6 +58,8 @@ public:
 
     bool hasListener(std::string_view word) const;
     bool hasListener(std::string_view word, const ListenerKey& key) const;
+    /// Subscriptions on this object whose owner is still alive, for the driver's `stats`.
+    std::size_t listenerCount() const;
 
     /// Delivers `event` to this object's own listeners of its word, with this object as its current target.
     /// Display objects add the bubbling path on top of this.

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "runtime/display/StageWindow.h"
+
 namespace runtime {
 
 class Compositor;
@@ -15,18 +17,9 @@ class Compositor;
 /// frame (the window swaps its buffers); the compositor calls it at the end of each frame.
 using CompositorFactory = std::function<std::unique_ptr<Compositor>(std::function<void()> present)>;
 
-enum class Cursor { Arrow, Hand, Text };
-
-class Window {
+class Window : public StageWindow {
 public:
-    virtual ~Window() = default;
-
     virtual std::uint32_t id() const = 0;
-    /// Size in logical units, and in pixels (larger on a high-density screen).
-    virtual int width() const = 0;
-    virtual int height() const = 0;
-    virtual int pixelWidth() const = 0;
-    virtual int pixelHeight() const = 0;
 
     /// Draws into this window. The compositor's frame ends by showing it.
     virtual Compositor& compositor() = 0;
@@ -34,13 +27,6 @@ public:
     virtual void makeCurrent() = 0;
 
     virtual void setTitle(const std::string& title) = 0;
-    virtual void setFullScreen(bool on) = 0;
-    virtual bool fullScreen() const = 0;
-    virtual void setCursor(Cursor cursor) = 0;
-    /// Keeps the screen from dimming while set.
-    virtual void setKeepAwake(bool on) = 0;
-    /// A request to turn the window; the desktop ignores it.
-    virtual void setOrientation(bool landscape) = 0;
     virtual void close() = 0;
 };
 

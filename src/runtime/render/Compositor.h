@@ -4,7 +4,10 @@
 /// framebuffer of its own that persists between frames, so a frame may redraw only its damaged region.
 ///
 /// Coordinates given to the compositor are target pixels; the display tree folds the stage's scale into the
-/// matrices it passes.
+/// matrices it passes. They stay the frame's inside layers too: a layer captures an area of the frame, and what
+/// is drawn while it is open lands in it at the same frame pixels.
+///
+/// Every `Rgba` here is premultiplied, as in `Image`. Textures belong to the compositor that made them.
 
 #include <cstdint>
 #include <memory>
@@ -35,7 +38,7 @@ public:
 
     virtual std::shared_ptr<Texture> createTexture(const Image& image) = 0;
     virtual void updateTexture(Texture& texture, const Image& image) = 0;
-    /// Bytes held by all live textures and layers.
+    /// Bytes held by all live textures and layers (and layers kept for reuse), not counting the frame itself.
     virtual std::size_t textureBytes() const = 0;
 
     /// Starts a frame on a target of `size` pixels. Only `damage` is drawn; the rest keeps the last frame's
@@ -50,7 +53,9 @@ public:
     /// Fills a rectangle of target pixels, transformed by `matrix` (for plain fills and backgrounds).
     virtual void fillRect(const Rect& rect, const Matrix& matrix, Rgba color) = 0;
 
-    /// Redirects drawing into a fresh transparent layer covering `area` of the current target.
+    /// Redirects drawing into a fresh transparent layer covering `area` of the frame. Clips and damage outside
+    /// the layer do not reach into it, so that what it holds is the same whatever part of the frame is redrawn;
+    /// clips pushed while it is open apply within it and end with it.
     virtual void beginLayer(PixelRect area) = 0;
     /// Ends the innermost layer and returns it, as a texture whose pixel (0, 0) is the area's top-left corner.
     virtual std::shared_ptr<Texture> endLayer() = 0;
@@ -58,7 +63,7 @@ public:
     /// `origin` gets how far its top-left corner lies above and left of the input's.
     virtual std::shared_ptr<Texture> applyFilters(const Texture& input, const FilterList& filters, double pixelScale,
                                                   Point& origin) = 0;
-    /// Draws `content` masked by the alpha of `mask`; both cover the same target area `area`.
+    /// Draws `content` masked by the alpha of `mask`, pixel for pixel; both cover the frame area `area`.
     virtual void drawMasked(const Texture& content, const Texture& mask, PixelRect area) = 0;
 
     /// Limits drawing to `area` until the matching `popClip`; clips nest by intersection.

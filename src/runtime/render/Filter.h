@@ -8,6 +8,9 @@
 
 namespace runtime {
 
+/// The most passes a blur, glow or shadow makes; more would change nothing that shows.
+inline constexpr int kMaxFilterQuality = 15;
+
 struct BlurFilter {
     double blurX = 4;
     double blurY = 4;

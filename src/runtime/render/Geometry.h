@@ -81,6 +81,19 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
     bool empty() const { return width <= 0 || height <= 0; }
 
+    /// The pixels in both; an empty rectangle when they do not meet.
+    PixelRect intersected(const PixelRect& o) const
+    {
+        const int l = std::max(x, o.x);
+        const int t = std::max(y, o.y);
+        const int r = std::min(x + width, o.x + o.width);
+        const int b = std::min(y + height, o.y + o.height);
+        if (r <= l || b <= t) {
+            return {};
+        }
+        return {l, t, r - l, b - t};
+    }
+
     /// The pixels that `r` touches, rounded outwards.
     static PixelRect covering(const Rect& r)
     {

@@ -1,0 +1,28 @@
+#pragma once
+/// What a stage asks of the window it shows in: its size, the cursor, full screen and the requests a device may
+/// honour. Every machine window is one; a test hands in a small fake.
+
+namespace runtime {
+
+enum class Cursor { Arrow, Hand, Text };
+
+class StageWindow {
+public:
+    virtual ~StageWindow() = default;
+
+    /// Size in logical units, and in pixels (larger on a high-density screen).
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual int pixelWidth() const = 0;
+    virtual int pixelHeight() const = 0;
+
+    virtual void setFullScreen(bool on) = 0;
+    virtual bool fullScreen() const = 0;
+    virtual void setCursor(Cursor cursor) = 0;
+    /// Keeps the screen from dimming while set.
+    virtual void setKeepAwake(bool on) = 0;
+    /// A request to turn the window; the desktop ignores it.
+    virtual void setOrientation(bool landscape) = 0;
+};
+
+}  // namespace runtime

@@ -1,0 +1,160 @@
+// Decoding and encoding of picture files: PNG and WebP through SDL_image, JPEG through JpegCodec.
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <climits>
+#include <memory>
+
+#include "runtime/render/Image.h"
+#include "runtime/render/JpegCodec.h"
+#include "runtime/render/PixelMath.h"
+
+namespace runtime {
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+std::optional<Image> fail(std::string* error, std::string reason)
+{
+    if (error != nullptr) {
+        *error = std::move(reason);
+    }
+    return std::nullopt;
+}
+
+/// A PNG names its size in its first chunk, so that an absurd one is refused before SDL_image allocates for it.
+bool declaresOversizePng(std::span<const std::uint8_t> bytes)
+{
+    constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G'};
+    constexpr std::size_t kWidthAt = 16;
+    if (bytes.size() < kWidthAt + 8 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) {
+        return false;
+    }
+    const auto bigEndian = [&](std::size_t at) {
+        return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+               (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
+    };
+    return bigEndian(kWidthAt) > kMaxPictureSide || bigEndian(kWidthAt + 4) > kMaxPictureSide;
+}
+
+/// An SDL stream that appends what is written to a byte vector.
+class VectorStream {
+public:
+    explicit VectorStream(std::vector<std::uint8_t>& bytes) : bytes_(bytes), stream_(SDL_AllocRW())
+    {
+        if (stream_ == nullptr) {
+            return;
+        }
+        stream_->type = SDL_RWOPS_UNKNOWN;
+        stream_->hidden.unknown.data1 = this;
+        stream_->size = [](SDL_RWops* rw) { return static_cast<Sint64>(self(rw).bytes_.size()); };
+        stream_->seek = [](SDL_RWops* rw, Sint64 offset, int whence) { return self(rw).seek(offset, whence); };
+        stream_->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+        stream_->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) {
+            return self(rw).write(data, size, count);
+        };
+        stream_->close = [](SDL_RWops*) { return 0; };
+    }
+    ~VectorStream() { SDL_FreeRW(stream_); }
+    VectorStream(const VectorStream&) = delete;
+    VectorStream& operator=(const VectorStream&) = delete;
+
+    SDL_RWops* get() const { return stream_; }
+
+private:
+    static VectorStream& self(SDL_RWops* rw) { return *static_cast<VectorStream*>(rw->hidden.unknown.data1); }
+
+    Sint64 seek(Sint64 offset, int whence)
+    {
+        Sint64 base = 0;
+        if (whence == RW_SEEK_CUR) {
+            base = static_cast<Sint64>(position_);
+        } else if (whence == RW_SEEK_END) {
+            base = static_cast<Sint64>(bytes_.size());
+        }
+        if (base + offset < 0) {
+            return -1;
+        }
+        position_ = static_cast<std::size_t>(base + offset);
+        return static_cast<Sint64>(position_);
+    }
+
+    size_t write(const void* data, size_t size, size_t count)
+    {
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        const std::size_t length = size * count;
+        if (bytes_.size() < position_ + length) {
+            bytes_.resize(position_ + length);
+        }
+        std::copy(from, from + length, bytes_.begin() + static_cast<std::ptrdiff_t>(position_));
+        position_ += length;
+        return count;
+    }
+
+    std::vector<std::uint8_t>& bytes_;
+    SDL_RWops* stream_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace
+
+std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::string* error)
+{
+    if (bytes.empty()) {
+        return fail(error, "empty picture file");
+    }
+    if (looksLikeJpeg(bytes)) {
+        return decodeJpeg(bytes, error);
+    }
+    if (bytes.size() > INT_MAX) {
+        return fail(error, "picture file too large");
+    }
+    if (declaresOversizePng(bytes)) {
+        return fail(error, "PNG picture larger than pictures may be");
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const SurfacePtr decoded(IMG_Load_RW(stream, 1));
+    if (!decoded) {
+        return fail(error, std::string("unreadable picture: ") + IMG_GetError());
+    }
+    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || SDL_LockSurface(rgba.get()) != 0) {
+        return fail(error, std::string("picture could not be converted: ") + SDL_GetError());
+    }
+    Image image(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = reinterpret_cast<const Rgba*>(static_cast<const std::uint8_t*>(rgba->pixels) +
+                                                        static_cast<std::ptrdiff_t>(y) * rgba->pitch);
+        for (int x = 0; x < rgba->w; ++x) {
+            image.at(x, y) = premultiplied(row[x]);
+        }
+    }
+    SDL_UnlockSurface(rgba.get());
+    return image;
+}
+
+std::vector<std::uint8_t> encodePng(const Image& image)
+{
+    if (image.empty()) {
+        return {};
+    }
+    // PNG stores plain colour beside alpha.
+    std::vector<Rgba> plain(image.pixels().begin(), image.pixels().end());
+    for (Rgba& pixel : plain) {
+        pixel = straightened(pixel);
+    }
+    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(plain.data(), image.width(), image.height(), 32,
+                                                                image.width() * 4, SDL_PIXELFORMAT_RGBA32));
+    std::vector<std::uint8_t> bytes;
+    VectorStream stream(bytes);
+    if (!surface || stream.get() == nullptr || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
+        return {};
+    }
+    return bytes;
+}
+
+}  // namespace runtime
