@@ -25,7 +25,9 @@ std::size_t readFrom(void* out, std::size_t size, std::size_t count, void* sourc
     const std::size_t wanted = size * count;
     const std::size_t left = stream.bytes.size() - stream.at;
     const std::size_t taken = std::min(wanted, left) / size * size;
-    std::memcpy(out, stream.bytes.data() + stream.at, taken);
+    if (taken > 0) {
+        std::memcpy(out, stream.bytes.data() + stream.at, taken);
+    }
     stream.at += taken;
     return taken / size;
 }
