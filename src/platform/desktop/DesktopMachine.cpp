@@ -74,7 +74,8 @@ std::unique_ptr<DesktopMachine> DesktopMachine::open(DesktopOptions options, std
     }
     auto machine = std::make_unique<DesktopMachine>(OpenKey{}, std::move(options));
     const auto& opts = machine->options_;
-    machine->main_ = GlWindow::open({opts.title, opts.width, opts.height, true, false, true}, opts.compositor, error);
+    machine->main_ = GlWindow::open({opts.title, opts.width, opts.height, true, false, true}, opts.compositor,
+                                    machine->openWindows_, error);
     if (!machine->main_) {
         return nullptr;
     }
@@ -111,7 +112,7 @@ DesktopMachine::~DesktopMachine()
 std::unique_ptr<runtime::Window> DesktopMachine::openWindow(const std::string& title, int width, int height)
 {
     std::string error;
-    auto window = GlWindow::open({title, width, height, false, true, false}, options_.compositor, error);
+    auto window = GlWindow::open({title, width, height, false, true, false}, options_.compositor, openWindows_, error);
     if (!window) {
         report(runtime::OutputEvent::text("log", "cannot open a second window: " + error));
     }

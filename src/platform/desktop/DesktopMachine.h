@@ -62,6 +62,7 @@ private:
     DesktopOptions options_;
     RealClock clock_;
     runtime::MachinePaths paths_;
+    std::shared_ptr<int> openWindows_ = std::make_shared<int>(0);
     std::unique_ptr<GlWindow> main_;
     std::unique_ptr<EventTranslator> translator_;
     std::unique_ptr<runtime::AudioDevice> audio_;

@@ -1,5 +1,6 @@
 #include "platform/desktop/GlWindow.h"
 
+#include "platform/desktop/LeakCheck.h"
 #include "runtime/render/Compositor.h"
 
 namespace platform::desktop {
@@ -22,7 +23,7 @@ SDL_SystemCursor systemCursor(runtime::Cursor cursor)
 }  // namespace
 
 std::unique_ptr<GlWindow> GlWindow::open(const WindowOptions& options, const runtime::CompositorFactory& compositor,
-                                         std::string& error)
+                                         const std::shared_ptr<int>& openWindows, std::string& error)
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -41,6 +42,8 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowOptions& options, const run
         flags |= SDL_WINDOW_UTILITY;
     }
     auto window = std::make_unique<GlWindow>(OpenKey{});
+    window->openWindows_ = openWindows;
+    ++*openWindows;
     window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options.width, options.height, flags);
     if (!window->window_) {
@@ -160,6 +163,9 @@ void GlWindow::close()
 {
     if (!window_) {
         return;
+    }
+    if (--*openWindows_ > 0) {
+        checkLeaksBeforeGlGoes();
     }
     // The compositor lets go of its GL objects in its own context.
     if (context_) {

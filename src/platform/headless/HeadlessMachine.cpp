@@ -21,8 +21,8 @@ std::unique_ptr<HeadlessMachine> HeadlessMachine::open(HeadlessOptions options, 
     }
     auto machine = std::make_unique<HeadlessMachine>(OpenKey{}, std::move(options));
     const auto& opts = machine->options_;
-    machine->main_ =
-        desktop::GlWindow::open({"glimmerhall", opts.width, opts.height, false, false, false}, opts.compositor, error);
+    machine->main_ = desktop::GlWindow::open({"glimmerhall", opts.width, opts.height, false, false, false},
+                                             opts.compositor, machine->openWindows_, error);
     if (!machine->main_) {
         return nullptr;
     }
@@ -47,7 +47,8 @@ HeadlessMachine::~HeadlessMachine()
 std::unique_ptr<runtime::Window> HeadlessMachine::openWindow(const std::string& title, int width, int height)
 {
     std::string error;
-    auto window = desktop::GlWindow::open({title, width, height, false, true, false}, options_.compositor, error);
+    auto window =
+        desktop::GlWindow::open({title, width, height, false, true, false}, options_.compositor, openWindows_, error);
     main_->makeCurrent();
     return window;
 }

@@ -62,6 +62,7 @@ private:
     runtime::ManualClock clock_;
     RecordingAudioDevice audio_;
     RecordingLinkOpener links_;
+    std::shared_ptr<int> openWindows_ = std::make_shared<int>(0);
     std::unique_ptr<desktop::GlWindow> main_;
     std::deque<runtime::WindowInput> input_;
     std::vector<runtime::OutputEvent> output_;

@@ -26,36 +26,6 @@ ClearingCompositor& compositorOf(runtime::Window& window)
     return dynamic_cast<ClearingCompositor&>(window.compositor());
 }
 
-TEST(HeadlessMachine, DrawsWithARealContextIntoEachWindow)
-{
-    const auto machine = openMachine();
-    ASSERT_TRUE(machine);
-    auto& main = machine->mainWindow();
-    EXPECT_EQ(main.pixelWidth(), 64);
-    EXPECT_EQ(main.pixelHeight(), 40);
-
-    auto console = machine->openWindow("console", 30, 20);
-    ASSERT_TRUE(console);
-    EXPECT_NE(console->id(), main.id());
-
-    // Each window's drawing goes to its own context; drawing the console must not touch the main frame.
-    main.makeCurrent();
-    main.compositor().beginFrame(64, 40, {0, 0, 64, 40}, {200, 10, 20, 255});
-    main.compositor().endFrame();
-    console->makeCurrent();
-    console->compositor().beginFrame(30, 20, {0, 0, 30, 20}, {0, 0, 255, 255});
-    console->compositor().endFrame();
-    main.makeCurrent();
-    main.compositor().beginFrame(64, 40, {0, 0, 10, 10}, {0, 255, 0, 255});
-    main.compositor().endFrame();
-
-    const auto& frame = compositorOf(main).lastFrame;
-    ASSERT_EQ(frame.size(), 64u * 40u);
-    EXPECT_EQ(frame[0], (runtime::Rgba{0, 255, 0, 255}));
-    EXPECT_EQ(frame[39 * 64 + 63], (runtime::Rgba{200, 10, 20, 255}));
-    EXPECT_EQ(compositorOf(*console).lastFrame[0], (runtime::Rgba{0, 0, 255, 255}));
-}
-
 TEST(HeadlessMachine, ScriptedInputComesOutInOrder)
 {
     const auto machine = openMachine();
@@ -110,6 +80,37 @@ TEST(HeadlessMachine, TwoMachinesLiveInOneProcess)
     first->manualClock().advance(10);
     EXPECT_EQ(second->clock().nowMs(), 0);
     EXPECT_EQ(second->mainWindow().pixelWidth(), 16);
+}
+
+// Last: closing one of two windows runs the leak check early (Mesa leaks from then on).
+TEST(HeadlessMachine, DrawsWithARealContextIntoEachWindow)
+{
+    const auto machine = openMachine();
+    ASSERT_TRUE(machine);
+    auto& main = machine->mainWindow();
+    EXPECT_EQ(main.pixelWidth(), 64);
+    EXPECT_EQ(main.pixelHeight(), 40);
+
+    auto console = machine->openWindow("console", 30, 20);
+    ASSERT_TRUE(console);
+    EXPECT_NE(console->id(), main.id());
+
+    // Each window's drawing goes to its own context; drawing the console must not touch the main frame.
+    main.makeCurrent();
+    main.compositor().beginFrame(64, 40, {0, 0, 64, 40}, {200, 10, 20, 255});
+    main.compositor().endFrame();
+    console->makeCurrent();
+    console->compositor().beginFrame(30, 20, {0, 0, 30, 20}, {0, 0, 255, 255});
+    console->compositor().endFrame();
+    main.makeCurrent();
+    main.compositor().beginFrame(64, 40, {0, 0, 10, 10}, {0, 255, 0, 255});
+    main.compositor().endFrame();
+
+    const auto& frame = compositorOf(main).lastFrame;
+    ASSERT_EQ(frame.size(), 64u * 40u);
+    EXPECT_EQ(frame[0], (runtime::Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(frame[39 * 64 + 63], (runtime::Rgba{200, 10, 20, 255}));
+    EXPECT_EQ(compositorOf(*console).lastFrame[0], (runtime::Rgba{0, 0, 255, 255}));
 }
 
 }  // namespace
