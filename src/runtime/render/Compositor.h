@@ -38,7 +38,8 @@ public:
 
     virtual std::shared_ptr<Texture> createTexture(const Image& image) = 0;
     virtual void updateTexture(Texture& texture, const Image& image) = 0;
-    /// Bytes held by all live textures and layers (and layers kept for reuse), not counting the frame itself.
+    /// Bytes held by all live textures and layers, not counting the frame itself. Layers kept for reuse count
+    /// too, until a whole frame has gone by without using them.
     virtual std::size_t textureBytes() const = 0;
 
     /// Starts a frame on a target of `size` pixels. Only `damage` is drawn; the rest keeps the last frame's

@@ -8,6 +8,8 @@
 #include "runtime/render/Compositor.h"
 #include "runtime/render/SoftwareCompositor.h"
 
+#include "GlTestContext.h"
+
 namespace runtime {
 namespace {
 
@@ -220,7 +222,9 @@ TEST_P(CompositorContract, TextureBytesCountWhatIsAliveAndUpdatesResize)
     EXPECT_EQ(blurred->width(), 6);
     texture.reset();
     blurred.reset();
-    fullFrame(4, kBlack, [] {});  // layers kept for reuse may go at the end of a frame
+    // Layers kept for reuse go after a whole frame that did not use them.
+    fullFrame(4, kBlack, [] {});
+    fullFrame(4, kBlack, [] {});
     EXPECT_EQ(c().textureBytes(), before);
 }
 
@@ -233,8 +237,31 @@ TEST_P(CompositorContract, UpdatedTexturesDrawTheirNewPixels)
     EXPECT_EQ(c().readPixels().at(0, 0), kGreen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Software, CompositorContract,
-                         testing::Values(BackEnd{"Software", [] { return std::make_unique<SoftwareCompositor>(); }}),
+TEST_P(CompositorContract, NothingToDrawIntoDrawsNothingAndBreaksNothing)
+{
+    // A minimised window makes a frame of no pixels.
+    fullFrame(0, kBlack, [&] { c().fillRect({0, 0, 4, 4}, {}, kRed); });
+    EXPECT_TRUE(c().readPixels().empty());
+
+    std::shared_ptr<Texture> empty;
+    fullFrame(4, kBlack, [&] {
+        c().beginLayer({2, 2, 0, 3});
+        c().fillRect({0, 0, 4, 4}, {}, kRed);
+        empty = c().endLayer();
+        Point origin;
+        const auto filtered = c().applyFilters(*empty, {BlurFilter{}}, 1.0, origin);
+        c().drawTexture(*filtered, {0, 0, 1, 1}, {}, {}, Smoothing::Linear);
+        c().drawMasked(*empty, *empty, {0, 0, 4, 4});
+    });
+    EXPECT_EQ(empty->width(), 0);
+    const Image pixels = c().readPixels();
+    EXPECT_EQ(pixels.at(0, 0), kBlack);
+    EXPECT_EQ(pixels.at(2, 2), kBlack);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, CompositorContract,
+                         testing::Values(BackEnd{"Software", [] { return std::make_unique<SoftwareCompositor>(); }},
+                                         BackEnd{"Gl", [] { return makeGlCompositor(); }}),
                          [](const testing::TestParamInfo<BackEnd>& param) { return param.param.name; });
 
 }  // namespace

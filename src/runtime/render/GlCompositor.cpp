@@ -1,0 +1,248 @@
+#include "runtime/render/GlCompositor.h"
+
+#include <stdexcept>
+#include <type_traits>
+
+#include "runtime/render/GlFilters.h"
+#include "runtime/render/GlQuad.h"
+#include "runtime/render/GlShaders.h"
+#include "runtime/render/PixelMath.h"
+
+namespace runtime {
+namespace {
+
+template <typename Given> auto& glTexture(Given& texture)
+{
+    auto* own = dynamic_cast<std::conditional_t<std::is_const_v<Given>, const GlTexture, GlTexture>*>(&texture);
+    if (own == nullptr) {
+        throw std::invalid_argument("a texture of another compositor was given to the GL one");
+    }
+    return *own;
+}
+
+void useSamplers(const GlProgram& program, const char* second)
+{
+    glUseProgram(program.id());
+    glUniform1i(program.uniform("u_texture"), 0);
+    if (second != nullptr) {
+        glUniform1i(program.uniform(second), 1);
+    }
+}
+
+/// What all drawing here takes for granted; set again at each frame in case something else shares the context.
+void useOwnState()
+{
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glEnableVertexAttribArray(kPositionAttribute);
+    glEnableVertexAttribArray(kUvAttribute);
+}
+
+bool hasPixels(const Texture& texture)
+{
+    return texture.width() > 0 && texture.height() > 0;
+}
+
+}  // namespace
+
+GlCompositor::GlCompositor(std::function<void()> present)
+    : present_(std::move(present)), shaders_(std::make_unique<GlShaders>()),
+      resources_(std::make_shared<GlResources>()), filters_(std::make_unique<GlFilters>(*shaders_, *resources_)),
+      targets_(*resources_)
+{
+    for (const GlProgram* program :
+         {&shaders_->textured, &shaders_->transformed, &shaders_->blur, &shaders_->colorMatrix}) {
+        useSamplers(*program, nullptr);
+    }
+    useSamplers(shaders_->masked, "u_mask");
+    useSamplers(shaders_->shadow, "u_blurred");
+    useOwnState();
+}
+
+GlCompositor::~GlCompositor()
+{
+    if (canvas_.texture != 0) {
+        destroyRenderTarget(canvas_);
+    }
+}
+
+std::shared_ptr<Texture> GlCompositor::createTexture(const Image& image)
+{
+    return std::make_shared<GlTexture>(resources_->createTexture(image), false, resources_);
+}
+
+void GlCompositor::updateTexture(Texture& texture, const Image& image)
+{
+    glTexture(texture).replace(image);
+}
+
+std::size_t GlCompositor::textureBytes() const
+{
+    return resources_->bytes();
+}
+
+void GlCompositor::beginFrame(int width, int height, PixelRect damage, Rgba background)
+{
+    const PixelRect whole{0, 0, std::max(width, 0), std::max(height, 0)};
+    PixelRect cleared = damage.intersected(whole);
+    if (canvas_.width != whole.width || canvas_.height != whole.height) {
+        // What the last frame left is of another size: nothing of it can be kept.
+        if (canvas_.texture != 0) {
+            destroyRenderTarget(canvas_);
+        }
+        canvas_ = whole.empty() ? GlSurface{} : createRenderTarget(whole.width, whole.height);
+        cleared = whole;
+    }
+    useOwnState();
+    targets_.start(canvas_, whole, cleared);
+    if (!cleared.empty()) {
+        const Color4 clear = Color4::of(background);
+        glClearColor(clear.r, clear.g, clear.b, clear.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
+void GlCompositor::endFrame()
+{
+    if (!targets_.active()) {
+        return;
+    }
+    targets_.finish();
+    if (present_ && canvas_.texture != 0) {
+        present();
+    }
+    resources_->trimPool();
+}
+
+void GlCompositor::present()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, canvas_.width, canvas_.height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    const GlProgram& program = shaders_->textured;
+    glUseProgram(program.id());
+    bindSurface(canvas_, Smoothing::Nearest);
+    // The canvas holds its top row first; the window shows its first row at the bottom.
+    const PixelRect whole{0, 0, canvas_.width, canvas_.height};
+    drawQuad(program, GlQuad::upright(Rect{0, 0, 1.0 * canvas_.width, 1.0 * canvas_.height}, {0, 1, 1, -1}), whole);
+    present_();
+}
+
+void GlCompositor::drawTexture(const Texture& texture, const Rect& source, const Matrix& matrix,
+                               const ColorTransform& color, Smoothing smoothing)
+{
+    const GlTexture& gl = glTexture(texture);
+    if (!hasPixels(gl) || source.empty() || targets_.clip().empty()) {
+        return;
+    }
+    const GlProgram& program = color.identity() ? shaders_->textured : shaders_->transformed;
+    glUseProgram(program.id());
+    if (!color.identity()) {
+        const UnitColorTransform unit = UnitColorTransform::of(color);
+        glUniform4fv(program.uniform("u_multiply"), 1, unit.multiply);
+        glUniform4fv(program.uniform("u_add"), 1, unit.add);
+    }
+    gl.bind(smoothing);
+    const Rect uvs{source.x / gl.width(), source.y / gl.height(), source.width / gl.width(),
+                   source.height / gl.height()};
+    drawQuad(program, GlQuad::placed(source, matrix, uvs), targets_.area());
+}
+
+void GlCompositor::fillRect(const Rect& rect, const Matrix& matrix, Rgba color)
+{
+    if (rect.empty() || targets_.clip().empty()) {
+        return;
+    }
+    const GlProgram& program = shaders_->fill;
+    glUseProgram(program.id());
+    const Color4 fill = Color4::of(color);
+    glUniform4f(program.uniform("u_color"), fill.r, fill.g, fill.b, fill.a);
+    drawQuad(program, GlQuad::placed(rect, matrix, {}), targets_.area());
+}
+
+void GlCompositor::beginLayer(PixelRect area)
+{
+    targets_.openLayer(area);
+}
+
+std::shared_ptr<Texture> GlCompositor::endLayer()
+{
+    const GlSurface surface = targets_.closeLayer();
+    return std::make_shared<GlTexture>(surface, surface.texture != 0, resources_);
+}
+
+std::shared_ptr<Texture> GlCompositor::applyFilters(const Texture& input, const FilterList& filters, double pixelScale,
+                                                    Point& origin)
+{
+    const GlTexture& gl = glTexture(input);
+    origin = {};
+    if (!hasPixels(gl)) {
+        return std::make_shared<GlTexture>(GlSurface{}, false, resources_);
+    }
+    GlSurface result = filters.empty() ? filters_->copy(gl.surface()) : gl.surface();
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        const PixelMargin margin = pixelMarginOf(filters[i], pixelScale);
+        const GlSurface next = filters_->apply(result, filters[i], pixelScale);
+        if (i > 0) {
+            resources_->releaseTarget(result);
+        }
+        result = next;
+        origin = origin + Point{static_cast<double>(margin.left), static_cast<double>(margin.top)};
+    }
+    if (targets_.active()) {
+        targets_.bind();
+    }
+    return std::make_shared<GlTexture>(result, true, resources_);
+}
+
+void GlCompositor::drawMasked(const Texture& content, const Texture& mask, PixelRect area)
+{
+    const GlTexture& glContent = glTexture(content);
+    const GlTexture& glMask = glTexture(mask);
+    if (area.empty() || !hasPixels(glContent) || !hasPixels(glMask) || targets_.clip().empty()) {
+        return;
+    }
+    const GlProgram& program = shaders_->masked;
+    glUseProgram(program.id());
+    glContent.bind(Smoothing::Nearest);
+    glActiveTexture(GL_TEXTURE1);
+    glMask.bind(Smoothing::Nearest);
+    glActiveTexture(GL_TEXTURE0);
+    const Rect frame{1.0 * area.x, 1.0 * area.y, 1.0 * area.width, 1.0 * area.height};
+    GlQuad quad =
+        GlQuad::upright(frame, {0, 0, 1.0 * area.width / glContent.width(), 1.0 * area.height / glContent.height()});
+    const GlQuad masked =
+        GlQuad::upright(frame, {0, 0, 1.0 * area.width / glMask.width(), 1.0 * area.height / glMask.height()});
+    std::copy(std::begin(masked.uv), std::end(masked.uv), quad.uv2);
+    quad.hasUv2 = true;
+    drawQuad(program, quad, targets_.area());
+}
+
+void GlCompositor::pushClip(PixelRect area)
+{
+    targets_.pushClip(area);
+}
+
+void GlCompositor::popClip()
+{
+    targets_.popClip();
+}
+
+Image GlCompositor::readPixels()
+{
+    if (canvas_.framebuffer == 0) {
+        return {};
+    }
+    Image image(canvas_.width, canvas_.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, canvas_.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, canvas_.width, canvas_.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    if (targets_.active()) {
+        targets_.bind();
+    }
+    return image;
+}
+
+}  // namespace runtime

@@ -1,0 +1,63 @@
+#pragma once
+/// The compositor on OpenGL ES 2. It draws into a framebuffer of its own that persists between frames, so that a
+/// frame may redraw only its damage, and then shows that framebuffer through a hook that the platform gives (the
+/// window swaps). It assumes no window: under an offscreen driver it keeps its frames for `readPixels`.
+/// Layers and filter passes draw into render targets from a small pool; clips are scissor rectangles.
+
+#include <functional>
+#include <memory>
+
+#include "runtime/render/Compositor.h"
+#include "runtime/render/GlTargets.h"
+#include "runtime/render/GlTexture.h"
+
+namespace runtime {
+
+struct GlShaders;
+class GlFilters;
+
+class GlCompositor final : public Compositor {
+public:
+    /// Draws with the GL ES 2 context that is current, which must stay current and alive while this lives.
+    /// `present`, when given, is called after each frame has been copied to the default framebuffer; without
+    /// it frames stay in the compositor's framebuffer. Throws std::runtime_error when the shaders are refused.
+    explicit GlCompositor(std::function<void()> present = {});
+    ~GlCompositor() override;
+    GlCompositor(const GlCompositor&) = delete;
+    GlCompositor& operator=(const GlCompositor&) = delete;
+
+    std::shared_ptr<Texture> createTexture(const Image& image) override;
+    void updateTexture(Texture& texture, const Image& image) override;
+    std::size_t textureBytes() const override;
+
+    void beginFrame(int width, int height, PixelRect damage, Rgba background) override;
+    void endFrame() override;
+
+    void drawTexture(const Texture& texture, const Rect& source, const Matrix& matrix, const ColorTransform& color,
+                     Smoothing smoothing) override;
+    void fillRect(const Rect& rect, const Matrix& matrix, Rgba color) override;
+
+    void beginLayer(PixelRect area) override;
+    std::shared_ptr<Texture> endLayer() override;
+    std::shared_ptr<Texture> applyFilters(const Texture& input, const FilterList& filters, double pixelScale,
+                                          Point& origin) override;
+    void drawMasked(const Texture& content, const Texture& mask, PixelRect area) override;
+
+    void pushClip(PixelRect area) override;
+    void popClip() override;
+
+    Image readPixels() override;
+
+private:
+    void present();
+
+    std::function<void()> present_;
+    std::unique_ptr<GlShaders> shaders_;
+    std::shared_ptr<GlResources> resources_;
+    std::unique_ptr<GlFilters> filters_;
+    /// The persistent frame, kept between frames.
+    GlSurface canvas_;
+    GlTargets targets_;
+};
+
+}  // namespace runtime

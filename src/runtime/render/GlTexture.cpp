@@ -1,0 +1,154 @@
+#include "runtime/render/GlTexture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace runtime {
+namespace {
+
+void allocate(GLuint texture, int width, int height, const void* pixels)
+{
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+GLuint newTexture(int width, int height, const void* pixels)
+{
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    allocate(texture, width, height, pixels);
+    // Textures of any size may only clamp and not use mipmaps in GL ES 2.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return texture;
+}
+
+}  // namespace
+
+GlSurface createRenderTarget(int width, int height)
+{
+    GlSurface surface{newTexture(width, height, nullptr), 0, width, height};
+    glGenFramebuffers(1, &surface.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.texture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        destroyRenderTarget(surface);
+        throw std::runtime_error("GL refused a render target of " + std::to_string(width) + "x" +
+                                 std::to_string(height));
+    }
+    return surface;
+}
+
+void destroyRenderTarget(GlSurface& surface)
+{
+    glDeleteFramebuffers(1, &surface.framebuffer);
+    glDeleteTextures(1, &surface.texture);
+    surface = {};
+}
+
+GlResources::~GlResources()
+{
+    for (Pooled& pooled : free_) {
+        destroyRenderTarget(pooled.surface);
+    }
+}
+
+GlSurface GlResources::createTexture(const Image& image)
+{
+    const GlSurface surface{newTexture(image.width(), image.height(), image.pixels().data()), 0, image.width(),
+                            image.height()};
+    bytes_ += surface.bytes();
+    return surface;
+}
+
+void GlResources::replaceTexture(GlSurface& surface, const Image& image)
+{
+    if (surface.width == image.width() && surface.height == image.height()) {
+        glBindTexture(GL_TEXTURE_2D, surface.texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels().data());
+        return;
+    }
+    bytes_ -= surface.bytes();
+    allocate(surface.texture, image.width(), image.height(), image.pixels().data());
+    surface.width = image.width();
+    surface.height = image.height();
+    bytes_ += surface.bytes();
+}
+
+void GlResources::destroyTexture(GlSurface& surface)
+{
+    bytes_ -= surface.bytes();
+    glDeleteTextures(1, &surface.texture);
+    surface = {};
+}
+
+GlSurface GlResources::acquireTarget(int width, int height)
+{
+    const auto match = std::find_if(free_.begin(), free_.end(), [&](const Pooled& pooled) {
+        return pooled.surface.width == width && pooled.surface.height == height;
+    });
+    if (match != free_.end()) {
+        const GlSurface surface = match->surface;
+        free_.erase(match);
+        return surface;
+    }
+    const GlSurface surface = createRenderTarget(width, height);
+    bytes_ += surface.bytes();
+    return surface;
+}
+
+void GlResources::releaseTarget(GlSurface surface)
+{
+    free_.push_back({surface, true});
+}
+
+void GlResources::trimPool()
+{
+    std::vector<Pooled> kept;
+    for (Pooled& pooled : free_) {
+        if (pooled.taken) {
+            kept.push_back({pooled.surface, false});
+        } else {
+            bytes_ -= pooled.surface.bytes();
+            destroyRenderTarget(pooled.surface);
+        }
+    }
+    free_ = std::move(kept);
+}
+
+GlTexture::GlTexture(GlSurface surface, bool pooled, std::shared_ptr<GlResources> resources)
+    : surface_(surface), pooled_(pooled), resources_(std::move(resources))
+{
+}
+
+GlTexture::~GlTexture()
+{
+    if (surface_.texture == 0) {
+        return;
+    }
+    if (pooled_) {
+        resources_->releaseTarget(surface_);
+    } else {
+        resources_->destroyTexture(surface_);
+    }
+}
+
+void GlTexture::replace(const Image& image)
+{
+    resources_->replaceTexture(surface_, image);
+}
+
+void bindSurface(const GlSurface& surface, Smoothing smoothing)
+{
+    // The driver skips a parameter that does not change, so setting it at every bind costs nothing.
+    const GLint filter = smoothing == Smoothing::Linear ? GL_LINEAR : GL_NEAREST;
+    glBindTexture(GL_TEXTURE_2D, surface.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+}
+
+}  // namespace runtime

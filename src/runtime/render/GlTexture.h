@@ -1,0 +1,85 @@
+#pragma once
+/// Textures of the GL back end, and what they share: the count of bytes they hold and a small pool of render
+/// targets (a texture with a framebuffer drawing into it) that layers and filter passes reuse from frame to frame.
+
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "runtime/render/Compositor.h"
+
+namespace runtime {
+
+/// The GL names of a texture and, when something draws into it, of its framebuffer.
+struct GlSurface {
+    GLuint texture = 0;
+    GLuint framebuffer = 0;
+    int width = 0;
+    int height = 0;
+
+    std::size_t bytes() const { return static_cast<std::size_t>(width) * height * 4; }
+};
+
+class GlResources {
+public:
+    GlResources() = default;
+    ~GlResources();
+    GlResources(const GlResources&) = delete;
+    GlResources& operator=(const GlResources&) = delete;
+
+    /// A texture of premultiplied pixels, counted until `destroyTexture`.
+    GlSurface createTexture(const Image& image);
+    void replaceTexture(GlSurface& surface, const Image& image);
+    void destroyTexture(GlSurface& surface);
+
+    /// A render target of exactly this size, from the pool when one is free; its pixels are left as they were.
+    GlSurface acquireTarget(int width, int height);
+    void releaseTarget(GlSurface surface);
+    /// Deletes the free targets that nobody took since the last trim.
+    void trimPool();
+
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    struct Pooled {
+        GlSurface surface;
+        bool taken = false;
+    };
+
+    /// `taken`: given back since the last trim, so in use lately and worth keeping.
+    std::vector<Pooled> free_;
+    std::size_t bytes_ = 0;
+};
+
+/// Binds `surface` to the active texture unit, sampled as asked.
+void bindSurface(const GlSurface& surface, Smoothing smoothing);
+
+/// Creates a render target outside the pool (the persistent frame); it is not counted.
+GlSurface createRenderTarget(int width, int height);
+void destroyRenderTarget(GlSurface& surface);
+
+class GlTexture final : public Texture {
+public:
+    /// `pooled`: the surface is a render target that goes back to the pool, else a plain texture.
+    GlTexture(GlSurface surface, bool pooled, std::shared_ptr<GlResources> resources);
+    ~GlTexture() override;
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+
+    int width() const override { return surface_.width; }
+    int height() const override { return surface_.height; }
+
+    const GlSurface& surface() const { return surface_; }
+    void replace(const Image& image);
+    /// Binds it to the active texture unit, sampled as asked.
+    void bind(Smoothing smoothing) const { bindSurface(surface_, smoothing); }
+
+private:
+    GlSurface surface_;
+    bool pooled_;
+    std::shared_ptr<GlResources> resources_;
+};
+
+}  // namespace runtime

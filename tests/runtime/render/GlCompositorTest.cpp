@@ -1,0 +1,66 @@
+// What only the GL back end does: showing frames through the platform's hook, and reusing its render targets.
+
+#include "runtime/render/GlCompositor.h"
+
+#include <gtest/gtest.h>
+
+#include "GlTestContext.h"
+
+namespace runtime {
+namespace {
+
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+TEST(GlCompositor, PresentsEachFrameUprightOnTheDefaultFramebuffer)
+{
+    if (!makeGlCompositor()) {
+        GTEST_SKIP() << "no GL ES 2 context on this machine";
+    }
+    // The tests' window is 16 pixels square.
+    constexpr int kSide = 16;
+    int presented = 0;
+    GlCompositor compositor([&] { ++presented; });
+    compositor.beginFrame(kSide, kSide, {0, 0, kSide, kSide}, kBlue);
+    compositor.fillRect({0, 0, kSide, kSide / 4}, {}, kRed);  // the top rows
+    compositor.endFrame();
+    EXPECT_EQ(presented, 1);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Rgba bottom;
+    Rgba top;
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &bottom);  // GL counts rows from the bottom
+    glReadPixels(0, kSide - 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &top);
+    EXPECT_EQ(top, kRed);
+    EXPECT_EQ(bottom, kBlue);
+    EXPECT_EQ(compositor.readPixels().at(0, 0), kRed);
+}
+
+TEST(GlCompositor, FramesThatFilterAlikeReuseTheirRenderTargets)
+{
+    const auto compositor = makeGlCompositor();
+    if (!compositor) {
+        GTEST_SKIP() << "no GL ES 2 context on this machine";
+    }
+    const auto picture = compositor->createTexture(Image(20, 20, kRed));
+    std::size_t afterSecond = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        compositor->beginFrame(64, 64, {0, 0, 64, 64}, kBlue);
+        compositor->beginLayer({10, 10, 20, 20});
+        compositor->drawTexture(*picture, {0, 0, 20, 20}, Matrix::translation(10, 10), {}, Smoothing::Linear);
+        const auto layer = compositor->endLayer();
+        Point origin;
+        const auto blurred = compositor->applyFilters(*layer, {BlurFilter{4, 4, 2}, GlowFilter{}}, 1.0, origin);
+        compositor->drawTexture(*blurred, {0, 0, 1.0 * blurred->width(), 1.0 * blurred->height()},
+                                Matrix::translation(10 - origin.x, 10 - origin.y), {}, Smoothing::Nearest);
+        compositor->endFrame();
+        if (frame == 1) {
+            afterSecond = compositor->textureBytes();
+        }
+    }
+    EXPECT_EQ(compositor->textureBytes(), afterSecond);
+    EXPECT_GT(afterSecond, 20u * 20 * 4);  // the picture, with the layer and the filtered result still held
+}
+
+}  // namespace
+}  // namespace runtime
