@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "runtime/display/FilterCache.h"
 #include "runtime/display/RenderContext.h"
 #include "runtime/display/Stage.h"
 
@@ -115,6 +116,8 @@ void Container::detach(const Ref<DisplayObject>& child, std::size_t index)
     collectSubtree(child, subtree);
     for (const auto& node : subtree) {
         node->drawnBounds_ = {};
+        // Cached filter results are textures of the stage's compositor; off stage they only take memory.
+        node->filterCache_.reset();
         if (left) {
             node->leftStage();
         }

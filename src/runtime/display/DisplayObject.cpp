@@ -9,6 +9,7 @@
 #include "runtime/display/FilterCache.h"
 #include "runtime/display/RenderContext.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TreeRenderer.h"
 
 namespace runtime {
 
@@ -338,13 +339,7 @@ void DisplayObject::post(Event& event)
 
 void DisplayObject::render(RenderContext& context) const
 {
-    if (!visible_ || isMask()) {
-        return;
-    }
-    ColorTransform own = color_;
-    own.alphaMultiplier *= alpha_;
-    RenderContext local = context.within(matrix(), own);
-    drawSubtree(local);
+    TreeRenderer::render(*this, context);
 }
 
 void DisplayObject::drawSubtree(RenderContext& context) const
@@ -374,6 +369,7 @@ void DisplayObject::markChanged(Change change)
     changed_ = true;
     if (change == Change::Content) {
         contentChanged_ = true;
+        filterCache_.reset();
     }
     tellAncestors();
 }
@@ -381,6 +377,7 @@ void DisplayObject::markChanged(Change change)
 void DisplayObject::markChildChanged()
 {
     childChanged_ = true;
+    filterCache_.reset();
     tellAncestors();
 }
 
@@ -390,6 +387,7 @@ void DisplayObject::tellAncestors()
     for (DisplayObject* node = this; node; node = node->parent_) {
         if (node != this) {
             node->childChanged_ = true;
+            node->filterCache_.reset();
         }
         if (auto owner = node->maskOf_.lock(); owner && !owner->changed_) {
             owner->markChanged(Change::Placement);

@@ -160,6 +160,22 @@ TEST(Container, AClickHandlerMayDestroyItsOwnScreenAndCarryOn)
     EXPECT_EQ(stage->numChildren(), 0);
 }
 
+TEST(Container, ObjectsOnStageHearTheirOwnFramesAfterTheStage)
+{
+    FakeWindow window;
+    auto stage = make<Stage>(window);
+    auto onStage = named("on");
+    auto offStage = named("off");
+    stage->addChild(onStage);
+    std::vector<std::string> heard;
+    stage->listen(DisplayEvents::ENTER_FRAME, stage.get(), [&] { heard.push_back("stage"); });
+    for (auto* node : {onStage.get(), offStage.get()}) {
+        node->listen(DisplayEvents::ENTER_FRAME, node, [&heard, node] { heard.push_back(node->name()); });
+    }
+    stage->enterFrame(16);
+    EXPECT_EQ(heard, (std::vector<std::string>{"stage", "on"}));
+}
+
 TEST(Container, StageCountsItsNodesAndTheirListeners)
 {
     FakeWindow window;

@@ -1,0 +1,102 @@
+#include "runtime/display/Bitmap.h"
+
+#include "runtime/display/RenderContext.h"
+
+namespace runtime {
+
+Bitmap::Bitmap(Ref<Picture> picture, bool smoothing) : picture_(std::move(picture)), smoothing_(smoothing) {}
+
+Bitmap::~Bitmap()
+{
+    if (picture_) {
+        picture_->removeViewer(this);
+    }
+}
+
+void Bitmap::created()
+{
+    if (picture_) {
+        picture_->addViewer(self<Bitmap>());
+    }
+}
+
+void Bitmap::setPicture(Ref<Picture> picture)
+{
+    if (picture == picture_) {
+        return;
+    }
+    if (picture_) {
+        picture_->removeViewer(this);
+        if (onStage()) {
+            picture_->viewerLeft();
+        }
+    }
+    picture_ = std::move(picture);
+    if (picture_) {
+        picture_->addViewer(self<Bitmap>());
+        if (onStage()) {
+            picture_->viewerArrived();
+        }
+    }
+    invalidate();
+}
+
+void Bitmap::setSmoothing(bool smoothing)
+{
+    if (smoothing != smoothing_) {
+        smoothing_ = smoothing;
+        invalidate();
+    }
+}
+
+void Bitmap::setPart(std::optional<Rect> part)
+{
+    if (part != part_) {
+        part_ = part;
+        invalidate();
+    }
+}
+
+Rect Bitmap::shownArea() const
+{
+    if (!picture_) {
+        return {};
+    }
+    const Rect whole{0, 0, picture_->width(), picture_->height()};
+    return part_ ? part_->intersected(whole) : whole;
+}
+
+Rect Bitmap::contentBounds() const
+{
+    const Rect shown = shownArea();
+    return {0, 0, shown.width, shown.height};
+}
+
+void Bitmap::drawContent(RenderContext& context) const
+{
+    const Rect shown = shownArea();
+    if (shown.empty()) {
+        return;
+    }
+    const Texture& texture = picture_->textureFor(context.compositor());
+    const double density = picture_->density();
+    const Rect source{shown.x * density, shown.y * density, shown.width * density, shown.height * density};
+    context.drawTexture(texture, source, Rect{0, 0, shown.width, shown.height},
+                        smoothing_ ? Smoothing::Linear : Smoothing::Nearest);
+}
+
+void Bitmap::enteredStage()
+{
+    if (picture_) {
+        picture_->viewerArrived();
+    }
+}
+
+void Bitmap::leftStage()
+{
+    if (picture_) {
+        picture_->viewerLeft();
+    }
+}
+
+}  // namespace runtime

@@ -1,0 +1,153 @@
+#include "runtime/display/GraphicsPainter.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/display/Graphics.h"
+
+namespace runtime {
+
+namespace {
+
+double channel(std::uint32_t rgb, int shift)
+{
+    return ((rgb >> shift) & 0xFF) / 255.0;
+}
+
+void setSource(cairo_t* cairo, const Fill& fill)
+{
+    if (const auto* solid = std::get_if<SolidFill>(&fill)) {
+        cairo_set_source_rgba(cairo, channel(solid->rgb, 16), channel(solid->rgb, 8), channel(solid->rgb, 0),
+                              solid->alpha);
+        return;
+    }
+    const auto& gradient = std::get<Gradient>(fill);
+    cairo_pattern_t* pattern =
+        gradient.kind == GradientKind::Linear
+            ? cairo_pattern_create_linear(gradient.start.x, gradient.start.y, gradient.end.x, gradient.end.y)
+            : cairo_pattern_create_radial(gradient.start.x, gradient.start.y, 0, gradient.start.x, gradient.start.y,
+                                          gradient.radius);
+    for (const auto& stop : gradient.stops) {
+        cairo_pattern_add_color_stop_rgba(pattern, stop.offset, channel(stop.rgb, 16), channel(stop.rgb, 8),
+                                          channel(stop.rgb, 0), stop.alpha);
+    }
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_set_source(cairo, pattern);
+    cairo_pattern_destroy(pattern);
+}
+
+struct CairoSurface {
+    cairo_surface_t* surface;
+    cairo_t* cairo;
+
+    CairoSurface(int width, int height)
+        : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), cairo(cairo_create(surface))
+    {
+    }
+    ~CairoSurface()
+    {
+        cairo_destroy(cairo);
+        cairo_surface_destroy(surface);
+    }
+    CairoSurface(const CairoSurface&) = delete;
+    CairoSurface& operator=(const CairoSurface&) = delete;
+};
+
+void trace(cairo_t* cairo, const Graphics::Path& path)
+{
+    cairo_new_path(cairo);
+    for (const auto& segment : path.segments) {
+        const Point* p = segment.points;
+        switch (segment.step) {
+        case Graphics::Step::Move:
+            cairo_move_to(cairo, p[0].x, p[0].y);
+            break;
+        case Graphics::Step::Line:
+            cairo_line_to(cairo, p[0].x, p[0].y);
+            break;
+        case Graphics::Step::Quad: {
+            // Cairo knows cubic curves only; a quadratic one is the cubic with control points two thirds along.
+            double x0 = 0, y0 = 0;
+            cairo_get_current_point(cairo, &x0, &y0);
+            cairo_curve_to(cairo, x0 + 2.0 / 3 * (p[0].x - x0), y0 + 2.0 / 3 * (p[0].y - y0),
+                           p[1].x + 2.0 / 3 * (p[0].x - p[1].x), p[1].y + 2.0 / 3 * (p[0].y - p[1].y), p[1].x, p[1].y);
+            break;
+        }
+        case Graphics::Step::Cubic:
+            cairo_curve_to(cairo, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
+            break;
+        case Graphics::Step::Close:
+            cairo_close_path(cairo);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+bool GraphicsPainter::hits(const Graphics& graphics, Point p)
+{
+    CairoSurface probe(1, 1);
+    cairo_set_fill_rule(probe.cairo, CAIRO_FILL_RULE_EVEN_ODD);
+    for (const auto& path : graphics.paths()) {
+        trace(probe.cairo, path);
+        if (path.fill && cairo_in_fill(probe.cairo, p.x, p.y)) {
+            return true;
+        }
+        if (path.line) {
+            cairo_set_line_width(probe.cairo, std::max(path.line->thickness, 1.0));
+            cairo_set_line_cap(probe.cairo, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(probe.cairo, CAIRO_LINE_JOIN_ROUND);
+            if (cairo_in_stroke(probe.cairo, p.x, p.y)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+Image GraphicsPainter::rasterise(const Graphics& graphics, const Rect& area, double scale)
+{
+    const int width = std::max(1, static_cast<int>(std::ceil(area.width * scale)));
+    const int height = std::max(1, static_cast<int>(std::ceil(area.height * scale)));
+    CairoSurface target(width, height);
+    cairo_t* cairo = target.cairo;
+    cairo_scale(cairo, scale, scale);
+    cairo_translate(cairo, -area.x, -area.y);
+    cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    for (const auto& path : graphics.paths()) {
+        trace(cairo, path);
+        if (path.fill) {
+            setSource(cairo, *path.fill);
+            cairo_fill_preserve(cairo);
+        }
+        if (path.line) {
+            // A hairline stays one pixel wide at any scale.
+            const double thickness = path.line->thickness > 0 ? path.line->thickness : 1 / scale;
+            cairo_set_line_width(cairo, thickness);
+            setSource(cairo, SolidFill{path.line->rgb, path.line->alpha});
+            cairo_stroke_preserve(cairo);
+        }
+    }
+    cairo_surface_flush(target.surface);
+
+    Image image(width, height);
+    const unsigned char* data = cairo_image_surface_get_data(target.surface);
+    const int stride = cairo_image_surface_get_stride(target.surface);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            // Both are premultiplied; cairo keeps a pixel as one native word 0xAARRGGBB.
+            const std::uint32_t pixel = row[x];
+            image.at(x, y) = Rgba{static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                                  static_cast<std::uint8_t>(pixel), static_cast<std::uint8_t>(pixel >> 24)};
+        }
+    }
+    return image;
+}
+
+}  // namespace runtime

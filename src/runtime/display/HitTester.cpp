@@ -1,0 +1,107 @@
+#include "runtime/display/HitTester.h"
+
+#include "runtime/display/Container.h"
+#include "runtime/display/DisplayObject.h"
+
+namespace runtime {
+
+DisplayObject* HitTester::find(DisplayObject& root, Point stagePoint)
+{
+    const Hit hit = visit(root, root.matrix(), stagePoint);
+    if (hit.outcome == Outcome::Target) {
+        return hit.target;
+    }
+    // A point that nothing takes goes to the root itself when it takes input (the stage does).
+    return root.visible() && root.takesInput() ? &root : nullptr;
+}
+
+std::optional<Point> HitTester::reachablePoint(DisplayObject& root, const DisplayObject& object, const Rect& area)
+{
+    if (area.empty()) {
+        return std::nullopt;
+    }
+    const auto* container = dynamic_cast<const Container*>(&object);
+    std::optional<Point> throughChild;
+    auto reaches = [&](Point p) {
+        DisplayObject* target = find(root, p);
+        if (target == &object) {
+            return true;
+        }
+        if (!throughChild && target && container && container->contains(*target)) {
+            throughChild = p;
+        }
+        return false;
+    };
+    if (reaches(area.center())) {
+        return area.center();
+    }
+    for (int cells : {3, 5, 9, 17, 33}) {
+        for (int row = 0; row < cells; ++row) {
+            for (int column = 0; column < cells; ++column) {
+                const Point p{area.x + (column + 0.5) * area.width / cells, area.y + (row + 0.5) * area.height / cells};
+                if (reaches(p)) {
+                    return p;
+                }
+            }
+        }
+    }
+    return throughChild;
+}
+
+HitTester::Hit HitTester::visit(DisplayObject& node, const Matrix& toStage, Point stagePoint)
+{
+    if (!node.visible() || node.isMask() || !passesMask(node, stagePoint)) {
+        return {};
+    }
+    const bool takes = node.takesInput();
+    auto claim = [&](bool artHit) -> Hit {
+        if (!artHit) {
+            return {};
+        }
+        return takes ? Hit{Outcome::Target, &node} : Hit{Outcome::Art, nullptr};
+    };
+
+    if (const DisplayObject* area = node.hitArea()) {
+        return claim(onHitArea(*area, toStage, stagePoint));
+    }
+
+    bool artHit = false;
+    if (auto* container = dynamic_cast<Container*>(&node)) {
+        const auto& children = container->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            DisplayObject& child = **it;
+            Hit hit = visit(child, toStage * child.matrix(), stagePoint);
+            if (hit.outcome == Outcome::Target && !container->mouseChildren()) {
+                // The children's hits belong to the container as a whole.
+                hit = {Outcome::Art, nullptr};
+            }
+            if (hit.outcome == Outcome::Target) {
+                return hit;
+            }
+            if (child.modal() && child.visible()) {
+                // Nothing beneath a modal object hears the pointer; it takes the point itself.
+                return {Outcome::Target, &child};
+            }
+            artHit = artHit || hit.outcome == Outcome::Art;
+        }
+    }
+    if (!artHit) {
+        artHit = node.hitsContent(toStage.inverted().apply(stagePoint));
+    }
+    return claim(artHit);
+}
+
+bool HitTester::passesMask(const DisplayObject& node, Point stagePoint)
+{
+    const DisplayObject* mask = node.mask();
+    return !mask || mask->hitsDrawn(mask->globalToLocal(stagePoint));
+}
+
+bool HitTester::onHitArea(const DisplayObject& area, const Matrix& toStage, Point stagePoint)
+{
+    // A hit area in the tree is where it stands; one outside it is placed inside the object it serves.
+    const Matrix areaToStage = area.parent() ? area.matrixTo(nullptr) : toStage * area.matrix();
+    return area.hitsDrawn(areaToStage.inverted().apply(stagePoint));
+}
+
+}  // namespace runtime

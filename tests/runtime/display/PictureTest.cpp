@@ -1,0 +1,168 @@
+#include "runtime/display/Picture.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/CountingCompositor.h"
+#include "runtime/display/FakeWindow.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Stage.h"
+
+namespace runtime {
+namespace {
+
+using testing::CountingCompositor;
+using testing::FakeWindow;
+
+constexpr std::uint32_t RED = 0xFFFF0000;
+constexpr std::uint32_t BLUE = 0xFF0000FF;
+
+/// A 2x picture whose pixels count up, so that every pixel is told apart.
+Ref<Picture> numbered(int width, int height)
+{
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.at(x, y) = Rgba{static_cast<std::uint8_t>(x * 5), static_cast<std::uint8_t>(y * 5), 100, 255};
+        }
+    }
+    return std::make_shared<Picture>(image, 2);
+}
+
+TEST(Picture, ReadsWritesCopiesAndFillsInUnpremultipliedColour)
+{
+    auto picture = Picture::blank(10, 5);
+    EXPECT_EQ(picture->pixelWidth(), 20);
+    EXPECT_EQ(picture->pixel(3, 3), 0u);
+    picture->setPixel(3, 3, 0x80FF0000);
+    EXPECT_EQ(picture->pixel(3, 3), 0x80FF0000u);
+    EXPECT_EQ(picture->pixel(99, 3), 0u);
+
+    picture->fillRect(Rect{5, 0, 5, 5}, BLUE);
+    EXPECT_EQ(picture->pixel(10, 0), BLUE);
+    EXPECT_EQ(picture->pixel(9, 0), 0u);
+
+    const auto part = picture->copy(Rect{1, 1, 4, 2});
+    EXPECT_EQ(part->pixelWidth(), 8);
+    EXPECT_EQ(part->density(), 2);
+    EXPECT_EQ(part->pixel(1, 1), 0x80FF0000u);
+
+    picture->applyColorTransform(ColorTransform{0, 0, 1, 0.5, 255, 0, 0, 0});
+    EXPECT_EQ(picture->pixel(10, 0), 0x80FF00FFu);
+}
+
+TEST(Picture, FiltersInPlaceKeepingItsSize)
+{
+    auto picture = Picture::blank(10, 10);
+    picture->fillRect(Rect{4, 4, 2, 2}, RED);
+    picture->applyFilters({BlurFilter{4, 4, 1}});
+    EXPECT_EQ(picture->pixelWidth(), 20);
+    EXPECT_GT(picture->pixel(7, 10) >> 24, 0u);  // spread out of the square
+    EXPECT_LT(picture->pixel(10, 10) >> 24, 255u);
+    EXPECT_EQ(picture->pixel(0, 0), 0u);
+}
+
+TEST(Picture, DrawsASubtreePlacedByTheMatrixGiven)
+{
+    auto picture = Picture::blank(20, 20);
+    picture->fill(BLUE);
+    auto square = make<Shape>();
+    square->graphics().beginFill(0xFF0000);
+    square->graphics().drawRect(0, 0, 5, 5);
+    square->setPosition(500, 500);  // its own placement does not count
+    picture->draw(*square, Matrix::translation(10, 0));
+    EXPECT_EQ(picture->pixel(25, 5), RED);  // stage unit (12.5, 2.5) at density 2
+    EXPECT_EQ(picture->pixel(15, 5), BLUE);
+    EXPECT_EQ(picture->pixel(25, 15), BLUE);
+}
+
+TEST(Bitmap, ShowsPicturesAtTheirDensityAndSharpWhenEnlarged)
+{
+    FakeWindow window(1024, 600, 2);  // the stage at two pixels per unit, like the art
+    auto stage = make<Stage>(window);
+    stage->setScaleMode(ScaleMode::ShowAll);
+    auto picture = numbered(40, 20);
+    auto bitmap = make<Bitmap>(picture);
+    bitmap->setPosition(10, 10);
+    stage->addChild(bitmap);
+    EXPECT_EQ(bitmap->width(), 20);
+    EXPECT_EQ(bitmap->height(), 10);
+
+    CountingCompositor compositor;
+    stage->renderFrame(compositor);
+    const Image shot = compositor.readPixels();
+    // Each picture pixel is one window pixel: stage (10, 10) is window pixel (20, 20).
+    for (const auto& [x, y] : {std::pair{0, 0}, {39, 19}, {17, 3}}) {
+        EXPECT_EQ(shot.at(20 + x, 20 + y), picture->image().at(x, y)) << x << "," << y;
+    }
+
+    bitmap->setPart(Rect{10, 5, 5, 5});
+    stage->renderFrame(compositor);
+    EXPECT_EQ(bitmap->width(), 5);
+    EXPECT_EQ(compositor.readPixels().at(20, 20), picture->image().at(20, 10));
+
+    // A changed pixel shows on the next frame.
+    picture->setPixel(20, 10, RED);
+    ASSERT_TRUE(stage->renderFrame(compositor));
+    EXPECT_EQ(compositor.readPixels().at(20, 20), (Rgba{255, 0, 0, 255}));
+}
+
+TEST(Bitmap, APictureHoldsATextureOnlyWhileABitmapShowsItOnStage)
+{
+    FakeWindow window;
+    auto stage = make<Stage>(window);
+    auto picture = numbered(64, 64);
+    auto first = make<Bitmap>(picture);
+    auto second = make<Bitmap>(picture);
+    stage->addChild(first);
+    EXPECT_FALSE(picture->holdsTexture());  // made when first drawn, not when added
+
+    CountingCompositor compositor;
+    stage->renderFrame(compositor);
+    EXPECT_TRUE(picture->holdsTexture());
+    stage->addChild(second);
+    first->removeFromParent();
+    stage->renderFrame(compositor);
+    EXPECT_TRUE(picture->holdsTexture());
+    second->removeFromParent();
+    EXPECT_FALSE(picture->holdsTexture());
+    EXPECT_EQ(compositor.textureBytes(), 0u);
+}
+
+TEST(Bitmap, ASourcedPictureIsDecodedWhenFirstUsedAndKeptOnlyWhileItIsNeeded)
+{
+    FakeWindow window;
+    auto stage = make<Stage>(window);
+    int decodes = 0;
+    auto picture = std::make_shared<Picture>(
+        [&] {
+            ++decodes;
+            return numbered(40, 20)->image();
+        },
+        2, Size{40, 20});
+    auto bitmap = make<Bitmap>(picture);
+    stage->addChild(bitmap);
+    EXPECT_EQ(bitmap->width(), 20);  // measured without decoding
+    EXPECT_EQ(decodes, 0);
+
+    CountingCompositor compositor;
+    stage->renderFrame(compositor);
+    EXPECT_EQ(decodes, 1);
+    EXPECT_FALSE(picture->decoded());  // the texture holds the pixels now
+    EXPECT_EQ(picture->pixel(3, 2), numbered(40, 20)->pixel(3, 2));
+    EXPECT_EQ(decodes, 2);
+
+    bitmap->removeFromParent();
+    stage->addChild(bitmap);
+    stage->renderFrame(compositor);
+    EXPECT_EQ(decodes, 2);  // the pixels read back were still in memory
+
+    // Written pixels are the picture's own and stay.
+    picture->setPixel(0, 0, RED);
+    stage->renderFrame(compositor);
+    EXPECT_TRUE(picture->decoded());
+    EXPECT_EQ(picture->pixel(0, 0), RED);
+}
+
+}  // namespace
+}  // namespace runtime

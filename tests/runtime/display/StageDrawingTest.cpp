@@ -1,0 +1,192 @@
+#include "runtime/display/Stage.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "runtime/display/CountingCompositor.h"
+#include "runtime/display/FakeWindow.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+
+namespace runtime {
+namespace {
+
+using testing::CountingCompositor;
+using testing::FakeWindow;
+
+Ref<Shape> block(double width, double height, std::uint32_t rgb)
+{
+    auto shape = make<Shape>();
+    shape->graphics().beginFill(rgb);
+    shape->graphics().drawRect(0, 0, width, height);
+    return shape;
+}
+
+int differingPixels(const Image& a, const Image& b)
+{
+    EXPECT_EQ(a.width(), b.width());
+    EXPECT_EQ(a.height(), b.height());
+    int count = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            count += a.at(x, y) == b.at(x, y) ? 0 : 1;
+        }
+    }
+    return count;
+}
+
+TEST(StageDrawing, DrawsNothingWhenNothingChangedAndOnlyAroundWhatMoved)
+{
+    FakeWindow window(1024, 600);
+    auto stage = make<Stage>(window);
+    auto moving = block(20, 20, 0xFF0000);
+    moving->setPosition(100, 100);
+    stage->addChild(block(1024, 600, 0x00FF00));
+    stage->addChild(moving);
+    CountingCompositor compositor;
+
+    EXPECT_TRUE(stage->renderFrame(compositor));
+    EXPECT_EQ(compositor.lastDamage, (PixelRect{0, 0, 1024, 600}));
+    EXPECT_FALSE(stage->renderFrame(compositor));
+    EXPECT_EQ(compositor.frames, 1);
+
+    moving->setX(110);
+    EXPECT_TRUE(stage->renderFrame(compositor));
+    const PixelRect damage = compositor.lastDamage;
+    EXPECT_LE(damage.x, 100);
+    EXPECT_GE(damage.x + damage.width, 130);
+    EXPECT_LT(damage.width * damage.height, 50 * 50);
+    EXPECT_EQ(compositor.readPixels().at(125, 110), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(compositor.readPixels().at(105, 110), (Rgba{0, 255, 0, 255}));
+
+    // Taking an object away redraws where it was.
+    moving->removeFromParent();
+    EXPECT_TRUE(stage->renderFrame(compositor));
+    EXPECT_EQ(compositor.readPixels().at(125, 110), (Rgba{0, 255, 0, 255}));
+
+    // A window of another size is drawn whole.
+    window.resize(1200, 600);
+    EXPECT_TRUE(stage->renderFrame(compositor));
+    EXPECT_EQ(compositor.lastDamage, (PixelRect{0, 0, 1200, 600}));
+}
+
+TEST(StageDrawing, ShowAllLetterboxesAndFoldsTheScaleIntoWhatItDraws)
+{
+    FakeWindow window(1300, 600, 2);  // 2600x1200 pixels: the stage is drawn at twice its size, with bars
+    auto stage = make<Stage>(window);
+    stage->setBackground({0, 0, 255, 255});
+    auto corner = block(10, 10, 0xFF0000);
+    stage->addChild(corner);
+    CountingCompositor compositor;
+    stage->renderFrame(compositor);
+    const Image shot = compositor.readPixels();
+    ASSERT_EQ(shot.width(), 2600);
+    EXPECT_EQ(stage->stageWidth(), 1024);
+    // 2600 - 2048 = 552 pixels of bars, half on each side.
+    EXPECT_EQ(shot.at(275, 10), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(shot.at(276 + 19, 19), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(shot.at(276 + 21, 21), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(shot.at(2600 - 276, 10), (Rgba{0, 0, 0, 255}));
+    const Point middle = stage->windowToStage({1300, 600});
+    EXPECT_DOUBLE_EQ(middle.x, 512);
+    EXPECT_DOUBLE_EQ(middle.y, 300);
+}
+
+/// Random changes to a tree with filters and masks: each partial frame must leave the same pixels as drawing the
+/// whole stage afresh.
+TEST(StageDrawing, PartialFramesAddUpToWholeOnes)
+{
+    FakeWindow window(300, 150);  // the stage drawn at 0.25 scale with bars at the sides
+    auto stage = make<Stage>(window);
+    std::mt19937 random(7);
+    auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    auto between = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    const std::uint32_t colours[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0x00FFFF, 0x808080};
+
+    std::vector<Ref<Sprite>> groups;
+    for (int i = 0; i < 3; ++i) {
+        auto group = make<Sprite>();
+        group->setPosition(between(0, 700), between(0, 400));
+        for (int j = 0; j < 3; ++j) {
+            auto piece = block(between(20, 200), between(20, 200), colours[pick(6)]);
+            piece->setPosition(between(-50, 200), between(-50, 200));
+            group->addChild(piece);
+        }
+        stage->addChild(group);
+        groups.push_back(group);
+    }
+    groups[0]->setFilters({GlowFilter{}});
+    auto mask = block(120, 120, 0xFFFFFF);
+    groups[1]->addChild(mask);
+    groups[1]->setMask(mask);
+    auto outsideMask = block(300, 80, 0xFFFFFF);
+    stage->addChild(outsideMask);
+    groups[2]->setMask(outsideMask);
+
+    CountingCompositor partial;
+    CountingCompositor whole;
+    for (int step = 0; step < 120; ++step) {
+        auto& group = groups[static_cast<std::size_t>(pick(3))];
+        DisplayObject* child = group->numChildren() > 0 ? group->childAt(pick(group->numChildren())) : nullptr;
+        switch (pick(11)) {
+        case 0:
+            group->setPosition(group->x() + between(-60, 60), group->y() + between(-40, 40));
+            break;
+        case 1:
+            group->setRotation(between(-30, 30));
+            break;
+        case 2:
+            if (child) {
+                child->setAlpha(between(0, 1));
+                child->setColorTransform(ColorTransform::tint(colours[pick(6)], between(0, 1)));
+            }
+            break;
+        case 3:
+            if (child) {
+                child->setVisible(!child->visible());
+            }
+            break;
+        case 4: {
+            auto piece = block(between(10, 150), between(10, 150), colours[pick(6)]);
+            piece->setPosition(between(-50, 200), between(-50, 200));
+            group->addChildAt(piece, pick(group->numChildren() + 1));
+            break;
+        }
+        case 5:
+            if (child && child != mask.get() && group->numChildren() > 1) {
+                child->removeFromParent();
+            }
+            break;
+        case 6:
+            if (child) {
+                group->setChildIndex(*child, pick(group->numChildren()));
+            }
+            break;
+        case 7:
+            if (auto* shape = dynamic_cast<Shape*>(child)) {
+                shape->graphics().clear();
+                shape->graphics().beginFill(colours[pick(6)], between(0.3, 1));
+                shape->graphics().drawCircle(between(0, 100), between(0, 100), between(5, 80));
+            }
+            break;
+        case 8:
+            group->setFilters(pick(2) ? FilterList{} : FilterList{BlurFilter{between(2, 30), between(2, 30), 1}});
+            break;
+        case 9:
+            mask->setPosition(between(-50, 150), between(-50, 150));
+            break;
+        case 10:
+            outsideMask->setPosition(between(0, 800), between(0, 500));
+            break;
+        }
+        stage->renderFrame(partial);
+        stage->renderWhole(whole);
+        ASSERT_EQ(differingPixels(partial.readPixels(), whole.readPixels()), 0) << "after step " << step;
+    }
+    // Filtered results were reused on frames where the filtered group did not change.
+    EXPECT_LT(partial.filterRuns, whole.filterRuns);
+}
+
+}  // namespace
+}  // namespace runtime
