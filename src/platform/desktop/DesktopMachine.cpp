@@ -38,7 +38,9 @@ std::string describe(const runtime::InputEvent& event)
                 return fmt::format("pointer {} {} {}{}", phases[static_cast<int>(input.phase)], std::lround(input.x),
                                    std::lround(input.y), input.touch ? " touch" : "");
             } else if constexpr (std::is_same_v<T, runtime::KeyInput>) {
-                return fmt::format("key {} {}", static_cast<int>(input.key), input.down ? "down" : "up");
+                constexpr const char* keys[] = {"back", "backspace", "delete", "enter", "tab",        "left", "right",
+                                                "up",   "down",      "home",   "end",   "fullscreen", "other"};
+                return fmt::format("key {} {}", keys[static_cast<int>(input.key)], input.down ? "down" : "up");
             } else if constexpr (std::is_same_v<T, runtime::TextInput>) {
                 return "text " + input.utf8;
             } else if constexpr (std::is_same_v<T, runtime::LifeCycleInput>) {
