@@ -8,6 +8,7 @@
 namespace runtime {
 class DisplayObject;
 class Machine;
+class Network;
 class Random;
 class Runner;
 class Scheduler;
@@ -23,6 +24,7 @@ struct AppSetup {
     runtime::Stage& stage;
     runtime::Scheduler& scheduler;
     runtime::SoundMixer& sound;
+    runtime::Network& network;
     runtime::Random& random;
     runtime::Runner& runner;
     const Options& options;

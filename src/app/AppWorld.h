@@ -12,6 +12,7 @@
 #include "runtime/audio/SoundMixer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/machine/Runner.h"
+#include "runtime/net/Network.h"
 #include "runtime/time/Random.h"
 #include "runtime/time/Scheduler.h"
 
@@ -34,6 +35,7 @@ public:
     runtime::Stage& stage() const { return *stage_; }
     runtime::Scheduler& scheduler() { return scheduler_; }
     runtime::SoundMixer& sound() { return sound_; }
+    runtime::Network& network() { return network_; }
     runtime::Random& random() { return random_; }
     runtime::Runner& runner() { return runner_; }
     runtime::DisplayObject* root() const { return root_.get(); }
@@ -43,6 +45,7 @@ private:
     runtime::Ref<runtime::Stage> stage_;
     runtime::Scheduler scheduler_;
     runtime::SoundMixer sound_;
+    runtime::Network network_;
     runtime::Random random_;
     runtime::Runner runner_;
     Options options_;

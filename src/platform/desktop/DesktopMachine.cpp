@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/desktop/DeviceId.h"
+#include "platform/desktop/MachineExtensions.h"
 #include "platform/desktop/MixerAudioDevice.h"
 #include "runtime/audio/NullAudioDevice.h"
 
@@ -13,6 +15,7 @@ namespace platform::desktop {
 
 namespace {
 
+constexpr const char* PACKAGE_NAME = "glimmerhall";
 constexpr const char* NO_DISPLAY = "no display: set DISPLAY or use the headless driver";
 
 bool variableSet(const char* name)
@@ -76,8 +79,7 @@ std::unique_ptr<DesktopMachine> DesktopMachine::open(DesktopOptions options, std
     }
     auto machine = std::make_unique<DesktopMachine>(OpenKey{}, std::move(options));
     const auto& opts = machine->options_;
-    machine->main_ = GlWindow::open({opts.title, opts.width, opts.height, true, false, true}, opts.compositor,
-                                    machine->openWindows_, error);
+    machine->main_ = GlWindow::open({opts.title, opts.width, opts.height, true, false, true}, opts.compositor, error);
     if (!machine->main_) {
         return nullptr;
     }
@@ -102,6 +104,9 @@ DesktopMachine::DesktopMachine(OpenKey, DesktopOptions options)
         audio_ = std::make_unique<runtime::NullAudioDevice>(clock_);
     }
     wakeEvent_ = SDL_RegisterEvents(1);
+    extensions_ = makeMachineExtensions(
+        {deviceId(paths_.data), PACKAGE_NAME},
+        [](std::string_view tag, std::string_view message) { fmt::print(stderr, "{}: {}\n", tag, message); });
 }
 
 DesktopMachine::~DesktopMachine()
@@ -114,7 +119,7 @@ DesktopMachine::~DesktopMachine()
 std::unique_ptr<runtime::Window> DesktopMachine::openWindow(const std::string& title, int width, int height)
 {
     std::string error;
-    auto window = GlWindow::open({title, width, height, false, true, false}, options_.compositor, openWindows_, error);
+    auto window = GlWindow::open({title, width, height, false, true, false}, options_.compositor, error);
     if (!window) {
         report(runtime::OutputEvent::text("log", "cannot open a second window: " + error));
     }

@@ -13,6 +13,7 @@
 #include "platform/desktop/RealClock.h"
 #include "platform/desktop/SystemLinkOpener.h"
 #include "runtime/audio/AudioDevice.h"
+#include "runtime/extensions/NativeExtensions.h"
 #include "runtime/machine/Machine.h"
 
 namespace platform::desktop {
@@ -52,6 +53,7 @@ public:
     void wake() override;
     runtime::AudioDevice& audio() override { return *audio_; }
     runtime::LinkOpener& links() override { return links_; }
+    runtime::NativeExtensions& extensions() override { return *extensions_; }
     const std::vector<std::string>& arguments() const override { return options_.arguments; }
     void report(runtime::OutputEvent event) override;
 
@@ -62,10 +64,10 @@ private:
     DesktopOptions options_;
     RealClock clock_;
     runtime::MachinePaths paths_;
-    std::shared_ptr<int> openWindows_ = std::make_shared<int>(0);
     std::unique_ptr<GlWindow> main_;
     std::unique_ptr<EventTranslator> translator_;
     std::unique_ptr<runtime::AudioDevice> audio_;
+    std::unique_ptr<runtime::ExtensionSet> extensions_;
     SystemLinkOpener links_;
     std::uint32_t wakeEvent_ = 0;
 };

@@ -23,7 +23,7 @@ SDL_SystemCursor systemCursor(runtime::Cursor cursor)
 }  // namespace
 
 std::unique_ptr<GlWindow> GlWindow::open(const WindowOptions& options, const runtime::CompositorFactory& compositor,
-                                         const std::shared_ptr<int>& openWindows, std::string& error)
+                                         std::string& error)
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -42,8 +42,6 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowOptions& options, const run
         flags |= SDL_WINDOW_UTILITY;
     }
     auto window = std::make_unique<GlWindow>(OpenKey{});
-    window->openWindows_ = openWindows;
-    ++*openWindows;
     window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options.width, options.height, flags);
     if (!window->window_) {
@@ -121,6 +119,13 @@ void GlWindow::setTitle(const std::string& title)
     }
 }
 
+void GlWindow::raise()
+{
+    if (window_) {
+        SDL_RaiseWindow(window_);
+    }
+}
+
 void GlWindow::setFullScreen(bool on)
 {
     if (window_) {
@@ -164,9 +169,7 @@ void GlWindow::close()
     if (!window_) {
         return;
     }
-    if (--*openWindows_ > 0) {
-        checkLeaksBeforeGlGoes();
-    }
+    checkLeaksBeforeGlGoes();
     // The compositor lets go of its GL objects in its own context.
     if (context_) {
         SDL_GL_MakeCurrent(window_, context_);

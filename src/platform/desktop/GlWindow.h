@@ -27,9 +27,8 @@ struct WindowOptions {
 class GlWindow : public runtime::Window {
 public:
     /// Opens the window with its context and compositor; null, with the reason in `error`, when it cannot.
-    /// `openWindows` counts the open windows of one machine, which share their GL objects.
     static std::unique_ptr<GlWindow> open(const WindowOptions& options, const runtime::CompositorFactory& compositor,
-                                          const std::shared_ptr<int>& openWindows, std::string& error);
+                                          std::string& error);
 
     /// Only `open` can make the key, so only `open` makes windows.
     class OpenKey {
@@ -51,6 +50,7 @@ public:
     void makeCurrent() override;
 
     void setTitle(const std::string& title) override;
+    void raise() override;
     void setFullScreen(bool on) override;
     bool fullScreen() const override;
     void setCursor(runtime::Cursor cursor) override;
@@ -67,7 +67,6 @@ private:
     std::unique_ptr<runtime::Compositor> compositor_;
     SDL_Cursor* cursor_ = nullptr;
     runtime::Cursor cursorKind_ = runtime::Cursor::Arrow;
-    std::shared_ptr<int> openWindows_;
 };
 
 }  // namespace platform::desktop

@@ -2,11 +2,15 @@
 
 #include <cstdlib>
 
+#include "platform/desktop/MachineExtensions.h"
+
 namespace platform::headless {
 
 namespace {
 
 constexpr const char* OFFSCREEN = "offscreen";
+constexpr const char* HEADLESS_DEVICE = "headless";
+constexpr const char* PACKAGE_NAME = "glimmerhall";
 
 }  // namespace
 
@@ -21,8 +25,8 @@ std::unique_ptr<HeadlessMachine> HeadlessMachine::open(HeadlessOptions options, 
     }
     auto machine = std::make_unique<HeadlessMachine>(OpenKey{}, std::move(options));
     const auto& opts = machine->options_;
-    machine->main_ = desktop::GlWindow::open({"glimmerhall", opts.width, opts.height, false, false, false},
-                                             opts.compositor, machine->openWindows_, error);
+    machine->main_ =
+        desktop::GlWindow::open({"glimmerhall", opts.width, opts.height, false, false, false}, opts.compositor, error);
     if (!machine->main_) {
         return nullptr;
     }
@@ -34,7 +38,9 @@ HeadlessMachine::HeadlessMachine(OpenKey, HeadlessOptions options)
                                            [this](const std::string& name) {
                                                report({runtime::OutputKinds::SOUND, {{"name", name}}});
                                            }),
-      links_([this](const std::string& url) { report(runtime::OutputEvent::text(runtime::OutputKinds::URL, url)); })
+      links_([this](const std::string& url) { report(runtime::OutputEvent::text(runtime::OutputKinds::URL, url)); }),
+      // Calls reach the record through the extension bridge's observer; a fixed identity keeps runs alike.
+      extensions_(desktop::makeMachineExtensions({HEADLESS_DEVICE, PACKAGE_NAME}, {}))
 {
 }
 
@@ -47,8 +53,7 @@ HeadlessMachine::~HeadlessMachine()
 std::unique_ptr<runtime::Window> HeadlessMachine::openWindow(const std::string& title, int width, int height)
 {
     std::string error;
-    auto window =
-        desktop::GlWindow::open({title, width, height, false, true, false}, options_.compositor, openWindows_, error);
+    auto window = desktop::GlWindow::open({title, width, height, false, true, false}, options_.compositor, error);
     main_->makeCurrent();
     return window;
 }

@@ -10,7 +10,8 @@
 
 #include "platform/desktop/GlWindow.h"
 #include "platform/headless/RecordingAudioDevice.h"
-#include "platform/headless/RecordingLinkOpener.h"
+#include "platform/headless/ReportingLinkOpener.h"
+#include "runtime/extensions/NativeExtensions.h"
 #include "runtime/machine/Machine.h"
 #include "runtime/time/Clock.h"
 
@@ -48,6 +49,7 @@ public:
     void wake() override {}
     runtime::AudioDevice& audio() override { return audio_; }
     runtime::LinkOpener& links() override { return links_; }
+    runtime::NativeExtensions& extensions() override { return *extensions_; }
     const std::vector<std::string>& arguments() const override { return options_.arguments; }
     void report(runtime::OutputEvent event) override { output_.push_back(std::move(event)); }
 
@@ -61,8 +63,8 @@ private:
     HeadlessOptions options_;
     runtime::ManualClock clock_;
     RecordingAudioDevice audio_;
-    RecordingLinkOpener links_;
-    std::shared_ptr<int> openWindows_ = std::make_shared<int>(0);
+    ReportingLinkOpener links_;
+    std::unique_ptr<runtime::ExtensionSet> extensions_;
     std::unique_ptr<desktop::GlWindow> main_;
     std::deque<runtime::WindowInput> input_;
     std::vector<runtime::OutputEvent> output_;

@@ -20,6 +20,7 @@ class Clock;
 class Window;
 class AudioDevice;
 class LinkOpener;
+class NativeExtensions;
 
 /// Input as it arrives, with the window it arrived in.
 struct WindowInput {
@@ -58,6 +59,8 @@ public:
     virtual AudioDevice& audio() = 0;
     /// Opens web and store links outside the app.
     virtual LinkOpener& links() = 0;
+    /// The native extensions this machine implements itself (the device's identity, the system log).
+    virtual NativeExtensions& extensions() = 0;
 
     /// The arguments the app was invoked with, for invocation events.
     virtual const std::vector<std::string>& arguments() const = 0;

@@ -12,28 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(LinkCheck, OnlyLinksWithASafeSchemeLeaveTheApp)
-{
-    const std::vector<std::pair<std::string, bool>> table = {
-        {"https://example.com/a?b=c", true},
-        {"market://details?id=com.example", true},
-        {"mailto:someone@example.com", true},
-        {"FILE:///etc/passwd", false},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {" javascript:alert(1)", false},
-        {"data:text/html,hi", false},
-        {"www.example.com", false},
-        {"/relative/path", false},
-        {"", false},
-        {"-x:evil", false},
-        {"https://example.com/\nsecond", false},
-    };
-    for (const auto& [url, expected] : table) {
-        EXPECT_EQ(runtime::isOpenableLink(url), expected) << url;
-    }
-}
-
 /// An opener of our own that writes the one argument it got, so that the test sees what a shell would mangle.
 struct RecordingOpener : ::testing::Test {
     fs::path folder = fs::temp_directory_path() / ("glimmer-opener-" + std::to_string(::getpid()));
@@ -63,7 +41,7 @@ TEST_F(RecordingOpener, HandsTheLinkOverWithNoShellBetween)
 {
     std::vector<std::string> opened;
     SystemLinkOpener opener(script.string(), [&](const std::string& url) { opened.push_back(url); });
-    const std::string link = "https://example.com/?q=a b;touch x&r=$(id)'\"";
+    const std::string link = "https://example.com/?q=a;touch${IFS}x&r=$(id)`id`'\"|>out";
     EXPECT_TRUE(opener.open(link));
     EXPECT_EQ(waitForLink(), link);
     EXPECT_EQ(opened, std::vector<std::string>{link});

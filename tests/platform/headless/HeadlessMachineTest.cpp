@@ -82,7 +82,6 @@ TEST(HeadlessMachine, TwoMachinesLiveInOneProcess)
     EXPECT_EQ(second->mainWindow().pixelWidth(), 16);
 }
 
-// Last: closing one of two windows runs the leak check early (Mesa leaks from then on).
 TEST(HeadlessMachine, DrawsWithARealContextIntoEachWindow)
 {
     const auto machine = openMachine();

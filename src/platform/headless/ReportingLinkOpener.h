@@ -1,5 +1,6 @@
 #pragma once
-/// The headless link opener: it opens nothing, and records each link that the desktop would have let out.
+/// The headless link opener: it opens nothing, and reports each link that the desktop would have let out to the
+/// record of the run.
 
 #include <functional>
 #include <string>
@@ -8,9 +9,9 @@
 
 namespace platform::headless {
 
-class RecordingLinkOpener : public runtime::LinkOpener {
+class ReportingLinkOpener : public runtime::LinkOpener {
 public:
-    explicit RecordingLinkOpener(std::function<void(const std::string& url)> opened) : opened_(std::move(opened)) {}
+    explicit ReportingLinkOpener(std::function<void(const std::string& url)> opened) : opened_(std::move(opened)) {}
 
     bool open(const std::string& url) override
     {
