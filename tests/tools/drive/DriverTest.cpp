@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "drive/Driver.h"
 #include "runtime/audio/Sound.h"
@@ -14,6 +16,7 @@
 #include "runtime/input/StageEvents.h"
 #include "runtime/input/TextEvent.h"
 #include "runtime/net/LinkOpener.h"
+#include "runtime/net/Network.h"
 #include "runtime/render/Image.h"
 #include "runtime/time/Timers.h"
 
@@ -48,6 +51,13 @@ public:
         twice.setDoubleClickEnabled(true);
         twice.listen(runtime::MouseEvents::DOUBLE_CLICK, this, [this] { say("double"); });
         twice.listen(runtime::MouseEvents::CLICK, this, [this] { say("single"); });
+        button("fetch", 400, 450, 0x8040C0).listen(runtime::MouseEvents::CLICK, this, [this] {
+            const auto address = setup_.options.services.value_or("") + "/greeting";
+            request_ =
+                setup_.network.http().send(runtime::HttpRequest::get(address), [this](runtime::HttpResult& result) {
+                    say("fetched " + std::to_string(result.response.status) + " " + result.response.body);
+                });
+        });
 
         timer_ = timers_.after(2000, [this] { say("two seconds"); });
         auto& stage = *setup_.stage.self<runtime::Stage>();
@@ -79,6 +89,7 @@ private:
     runtime::SoundGroup sounds_;
     runtime::Timers timers_;
     runtime::TimerHandle timer_;
+    runtime::HttpHandle request_;
     Ref<runtime::Sound> chime_;
 };
 
@@ -99,10 +110,11 @@ struct DriverFixture : ::testing::Test {
         std::filesystem::remove_all(folder);
     }
 
-    std::unique_ptr<Driver> openDriver(std::uint64_t seed)
+    std::unique_ptr<Driver> openDriver(std::uint64_t seed, std::optional<std::string> services = std::nullopt)
     {
         DriveOptions options;
         options.seed = seed;
+        options.app.services = services;
         options.app.descriptor = folder / "descriptor.xml";
         std::string error;
         auto opened = Driver::open(options, error, [](app::AppSetup& setup) { return make<DemoRoot>(setup); });
@@ -211,6 +223,34 @@ TEST_F(DriverFixture, ErrorsThatEscapeHandlersAreEvents)
     EXPECT_EQ(events[0]["kind"], "error");
     EXPECT_NE(events[0]["text"].get<std::string>().find("the broken button"), std::string::npos);
     EXPECT_TRUE(run("tree")["ok"]);
+}
+
+TEST_F(DriverFixture, ARequestInFlightFinishesWithinTheNextWait)
+{
+    httplib::Server server;
+    server.Get("/greeting", [](const httplib::Request&, httplib::Response& reply) {
+        // Slower than a turn of the loop, quicker than the second of real time that a wait grants.
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        reply.set_content("hello", "text/plain");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    driver = openDriver(7, "http://127.0.0.1:" + std::to_string(port));
+    logs();
+    run("tap fetch");
+    const double before = driver->machine().clock().nowMs();
+    run("wait 0");
+    EXPECT_EQ(driver->machine().clock().nowMs(), before);
+    const auto events = run("events")["events"];
+    // The client keeps its connection for reuse; the server would wait for it to time out.
+    driver.reset();
+    server.stop();
+    serving.join();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0]["kind"], "http");
+    EXPECT_EQ(events[0]["method"], "GET");
+    EXPECT_EQ(events[0]["url"], "http://127.0.0.1:" + std::to_string(port) + "/greeting");
+    EXPECT_EQ(events[1]["text"], "fetched 200 hello");
 }
 
 TEST_F(DriverFixture, ShotWritesTheFrameAsPng)
