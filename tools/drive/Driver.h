@@ -51,6 +51,7 @@ public:
 private:
     using Words = std::vector<std::string>;
 
+    // The input commands are in DriverInput.cpp.
     nlohmann::ordered_json wait(const Words& words);
     nlohmann::ordered_json tap(const Words& words, std::string_view line);
     nlohmann::ordered_json doubleTap(const Words& words);
