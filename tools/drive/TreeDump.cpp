@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
 
 namespace drive {
 
@@ -25,6 +26,12 @@ void visit(runtime::Stage& stage, const runtime::DisplayObject& node, int depth,
     entry["class"] = node.className();
     if (!node.name().empty()) {
         entry["name"] = node.name();
+    }
+    if (!node.symbol().empty()) {
+        entry["symbol"] = node.symbol();
+    }
+    if (const auto* field = dynamic_cast<const runtime::TextField*>(&node)) {
+        entry["text"] = field->text();
     }
     for (const auto& describe : describers) {
         describe(node, entry);

@@ -1,6 +1,6 @@
 #pragma once
-/// The driver's `tree`: every visible node of a stage in drawing order, with its place on the stage and, when a
-/// tap would really reach it, the point to tap.
+/// The driver's `tree`: every visible node of a stage in drawing order, with its class, name, symbol and text,
+/// its place on the stage and, when a tap would really reach it, the point to tap.
 
 #include <functional>
 #include <vector>
@@ -14,7 +14,7 @@ class Stage;
 
 namespace drive {
 
-/// Adds what only a node's own class knows (a text's words, the symbol it was made from) to its entry.
+/// Adds what only a game's own class knows about a node to its entry.
 using NodeDescriber = std::function<void(const runtime::DisplayObject& node, nlohmann::ordered_json& entry)>;
 
 nlohmann::ordered_json dumpTree(runtime::Stage& stage, const std::vector<NodeDescriber>& describers);

@@ -18,6 +18,8 @@
 #include "runtime/net/LinkOpener.h"
 #include "runtime/net/Network.h"
 #include "runtime/render/Image.h"
+#include "runtime/text/FontLibrary.h"
+#include "runtime/text/TextField.h"
 #include "runtime/time/Timers.h"
 
 namespace drive {
@@ -44,7 +46,12 @@ public:
         button("broken", 700, 100, 0xC02020).listen(runtime::MouseEvents::CLICK, this, [] {
             throw std::runtime_error("the broken button");
         });
-        button("covered", 100, 300, 0x808080);
+        button("covered", 100, 300, 0x808080).setSymbol("grey_box");
+        auto label = make<runtime::TextField>(std::make_shared<runtime::FontLibrary>(std::filesystem::path{}));
+        label->setName("label");
+        label->setText("Play now");
+        label->setPosition(100, 200);
+        addChild(label);
         button("lid", 90, 290, 0x404040).setScale(1.2);
         button("hidden", 400, 300, 0xFFFF00).setVisible(false);
         auto& twice = button("twice", 700, 300, 0x00C0C0);
@@ -164,6 +171,11 @@ TEST_F(DriverFixture, TreeShowsVisibleNodesInDrawingOrderWithPointsThatReallyTap
     EXPECT_FALSE(node(tree, "hidden"));
     ASSERT_TRUE(node(tree, "covered"));
     EXPECT_FALSE(node(tree, "covered")->contains("hit"));
+    EXPECT_EQ((*node(tree, "covered"))["symbol"], "grey_box");
+    ASSERT_TRUE(node(tree, "label"));
+    EXPECT_EQ((*node(tree, "label"))["class"], "TextField");
+    EXPECT_EQ((*node(tree, "label"))["text"], "Play now");
+    EXPECT_FALSE(play->contains("text"));
 }
 
 TEST_F(DriverFixture, TapsGoThroughTheRealInputPath)
