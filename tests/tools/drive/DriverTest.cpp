@@ -69,6 +69,7 @@ public:
             say("device " + extensions_.find("com.ombra.tovid").call("getTovid").get<std::string>());
             extensions_.find("com.talvik.wrappertools").call("logDebug", {"Tag", "unlisted"});
         });
+        button("quit", 700, 450, 0x000000).listen(runtime::MouseEvents::CLICK, this, [this] { setup_.runner.quit(3); });
         button("fetch", 400, 450, 0x8040C0).listen(runtime::MouseEvents::CLICK, this, [this] {
             const auto address = setup_.options.services.value_or("") + "/greeting";
             request_ =
@@ -285,6 +286,16 @@ TEST_F(DriverFixture, ARequestInFlightFinishesWithinTheNextWait)
     EXPECT_EQ(events[0]["method"], "GET");
     EXPECT_EQ(events[0]["url"], "http://127.0.0.1:" + std::to_string(port) + "/greeting");
     EXPECT_EQ(events[1]["text"], "fetched 200 hello");
+}
+
+TEST_F(DriverFixture, AnAppThatQuitsLeavesItsExitToRead)
+{
+    run("events");
+    EXPECT_TRUE(run("tap quit")["ok"]);
+    EXPECT_FALSE(run("tree")["ok"]);
+    const auto events = run("events")["events"];
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].dump(), R"({"kind":"exit","code":3})");
 }
 
 TEST_F(DriverFixture, ShotWritesTheFrameAsPng)
