@@ -27,6 +27,10 @@ struct WidgetStyle {
     std::string textButtonFont = "_Call421";
     /// The shadow under the labels of buttons that layouts build.
     std::optional<runtime::DropShadowFilter> layoutLabelShadow;
+    /// Whether a layout's button centres its picture on its origin when the layout does not say.
+    bool layoutButtonsCentred = true;
+    /// Whether a screen hears the clicks of its layout's buttons too, before the buttons report them.
+    bool screenHearsLayoutButtons = false;
     CountdownStyle countdown;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-/// A game on a stage for the core's tests: a small table, the package's fonts, a scheduler moved by hand, and
-/// what the bus heard of clicks.
+/// A game on a stage for the core's tests: a small table, a module made on the fly, the package's fonts, stores
+/// in a fresh folder, a scheduler moved by hand, and what the bus heard of clicks and the game logged.
 
 #include <memory>
 #include <string>
@@ -11,6 +11,11 @@
 #include "runtime/display/FakeWindow.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/InputEvent.h"
+#include "runtime/modules/ModuleFile.h"
+#include "runtime/modules/Symbols.h"
+#include "runtime/modules/TestModule.h"
+#include "runtime/storage/NamedStores.h"
+#include "runtime/storage/TestFiles.h"
 #include "runtime/text/TextFixtures.h"
 #include "runtime/time/Random.h"
 #include "runtime/time/Scheduler.h"
@@ -31,13 +36,37 @@ inline GameTable smallTable()
     return table;
 }
 
+/// A module with a plate picture (100x40 units), a centred star (20x20), a sprite, a clip and a state button.
+inline runtime::ModuleContent smallModule()
+{
+    return {{"manifest.xml", runtime::manifestXml()},
+            {"pictures/plate.png", runtime::pngOf(200, 80)},
+            {"pictures/star.png", runtime::pngOf(40, 40)},
+            {"symbols/ui.xml", R"(<symbols>
+  <picture name="star" origin="center"/>
+  <sprite name="frame"><place symbol="plate"/></sprite>
+  <clip name="lamp"><frame><place symbol="plate"/></frame><frame><place symbol="star"/></frame></clip>
+  <button name="okButton"><up><place symbol="plate"/></up></button>
+</symbols>)"}};
+}
+
 class GameHarness {
 public:
-    explicit GameHarness(const GameTable& table = smallTable()) : table_(table)
+    explicit GameHarness(const GameTable& table = smallTable(), const runtime::ModuleContent& content = smallModule())
+        : table_(table)
     {
-        game =
-            std::make_unique<Game>(table_, Game::Setup{*stage, scheduler, random, runtime::testing::shippedFonts(),
-                                                       [this](std::string_view line) { logged.emplace_back(line); }});
+        auto opened = runtime::ModuleFile::fromBytes(runtime::zipOf(content), "testgame",
+                                                     [this](std::string_view line) { told.emplace_back(line); });
+        EXPECT_TRUE(opened.ok()) << opened.error();
+        module = std::make_shared<const runtime::ModuleFile>(std::move(*opened));
+        game = std::make_unique<Game>(
+            table_, Game::Setup{.stage = *stage,
+                                .scheduler = scheduler,
+                                .random = random,
+                                .fonts = runtime::testing::shippedFonts(),
+                                .symbols = runtime::Symbols::create(module, runtime::testing::shippedFonts()),
+                                .stores = stores,
+                                .log = [this](std::string_view line) { logged.emplace_back(line); }});
         stage->addChild(game->rootRef());
         stage->addChild(game->layersRef());
         game->bus().listen(CustomEvents::BUTTON_CLICKED, nullptr, [this](runtime::Event& event) {
@@ -52,16 +81,27 @@ public:
         stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Press, x, y}, scheduler.nowMs());
         stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Release, x, y}, scheduler.nowMs());
     }
+    /// Taps where a tap really reaches `object`; fails the test when nothing does.
+    void tap(const runtime::DisplayObject& object)
+    {
+        const auto point = stage->reachablePoint(object);
+        ASSERT_TRUE(point) << object.name() << " cannot be reached";
+        tap(point->x, point->y);
+    }
     void advance(double ms) { scheduler.advanceTo(scheduler.nowMs() + ms); }
 
+    runtime::TempFolder data;
+    runtime::NamedStores stores{data.path()};
     runtime::Scheduler scheduler;
     runtime::Random random{7};
     runtime::testing::FakeWindow window;
     runtime::Ref<runtime::Stage> stage = runtime::make<runtime::Stage>(window);
+    std::shared_ptr<const runtime::ModuleFile> module;
     std::unique_ptr<Game> game;
     std::vector<std::string> clicks;
     runtime::Ref<runtime::DisplayObject> lastControl;
     std::vector<std::string> logged;
+    std::vector<std::string> told;
 
 private:
     GameTable table_;
