@@ -52,6 +52,8 @@ std::string describe(const runtime::InputEvent& event)
             } else if constexpr (std::is_same_v<T, runtime::ResizeInput>) {
                 return fmt::format("resize {}x{} pixels {}x{}", input.width, input.height, input.pixelWidth,
                                    input.pixelHeight);
+            } else if constexpr (std::is_same_v<T, runtime::WheelInput>) {
+                return fmt::format("wheel {} at {} {}", input.notches, std::lround(input.x), std::lround(input.y));
             } else {
                 return fmt::format("window closed {}", input.window);
             }
