@@ -10,7 +10,8 @@ Game::Game(const GameTable& table, Setup setup)
       save_(setup.stores, table.saveName, table.record, [this](std::string_view line) { log(line); }),
       timers_(setup.scheduler), tweens_(setup.scheduler), bus_(runtime::make<EventManager>()),
       ticker_(runtime::make<TimeManager>(timers_)), root_(runtime::make<runtime::Container>()),
-      layers_(runtime::make<runtime::Container>())
+      layers_(runtime::make<runtime::Container>()), soundGroup_(setup.mixer),
+      soundManager_(runtime::make<SoundManager>(soundGroup_, moduleSounds())), sounds_(*soundManager_, constants)
 {
     root_->setName("gameRoot");
     layers_->setName("gameLayers");
@@ -23,6 +24,23 @@ Game::~Game()
     timers_.cancelAll();
     ticker_->renew();
     bus_->offEverything();
+    soundGroup_.stopAll();
+}
+
+SoundSource Game::moduleSounds() const
+{
+    return [symbols = symbols_](std::string_view name) -> std::optional<std::vector<std::uint8_t>> {
+        const runtime::ModuleFile& module = symbols->module();
+        if (!module.sounds().contains(name)) {
+            return std::nullopt;
+        }
+        auto bytes = module.readSound(name);
+        if (!bytes) {
+            module.tell(bytes.error());
+            return std::nullopt;
+        }
+        return std::move(*bytes);
+    };
 }
 
 const runtime::ModuleFile& Game::module() const
