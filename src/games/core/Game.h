@@ -1,6 +1,7 @@
 #pragma once
 /// What one load of a game holds: its table, bus, tunables and play state, timers and tweens, ticker, random
-/// source, fonts, the symbols and sounds of its module, its save, and the two containers it shows: the root, to which
+/// source, fonts, the symbols and sounds of its module, its progress record and save, its link to the host, and
+/// the two containers it shows: the root, to which
 /// every screen, pop-up and scene is added, and above it the layers that screens lay over everything. The game's entry
 /// makes one at each load and hands it to everything it builds, so every load starts fresh and two games can run in one
 /// process. Everything made for the game lives at most as long as it: unloading drops the game, and with it every
@@ -13,7 +14,9 @@
 #include "games/core/AssetList.h"
 #include "games/core/Constants.h"
 #include "games/core/EventManager.h"
+#include "games/core/GameInfo.h"
 #include "games/core/GameTable.h"
+#include "games/core/HostLink.h"
 #include "games/core/SaveData.h"
 #include "games/core/SoundManager.h"
 #include "games/core/Sounds.h"
@@ -52,6 +55,8 @@ public:
         runtime::NamedStores& stores;
         runtime::SoundMixer& mixer;
         GameLog log;
+        /// The host; none for a game run on its own. It must outlive the game.
+        HostLink* host = nullptr;
     };
 
     /// `table` must outlive the game; per-game tables are static.
@@ -63,6 +68,10 @@ public:
     const GameTable& table() const { return table_; }
     EventManager& bus() { return *bus_; }
     Constants constants;
+    /// The progress record in use: a first start's until the game manager loads the stored one.
+    GameInfo gameInfo;
+    /// Whether the record in use was loaded from the store.
+    bool wasSave = false;
     runtime::Timers& timers() { return timers_; }
     runtime::Tweens& tweens() { return tweens_; }
     TimeManager& ticker() { return *ticker_; }
@@ -75,6 +84,7 @@ public:
     AssetList layout(std::string_view path) const;
     SaveData& save() { return save_; }
     Sounds& sounds() { return sounds_; }
+    HostLink& host() { return *host_; }
     SoundManager& soundManager() { return *soundManager_; }
 
     runtime::Container& root() { return *root_; }
@@ -87,6 +97,8 @@ public:
 private:
     SoundSource moduleSounds() const;
 
+    NoHost noHost_;
+    HostLink* host_;
     const GameTable& table_;
     runtime::Stage& stage_;
     runtime::Random& random_;

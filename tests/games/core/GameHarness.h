@@ -12,6 +12,7 @@
 #include "games/core/Game.h"
 #include "runtime/audio/NullAudioDevice.h"
 #include "runtime/audio/SoundMixer.h"
+#include "runtime/audio/ToneOgg.h"
 #include "runtime/display/FakeWindow.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/InputEvent.h"
@@ -55,11 +56,27 @@ inline runtime::ModuleContent smallModule()
 </symbols>)"}};
 }
 
+/// The small module with the six sounds of a game, each a tone: the music four seconds long, the others short.
+inline runtime::ModuleContent moduleWithSounds()
+{
+    runtime::ModuleContent content = smallModule();
+    auto tone = [](double ms) {
+        const auto bytes = testing_audio::toneOggMs(ms);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    content["sounds/muza.ogg"] = tone(4000);
+    for (const char* name : {"strzal", "zamiana", "zamiana_no", "gwiazdka", "bonus"}) {
+        content[std::string("sounds/") + name + ".ogg"] = tone(300);
+    }
+    return content;
+}
+
 class GameHarness {
 public:
     static constexpr double FRAME_MS = 1000.0 / 60;
 
-    explicit GameHarness(const GameTable& table = smallTable(), const runtime::ModuleContent& content = smallModule())
+    explicit GameHarness(const GameTable& table = smallTable(), const runtime::ModuleContent& content = smallModule(),
+                         HostLink* host = nullptr)
         : table_(table)
     {
         auto opened = runtime::ModuleFile::fromBytes(runtime::zipOf(content), "testgame",
@@ -74,7 +91,8 @@ public:
                                 .symbols = runtime::Symbols::create(module, runtime::testing::shippedFonts()),
                                 .stores = stores,
                                 .mixer = mixer,
-                                .log = [this](std::string_view line) { logged.emplace_back(line); }});
+                                .log = [this](std::string_view line) { logged.emplace_back(line); },
+                                .host = host});
         stage->addChild(game->rootRef());
         stage->addChild(game->layersRef());
         game->bus().listen(CustomEvents::BUTTON_CLICKED, nullptr, [this](runtime::Event& event) {

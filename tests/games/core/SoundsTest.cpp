@@ -3,30 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "games/core/GameHarness.h"
-#include "runtime/audio/ToneOgg.h"
 
 namespace games {
 namespace {
 
 using testing::GameHarness;
 
-/// A game whose module carries the six sounds, each a tone of its own length.
-runtime::ModuleContent moduleWithSounds()
-{
-    runtime::ModuleContent content = testing::smallModule();
-    auto tone = [](double ms) {
-        const auto bytes = testing_audio::toneOggMs(ms);
-        return std::string(bytes.begin(), bytes.end());
-    };
-    content["sounds/muza.ogg"] = tone(4000);
-    for (const char* name : {"strzal", "zamiana", "zamiana_no", "gwiazdka", "bonus"}) {
-        content[std::string("sounds/") + name + ".ogg"] = tone(300);
-    }
-    return content;
-}
-
 struct SoundsFixture : ::testing::Test {
-    GameHarness harness{testing::smallTable(), moduleWithSounds()};
+    GameHarness harness{testing::smallTable(), testing::moduleWithSounds()};
     SoundManager& manager = harness.game->soundManager();
     Sounds& sounds = harness.game->sounds();
 
