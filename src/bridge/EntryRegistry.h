@@ -42,6 +42,9 @@ struct EntryContext {
 struct EntryInstance {
     runtime::Ref<runtime::DisplayObject> root;
     std::shared_ptr<BridgeEndpoint> bridge;
+    /// Stops at once whatever the module runs (timers, tweens, loads, sounds) when it is unloaded; the root and
+    /// bridge themselves are freed a little later, once the event that unloaded them has been handled.
+    std::function<void()> unload;
 };
 
 using EntryFactory = std::function<EntryInstance(const EntryContext& context)>;

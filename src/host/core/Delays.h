@@ -11,15 +11,25 @@ namespace host {
 class [[nodiscard]] DelayHandle {
 public:
     DelayHandle() = default;
-    explicit DelayHandle(std::function<void()> cancel) : cancel_(std::move(cancel)) {}
+    /// `cancel` stops the call; `pending` tells whether it is still to run.
+    DelayHandle(std::function<void()> cancel, std::function<bool()> pending)
+        : cancel_(std::move(cancel)), pending_(std::move(pending))
+    {
+    }
     ~DelayHandle() { cancel(); }
-    DelayHandle(DelayHandle&& other) noexcept : cancel_(std::move(other.cancel_)) { other.cancel_ = nullptr; }
+    DelayHandle(DelayHandle&& other) noexcept : cancel_(std::move(other.cancel_)), pending_(std::move(other.pending_))
+    {
+        other.cancel_ = nullptr;
+        other.pending_ = nullptr;
+    }
     DelayHandle& operator=(DelayHandle&& other) noexcept
     {
         if (this != &other) {
             cancel();
             cancel_ = std::move(other.cancel_);
+            pending_ = std::move(other.pending_);
             other.cancel_ = nullptr;
+            other.pending_ = nullptr;
         }
         return *this;
     }
@@ -31,15 +41,15 @@ public:
         if (cancel_) {
             auto cancel = std::move(cancel_);
             cancel_ = nullptr;
+            pending_ = nullptr;
             cancel();
         }
     }
-    bool pending() const { return cancel_ != nullptr; }
-    /// Forgets the call without cancelling it, once it has run.
-    void release() { cancel_ = nullptr; }
+    bool pending() const { return pending_ && pending_(); }
 
 private:
     std::function<void()> cancel_;
+    std::function<bool()> pending_;
 };
 
 class Delays {

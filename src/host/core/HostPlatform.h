@@ -8,6 +8,10 @@
 
 #include "bridge/Value.h"
 
+namespace runtime {
+class Stage;
+}
+
 namespace host {
 
 class HostPlatform {
@@ -26,6 +30,9 @@ public:
     virtual double nowMs() const = 0;
     /// Ends the app once the current event has been handled.
     virtual void exitApp() = 0;
+    /// A stage in a window of its own beside the app's, which the machine draws; null where there are no
+    /// further windows.
+    virtual runtime::Stage* openConsoleWindow(const std::string&, int, int) { return nullptr; }
 };
 
 }  // namespace host
