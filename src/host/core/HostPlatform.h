@@ -3,10 +3,13 @@
 /// developer trace, the clock and leaving. The app hands in one made over the runtime's machine; tests hand in a
 /// recording one.
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "bridge/Value.h"
+#include "host/core/Delays.h"
 
 namespace runtime {
 class Stage;
@@ -33,6 +36,11 @@ public:
     /// A stage in a window of its own beside the app's, which the machine draws; null where there are no
     /// further windows.
     virtual runtime::Stage* openConsoleWindow(const std::string&, int, int) { return nullptr; }
+    /// Reads a packaged plain file, on a later turn; nothing when it cannot be read.
+    virtual DelayHandle readPackagedText(const std::string& name,
+                                         std::function<void(std::optional<std::string> text)> done) = 0;
+    /// Asks for the main window's size, in logical units.
+    virtual void setWindowSize(int, int) {}
 };
 
 }  // namespace host

@@ -52,6 +52,11 @@ struct HostEnvironment {
     std::shared_ptr<const runtime::FontLibrary> fonts;
     /// Where downloaded copies of content live.
     std::filesystem::path appStorage;
+    /// The descriptor the run starts from, the settings the command line overrides, and one base address for
+    /// every service when the command line gives one.
+    std::filesystem::path descriptor;
+    std::vector<std::pair<std::string, std::string>> overrides;
+    std::optional<std::string> servicesBase;
 };
 
 /// Makers of the services that put something on the stage; the "none configured" ones make nothing.
