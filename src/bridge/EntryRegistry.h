@@ -26,15 +26,16 @@ class Stage;
 
 namespace bridge {
 
-/// What an entry is given at each load: the module it came from and the one of each thing the run has.
+/// What an entry is given at each load: the module it came from and the one of each thing the run has. The app
+/// sets every one of them; a test of the host alone may leave those it does not need null.
 struct EntryContext {
     runtime::Stage& stage;
     std::shared_ptr<const runtime::ModuleFile> module;
-    runtime::Machine& machine;
-    runtime::Scheduler& scheduler;
-    runtime::SoundMixer& sound;
-    runtime::Random& random;
-    runtime::NamedStores& stores;
+    runtime::Machine* machine = nullptr;
+    runtime::Scheduler* scheduler = nullptr;
+    runtime::SoundMixer* sound = nullptr;
+    runtime::Random* random = nullptr;
+    runtime::NamedStores* stores = nullptr;
 };
 
 /// What an entry makes: the module's root object, and the bridge of this load (null for a module without one).

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/core/Delays.h"
 #include "host/core/HostPlatform.h"
 
 namespace host::testing {
@@ -36,6 +37,23 @@ public:
     void trace(std::string_view line) override { traces.emplace_back(line); }
     double nowMs() const override { return now; }
     void exitApp() override { ++exits; }
+    DelayHandle readPackagedText(const std::string& name,
+                                 std::function<void(std::optional<std::string>)> done) override
+    {
+        if (!delays) {
+            return {};
+        }
+        const auto found = packagedTexts.find(name);
+        std::optional<std::string> text;
+        if (found != packagedTexts.end()) {
+            text = found->second;
+        }
+        return delays->after(0, [done = std::move(done), text] { done(text); });
+    }
+
+    /// Where packaged texts are delivered from; without it they never arrive.
+    Delays* delays = nullptr;
+    std::map<std::string, std::string> packagedTexts;
 
     std::vector<Call> calls;
     std::vector<std::string> links;
