@@ -58,9 +58,9 @@ TEST_F(StartupTest, InitImmediateAndDelayedStartUpRunInOrderAndOnTime)
     EXPECT_TRUE(window.keepAwake);
     EXPECT_EQ(stage->quality(), runtime::Quality::Low);
 
-    const char* order[] = {"immediateStartup()",    "Orientation:landscape", "Starting DSO with context:null",
-                           "tovid:***********abcd", "Unkown Context",        "delayedStartup",
-                           "Found var values",      "Tap to resume: true",   "Creating QuickLaunchManager",
+    const char* order[] = {"Orientation:landscape", "immediateStartup()",  "Starting DSO with context:null",
+                           "tovid:***********abcd", "Unkown Context",      "delayedStartup",
+                           "Found var values",      "Tap to resume: true", "Creating QuickLaunchManager",
                            "Fully Initialized.",    "starting wait timer"};
     long previous = -1;
     for (const auto* line : order) {
