@@ -27,7 +27,15 @@ AppController::AppController(Host& host, runtime::Rect screenRect, AppContext& c
     log = [this](const std::string& text, int) { host_.env.platform.trace(text); };
 }
 
-AppController::~AppController() = default;
+AppController::~AppController()
+{
+    // The host's layers go with the hub that put them up.
+    for (auto* layer : {moreGamesShim_.get(), static_cast<runtime::DisplayObject*>(resumeOverlaySprite_.get())}) {
+        if (layer && layer->parent()) {
+            layer->parent()->removeChild(*layer);
+        }
+    }
+}
 
 void AppController::created()
 {

@@ -64,7 +64,12 @@ void StartGameCommand::execute()
     controller_.hidePicker();
 }
 
-MultiAppController::~MultiAppController() = default;
+MultiAppController::~MultiAppController()
+{
+    if (comboPickerLoader_ && comboPickerLoader_->parent()) {
+        comboPickerLoader_->parent()->removeChild(*comboPickerLoader_);
+    }
+}
 
 std::string MultiAppController::moduleAddress(std::string_view name) const
 {

@@ -196,9 +196,9 @@ TEST_F(GameHostTest, TheBackKeyGoesToAGameThatTakesItAndClosesTheMoreGamesPageFi
     EXPECT_EQ(heard().back(), "zkUserPressedBackButton");
 
     hub().showMoreGames();
-    auto* page = hub().moreGamesPage();
+    const auto page = hub().moreGamesPage()->self<runtime::DisplayObject>();
     hub().showMoreGames();
-    EXPECT_EQ(hub().moreGamesPage(), page) << "a request while the page is open is ignored";
+    EXPECT_EQ(hub().moreGamesPage(), page.get()) << "a request while the page is open is ignored";
     delays.advance(0);
     EXPECT_EQ(heard().back(), "zkwMoreGamesShowing");
     EXPECT_TRUE(logged("Game state is:more_games"));

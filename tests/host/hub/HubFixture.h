@@ -208,17 +208,25 @@ protected:
 
     ~HubFixture() override
     {
+        stopHost();
+        std::filesystem::remove_all(folder);
+    }
+
+    /// Takes the host off the stage and drops it, everything it made with it.
+    void stopHost()
+    {
         if (wrapper && wrapper->parent()) {
             stage->removeChild(*wrapper);
         }
         wrapper = nullptr;
-        std::filesystem::remove_all(folder);
+        host = nullptr;
     }
 
     /// Starts the host on a descriptor with these settings; nothing has run yet but init and immediate start-up.
     void startHost(const std::vector<std::pair<std::string, std::string>>& settings,
                    std::shared_ptr<ServiceFactory> services = nullptr)
     {
+        stopHost();
         std::filesystem::create_directories(folder / "storage");
         std::ofstream out(folder / "descriptor.xml");
         out << "<application xmlns=\"urn:glimmerhall:descriptor\"><id>com.glimmerhall.hall</id><description>";

@@ -150,9 +150,7 @@ TEST_F(StartupTest, StageScalingAndQualityFollowTheirSettings)
         EXPECT_EQ(stage->scaleMode(), each.mode) << each.stg;
         EXPECT_EQ(host->useExactScale, each.exact) << each.stg;
         EXPECT_EQ(stage->quality(), runtime::Quality::Medium);
-        stage->removeChild(*wrapper);
-        wrapper = nullptr;
-        host = nullptr;
+        stopHost();
     }
 }
 
