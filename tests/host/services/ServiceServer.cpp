@@ -19,10 +19,11 @@ std::string SeenRequest::header(const std::string& name) const
 
 ServiceServer::ServiceServer()
 {
-    server_.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+    const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         handle(request, response);
-        return httplib::Server::HandlerResponse::Handled;
-    });
+    };
+    server_.Get(".*", handler);
+    server_.Post(".*", handler);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) {
