@@ -1,5 +1,10 @@
 #include "ServiceServer.h"
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include "runtime/net/LoopbackServer.h"
@@ -111,6 +116,59 @@ void ServiceServer::handle(const httplib::Request& request, httplib::Response& r
         return;
     }
     response.set_content(script.body, script.contentType);
+}
+
+HeadRecorder::HeadRecorder(std::string reply) : reply_(std::move(reply))
+{
+    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    listen(listener_, 8);
+    thread_ = std::thread([this] {
+        while (!stopping_) {
+            pollfd waiting{listener_, POLLIN, 0};
+            if (::poll(&waiting, 1, 20) <= 0) {
+                continue;
+            }
+            const int connection = accept(listener_, nullptr, nullptr);
+            if (connection < 0) {
+                continue;
+            }
+            std::string head;
+            char buffer[4096];
+            while (head.find("\r\n\r\n") == std::string::npos) {
+                const auto got = recv(connection, buffer, sizeof buffer, 0);
+                if (got <= 0) {
+                    break;
+                }
+                head.append(buffer, static_cast<std::size_t>(got));
+            }
+            {
+                std::lock_guard lock(mutex_);
+                heads_.push_back(head.substr(0, head.find("\r\n\r\n")));
+            }
+            send(connection, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+            close(connection);
+        }
+    });
+}
+
+HeadRecorder::~HeadRecorder()
+{
+    stopping_ = true;
+    thread_.join();
+    close(listener_);
+}
+
+std::vector<std::string> HeadRecorder::heads() const
+{
+    std::lock_guard lock(mutex_);
+    return heads_;
 }
 
 runtime::HttpClientOptions quickOptions()

@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -64,6 +65,25 @@ private:
     bool stopped_ = false;
     std::map<std::string, Script> scripts_;
     std::vector<SeenRequest> seen_;
+};
+
+/// Answers every connection with fixed bytes and keeps the head of each request exactly as it arrived, for what
+/// a parsing server hides (the order of headers).
+class HeadRecorder {
+public:
+    explicit HeadRecorder(std::string reply);
+    ~HeadRecorder();
+    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::vector<std::string> heads() const;
+
+private:
+    std::string reply_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    mutable std::mutex mutex_;
+    std::vector<std::string> heads_;
+    std::thread thread_;
 };
 
 /// A web client for tests: quick to give up on a silent server, and polled by `pollUntil`.
