@@ -64,6 +64,15 @@ void ServiceServer::misbehave(const std::string& path, Misbehaviour misbehaviour
     scripts_[path].misbehaviour = misbehaviour;
 }
 
+void ServiceServer::release()
+{
+    {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+    }
+    stopping_.notify_all();
+}
+
 std::vector<SeenRequest> ServiceServer::seen() const
 {
     std::lock_guard lock(mutex_);
@@ -98,6 +107,21 @@ void ServiceServer::handle(const httplib::Request& request, httplib::Response& r
         return;
     }
     lock.unlock();
+    if (script.misbehaviour == Misbehaviour::Trickle) {
+        response.set_chunked_content_provider(script.contentType,
+                                              [this, body = script.body](std::size_t offset, httplib::DataSink& sink) {
+                                                  if (offset == 0) {
+                                                      sink.write(body.data(), body.size() / 4);
+                                                      return true;
+                                                  }
+                                                  std::unique_lock waiting(mutex_);
+                                                  stopping_.wait(waiting, [this] { return released_ || stopped_; });
+                                                  sink.write(body.data() + offset, body.size() - offset);
+                                                  sink.done();
+                                                  return true;
+                                              });
+        return;
+    }
     if (script.misbehaviour == Misbehaviour::CutOff) {
         // Promises twice the body, sends half of it and hangs up.
         const std::string half = script.body.substr(0, script.body.size() / 2);

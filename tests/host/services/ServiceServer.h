@@ -28,7 +28,9 @@ struct SeenRequest {
     std::string header(const std::string& name) const;
 };
 
-enum class Misbehaviour { Silence, CutOff, Oversized };
+/// Silence: never answers. CutOff: promises more than it sends and hangs up. Oversized: far too much. Trickle:
+/// sends a quarter of the body without saying how much there is, and the rest only after `release`.
+enum class Misbehaviour { Silence, CutOff, Oversized, Trickle };
 
 class ServiceServer {
 public:
@@ -41,6 +43,8 @@ public:
     /// Answers requests of `path` (without query) with `status` and `body` from now on.
     void answer(const std::string& path, int status, std::string body, std::string contentType = "application/json");
     void misbehave(const std::string& path, Misbehaviour misbehaviour);
+    /// Lets trickling replies finish.
+    void release();
 
     std::vector<SeenRequest> seen() const;
     /// The requests of one path, in order of arrival.
@@ -63,6 +67,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable stopping_;
     bool stopped_ = false;
+    bool released_ = false;
     std::map<std::string, Script> scripts_;
     std::vector<SeenRequest> seen_;
 };
