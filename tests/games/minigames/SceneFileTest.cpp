@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -25,10 +26,29 @@ std::string refusalOf(const char* text)
     return message ? *message : "accepted";
 }
 
+std::string moduleDir(const std::string& module)
+{
+    return std::string(GLIMMER_CONTENT_DIR) + "/modules/" + module + "/";
+}
+
 SceneFileRead shipped(const std::string& module, const std::string& name)
 {
-    std::ifstream in(std::string(GLIMMER_CONTENT_DIR) + "/modules/" + module + "/assets/Json/" + name);
+    std::ifstream in(moduleDir(module) + "assets/Json/" + name);
     return readSceneFile(nlohmann::json::parse(in));
+}
+
+/// Every picture that the file names is in the module.
+void expectPictures(const std::string& module, const SceneFile& file)
+{
+    std::vector<std::string> urls = file.deco;
+    for (const auto* list : {&file.pieces, &file.specials}) {
+        for (const PictureEntry& entry : *list) {
+            urls.push_back(entry.url);
+        }
+    }
+    for (const std::string& url : urls) {
+        EXPECT_TRUE(std::filesystem::exists(moduleDir(module) + url)) << module << ": " << url;
+    }
 }
 
 TEST(SceneFile, ReadsPicturesAndLevelsAndLeavesOutEntriesWithoutAPicture)
@@ -79,6 +99,7 @@ TEST(SceneFile, TheShippedTablesHoldEveryLevel)
         EXPECT_EQ(match->time(5), (TimeRow{220, 155, 85}));
         EXPECT_EQ(match->goals[5], (std::vector<GoalRow>{{3, 0, "green"}}));
         EXPECT_NE(match->picture("arrow"), nullptr) << "the special's picture serves a goal of arrows";
+        expectPictures(module, *match);
     }
     for (const std::string module : {"ashgrove", "briarstone"}) {
         const auto read = shipped(module, "2048Scenes.txt");
