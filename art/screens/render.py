@@ -12,6 +12,7 @@ Each game folder holds `pictures.toml`, one table per picture:
                            units, or nothing for its top-left corner
     trim = "all"           crop away transparent margins: "all", "end" (right and bottom only) or nothing
     crop = "x,y"           cut the picture from that point of the source first (a layer of the heroine starts there)
+    part = true            rendered only for other pictures to show (as NAME_final.png), not put in the module
     paint = 2              go over the picture with a painter's filter of that radius in pixels, so that smooth
                            gradients break into brush marks
     quality = 90           lossy WebP at that quality; lossless when left out
@@ -50,7 +51,7 @@ WORK = os.path.join(REPO, "art", ".work", "screens")
 GAMES = ("ashgrove", "fernhollow", "briarstone")
 SHARED = ("common", "heroine")
 DENSITY = 2
-RESERVED = {"svg", "origin", "trim", "quality", "density", "crop", "paint"}
+RESERVED = {"svg", "origin", "trim", "quality", "density", "crop", "paint", "part"}
 ROOM_REFERENCE = re.compile(r'rooms/([0-9a-z_]+)/([0-9a-z_]+)\.png')
 MODULE_REFERENCE = re.compile(r'module/([0-9A-Za-z_]+)\.png')
 PLACEHOLDER = re.compile(r"\{\{(\w+)\}\}")
@@ -183,6 +184,8 @@ def render(game, name, entry, folder):
     if entry.get("paint"):
         image = painting.paint(image, entry["paint"])
     image.save(os.path.join(folder, name + "_final.png"))
+    if entry.get("part"):
+        return None
     suffix = "" if density == DENSITY else f"@{density}x"
     target = module_path(game, "pictures", "screens", f"{name}{suffix}.webp")
     os.makedirs(os.path.dirname(target), exist_ok=True)
