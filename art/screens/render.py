@@ -22,7 +22,8 @@ Sources are rendered at twice their size. They reach the shared filters as commo
 shapes as heroine/..., pictures of the game's rooms as rooms/ROOM/FILE.png and any other picture of the module as module/NAME.png
 (converted from the module), all
 copied beside them in art/.work, since the renderer reads nothing outside a source's own folder. A source may also
-show a picture rendered before it in the same table as NAME_final.png (a shop card shows the piece it sells).
+show a picture rendered before it in the same table as NAME_final.png, or cropped to what it shows as
+NAME_tight.png (a shop card shows the piece it sells).
 
 Room pictures are taken from the game's module, or with --rooms from FOLDER/GAME/pictures/rooms/ of another
 checkout whose rooms are baked but not yet in this one.
@@ -134,6 +135,10 @@ def derived(values):
                       lozengeInnerLeft=width / 2 - 8, lozengeInnerRight=width / 2 + 8,
                       flourishLeft=width / 2 - 110, flourishNear=width / 2 - 70, flourishMidNear=width / 2 - 30,
                       flourishMidFar=width / 2 + 30, flourishFar=width / 2 + 70, flourishRight=width / 2 + 110)
+    if isinstance(values.get("height"), (int, float)):
+        height = values["height"]
+        result.update(plateHeight=height - 6, innerHeight=height - 16,
+                      baseline=height / 2 + values.get("size", 20) * 0.35)
     return result
 
 
@@ -184,6 +189,8 @@ def render(game, name, entry, folder):
     if entry.get("paint"):
         image = painting.paint(image, entry["paint"])
     image.save(os.path.join(folder, name + "_final.png"))
+    tight = image.getchannel("A").getbbox()
+    image.crop(tight or (0, 0, image.width, image.height)).save(os.path.join(folder, name + "_tight.png"))
     if entry.get("part"):
         return None
     suffix = "" if density == DENSITY else f"@{density}x"

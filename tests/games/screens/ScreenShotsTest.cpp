@@ -43,7 +43,8 @@ std::vector<Shown> everyScreen(Which which)
     const bool avatar = which != Which::BRIARSTONE;
     if (avatar) {
         screens.push_back({"ShopView", [](ScreenSet& set) { return set.shop(); }});
-        screens.push_back({"BaseCutScene", [](ScreenSet& set) {
+        screens.push_back({"BaseCutScene",
+                           [](ScreenSet& set) {
                                auto cut = set.cutScene();
                                if (auto* scene = dynamic_cast<BaseCutScene*>(cut.get())) {
                                    scene->setCurrentDialog(1);
@@ -66,8 +67,8 @@ std::vector<Shown> everyScreen(Which which)
                                map->setY(-84);
                                return map;
                            }});
-        for (const Tutorial tutorial : {Tutorial::HO, Tutorial::GEMS, Tutorial::PUZZLE, Tutorial::MATH,
-                                        Tutorial::MEMO_CARD}) {
+        for (const Tutorial tutorial :
+             {Tutorial::HO, Tutorial::GEMS, Tutorial::PUZZLE, Tutorial::MATH, Tutorial::MEMO_CARD}) {
             screens.push_back({std::string(TutorialPopup::layoutOf(tutorial)),
                                [tutorial](ScreenSet& set) { return runtime::make<TutorialPopup>(set, tutorial); }});
         }

@@ -176,11 +176,13 @@ public:
     }
     bool reachable(const runtime::DisplayObject& object) const { return stage->reachablePoint(object).has_value(); }
 
+    /// Moves the game's time and the sound device's together, a frame at a time, as the run loop does.
     void advance(double ms)
     {
         const double until = scheduler.nowMs() + ms;
         while (scheduler.nowMs() < until) {
             scheduler.advanceTo(std::min(until, scheduler.nowMs() + FRAME_MS));
+            stage->enterFrame(scheduler.nowMs());
             audioClock.set(scheduler.nowMs());
             mixer.update();
         }
