@@ -30,16 +30,20 @@ std::vector<Shown> everyScreen(Which which)
         {"Splash", [](ScreenSet& set) { return set.splash(); }, 2},
         {"GameModeScreen", [](ScreenSet& set) { return set.modeChoice(); }},
         {"ContinueNewGameScreen", [](ScreenSet& set) { return set.continueOrNewGame(); }},
-        {"CreditsScene", [](ScreenSet& set) { return set.credits(); }},
-        {"PauseScreen", [](ScreenSet& set) { return set.pauseScreen(); }},
         {"TimeUpScreen", [](ScreenSet& set) { return set.timeUp(); }},
         {"WinScreen", [](ScreenSet& set) { return set.winScreen(); }},
         {"PointSummary", [](ScreenSet& set) { return set.pointSummary(240, 3); }, 12},
         {"Mapa", [](ScreenSet& set) { return set.sceneMap(); }},
         {"ModeSelectScreen", [](ScreenSet& set) { return set.modeSelect(1); }},
-        {"TutorialZoom", [](ScreenSet& set) { return runtime::make<TutorialPopup>(set, Tutorial::ZOOM); }},
-        {"TutorialOnZoom", [](ScreenSet& set) { return runtime::make<TutorialPopup>(set, Tutorial::ON_ZOOM); }},
     };
+    if (which != Which::BRIARSTONE) {
+        screens.push_back({"CreditsScene", [](ScreenSet& set) { return set.credits(); }});
+    }
+    if (which != Which::FERNHOLLOW) {
+        screens.push_back({"PauseScreen", [](ScreenSet& set) { return set.pauseScreen(); }});
+        screens.push_back(
+            {"TutorialOnZoom", [](ScreenSet& set) { return runtime::make<TutorialPopup>(set, Tutorial::ON_ZOOM); }});
+    }
     const bool avatar = which != Which::BRIARSTONE;
     if (avatar) {
         screens.push_back({"ShopView", [](ScreenSet& set) { return set.shop(); }});
@@ -74,7 +78,15 @@ std::vector<Shown> everyScreen(Which which)
         }
         break;
     case Which::FERNHOLLOW:
-        screens.push_back({"EndScreen", [](ScreenSet& set) { return set.endScreen(); }});
+        screens.push_back({"EndScreen", [](ScreenSet& set) { return set.endScreen(); }, 1.5});
+        screens.push_back({"PointSummaryArcade",
+                           [](ScreenSet& set) {
+                               set.game().constants.gameMode = GameMode::ARCADE;
+                               auto summary = set.pointSummary(240);
+                               set.game().constants.gameMode = GameMode::STORY;
+                               return summary;
+                           },
+                           4});
         for (std::uint32_t layout = 0; layout < 4; ++layout) {
             screens.push_back({"MessageBox_" + std::to_string(layout), [layout](ScreenSet& set) {
                                    return set.messageBox("Well done! next level available!", "", false, layout);
@@ -83,6 +95,8 @@ std::vector<Shown> everyScreen(Which which)
         break;
     case Which::BRIARSTONE:
         screens.push_back({"BaseAnim", [](ScreenSet& set) { return set.intro(); }, 1.2});
+        screens.push_back(
+            {"TutorialScreen", [](ScreenSet& set) { return runtime::make<TutorialPopup>(set, Tutorial::ZOOM); }});
         screens.push_back({"TutorialMatchNum", [](ScreenSet& set) { return runtime::make<TutorialMatchNum>(set); }});
         for (int number = 1; number <= 7; ++number) {
             screens.push_back({"ShortTextlMessage_" + std::to_string(number),
