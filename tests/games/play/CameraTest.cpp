@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "games/play/MemoryGrid.h"
-#include "games/play/SceneCamera.h"
-#include "games/play/TorchRules.h"
+#include "games/play/rules/MemoryGrid.h"
+#include "games/play/rules/SceneCamera.h"
+#include "games/play/rules/TorchRules.h"
 
 namespace games {
 namespace {

@@ -1,4 +1,4 @@
-#include "games/play/FindList.h"
+#include "games/play/rules/FindList.h"
 
 #include <gtest/gtest.h>
 

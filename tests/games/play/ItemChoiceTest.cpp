@@ -1,4 +1,4 @@
-#include "games/play/ItemChoice.h"
+#include "games/play/rules/ItemChoice.h"
 
 #include <gtest/gtest.h>
 

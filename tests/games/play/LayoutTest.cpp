@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <set>
 
-#include "games/play/LayoutCheck.h"
-#include "games/play/RoomLayout.h"
+#include "games/play/rules/LayoutCheck.h"
+#include "games/play/rules/RoomLayout.h"
 
 namespace games {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "games/play/BarSteps.h"
-#include "games/play/Penalties.h"
-#include "games/play/Scores.h"
-#include "games/play/Stars.h"
+#include "games/play/rules/BarSteps.h"
+#include "games/play/rules/Penalties.h"
+#include "games/play/rules/Scores.h"
+#include "games/play/rules/Stars.h"
 
 namespace games {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "games/play/Anagram.h"
-#include "games/play/ItemWords.h"
+#include "games/play/rules/Anagram.h"
+#include "games/play/rules/ItemWords.h"
 
 namespace games {
 namespace {

@@ -1,4 +1,4 @@
-#include "games/play/ItemWords.h"
+#include "games/play/rules/ItemWords.h"
 
 namespace games {
 

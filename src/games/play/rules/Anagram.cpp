@@ -1,8 +1,8 @@
-#include "games/play/Anagram.h"
+#include "games/play/rules/Anagram.h"
 
 #include <vector>
 
-#include "games/play/ItemWords.h"
+#include "games/play/rules/ItemWords.h"
 
 namespace games {
 

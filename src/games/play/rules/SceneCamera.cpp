@@ -1,4 +1,4 @@
-#include "games/play/SceneCamera.h"
+#include "games/play/rules/SceneCamera.h"
 
 #include <algorithm>
 #include <cmath>

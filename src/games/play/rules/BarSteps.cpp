@@ -1,4 +1,4 @@
-#include "games/play/BarSteps.h"
+#include "games/play/rules/BarSteps.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 /// What wrong taps and hints cost: the count of taps that find nothing, and the points and seconds a game takes
 /// for them.
 
-#include "games/play/Scores.h"
+#include "games/play/rules/Scores.h"
 
 namespace games {
 

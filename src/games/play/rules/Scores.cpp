@@ -1,4 +1,4 @@
-#include "games/play/Scores.h"
+#include "games/play/rules/Scores.h"
 
 namespace games {
 

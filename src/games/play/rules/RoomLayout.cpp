@@ -1,4 +1,4 @@
-#include "games/play/RoomLayout.h"
+#include "games/play/rules/RoomLayout.h"
 
 #include <charconv>
 #include <fmt/format.h>

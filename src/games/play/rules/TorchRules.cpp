@@ -1,6 +1,6 @@
-#include "games/play/TorchRules.h"
+#include "games/play/rules/TorchRules.h"
 
-#include "games/play/SceneCamera.h"
+#include "games/play/rules/SceneCamera.h"
 
 namespace games {
 

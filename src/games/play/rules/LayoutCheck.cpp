@@ -1,4 +1,4 @@
-#include "games/play/LayoutCheck.h"
+#include "games/play/rules/LayoutCheck.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "games/play/Penalties.h"
+#include "games/play/rules/Penalties.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "games/play/FindMode.h"
+#include "games/play/rules/FindMode.h"
 
 namespace games {
 

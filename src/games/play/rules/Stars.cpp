@@ -1,4 +1,4 @@
-#include "games/play/Stars.h"
+#include "games/play/rules/Stars.h"
 
 namespace games {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "games/play/FindMode.h"
+#include "games/play/rules/FindMode.h"
 #include "runtime/time/Random.h"
 
 namespace games {

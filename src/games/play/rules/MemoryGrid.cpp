@@ -1,4 +1,4 @@
-#include "games/play/MemoryGrid.h"
+#include "games/play/rules/MemoryGrid.h"
 
 namespace games {
 

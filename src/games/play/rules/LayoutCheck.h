@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "games/play/ItemChoice.h"
-#include "games/play/RoomLayout.h"
+#include "games/play/rules/ItemChoice.h"
+#include "games/play/rules/RoomLayout.h"
 
 namespace games {
 
