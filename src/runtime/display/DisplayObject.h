@@ -50,6 +50,9 @@ public:
 
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
+    /// The module symbol this object was built from ("owl_item_4"), empty for one made by code.
+    const std::string& symbol() const { return symbol_; }
+    void setSymbol(std::string symbol) { symbol_ = std::move(symbol); }
     /// The most derived class name without its namespace ("HoItem"), as the driver's tree shows it.
     std::string className() const;
 
@@ -183,6 +186,7 @@ private:
     Matrix concatenatedMatrix() const;
 
     std::string name_;
+    std::string symbol_;
     double x_ = 0;
     double y_ = 0;
     double scaleX_ = 1;

@@ -1,0 +1,92 @@
+#include "runtime/modules/PictureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestModule.h"
+
+namespace runtime {
+namespace {
+
+class PictureCacheTest : public ::testing::Test {
+protected:
+    std::shared_ptr<const ModuleFile> open(const ModuleContent& content)
+    {
+        auto module =
+            ModuleFile::fromBytes(zipOf(content), "ashgrove", [this](std::string_view m) { messages.emplace_back(m); });
+        EXPECT_TRUE(module.ok()) << module.error();
+        return std::make_shared<const ModuleFile>(std::move(*module));
+    }
+
+    /// A decoder that logs what it is given and turns "good" into a 4x2 picture.
+    PictureDecoder loggingDecoder()
+    {
+        return [this](std::span<const std::uint8_t> bytes, std::string* error) -> std::optional<Image> {
+            const std::string content(bytes.begin(), bytes.end());
+            decoded.push_back(content);
+            if (content != "good") {
+                *error = "not a PNG";
+                return std::nullopt;
+            }
+            return Image(4, 2);
+        };
+    }
+
+    std::vector<std::string> messages;
+    std::vector<std::string> decoded;
+};
+
+TEST_F(PictureCacheTest, DecodesOnFirstUseAndSharesOnePictureWhileItIsHeld)
+{
+    const auto module =
+        open({{"manifest.xml", manifestXml()}, {"pictures/owl.png", "good"}, {"pictures/backdrop@1x.png", "good"}});
+    PictureCache cache(module, loggingDecoder());
+
+    auto first = cache.picture("owl");
+    auto second = cache.picture("owl");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second) << "one picture, shared";
+    EXPECT_TRUE(decoded.empty()) << "nothing is decoded before it is used";
+    EXPECT_EQ(first->width(), 2) << "4 pixels at 2 to the unit";
+    EXPECT_EQ(decoded.size(), 1u);
+    EXPECT_EQ(cache.picture("backdrop")->width(), 4) << "1 pixel to the unit";
+
+    first.reset();
+    second.reset();
+    EXPECT_EQ(cache.heldCount(), 0u) << "gone once nobody holds it";
+    EXPECT_EQ(cache.picture("owl")->height(), 1);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST_F(PictureCacheTest, TellsOnceOfAPictureThatCannotBeShown)
+{
+    const auto module = open({{"manifest.xml", manifestXml()}, {"pictures/torn.png", "bad"}});
+    PictureCache cache(module, loggingDecoder());
+    for (int made = 0; made < 2; ++made) {
+        const auto torn = cache.picture("torn");
+        ASSERT_NE(torn, nullptr) << "a picture that cannot be decoded still stands in, empty";
+        EXPECT_EQ(torn->width(), 0);
+    }
+    EXPECT_EQ(decoded.size(), 2u) << "made twice, decoded twice";
+    EXPECT_EQ(cache.picture("nowhere"), nullptr);
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"module \"ashgrove\": picture pictures/torn.png cannot be decoded: not a PNG",
+                                        "module \"ashgrove\": there is no picture \"nowhere\""}));
+}
+
+TEST_F(PictureCacheTest, DecodesRealPictureFiles)
+{
+    const Bytes png = encodePng(Image(2, 2, Rgba{255, 0, 0, 255}));
+    const auto module =
+        open({{"manifest.xml", manifestXml()}, {"pictures/red.png", std::string(png.begin(), png.end())}});
+    PictureCache cache(module);
+    const auto red = cache.picture("red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->pixelWidth(), 2);
+    EXPECT_EQ(red->pixel(1, 1), 0xFFFF0000u);
+}
+
+}  // namespace
+}  // namespace runtime
