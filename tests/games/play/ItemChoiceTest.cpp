@@ -11,21 +11,21 @@ namespace {
 TEST(ItemChoice, RangesFollowTheRoadAndFindModeAndDefaultToTheWholeRoom)
 {
     const ChoiceRanges ranges{EntryRange{0, 30},
-                              {{FindMode::Images, {0, 11}}, {FindMode::Shapes, {12, 23}}, {FindMode::Words, {23, 34}}}};
+                              {{HoType::IMAGES, {0, 11}}, {HoType::SHAPES, {12, 23}}, {HoType::WORDS, {23, 34}}}};
     struct Case {
         ChoiceRanges table;
         RoundKind kind;
-        FindMode mode;
+        HoType mode;
         EntryRange expected;
     };
     const Case cases[] = {
-        {ranges, RoundKind::Arcade, FindMode::Images, {0, 11}},
-        {ranges, RoundKind::Arcade, FindMode::Shapes, {12, 23}},
-        {ranges, RoundKind::Arcade, FindMode::Words, {23, 34}},
-        {ranges, RoundKind::Story, FindMode::Words, {0, 30}},
-        {ranges, RoundKind::Arcade, FindMode::Memory, {0, 39}},
-        {ChoiceRanges{}, RoundKind::Story, FindMode::Shapes, {0, 39}},
-        {ChoiceRanges{}, RoundKind::Arcade, FindMode::Memory, {0, 39}},
+        {ranges, RoundKind::Arcade, HoType::IMAGES, {0, 11}},
+        {ranges, RoundKind::Arcade, HoType::SHAPES, {12, 23}},
+        {ranges, RoundKind::Arcade, HoType::WORDS, {23, 34}},
+        {ranges, RoundKind::Story, HoType::WORDS, {0, 30}},
+        {ranges, RoundKind::Arcade, HoType::MEMORY, {0, 39}},
+        {ChoiceRanges{}, RoundKind::Story, HoType::SHAPES, {0, 39}},
+        {ChoiceRanges{}, RoundKind::Arcade, HoType::MEMORY, {0, 39}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(rangeFor(c.table, c.kind, c.mode, 40), c.expected) << static_cast<int>(c.mode);
@@ -34,9 +34,9 @@ TEST(ItemChoice, RangesFollowTheRoadAndFindModeAndDefaultToTheWholeRoom)
 
 TEST(ItemChoice, TwelveItemsUnlessMemoryWhereTheGamesOwnCountWins)
 {
-    EXPECT_EQ(itemsToFind(FindMode::Shapes, 6, 3), ITEMS_PER_ROUND);
-    EXPECT_EQ(itemsToFind(FindMode::Memory, std::nullopt, 3), 3);
-    EXPECT_EQ(itemsToFind(FindMode::Memory, 6, 9), 6);
+    EXPECT_EQ(itemsToFind(HoType::SHAPES, 6, 3), ITEMS_PER_ROUND);
+    EXPECT_EQ(itemsToFind(HoType::MEMORY, std::nullopt, 3), 3);
+    EXPECT_EQ(itemsToFind(HoType::MEMORY, 6, 9), 6);
 }
 
 TEST(ItemChoice, DrawsDistinctEntriesOfTheRangeReachingBothEnds)

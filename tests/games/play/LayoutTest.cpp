@@ -36,7 +36,7 @@ std::string layoutXml(int items, int multiAt = -1, const std::string& extra = {}
     return xml;
 }
 
-const ChoiceRanges RANGES{EntryRange{0, 30}, {{FindMode::Images, {0, 11}}, {FindMode::Words, {24, 35}}}};
+const ChoiceRanges RANGES{EntryRange{0, 30}, {{HoType::IMAGES, {0, 11}}, {HoType::WORDS, {24, 35}}}};
 
 CheckedLayout check(const std::string& xml, MissingItemArt missing = MissingItemArt::Skip,
                     const std::set<std::string>& absent = {}, RoomReach reach = {})

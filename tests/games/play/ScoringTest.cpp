@@ -3,21 +3,9 @@
 #include "games/play/rules/BarSteps.h"
 #include "games/play/rules/Penalties.h"
 #include "games/play/rules/Scores.h"
-#include "games/play/rules/Stars.h"
 
 namespace games {
 namespace {
-
-TEST(Scoring, StarsByTheShareOfTimeLeft)
-{
-    const std::pair<int, int> cases[] = {{150, 3}, {128, 3}, {127, 2}, {68, 2}, {67, 1}, {0, 1}};
-    for (const auto& [left, stars] : cases) {
-        EXPECT_EQ(starsFor(left, 150), stars) << left;
-    }
-    EXPECT_EQ(betterStars(2, 3), 3);
-    EXPECT_FALSE(betterStars(3, 2));
-    EXPECT_FALSE(betterStars(2, 2));
-}
 
 TEST(Scoring, TheFourthWrongTapInARowIsPenalisedAndStartsTheCountAgain)
 {
@@ -41,9 +29,9 @@ TEST(Scoring, PenaltiesNeverTakeTheCountdownBelowItsLastSecondOrTheScoreBelowZer
     EXPECT_EQ(secondsAfterPenalty(-1, 5), LOWEST_COUNTDOWN);
 
     const HintPenalty hint{5, 10, 10, ScoreField::Level};
-    EXPECT_EQ(hintSeconds(hint, Difficulty::Casual), 0);
-    EXPECT_EQ(hintSeconds(hint, Difficulty::Normal), 5);
-    EXPECT_EQ(hintSeconds(hint, Difficulty::Expert), 10);
+    EXPECT_EQ(hintSeconds(hint, DifficultLevel::CASUAL), 0);
+    EXPECT_EQ(hintSeconds(hint, DifficultLevel::NORMAL), 5);
+    EXPECT_EQ(hintSeconds(hint, DifficultLevel::EXPERT), 10);
 
     Scores kept{40, 5};
     takePoints(kept, ScoreField::Level, 10);

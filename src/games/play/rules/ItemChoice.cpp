@@ -4,7 +4,7 @@
 
 namespace games {
 
-EntryRange rangeFor(const ChoiceRanges& ranges, RoundKind kind, FindMode mode, int entryCount)
+EntryRange rangeFor(const ChoiceRanges& ranges, RoundKind kind, HoType mode, int entryCount)
 {
     const EntryRange everything{0, entryCount - 1};
     if (kind == RoundKind::Story) {
@@ -18,9 +18,9 @@ EntryRange rangeFor(const ChoiceRanges& ranges, RoundKind kind, FindMode mode, i
     return everything;
 }
 
-int itemsToFind(FindMode mode, std::optional<int> gameMemoryCount, int roadMemoryCount)
+int itemsToFind(HoType mode, std::optional<int> gameMemoryCount, int roadMemoryCount)
 {
-    if (mode != FindMode::Memory) {
+    if (mode != HoType::MEMORY) {
         return ITEMS_PER_ROUND;
     }
     return gameMemoryCount.value_or(roadMemoryCount);

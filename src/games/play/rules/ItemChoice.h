@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "games/play/rules/FindMode.h"
+#include "games/core/HoType.h"
 #include "runtime/time/Random.h"
 
 namespace games {
@@ -27,7 +27,7 @@ struct EntryRange {
 /// A game's draw ranges. What is not listed draws from every entry of the room.
 struct ChoiceRanges {
     std::optional<EntryRange> story;
-    std::vector<std::pair<FindMode, EntryRange>> arcade;
+    std::vector<std::pair<HoType, EntryRange>> arcade;
 };
 
 /// The number of items a round asks for outside memory rounds.
@@ -36,11 +36,11 @@ inline constexpr int ITEMS_PER_ROUND = 12;
 inline constexpr int LIVE_ENTRIES = 3;
 
 /// The range a round draws from, in a room of `entryCount` item entries.
-EntryRange rangeFor(const ChoiceRanges& ranges, RoundKind kind, FindMode mode, int entryCount);
+EntryRange rangeFor(const ChoiceRanges& ranges, RoundKind kind, HoType mode, int entryCount);
 
 /// How many items a round asks for: twelve, or in memory rounds the game's own count when it has one and
 /// otherwise the count the road set (a story button's or story step's).
-int itemsToFind(FindMode mode, std::optional<int> gameMemoryCount, int roadMemoryCount);
+int itemsToFind(HoType mode, std::optional<int> gameMemoryCount, int roadMemoryCount);
 
 /// `count` distinct entries of `range` in the order drawn. Each draw is uniform over the entries not drawn yet,
 /// which is what drawing the whole range and drawing again on a repeat gives, but it ends after `count` draws

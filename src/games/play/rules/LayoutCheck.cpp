@@ -6,6 +6,27 @@ namespace games {
 
 namespace {
 
+std::string_view modeName(HoType mode)
+{
+    switch (mode) {
+    case HoType::IMAGES:
+        return "pictures";
+    case HoType::SHAPES:
+        return "silhouettes";
+    case HoType::WORDS:
+        return "words";
+    case HoType::ANAGRAM:
+        return "anagrams";
+    case HoType::NEGATIVE:
+        return "negatives";
+    case HoType::MEMORY:
+        return "memory";
+    case HoType::FRENZY:
+        break;
+    }
+    return "other";
+}
+
 class Checker {
 public:
     Checker(CheckedLayout& checked, const LayoutRules& rules, const PictureLookup& hasPicture)
@@ -119,7 +140,7 @@ CheckedLayout checkLayout(RoomLayout layout, const LayoutRules& rules, const Cho
     }
     if (reach.arcade) {
         for (const auto& [mode, range] : ranges.arcade) {
-            checkRange(checked, range, fmt::format("arcade {}", findModeName(mode)));
+            checkRange(checked, range, fmt::format("arcade {}", modeName(mode)));
         }
     }
     return checked;

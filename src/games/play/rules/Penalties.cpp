@@ -24,14 +24,14 @@ int totalAfterWrongTap(int total)
     return std::max(total - WRONG_TAP_POINTS, 0);
 }
 
-int hintSeconds(const HintPenalty& penalty, Difficulty difficulty)
+int hintSeconds(const HintPenalty& penalty, DifficultLevel difficulty)
 {
     switch (difficulty) {
-    case Difficulty::Casual:
+    case DifficultLevel::CASUAL:
         return 0;
-    case Difficulty::Normal:
+    case DifficultLevel::NORMAL:
         return penalty.normalSeconds;
-    case Difficulty::Expert:
+    case DifficultLevel::EXPERT:
         return penalty.expertSeconds;
     }
     return 0;

@@ -2,11 +2,10 @@
 /// What wrong taps and hints cost: the count of taps that find nothing, and the points and seconds a game takes
 /// for them.
 
+#include "games/core/DifficultLevel.h"
 #include "games/play/rules/Scores.h"
 
 namespace games {
-
-enum class Difficulty { Casual = 0, Normal = 1, Expert = 2 };
 
 /// Taps that find nothing are free up to this many in a row; the next one is penalised and starts the count again.
 inline constexpr int FREE_WRONG_TAPS = 3;
@@ -44,6 +43,6 @@ struct HintPenalty {
     ScoreField field = ScoreField::Total;
 };
 
-int hintSeconds(const HintPenalty& penalty, Difficulty difficulty);
+int hintSeconds(const HintPenalty& penalty, DifficultLevel difficulty);
 
 }  // namespace games
