@@ -284,3 +284,7 @@ def cooldown():
 
 ORIGINS = {name: "center" for name in ("hint_btn", "pause_btn", "music_on", "music_off", "gem_deco", "memy_close_btn",
                                        "blik")}
+
+
+# Pictures that the panel shows as buttons: each becomes a button symbol of an up and a pressed picture.
+BUTTONS = ("hint_btn",)

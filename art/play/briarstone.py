@@ -245,3 +245,7 @@ def cooldown():
 
 ORIGINS = dict({name: "center" for name in ("hint_btn", "map_btn", "gem_deco", "blik", "kropki")},
                MC_progress_bar=(7, 29))
+
+
+# Pictures that the panel shows as buttons: each becomes a button symbol of an up and a pressed picture.
+BUTTONS = ("hint_btn", "map_btn")

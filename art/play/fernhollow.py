@@ -254,3 +254,7 @@ def cooldown():
 
 ORIGINS = {name: "center" for name in ("hint_btn", "menu_btn_hud", "map_btn", "skip_btn", "gem_deco",
                                        "memy_close_btn", "blik")}
+
+
+# Pictures that the panel shows as buttons: each becomes a button symbol of an up and a pressed picture.
+BUTTONS = ("hint_btn", "menu_btn_hud", "map_btn", "skip_btn")

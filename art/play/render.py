@@ -26,13 +26,38 @@ def origin_line(name, origin):
     return f'  <picture name="{name}" originX="{x}" originY="{y}"/>'
 
 
+def pressed(make):
+    """The pressed state of a button picture: a little smaller and darker."""
+    def draw():
+        svg = make()
+        darker = svg.define("pressed", '<filter id="pressed" color-interpolation-filters="sRGB"><feColorMatrix '
+                                       'type="matrix" values="0.78 0 0 0 0  0 0.78 0 0 0  0 0 0.78 0 0  0 0 0 1 0"/>'
+                                       '</filter>')
+        cx, cy = svg.width / 2, svg.height / 2
+        svg.body = [f'<g filter="{darker}" transform="translate({cx} {cy}) scale(0.95) translate({-cx} {-cy})">'
+                    + "\n".join(svg.body) + "</g>"]
+        return svg
+    return draw
+
+
+def button_line(name):
+    return (f'  <button name="{name}"><up><place symbol="{name}_up"/></up><over><place symbol="{name}_up"/></over>'
+            f'<down><place symbol="{name}_down"/></down></button>')
+
+
 def render(game):
     module = importlib.import_module(game)
+    buttons = getattr(module, "BUTTONS", ())
     cooldown = module.cooldown()
     pictures = dict(module.PICTURES)
     pictures.update(cooldown.pictures())
     origins = dict(module.ORIGINS)
     origins.update(cooldown.origins())
+    for name in buttons:
+        make = pictures.pop(name)
+        pictures[name + "_up"] = make
+        pictures[name + "_down"] = pressed(make)
+        origins[name + "_up"] = origins[name + "_down"] = origins.pop(name, "center")
 
     sources = os.path.join(HERE, "svg", game)
     out = os.path.join(REPO, "content", "modules", game, "pictures", "play")
@@ -48,6 +73,7 @@ def render(game):
             subprocess.run(["rsvg-convert", "-z", str(DENSITY), source, "-o", png], check=True)
             subprocess.run(["cwebp", *WEBP, png, "-o", os.path.join(out, name + ".webp")], check=True)
     lines = ["<symbols>"] + [origin_line(name, origin) for name, origin in sorted(origins.items())]
+    lines += [button_line(name) for name in buttons]
     lines += [cooldown.clip(), "</symbols>", ""]
     with open(os.path.join(symbols, "play.xml"), "w") as f:
         f.write("\n".join(lines))

@@ -19,7 +19,6 @@ namespace {
 constexpr double SHRINK_TO = 0.4;
 constexpr double SHRINK_SECONDS = 0.6;
 constexpr double LINGER_SECONDS = 0.4;
-constexpr double TAKE_SOUND_VOLUME = 0.5;
 constexpr double GLOW_SECONDS = 0.8;
 constexpr std::uint32_t GLOW_COLOUR = 0xFF9933;
 constexpr double GLOW_TINT = 0.6;
@@ -99,9 +98,7 @@ void FindableItem::onTap()
 
 void FindableItem::playTakeSound() const
 {
-    if (game_.constants.IS_SFX) {
-        static_cast<void>(TAKE_SOUND_VOLUME);  // SOUNDS-PENDING
-    }
+    game_.sounds().playEffect(Sounds::TAKE_ITEM);
 }
 
 std::string FindableItem::panelText() const
