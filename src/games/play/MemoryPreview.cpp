@@ -18,6 +18,8 @@ MemoryPreview::MemoryPreview(Game& game, const MemoryStyle& style)
     : BaseScene(game, game.layout(style.layout)), style_(style)
 {
     setName("memoryPreview");
+    // Its sheet takes no taps: the items beneath it can be found while it shows. Only its close button answers.
+    setMouseEnabled(false);
 }
 
 MemoryPreview::~MemoryPreview() = default;

@@ -161,6 +161,18 @@ runtime::Ref<Round> PlayHarness::start(std::string_view key, HoType mode, GameMo
     return round;
 }
 
+void PlayHarness::drag(runtime::Point from, runtime::Point to)
+{
+    constexpr int STEPS = 10;
+    const double now = scheduler.nowMs();
+    stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Press, from.x, from.y}, now);
+    for (int step = 1; step <= STEPS; ++step) {
+        const runtime::Point at = from + (to - from) * (static_cast<double>(step) / STEPS);
+        stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Move, at.x, at.y}, now);
+    }
+    stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Release, to.x, to.y}, now);
+}
+
 std::vector<FindableItem*> PlayHarness::liveItems() const
 {
     std::vector<FindableItem*> live;

@@ -45,6 +45,14 @@ public:
     /// Makes the round of `key` and adds it to the game's root, as a controller does.
     runtime::Ref<Round> start(std::string_view key, HoType mode, GameMode road, DifficultLevel difficulty);
 
+    void doubleTap(double x, double y)
+    {
+        tap(x, y);
+        tap(x, y);
+    }
+    /// Presses at `from`, moves to `to` in small steps and lets go there.
+    void drag(runtime::Point from, runtime::Point to);
+
     /// Taps a live item of the round (a piece of one in pieces) where a tap really reaches it.
     void tapItem(FindableItem& item) { tap(item); }
     /// The live items of the round's find list not yet tapped (for one in pieces, its first piece not tapped).

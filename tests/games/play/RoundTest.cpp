@@ -124,5 +124,99 @@ TEST(Round, AnAshgroveStoryRoundScoresItsSlotsEndsAndGivesStars)
     EXPECT_EQ(h.game->gameInfo.sceneInfo[0].starsNum, 3u);
 }
 
+TestRoom fernhollowRoom(std::string key = "4")
+{
+    TestRoom room;
+    room.key = std::move(key);
+    room.multiAt = 35;
+    room.overlayAfter = 36;
+    room.decoys = 2;
+    room.words = false;
+    room.graphics = true;
+    return room;
+}
+
+TEST(Round, AFernhollowArcadeRoundScoresAtEachTapAndFliesItsFindsToTheirPlaces)
+{
+    PlayHarness h("fernhollow", fernhollowRound(), {fernhollowRoom()});
+    h.game->constants.SCORE_POINTS = 40;
+    ASSERT_TRUE(h.start("4", HoType::WORDS, GameMode::ARCADE, DifficultLevel::NORMAL));
+    Round& round = *h.round;
+    auto* panel = dynamic_cast<TwelvePlacePanel*>(round.panel());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(h.game->constants.SCORE_POINTS, 0);
+    ASSERT_TRUE(panel->countdown());
+    EXPECT_TRUE(h.game->ticker().running());
+    std::set<int> chosen;
+    for (FindEntry* entry : round.chosen()) {
+        chosen.insert(static_cast<int>(std::find_if(round.entries().begin(), round.entries().end(),
+                                                    [entry](const auto& held) { return held.get() == entry; }) -
+                                       round.entries().begin()));
+    }
+    EXPECT_EQ(chosen, (std::set<int>{24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35}));
+    EXPECT_EQ(panel->placesLeft(), 12);
+
+    FindableItem& first = *h.liveItems().front();
+    bool taken = false;
+    first.listen(CustomEvents::ITEM_TAKEN, nullptr, [&] { taken = true; });
+    h.tapItem(first);
+    EXPECT_EQ(h.game->constants.SCORE_POINTS, 25);
+    const runtime::Point place = panel->placePos(0);
+    h.advance(1950);
+    EXPECT_FALSE(taken);
+    h.advance(100);
+    EXPECT_TRUE(taken);
+    const runtime::Point landed = first.localToGlobal({0, 0});
+    EXPECT_NEAR(landed.x, place.x, 1);
+    EXPECT_NEAR(landed.y, place.y, 1);
+    EXPECT_EQ(panel->placesLeft(), 11);
+
+    auto* multi = dynamic_cast<MultiItem*>(round.entries()[35].get());
+    ASSERT_TRUE(multi);
+    EXPECT_EQ(multi->panelText(), "puzzle x 3");
+    while (!round.chosen().empty()) {
+        for (FindableItem* item : h.liveItems()) {
+            h.tapItem(*item);
+        }
+        h.advance(200);
+    }
+    EXPECT_EQ(multi->untapped(), 0);
+    // Twelve entries, each 25 at its first tap; the pieces after the first score nothing.
+    EXPECT_EQ(h.game->constants.SCORE_POINTS, 12 * 25);
+    EXPECT_TRUE(h.game->ticker().isStop());
+    h.advance(1800);
+    EXPECT_EQ(h.finishes(), 1);
+}
+
+TEST(Round, ABriarstoneMemoryRoundShowsItsPreviewForTenTicksWhileAllSixCanBeFound)
+{
+    PlayHarness h("briarstone", briarstoneRound());
+    h.game->constants.NUMBER_HO_ITEMS = 9;
+    ASSERT_TRUE(h.start("4", HoType::MEMORY, GameMode::ARCADE, DifficultLevel::CASUAL));
+    Round& round = *h.round;
+    ASSERT_EQ(round.chosen().size(), 6u);
+    EXPECT_EQ(h.liveItems().size(), 6u);
+    MemoryPreview* preview = round.memoryPreview();
+    ASSERT_TRUE(preview);
+    EXPECT_FALSE(round.panel()->countdown());
+    EXPECT_TRUE(h.game->ticker().running());
+    h.tapItem(*h.liveItems().back());
+    h.advance(9500);
+    EXPECT_TRUE(preview->open());
+    EXPECT_EQ(preview->ticksCounted(), 9);
+    EXPECT_EQ(h.game->constants.SCORE_POINTS, 9);
+    h.advance(2000);
+    EXPECT_FALSE(preview->open());
+    EXPECT_FALSE(preview->parent());
+    for (FindableItem* item : h.liveItems()) {
+        h.tapItem(*item);
+    }
+    h.advance(1100);
+    EXPECT_EQ(h.game->constants.SCORE_POINTS, 6 * 9);
+    EXPECT_EQ(h.game->constants.NUMBER_HO_ITEMS, 0u);
+    h.advance(1800);
+    EXPECT_EQ(h.finishes(), 1);
+}
+
 }  // namespace
 }  // namespace games::testing
