@@ -2,11 +2,13 @@
 
 #include "games/core/Game.h"
 #include "games/core/SymbolArt.h"
+#include "games/play/OpeningMask.h"
 #include "games/play/items/FindableItem.h"
 #include "games/play/rules/SceneCamera.h"
 #include "games/play/rules/TorchRules.h"
 #include "runtime/display/InputRouter.h"
 #include "runtime/display/Stage.h"
+#include "runtime/modules/Symbols.h"
 
 namespace games {
 
@@ -19,7 +21,15 @@ void TorchRound::createScene()
 void TorchRound::addSpyGlass()
 {
     runtime::Symbols& symbols = game().symbols();
-    mask_ = spriteOf(symbols, MASK);
+    if (auto picture = symbols.picture(MASK)) {
+        // The opening must let taps through as well as light, so the mask answers hits by its pixels.
+        auto opening = runtime::make<OpeningMask>(picture);
+        const runtime::Point origin = symbols.origin(MASK);
+        opening->setPosition(-origin.x, -origin.y);
+        auto holder = runtime::make<runtime::Container>();
+        holder->addChild(opening);
+        mask_ = holder;
+    }
     curtain_ = spriteOf(symbols, CURTAIN);
     torch_ = spriteOf(symbols, TORCH);
     if (!mask_ || !curtain_ || !torch_) {

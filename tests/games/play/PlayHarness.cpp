@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <tuple>
 
 #include "games/play/items/MultiItem.h"
 #include "runtime/render/Image.h"
@@ -19,23 +21,37 @@ std::string readFile(const std::filesystem::path& path)
     return bytes.str();
 }
 
+/// A flat picture; each kind is encoded once for all the tests.
 std::string png(int width, int height, runtime::Rgba fill = {200, 150, 90, 255})
 {
-    const auto bytes = runtime::encodePng(runtime::Image(width, height, fill));
-    return {bytes.begin(), bytes.end()};
+    static std::map<std::tuple<int, int, std::uint32_t>, std::string> made;
+    const std::uint32_t colour = (fill.r << 24U) | (fill.g << 16U) | (fill.b << 8U) | fill.a;
+    auto [found, fresh] = made.try_emplace({width, height, colour});
+    if (fresh) {
+        const auto bytes = runtime::encodePng(runtime::Image(width, height, fill));
+        found->second.assign(bytes.begin(), bytes.end());
+    }
+    return found->second;
 }
 
-/// The torch's mask: dark all round an opening in its middle, where the curtain is not drawn.
+/// The torch's mask, one pixel to a unit: wide enough to cover the room wherever the torch goes, with an opening
+/// of 100 by 100 in its middle where the curtain is not drawn.
 std::string maskPng()
 {
-    runtime::Image mask(600, 600, runtime::Rgba{0, 0, 0, 255});
-    for (int y = 200; y < 400; ++y) {
-        for (int x = 200; x < 400; ++x) {
-            mask.at(x, y) = runtime::Rgba{};
+    constexpr int WIDTH = 2048;
+    constexpr int HEIGHT = 1200;
+    constexpr int OPENING = 100;
+    static const std::string bytes = [] {
+        runtime::Image mask(WIDTH, HEIGHT, runtime::Rgba{0, 0, 0, 255});
+        for (int y = (HEIGHT - OPENING) / 2; y < (HEIGHT + OPENING) / 2; ++y) {
+            for (int x = (WIDTH - OPENING) / 2; x < (WIDTH + OPENING) / 2; ++x) {
+                mask.at(x, y) = runtime::Rgba{};
+            }
         }
-    }
-    const auto bytes = runtime::encodePng(mask);
-    return {bytes.begin(), bytes.end()};
+        const auto encoded = runtime::encodePng(mask);
+        return std::string(encoded.begin(), encoded.end());
+    }();
+    return bytes;
 }
 
 std::string placement(runtime::Point at)
@@ -128,8 +144,8 @@ runtime::ModuleContent playModule(const std::string& game, const std::vector<Tes
     for (const TestRoom& room : rooms) {
         addRoom(content, room);
     }
-    content["pictures/rooms/torch/zaslona_pochodnia.png"] = png(2400, 1400, {10, 20, 30, 255});
-    content["pictures/rooms/torch/maska.png"] = maskPng();
+    content["pictures/rooms/torch/zaslona_pochodnia@1x.png"] = png(1200, 700, {10, 20, 30, 255});
+    content["pictures/rooms/torch/maska@1x.png"] = maskPng();
     content["pictures/rooms/torch/small_pochodnia.png"] = png(120, 120, {250, 220, 120, 90});
     content["symbols/rooms/torch.xml"] = R"(<symbols><picture name="zaslona_pochodnia" origin="center"/>)"
                                          R"(<picture name="maska" origin="center"/>)"
