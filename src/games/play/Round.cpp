@@ -5,26 +5,25 @@
 #include "games/core/Game.h"
 #include "games/core/StarRule.h"
 #include "games/core/TimerTextField.h"
+#include "games/play/FirstPlay.h"
 #include "games/play/GameScores.h"
 #include "games/play/MemoryPreview.h"
+#include "games/play/PanelFeed.h"
 #include "games/play/items/MultiItem.h"
 #include "games/play/items/ScoreLabel.h"
 #include "games/play/panel/ThreeSlotPanel.h"
 #include "games/play/panel/TwelvePlacePanel.h"
-#include "games/play/rules/Anagram.h"
-#include "games/play/rules/ItemWords.h"
-#include "runtime/modules/Symbols.h"
 
 namespace games {
 
 namespace {
 
-namespace PanelButtons {
+namespace ButtonNames {
 constexpr std::string_view HINT = "hint_btn";
 constexpr std::string_view MAP = "map_btn";
 constexpr std::string_view MENU = "menu_btn";
 constexpr std::string_view ARCADE_MENU = "menu_btn_arcade";
-}  // namespace PanelButtons
+}  // namespace ButtonNames
 
 /// Where a found item flies in a memory round, which has no panel places: the middle of the screen's foot.
 constexpr runtime::Point MEMORY_FLIGHT_END{512, 600};
@@ -34,7 +33,8 @@ constexpr StarBounds STORY_STARS{0.85, 0.45};
 
 Round::Round(Game& game, const RoundTable& table, const RoomSpec& room, CheckedLayout layout, HoType mode,
              RoundRoad road)
-    : HoScene(game, table, std::move(road)), room_(room), layout_(std::move(layout)), mode_(mode)
+    : HoScene(game, table, std::move(road)), room_(room), layout_(std::move(layout)), mode_(mode),
+      buttons_(*this, [this](const ButtonClick& click) { onPanelButton(click); })
 {
     setName("room_" + std::string(room.key));
 }
@@ -66,23 +66,7 @@ void Round::createScene()
     }
     game().bus().on(CustomEvents::TIME_END, this, &Round::onTimeEnd);
     on(runtime::DisplayEvents::ADDED_TO_STAGE, this, &Round::onAdded);
-    firstPlay();
-}
-
-void Round::firstPlay()
-{
-    Constants& constants = game().constants;
-    if (room_.firstPlay == FirstPlayHook::ClearsFirstPlay && road().sceneNumber > 0) {
-        constants.isFirstPlay = false;
-    }
-    if (room_.firstPlay == FirstPlayHook::PagesUntilFirstStars && road().record && !road().record->sceneInfo.empty() &&
-        road().record->sceneInfo.front().starsNum == 0) {
-        for (const PopupMaker& page : table().firstPlayPages) {
-            if (auto shown = page ? page(game()) : nullptr) {
-                addChild(shown);
-            }
-        }
-    }
+    firstPlayAtBuild(game(), table(), room_, road(), *this);
 }
 
 void Round::onAdded()
@@ -100,12 +84,7 @@ void Round::onAdded()
     countWrongTaps();
     generateRandomItem();
     preparePanel();
-    if (room_.firstPlay == FirstPlayHook::TutorialWhileFirstPlay && constants.isFirstPlay &&
-        table().firstPlayTutorial && parent()) {
-        if (auto tutorial = table().firstPlayTutorial(game())) {
-            parent()->addChild(tutorial);
-        }
-    }
+    firstPlayOnStage(game(), table(), room_, *this);
 }
 
 void Round::generateRandomItem()
@@ -114,28 +93,13 @@ void Round::generateRandomItem()
     const int entries = static_cast<int>(built_.entries.size());
     const EntryRange range = rangeFor(table().ranges, roundKindOf(game().constants.gameMode), mode_, entries);
     const std::vector<int> picked = chooseEntries(range, count, game().random());
-    const bool memory = mode_ == HoType::MEMORY;
-    for (std::size_t k = 0; k < picked.size(); ++k) {
-        FindEntry& entry = *built_.entries[static_cast<std::size_t>(picked[k])];
-        entry.setActive(true);
-        entry.setTaken(false);
-        if (memory || static_cast<int>(k) < LIVE_ENTRIES) {
-            entry.makeLive();
-        }
-    }
     const Refill refill = table().panel == PanelKind::ThreeSlots ? Refill::IntoFreedPlace : Refill::MoveUp;
-    findList_.emplace(picked, memory ? count : LIVE_ENTRIES, refill);
+    chosen_.emplace(built_.entries, picked, mode_ == HoType::MEMORY ? count : LIVE_ENTRIES, refill);
 }
 
 std::vector<FindEntry*> Round::chosen() const
 {
-    std::vector<FindEntry*> list;
-    if (findList_) {
-        for (int index : findList_->entries()) {
-            list.push_back(built_.entries[static_cast<std::size_t>(index)].get());
-        }
-    }
-    return list;
+    return chosen_ ? chosen_->list() : std::vector<FindEntry*>{};
 }
 
 void Round::preparePanel()
@@ -161,17 +125,19 @@ void Round::preparePanel()
     panel_->setSkipVisible(false);
     std::vector<PanelEntry> shown;
     const std::vector<FindEntry*> list = chosen();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        FindEntry& entry = *list[i];
-        entry.index = static_cast<int>(i);
+    for (FindEntry* chosenEntry : list) {
+        FindEntry& entry = *chosenEntry;
+        PanelEntry made = panelEntryOf(game(), table(), mode_, entry);
         if (memory) {
-            preview_->addItem(panelEntry(entry).picture, entry.index);
+            preview_->addItem(made.picture, entry.index);
         } else {
-            shown.push_back(panelEntry(entry));
+            shown.push_back(std::move(made));
         }
         entry.poster().on(CustomEvents::ITEM_TAKEN, this, &Round::onItemTaken);
         entry.poster().on(CustomEvents::ITEM_CLICKED, this, &Round::onItemClicked);
-        planFlight(entry);
+        if (table().items.take == TakeAnimation::Flight) {
+            planFlights(entry, flightPlaces());
+        }
         if (auto* multi = dynamic_cast<MultiItem*>(&entry)) {
             runtime::Weak<Round> self = this->self<Round>();
             multi->afterPiece = [self, multi] {
@@ -191,108 +157,56 @@ void Round::preparePanel()
     }
 }
 
-PanelEntry Round::panelEntry(FindEntry& entry)
+FlightPlaces Round::flightPlaces()
 {
-    if (mode_ == HoType::WORDS) {
-        return {entry.panelText(), nullptr};
-    }
-    if (mode_ == HoType::ANAGRAM) {
-        return {scramble(entry.panelText(), game().random()), nullptr};
-    }
-    const std::string& suffix = mode_ == HoType::NEGATIVE ? table().negativeSuffix : table().panelSuffix;
-    if (auto picture = panelPicture(entry.entryName(), suffix)) {
-        return {{}, picture};
-    }
-    // The item's own picture stands in for a panel picture the art lacks.
-    FindableItem* own = entry.hintTarget();
-    if (auto* multi = dynamic_cast<MultiItem*>(&entry); multi && !multi->pieces().empty()) {
-        own = multi->pieces().front().get();
-    }
-    return {{}, own && own->texture() ? own->texture()->picture() : nullptr};
-}
-
-runtime::Ref<runtime::Picture> Round::panelPicture(const std::string& name, const std::string& suffix)
-{
-    const std::string wanted = name + suffix;
-    return game().symbols().has(wanted) ? game().symbols().picture(wanted) : nullptr;
-}
-
-void Round::planFlight(FindEntry& entry)
-{
-    if (table().items.take != TakeAnimation::Flight) {
-        return;
-    }
-    std::vector<FindableItem*> flyers;
-    if (auto* multi = dynamic_cast<MultiItem*>(&entry)) {
-        for (const auto& piece : multi->pieces()) {
-            flyers.push_back(piece.get());
-        }
-    } else if (auto* item = dynamic_cast<FindableItem*>(&entry)) {
-        flyers.push_back(item);
-    }
     runtime::Weak<Round> self = this->self<Round>();
-    FindEntry* owner = &entry;
-    for (FindableItem* flyer : flyers) {
-        flyer->flightTarget = [self, owner] {
-            auto round = self.lock();
-            if (!round || !round->panel_ || round->mode_ == HoType::MEMORY) {
-                return MEMORY_FLIGHT_END;
-            }
-            return round->panel_->placePos(owner->index);
-        };
-        flyer->onSecondLeg = [self, owner] {
-            auto round = self.lock();
-            if (round && round->panel_ && round->mode_ == HoType::ANAGRAM) {
-                round->panel_->showWord(owner->index, owner->panelText());
-            }
-        };
-    }
-}
-
-runtime::Object& Round::panelButtons()
-{
-    if (table().panelButtonsOn == EventPlace::Own && panelScene_) {
-        return *panelScene_;
-    }
-    return game().bus();
+    FlightPlaces places;
+    places.placeOf = [self](const FindEntry& entry) {
+        auto round = self.lock();
+        if (!round || !round->panel_ || round->mode_ == HoType::MEMORY) {
+            return MEMORY_FLIGHT_END;
+        }
+        return round->panel_->placePos(entry.index);
+    };
+    places.atSecondLeg = [self](const FindEntry& entry) {
+        // A solved anagram shows its word in its place as the item flies there.
+        auto round = self.lock();
+        if (round && round->panel_ && round->mode_ == HoType::ANAGRAM) {
+            round->panel_->showWord(entry.index, entry.panelText());
+        }
+    };
+    return places;
 }
 
 void Round::addPanelListeners()
 {
-    if (handlingButtons_ || !playing() || destroyed_) {
+    if (!playing() || destroyed_) {
         return;
     }
-    if (table().panelButtonsOn == EventPlace::Own && !panelScene_) {
-        return;
+    if (table().panelButtonsOn == EventPlace::Bus) {
+        buttons_.listen(game().bus());
+    } else if (panelScene_) {
+        buttons_.listen(*panelScene_);
     }
-    panelButtons().on(CustomEvents::BUTTON_CLICKED, this, &Round::onPanelButton);
-    handlingButtons_ = true;
 }
 
 void Round::removePanelListeners()
 {
-    if (handlingButtons_) {
-        panelButtons().off(CustomEvents::BUTTON_CLICKED, this, &Round::onPanelButton);
-        handlingButtons_ = false;
-    }
+    buttons_.stop();
 }
 
-void Round::onPanelButton(runtime::Event& event)
+void Round::onPanelButton(const ButtonClick& click)
 {
-    const ButtonClick* click = payloadOf<ButtonClick>(event);
-    if (!click) {
-        return;
-    }
-    if (click->name == PanelButtons::HINT) {
+    if (click.name == ButtonNames::HINT) {
         onHitClick();
-    } else if (click->name == PanelButtons::MAP) {
+    } else if (click.name == ButtonNames::MAP) {
         if (difficulty() != DifficultLevel::CASUAL) {
             mapHold_ = game().ticker().hold();
         }
         if (road().showMap) {
             road().showMap();
         }
-    } else if ((click->name == PanelButtons::MENU || click->name == PanelButtons::ARCADE_MENU) && road().startMenu) {
+    } else if ((click.name == ButtonNames::MENU || click.name == ButtonNames::ARCADE_MENU) && road().startMenu) {
         game().ticker().stopTime();
         road().startMenu();
     }
@@ -308,14 +222,7 @@ void Round::onHitClick()
 
 FindableItem* Round::getItem()
 {
-    for (FindEntry* entry : chosen()) {
-        if (entry->active() && !entry->taken()) {
-            if (FindableItem* target = entry->hintTarget()) {
-                return target;
-            }
-        }
-    }
-    return nullptr;
+    return chosen_ ? chosen_->hintTarget() : nullptr;
 }
 
 FindEntry* Round::entryOf(const runtime::Object* poster) const
@@ -338,7 +245,7 @@ bool Round::tapFound(const runtime::Event& tap)
 void Round::onItemClicked(runtime::Event& event)
 {
     FindEntry* entry = entryOf(event.currentTarget());
-    if (!entry || timeUp_ || destroyed_) {
+    if (!entry || !chosen_ || timeUp_ || destroyed_) {
         return;
     }
     foundTap_ = objectOf(event).get();
@@ -387,12 +294,9 @@ void Round::goodLabel()
 void Round::onItemTaken(runtime::Event& event)
 {
     FindEntry* entry = entryOf(event.currentTarget());
-    if (!entry || !findList_ || destroyed_) {
+    if (!entry || !chosen_ || destroyed_) {
         return;
     }
-    const auto found = std::find_if(built_.entries.begin(), built_.entries.end(),
-                                    [entry](const auto& held) { return held.get() == entry; });
-    const int entryIndex = static_cast<int>(found - built_.entries.begin());
     if (panel_) {
         if (mode_ == HoType::MEMORY) {
             panel_->setMemoryPanelItemOff();
@@ -402,22 +306,7 @@ void Round::onItemTaken(runtime::Event& event)
     }
     entry->poster().off(CustomEvents::ITEM_TAKEN, this, &Round::onItemTaken);
     entry->poster().off(CustomEvents::ITEM_CLICKED, this, &Round::onItemClicked);
-    const std::optional<int> live = findList_->remove(entryIndex);
-    if (table().panel == PanelKind::TwelvePlaces) {
-        // The places behind the found one move up with it: an entry's place is its position.
-        const std::vector<FindEntry*> list = chosen();
-        for (std::size_t position = 0; position < list.size(); ++position) {
-            list[position]->index = static_cast<int>(position);
-        }
-    }
-    if (live) {
-        FindEntry& next = *built_.entries[static_cast<std::size_t>(*live)];
-        // Slots stay where they are: the next entry takes the found one's slot, and the others keep theirs.
-        if (table().panel == PanelKind::ThreeSlots) {
-            next.index = entry->index;
-        }
-        next.makeLive();
-    }
+    chosen_->remove(*entry);
     checkAllTaken();
     entry->destroy();
 }
@@ -430,7 +319,7 @@ bool Round::allItemTaken() const
     if (panel_ && panel_->countdown() && game().ticker().isStop()) {
         return false;
     }
-    return findList_ && findList_->empty();
+    return chosen_ && chosen_->empty();
 }
 
 void Round::checkAllTaken()

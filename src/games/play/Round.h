@@ -14,10 +14,12 @@
 
 #include "games/core/HoType.h"
 #include "games/core/PauseHold.h"
+#include "games/play/ChosenEntries.h"
 #include "games/play/HoScene.h"
+#include "games/play/PanelButtons.h"
+#include "games/play/PanelFeed.h"
 #include "games/play/RoomBuilder.h"
 #include "games/play/panel/ItemPanel.h"
-#include "games/play/rules/FindList.h"
 
 namespace games {
 
@@ -62,11 +64,9 @@ private:
     void onAdded();
     void generateRandomItem();
     void preparePanel();
-    PanelEntry panelEntry(FindEntry& entry);
-    runtime::Ref<runtime::Picture> panelPicture(const std::string& name, const std::string& suffix);
-    void planFlight(FindEntry& entry);
+    FlightPlaces flightPlaces();
     void removePanelListeners();
-    void onPanelButton(runtime::Event& event);
+    void onPanelButton(const ButtonClick& click);
     void onItemClicked(runtime::Event& event);
     void onItemTaken(runtime::Event& event);
     void onTimeEnd(runtime::Event& event);
@@ -74,15 +74,13 @@ private:
     void goodLabel();
     void holdClock();
     void checkAllTaken();
-    void firstPlay();
     FindEntry* entryOf(const runtime::Object* poster) const;
-    runtime::Object& panelButtons();
 
     const RoomSpec& room_;
     CheckedLayout layout_;
     HoType mode_;
     BuiltRoom built_;
-    std::optional<FindList> findList_;
+    std::optional<ChosenEntries> chosen_;
     runtime::Ref<BaseScene> panelScene_;
     ItemPanel* panel_ = nullptr;
     runtime::Ref<MemoryPreview> preview_;
@@ -91,7 +89,7 @@ private:
     PauseHold clockHold_;
     PauseHold mapHold_;
     const runtime::Object* foundTap_ = nullptr;
-    bool handlingButtons_ = false;
+    PanelButtons buttons_;
     bool started_ = false;
     bool timeUp_ = false;
     bool destroyed_ = false;

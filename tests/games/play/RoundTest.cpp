@@ -213,7 +213,9 @@ TEST(Round, ABriarstoneMemoryRoundShowsItsPreviewForTenTicksWhileAllSixCanBeFoun
     }
     h.advance(1100);
     EXPECT_EQ(h.game->constants.SCORE_POINTS, 6 * 9);
-    EXPECT_EQ(h.game->constants.NUMBER_HO_ITEMS, 0u);
+    // The round counts its own finds down: the play state keeps the number for the next memory round.
+    EXPECT_EQ(dynamic_cast<ThreeSlotPanel*>(round.panel())->itemsLeft(), 0);
+    EXPECT_EQ(h.game->constants.NUMBER_HO_ITEMS, 6u);
     h.advance(1800);
     EXPECT_EQ(h.finishes(), 1);
 }

@@ -1,5 +1,7 @@
 #include "games/play/panel/ThreeSlotPanel.h"
 
+#include <algorithm>
+
 #include "games/core/Game.h"
 #include "games/core/SwitchButton.h"
 #include "games/core/Text.h"
@@ -29,6 +31,7 @@ ThreeSlotPanel::~ThreeSlotPanel() = default;
 void ThreeSlotPanel::created()
 {
     BaseScene::created();
+    memoryLeft_ = static_cast<int>(game().constants.NUMBER_HO_ITEMS);
     if (mode_ != HoType::MEMORY) {
         for (int i = 0; i < SLOTS; ++i) {
             auto slot = runtime::make<SlotItem>(game());
@@ -138,15 +141,17 @@ void ThreeSlotPanel::setPanelItemOff(int index)
 void ThreeSlotPanel::setMemoryPanelItemOff()
 {
     addScore(game().constants, table_.findField, MEMORY_FIND_POINTS);
-    if (game().constants.NUMBER_HO_ITEMS > 0) {
-        --game().constants.NUMBER_HO_ITEMS;
-    }
+    // The round's own count: the play state's number of items is what the next memory round asks for.
+    memoryLeft_ = std::max(memoryLeft_ - 1, 0);
     showScore(style_.findDigits);
-    showItemsLeft(static_cast<int>(game().constants.NUMBER_HO_ITEMS));
+    showItemsLeft(memoryLeft_);
 }
 
 int ThreeSlotPanel::itemsLeft() const
 {
+    if (mode_ == HoType::MEMORY) {
+        return memoryLeft_;
+    }
     int shown = 0;
     for (const auto& slot : slots_) {
         shown += slot->showsEntry() ? 1 : 0;

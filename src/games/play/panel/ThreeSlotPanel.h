@@ -52,6 +52,7 @@ public:
     void setSkipVisible(bool visible) override { static_cast<void>(visible); }
     void destroy() override;
 
+    /// Entries shown or waiting; in a memory round, the items still to find.
     int itemsLeft() const;
     const HintCooldown& cooldown() const { return *cooldown_; }
 
@@ -79,6 +80,7 @@ private:
     runtime::Ref<Text> items_;
     std::optional<HintCooldown> cooldown_;
     bool hearsTicks_ = false;
+    int memoryLeft_ = 0;
 };
 
 }  // namespace games
