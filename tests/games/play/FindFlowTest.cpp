@@ -209,6 +209,16 @@ TEST(FindFlow, ATorchIsSentByAPressAwayFromItAndShowsWhatCanBeFound)
     h.advance(600);
     EXPECT_EQ(h.round->x(), -300);
     EXPECT_EQ(h.round->y(), -200);
+    // Held at the right edge, the pointer scrolls the room ten pixels a frame until its limit.
+    const runtime::Point grip = torch.torch()->localToGlobal({0, 0});
+    h.stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Press, grip.x, grip.y}, h.scheduler.nowMs());
+    h.stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Move, 1000, 300}, h.scheduler.nowMs());
+    h.advance(1000);
+    EXPECT_EQ(h.round->x(), -510);
+    EXPECT_EQ(h.round->y(), -200);
+    h.stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Release, 1000, 300}, h.scheduler.nowMs());
+    EXPECT_FALSE(torch.following());
+    EXPECT_NEAR(torch.mask()->x(), torch.torch()->x(), 1e-9);
 }
 
 }  // namespace

@@ -177,6 +177,15 @@ runtime::Ref<Round> PlayHarness::start(std::string_view key, HoType mode, GameMo
     return round;
 }
 
+void PlayHarness::advance(double ms)
+{
+    const double until = scheduler.nowMs() + ms;
+    while (scheduler.nowMs() < until) {
+        GameHarness::advance(std::min(until - scheduler.nowMs(), FRAME_MS));
+        stage->enterFrame(scheduler.nowMs());
+    }
+}
+
 void PlayHarness::drag(runtime::Point from, runtime::Point to)
 {
     constexpr int STEPS = 10;

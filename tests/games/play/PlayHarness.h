@@ -45,6 +45,10 @@ public:
     /// Makes the round of `key` and adds it to the game's root, as a controller does.
     runtime::Ref<Round> start(std::string_view key, HoType mode, GameMode road, DifficultLevel difficulty);
 
+    /// Moves time a frame at a time as the run loop does, with the stage's frames, so that clips play and
+    /// objects that step every frame step.
+    void advance(double ms);
+
     void doubleTap(double x, double y)
     {
         tap(x, y);

@@ -39,6 +39,8 @@ public:
     virtual void disableHint() = 0;
     /// Writes the game's score as it stands.
     virtual void showScore(Digits digits) = 0;
+    /// The score as the panel writes it now.
+    virtual std::string scoreShown() const = 0;
     /// Pulses the score once; a score label ends with it.
     virtual void animScoreFieldUp() = 0;
     /// The level's countdown, or null when the level has none.

@@ -188,6 +188,11 @@ void ThreeSlotPanel::showScore(Digits digits)
     score_->write(scoreText(scoresOf(game().constants).shown(), digits));
 }
 
+std::string ThreeSlotPanel::scoreShown() const
+{
+    return score_->text().text();
+}
+
 void ThreeSlotPanel::animScoreFieldUp()
 {
     score_->pulse();

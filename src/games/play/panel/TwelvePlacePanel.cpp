@@ -197,6 +197,11 @@ void TwelvePlacePanel::showScore(Digits digits)
     score_->write(scoreText(scoresOf(game().constants).shown(), digits));
 }
 
+std::string TwelvePlacePanel::scoreShown() const
+{
+    return score_->text().text();
+}
+
 void TwelvePlacePanel::animScoreFieldUp()
 {
     score_->pulse();

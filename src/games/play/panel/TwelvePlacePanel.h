@@ -40,6 +40,7 @@ public:
     void disableHint() override;
     void showScore(Digits digits) override;
     void animScoreFieldUp() override;
+    std::string scoreShown() const override;
     TimerTextField* countdown() const override { return countdown_.get(); }
     runtime::Point placePos(int index) const override;
     void showWord(int index, std::string_view text) override;
