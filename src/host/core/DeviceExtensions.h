@@ -13,7 +13,7 @@ namespace host {
 class HostPlatform;
 
 namespace ExtensionIds {
-inline constexpr std::string_view DEVICE_ID = "com.zelkora.tovid";
+inline constexpr std::string_view DEVICE_ID = "com.ombra.tovid";
 inline constexpr std::string_view REFERRAL = "com.zelkora.referral";
 inline constexpr std::string_view WRAPPER_TOOLS = "com.talvik.wrappertools";
 inline constexpr std::string_view OS_UTILITIES = "com.zelkora.osutils";

@@ -125,6 +125,7 @@ void GameWrapper::reportGameState(std::string_view gameState)
     const std::string state(gameState);
     logLine("Game state is:" + state);
     host_.textDebug("Game state is:" + state);
+    host_.env.platform.reportState(gameState);
     if (gameState == bridge::GameStates::MAIN_MENU && host_.config.is("showAdOnMainMenu", "true")) {
         showAdvertisement("main_menu_auto_ad");
     }

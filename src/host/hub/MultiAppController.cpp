@@ -153,7 +153,8 @@ void MultiAppController::onComboPickerLoaded(ModuleContent content)
         stage.setScaleMode(runtime::ScaleMode::ExactFit);
     }
     combiPickerStageState_ = stage.scaleMode();
-    runtime::Ref<runtime::DisplayObject> root = content.makeRoot ? content.makeRoot() : nullptr;
+    pickerModule_ = std::move(content);
+    runtime::Ref<runtime::DisplayObject> root = pickerModule_.makeRoot ? pickerModule_.makeRoot() : nullptr;
     comboPicker_ = std::dynamic_pointer_cast<runtime::Container>(root);
     if (!comboPicker_) {
         onComboPickerLoadError(std::string(PICKER_MODULE), "the picker module has no root to show");
