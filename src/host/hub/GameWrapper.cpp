@@ -340,6 +340,8 @@ void GameWrapper::shutdownGame()
         // The game's quitting listeners run now, while everything it holds still lives.
         apiProxy_->notifyGame(bridge::Messages::GAME_QUITTING);
         apiProxy_->dispose();
+        // Nor can it call the host any more, should the game go on running until it is freed.
+        apiProxy_->apiClass().setCallTable(nullptr);
     }
     gameLoad_.cancel();
     try {
