@@ -26,7 +26,8 @@ fs::path testData()
 /// The whole app on the headless machine, from one of the package's descriptors, with a data folder of its own.
 class HostJourney : public ::testing::Test {
 protected:
-    void open(const std::string& descriptor, bool probeAsAshgrove = false)
+    void open(const std::string& descriptor, bool probeAsAshgrove = false,
+              std::vector<std::pair<std::string, std::string>> settings = {})
     {
         data = fs::temp_directory_path() /
                ("glimmer-journey-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -39,6 +40,7 @@ protected:
         drive::DriveOptions options;
         options.app.descriptor = packageFolder() / "descriptors" / descriptor;
         options.app.dataDir = data;
+        options.app.settings = std::move(settings);
         std::string error;
         driver = drive::Driver::open(options, error);
         ASSERT_TRUE(driver) << error;
@@ -157,6 +159,51 @@ TEST_F(HostJourney, AGameChosenInThePickerUsesTheWholeBridgeAndLeavesNothingBehi
     run("shot " + (data / "after.png").string());
     EXPECT_EQ(statsWithoutTextures(), before);
     EXPECT_LE(textureBytes, texturesBefore);
+}
+
+TEST_F(HostJourney, TheSingleGameBuildWithoutItsGameLeavesWithAMessageAndThePickersQuitLeaves)
+{
+    open("player.xml", false, {{"mod", "single"}});
+    run("wait 5");
+    const auto events = run("events");
+    bool exited = false;
+    for (const auto& event : events["events"]) {
+        exited = exited || event["kind"] == "exit";
+    }
+    EXPECT_TRUE(exited) << "a single-game build whose game does not load never stays on a dead screen";
+    const auto logs = texts(events, "log");
+    EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](const std::string& line) {
+        return line.find("could not load game") != std::string::npos;
+    }));
+
+    open("player.xml");
+    run("wait 2");
+    run("tap btn_quit");
+    bool quit = false;
+    const auto after = run("events");
+    for (const auto& event : after["events"]) {
+        quit = quit || event["kind"] == "exit";
+    }
+    EXPECT_TRUE(quit) << after.dump();
+}
+
+TEST_F(HostJourney, TapToResumeHoldsTheGameUntilTheTap)
+{
+    open("player.xml", true, {{"tap", "true"}});
+    run("wait 2");
+    run("tap btn_loadgame_ashgrove");
+    run("wait 4");
+    run("events");
+    run("deactivate");
+    run("activate");
+    run("wait 1");
+    EXPECT_TRUE(hasNode(run("tree"), "tapToResume", true));
+    auto logs = texts(run("events"), "log");
+    EXPECT_EQ(std::count(logs.begin(), logs.end(), "API log:heard:zkwGameResumed"), 0);
+    run("tap 512 300");
+    logs = texts(run("events"), "log");
+    EXPECT_EQ(std::count(logs.begin(), logs.end(), "API log:heard:zkwGameResumed"), 1);
+    EXPECT_FALSE(hasNode(run("tree"), "tapToResume", false));
 }
 
 TEST_F(HostJourney, TheDesktopBuildRunsTheDesktopContextWithItsConsole)
