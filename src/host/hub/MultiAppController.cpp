@@ -448,7 +448,7 @@ void MultiAppController::onMainKeyDown(runtime::KeyboardEvent& event)
     if (event.key() != runtime::Key::Back && event.code() != BACK_KEY_CODE) {
         return;
     }
-    host().textDebug("Back Button Pressed:" + std::to_string(BACK_KEY_CODE));
+    host().textDebug("Back Button Pressed:" + std::to_string(event.code()));
     if (showingMoreGames()) {
         closeMoreGames();
         stopKey(event);
