@@ -52,7 +52,7 @@ FlowTable makeFlowTable()
         {"3", MenuAction::MORE_GAMES},
         {"4", MenuAction::QUIT},
         {"btn_promo", MenuAction::PROMOTION},
-        {"btn_common_menu", MenuAction::BACK_FROM_CREDITS},
+        {"btn_common_menu", MenuAction::BACK_TO_MENU},
         {"StoryMode", MenuAction::PLAY, GameMode::STORY},
         {"CasualMode", MenuAction::PLAY, GameMode::ARCADE},
         {"MatchThreeMode", MenuAction::PLAY, GameMode::MATCH_THREE},

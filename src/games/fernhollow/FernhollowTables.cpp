@@ -41,6 +41,7 @@ FlowTable makeFlowTable()
         {"2", MenuAction::CREDITS},
         {"3", MenuAction::MORE_GAMES},
         {"4", MenuAction::QUIT},
+        {"btn_common_menu", MenuAction::BACK_TO_MENU},
         {"StoryMode", MenuAction::PLAY, GameMode::STORY},
         {"ArcadeMode", MenuAction::PLAY, GameMode::ARCADE},
         {"MatchThreeMode", MenuAction::PLAY, GameMode::MATCH_THREE},
