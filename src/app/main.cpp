@@ -1,4 +1,27 @@
+#include <chrono>
+#include <memory>
+
+#include <fmt/format.h>
+
 #include "app/AppMain.h"
+#include "app/AppWorld.h"
+#include "platform/desktop/DesktopMachine.h"
+#include "platform/desktop/LeakCheck.h"
+#include "runtime/render/GlCompositor.h"
+
+namespace {
+
+runtime::CompositorFactory glCompositor()
+{
+    return [](std::function<void()> present) { return std::make_unique<runtime::GlCompositor>(std::move(present)); };
+}
+
+std::uint64_t freshSeed()
+{
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -6,5 +29,31 @@ int main(int argc, char** argv)
     if (auto exitCode = app::parseOptions(argc, argv, options)) {
         return *exitCode;
     }
-    return 0;
+    // The descriptor is checked before any window opens, so that a wrong one shows no window at all.
+    const auto package = platform::desktop::packageFolder(platform::desktop::PathSources::ofProcess());
+    const auto descriptor = app::descriptorPath(options, package);
+    if (const auto problem = app::checkDescriptor(descriptor)) {
+        fmt::print(stderr, "glimmerhall: {}\n", *problem);
+        return 1;
+    }
+
+    platform::desktop::DesktopOptions desktop;
+    desktop.dataDir = options.dataDir;
+    desktop.arguments.assign(argv + 1, argv + argc);
+    desktop.trace = options.trace;
+    desktop.compositor = glCompositor();
+    std::string error;
+    auto machine = platform::desktop::DesktopMachine::open(std::move(desktop), error);
+    if (!machine) {
+        fmt::print(stderr, "glimmerhall: {}\n", error);
+        return 1;
+    }
+    int exitCode = 0;
+    {
+        app::AppWorld world(*machine, options, descriptor, freshSeed());
+        exitCode = world.runner().run();
+    }
+    platform::desktop::checkLeaksBeforeGlGoes();
+    machine.reset();
+    return exitCode;
 }

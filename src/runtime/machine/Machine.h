@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/input/InputEvent.h"
+#include "runtime/machine/OutputEvent.h"
 
 namespace runtime {
 
@@ -20,6 +21,12 @@ class Window;
 class AudioDevice;
 class LinkOpener;
 class NativeExtensions;
+
+/// Input as it arrives, with the window it arrived in.
+struct WindowInput {
+    std::uint32_t window = 0;
+    InputEvent event;
+};
 
 struct MachinePaths {
     /// Where the package lies: descriptors, module files and plain packaged files.
@@ -35,13 +42,14 @@ public:
     virtual Clock& clock() = 0;
     virtual const MachinePaths& paths() const = 0;
 
-    /// The main window, opened at `width` x `height` logical units on first use.
+    /// The main window, open from the machine's start at the size it was asked for.
     virtual Window& mainWindow() = 0;
-    /// A further window (the desktop test console); null where the machine has none.
+    /// A further tool window of fixed size beside the main one (the desktop test console); null where the machine
+    /// has none. Closing it by hand arrives as `WindowClosedInput`.
     virtual std::unique_ptr<Window> openWindow(const std::string& title, int width, int height) = 0;
 
     /// Input that has arrived since the last call, in order.
-    virtual std::vector<InputEvent> takeInput() = 0;
+    virtual std::vector<WindowInput> takeInput() = 0;
     /// Sleeps until input arrives or the clock reaches `untilMs` (never, without one). Headless: returns at once.
     virtual void waitForInput(std::optional<double> untilMs) = 0;
     /// Wakes a `waitForInput` from another thread (a finished download).
@@ -51,11 +59,14 @@ public:
     virtual AudioDevice& audio() = 0;
     /// Opens web and store links outside the app.
     virtual LinkOpener& links() = 0;
-    /// The native extensions this machine implements itself (device identity, system log, opening links).
+    /// The native extensions this machine implements itself (the device's identity, the system log).
     virtual NativeExtensions& extensions() = 0;
 
     /// The arguments the app was invoked with, for invocation events.
     virtual const std::vector<std::string>& arguments() const = 0;
+
+    /// Hands over something that left the app, for the record of a run (headless) or the trace (desktop).
+    virtual void report(OutputEvent event) = 0;
 };
 
 }  // namespace runtime

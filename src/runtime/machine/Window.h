@@ -3,6 +3,7 @@
 /// desktop test console opens a second one.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,14 +13,22 @@ namespace runtime {
 
 class Compositor;
 
+/// Makes the compositor of a window, once the window's GL ES 2 context is current. `present` shows a finished
+/// frame (the window swaps its buffers); the compositor calls it at the end of each frame.
+using CompositorFactory = std::function<std::unique_ptr<Compositor>(std::function<void()> present)>;
+
 class Window : public StageWindow {
 public:
     virtual std::uint32_t id() const = 0;
 
     /// Draws into this window. The compositor's frame ends by showing it.
     virtual Compositor& compositor() = 0;
+    /// Makes this window the one that drawing goes to; the run loop calls it before each frame it draws here.
+    virtual void makeCurrent() = 0;
 
     virtual void setTitle(const std::string& title) = 0;
+    /// Brings the window in front of the others (the console, once it is filled).
+    virtual void raise() = 0;
     virtual void close() = 0;
 };
 

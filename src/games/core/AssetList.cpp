@@ -1,0 +1,156 @@
+#include "games/core/AssetList.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "runtime/modules/ModuleFile.h"
+
+namespace games {
+namespace {
+
+constexpr const char* ASSET_ELEMENT = "asset";
+constexpr const char* LABEL_ELEMENT = "btnText";
+
+template <class T>
+std::optional<T> optionalOf(const pugi::xml_node& node, const char* name, T (*read)(const pugi::xml_node&, const char*))
+{
+    if (!runtime::xmlHas(node, name)) {
+        return std::nullopt;
+    }
+    return read(node, name);
+}
+
+std::optional<int> optionalInt(const pugi::xml_node& node, const char* name)
+{
+    if (!runtime::xmlHas(node, name)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(runtime::xmlInteger(node, name));
+}
+
+ButtonLabel labelOf(const pugi::xml_node& node)
+{
+    ButtonLabel label;
+    label.text = runtime::xmlText(node, "text");
+    label.font = runtime::xmlText(node, "font");
+    label.size = runtime::xmlUnsigned(node, "size");
+    label.color = static_cast<std::uint32_t>(runtime::xmlNumber(node, "color"));
+    label.width = runtime::xmlNumber(node, "width");
+    label.align = runtime::xmlText(node, "align");
+    label.x = runtime::xmlNumber(node, "pX");
+    label.y = runtime::xmlNumber(node, "pY");
+    return label;
+}
+
+AssetEntry entryOf(const pugi::xml_node& node)
+{
+    AssetEntry entry;
+    entry.node = node;
+    entry.type = runtime::xmlText(node, "type");
+    entry.name = runtime::xmlText(node, "name");
+    entry.btnName = runtime::xmlText(node, "btnName");
+    entry.bdName = runtime::xmlText(node, "bdName");
+    entry.pX = runtime::xmlNumber(node, "pX");
+    entry.pY = runtime::xmlNumber(node, "pY");
+    entry.sX = runtime::xmlNumber(node, "sX");
+    entry.sY = runtime::xmlNumber(node, "sY");
+    entry.alpha = runtime::xmlNumber(node, "alpha");
+    entry.rot = runtime::xmlNumber(node, "rot");
+    entry.adjustPos = optionalOf<bool>(node, "adjustPos", runtime::xmlFlag);
+    entry.sceneNum = optionalOf<std::uint32_t>(node, "sceneNum", runtime::xmlUnsigned);
+    entry.windowToDestroy = optionalOf<bool>(node, "windowToDestroy", runtime::xmlFlag);
+    entry.removeListener = optionalOf<bool>(node, "removeListener", runtime::xmlFlag);
+    entry.showDialog = optionalInt(node, "showDialog");
+    entry.hoType = optionalInt(node, "hoType");
+    entry.memoCount = optionalOf<std::uint32_t>(node, "memoCount", runtime::xmlUnsigned);
+    if (const pugi::xml_node label = node.child(LABEL_ELEMENT)) {
+        entry.label = labelOf(label);
+    }
+    entry.up = runtime::xmlText(node, "up");
+    entry.down = runtime::xmlText(node, "down");
+    return entry;
+}
+
+}  // namespace
+
+const std::string& AssetEntry::key() const
+{
+    if (type == "bd") {
+        return bdName.empty() ? name : bdName;
+    }
+    const bool named = type == "g" || type == "mc";
+    return named || btnName.empty() ? name : btnName;
+}
+
+bool AssetEntry::placed() const
+{
+    return type != "itmulti" && type != "itshop" && type != "text" && type != "bdf";
+}
+
+std::vector<std::string> AssetEntry::missingPlacement() const
+{
+    std::vector<std::string> missing;
+    for (const char* attribute : {"sX", "sY", "alpha"}) {
+        if (!runtime::xmlHas(node, attribute)) {
+            missing.emplace_back(attribute);
+        }
+    }
+    return missing;
+}
+
+AssetList::AssetList(runtime::XmlDocument document)
+    : document_(std::make_shared<const runtime::XmlDocument>(std::move(document)))
+{
+    // Comments and elements of other names are not assets.
+    for (const pugi::xml_node node : document_->root().children(ASSET_ELEMENT)) {
+        entries_.push_back(entryOf(node));
+    }
+}
+
+runtime::Result<AssetList> AssetList::parse(std::string_view text)
+{
+    auto document = runtime::XmlDocument::parse(text);
+    if (!document) {
+        return runtime::Failure{document.error()};
+    }
+    return AssetList(std::move(*document));
+}
+
+AssetList AssetList::load(const runtime::ModuleFile& module, std::string_view path)
+{
+    auto document = module.readXml(path);
+    if (!document) {
+        module.tell(fmt::format("layout {} cannot be read: {}", path, document.error()));
+        return {};
+    }
+    AssetList list(std::move(*document));
+    for (const std::string& problem : list.check()) {
+        module.tell(fmt::format("layout {}: {}", path, problem));
+    }
+    return list;
+}
+
+const AssetEntry* AssetList::find(std::string_view key) const
+{
+    for (const AssetEntry& entry : entries_) {
+        if (entry.key() == key) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> AssetList::check() const
+{
+    std::vector<std::string> problems;
+    for (const AssetEntry& entry : entries_) {
+        const std::vector<std::string> missing = entry.placed() ? entry.missingPlacement() : std::vector<std::string>{};
+        if (!missing.empty()) {
+            problems.push_back(fmt::format("asset \"{}\" of type \"{}\" has no {} and stays invisible", entry.key(),
+                                           entry.type, fmt::join(missing, ", ")));
+        }
+    }
+    return problems;
+}
+
+}  // namespace games

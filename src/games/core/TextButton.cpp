@@ -1,0 +1,20 @@
+#include "games/core/TextButton.h"
+
+#include "games/core/Game.h"
+
+namespace games {
+
+TextButton::TextButton(Game& game, std::string_view text, Label label, runtime::Ref<runtime::Picture> picture)
+    : Button(game, std::move(picture), true)
+{
+    Text::Style style;
+    style.font = game.table().widgets.textButtonFont;
+    style.size = label.size;
+    style.color = label.color;
+    style.align = label.align;
+    label_ = runtime::make<Text>(game.fonts(), text, std::move(style));
+    label_->setPosition(label.position.x, label.position.y);
+    addChild(label_);
+}
+
+}  // namespace games

@@ -1,0 +1,27 @@
+#pragma once
+/// Where a memory board's cards lie once dealt: a grid of homes, filled row by row, each home the centre of its cell.
+/// A cell is as large as the card at that place, unless the grid fixes its size.
+
+#include <optional>
+
+#include "runtime/render/Geometry.h"
+
+namespace games {
+
+struct MemoryHomes {
+    int columns = 7;
+    /// The top-left corner of the grid.
+    runtime::Point origin{10, 28};
+    /// Every cell's size, when the grid fixes it.
+    std::optional<runtime::Size> cell;
+
+    /// The centre of home `k` for a card of `cardSize`.
+    runtime::Point home(int k, runtime::Size cardSize) const
+    {
+        const runtime::Size size = cell.value_or(cardSize);
+        return {origin.x + size.width / 2 + (k % columns) * size.width,
+                origin.y + size.height / 2 + static_cast<double>(k / columns) * size.height};
+    }
+};
+
+}  // namespace games

@@ -1,0 +1,29 @@
+#pragma once
+/// Where the desktop app finds its package and keeps its data. The package lies beside the executable (the
+/// build's package/ next to bin/, or an installation's share/glimmerhall) unless GLIMMER_PACKAGE names it; data
+/// lives in the XDG data folder.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform::desktop {
+
+/// What the folders are worked out from: the environment and the executable's own path.
+struct PathSources {
+    std::optional<std::string> packageVariable;  // GLIMMER_PACKAGE
+    std::optional<std::string> dataHome;         // XDG_DATA_HOME
+    std::optional<std::string> home;             // HOME
+    std::filesystem::path executable;
+
+    /// The sources of this process.
+    static PathSources ofProcess();
+};
+
+/// The package folder: the first candidate that exists, or the first candidate when none does, so that what
+/// is missing can be named.
+std::filesystem::path packageFolder(const PathSources& sources);
+/// $XDG_DATA_HOME/glimmerhall, or ~/.local/share/glimmerhall when that is unset or not absolute.
+std::filesystem::path dataFolder(const PathSources& sources);
+
+}  // namespace platform::desktop

@@ -1,0 +1,192 @@
+#include "platform/desktop/GlWindow.h"
+
+#include "platform/desktop/LeakCheck.h"
+#include "runtime/render/Compositor.h"
+
+namespace platform::desktop {
+
+namespace {
+
+SDL_SystemCursor systemCursor(runtime::Cursor cursor)
+{
+    switch (cursor) {
+    case runtime::Cursor::Hand:
+        return SDL_SYSTEM_CURSOR_HAND;
+    case runtime::Cursor::Text:
+        return SDL_SYSTEM_CURSOR_IBEAM;
+    case runtime::Cursor::Arrow:
+        break;
+    }
+    return SDL_SYSTEM_CURSOR_ARROW;
+}
+
+}  // namespace
+
+std::unique_ptr<GlWindow> GlWindow::open(const WindowOptions& options, const runtime::CompositorFactory& compositor,
+                                         std::string& error)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // The compositor keeps its frame in a framebuffer of its own; the window's needs neither depth nor stencil.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    if (options.utility) {
+        flags |= SDL_WINDOW_UTILITY;
+    }
+    auto window = std::make_unique<GlWindow>(OpenKey{});
+    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags);
+    if (!window->window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    window->context_ = SDL_GL_CreateContext(window->window_);
+    if (!window->context_) {
+        error = std::string("cannot make an OpenGL ES 2 context: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(window->window_, window->context_);
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    SDL_Window* sdl = window->window_;
+    window->compositor_ = compositor([sdl] { SDL_GL_SwapWindow(sdl); });
+    if (!window->compositor_) {
+        error = "cannot make a compositor for the window";
+        return nullptr;
+    }
+    return window;
+}
+
+GlWindow::~GlWindow()
+{
+    close();
+}
+
+int GlWindow::width() const
+{
+    int w = 0;
+    if (window_) {
+        SDL_GetWindowSize(window_, &w, nullptr);
+    }
+    return w;
+}
+
+int GlWindow::height() const
+{
+    int h = 0;
+    if (window_) {
+        SDL_GetWindowSize(window_, nullptr, &h);
+    }
+    return h;
+}
+
+int GlWindow::pixelWidth() const
+{
+    int w = 0;
+    if (window_) {
+        SDL_GL_GetDrawableSize(window_, &w, nullptr);
+    }
+    return w;
+}
+
+int GlWindow::pixelHeight() const
+{
+    int h = 0;
+    if (window_) {
+        SDL_GL_GetDrawableSize(window_, nullptr, &h);
+    }
+    return h;
+}
+
+void GlWindow::makeCurrent()
+{
+    if (window_ && SDL_GL_GetCurrentContext() != context_) {
+        SDL_GL_MakeCurrent(window_, context_);
+    }
+}
+
+void GlWindow::setTitle(const std::string& title)
+{
+    if (window_) {
+        SDL_SetWindowTitle(window_, title.c_str());
+    }
+}
+
+void GlWindow::raise()
+{
+    if (window_) {
+        SDL_RaiseWindow(window_);
+    }
+}
+
+void GlWindow::setFullScreen(bool on)
+{
+    if (window_) {
+        SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+}
+
+bool GlWindow::fullScreen() const
+{
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void GlWindow::setCursor(runtime::Cursor cursor)
+{
+    if (cursor == cursorKind_ && cursor_) {
+        return;
+    }
+    SDL_Cursor* next = SDL_CreateSystemCursor(systemCursor(cursor));
+    if (!next) {
+        return;
+    }
+    SDL_SetCursor(next);
+    if (cursor_) {
+        SDL_FreeCursor(cursor_);
+    }
+    cursor_ = next;
+    cursorKind_ = cursor;
+}
+
+void GlWindow::setKeepAwake(bool on)
+{
+    if (on) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+void GlWindow::close()
+{
+    if (!window_) {
+        return;
+    }
+    checkLeaksBeforeGlGoes();
+    // The compositor lets go of its GL objects in its own context.
+    if (context_) {
+        SDL_GL_MakeCurrent(window_, context_);
+    }
+    compositor_.reset();
+    if (context_) {
+        SDL_GL_MakeCurrent(window_, nullptr);
+        SDL_GL_DeleteContext(context_);
+        context_ = nullptr;
+    }
+    if (cursor_) {
+        SDL_SetCursor(SDL_GetDefaultCursor());
+        SDL_FreeCursor(cursor_);
+        cursor_ = nullptr;
+    }
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,15 @@
+#include "platform/desktop/LeakCheck.h"
+
+// Defined by LeakSanitizer when the build has it; otherwise null.
+extern "C" void __lsan_do_leak_check() __attribute__((weak));
+
+namespace platform::desktop {
+
+void checkLeaksBeforeGlGoes()
+{
+    if (__lsan_do_leak_check) {
+        __lsan_do_leak_check();
+    }
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,87 @@
+#include "platform/headless/HeadlessMachine.h"
+
+#include <cstdlib>
+
+#include "platform/desktop/MachineExtensions.h"
+
+namespace platform::headless {
+
+namespace {
+
+constexpr const char* OFFSCREEN = "offscreen";
+constexpr const char* HEADLESS_DEVICE = "headless";
+constexpr const char* PACKAGE_NAME = "glimmerhall";
+
+}  // namespace
+
+std::unique_ptr<HeadlessMachine> HeadlessMachine::open(HeadlessOptions options, std::string& error)
+{
+    // The same software rasteriser on every machine, GPU or not, so that recorded pixels compare.
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, OFFSCREEN);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot start SDL's offscreen video: ") + SDL_GetError();
+        return nullptr;
+    }
+    auto machine = std::make_unique<HeadlessMachine>(OpenKey{}, std::move(options));
+    const auto& opts = machine->options_;
+    machine->main_ =
+        desktop::GlWindow::open({"glimmerhall", opts.width, opts.height, false, false, false}, opts.compositor, error);
+    if (!machine->main_) {
+        return nullptr;
+    }
+    return machine;
+}
+
+HeadlessMachine::HeadlessMachine(OpenKey, HeadlessOptions options)
+    : options_(std::move(options)), audio_(clock_,
+                                           [this](const std::string& name) {
+                                               report({runtime::OutputKinds::SOUND, {{"name", name}}});
+                                           }),
+      links_([this](const std::string& url) { report(runtime::OutputEvent::text(runtime::OutputKinds::URL, url)); }),
+      // Calls reach the record through the extension bridge's observer; a fixed identity keeps runs alike.
+      extensions_(desktop::makeMachineExtensions({HEADLESS_DEVICE, PACKAGE_NAME}, {}))
+{
+}
+
+HeadlessMachine::~HeadlessMachine()
+{
+    main_.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<runtime::Window> HeadlessMachine::openWindow(const std::string& title, int width, int height)
+{
+    std::string error;
+    auto window = desktop::GlWindow::open({title, width, height, false, true, false}, options_.compositor, error);
+    main_->makeCurrent();
+    return window;
+}
+
+std::vector<runtime::WindowInput> HeadlessMachine::takeInput()
+{
+    std::vector<runtime::WindowInput> taken(input_.begin(), input_.end());
+    input_.clear();
+    return taken;
+}
+
+void HeadlessMachine::pushInput(runtime::InputEvent event)
+{
+    pushInput(main_->id(), std::move(event));
+}
+
+void HeadlessMachine::pushInput(std::uint32_t window, runtime::InputEvent event)
+{
+    auto& input = input_.emplace_back();
+    input.window = window;
+    input.event = std::move(event);
+}
+
+std::vector<runtime::OutputEvent> HeadlessMachine::takeOutput()
+{
+    std::vector<runtime::OutputEvent> taken;
+    taken.swap(output_);
+    return taken;
+}
+
+}  // namespace platform::headless

@@ -1,0 +1,45 @@
+#pragma once
+/// Something that left the app: a log line, a game state, a link opened, a request, an extension call, a sound,
+/// an error that escaped a handler, the exit. A recorded run keeps them for the driver's `events`; the desktop
+/// prints them when asked to trace.
+
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace runtime {
+
+namespace OutputKinds {
+inline constexpr const char* LOG = "log";
+inline constexpr const char* STATE = "state";
+inline constexpr const char* URL = "url";
+inline constexpr const char* HTTP = "http";
+inline constexpr const char* EXTENSION = "extension";
+inline constexpr const char* SOUND = "sound";
+inline constexpr const char* ERROR = "error";
+inline constexpr const char* EXIT = "exit";
+}  // namespace OutputKinds
+
+struct OutputEvent {
+    std::string kind;
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+
+    /// The event as the driver writes it: its fields with "kind" first.
+    nlohmann::ordered_json toJson() const
+    {
+        nlohmann::ordered_json out;
+        out["kind"] = kind;
+        for (const auto& [key, value] : fields.items()) {
+            out[key] = value;
+        }
+        return out;
+    }
+
+    static OutputEvent text(std::string kind, std::string text)
+    {
+        return {std::move(kind), {{"text", std::move(text)}}};
+    }
+};
+
+}  // namespace runtime

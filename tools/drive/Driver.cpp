@@ -1,0 +1,273 @@
+#include "drive/Driver.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <thread>
+
+#include "drive/CommandWords.h"
+#include "platform/desktop/DesktopPaths.h"
+#include "platform/desktop/LeakCheck.h"
+#include "runtime/render/GlCompositor.h"
+#include "runtime/render/Image.h"
+
+namespace drive {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+/// How long a new request may take, in real time, before `wait` moves the clock on without it.
+constexpr auto REQUEST_GRACE = std::chrono::seconds(1);
+/// The longest `wait`, so that a typo cannot run frames for a year.
+constexpr double LONGEST_WAIT_S = 24 * 3600;
+
+std::filesystem::path freshDataDir()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "glimmerhall-drive-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        return {};
+    }
+    return pattern;
+}
+
+}  // namespace
+
+Driver::Driver(OpenKey, const DriveOptions& options) : options_(options) {}
+
+std::unique_ptr<Driver> Driver::open(const DriveOptions& options, std::string& error, const app::AppWorld::Build& build)
+{
+    auto driver = std::make_unique<Driver>(OpenKey{}, options);
+    const auto package = platform::desktop::packageFolder(platform::desktop::PathSources::ofProcess());
+    const auto descriptor = app::descriptorPath(options.app, package);
+    if (const auto problem = app::checkDescriptor(descriptor)) {
+        error = *problem;
+        return nullptr;
+    }
+    platform::headless::HeadlessOptions headless;
+    headless.width = options.width;
+    headless.height = options.height;
+    headless.paths.package = package;
+    if (options.app.dataDir) {
+        headless.paths.data = *options.app.dataDir;
+    } else {
+        driver->ownDataDir_ = freshDataDir();
+        if (driver->ownDataDir_.empty()) {
+            error = "cannot make a temporary data folder";
+            return nullptr;
+        }
+        headless.paths.data = driver->ownDataDir_;
+    }
+    headless.compositor = [](std::function<void()> present) {
+        return std::make_unique<runtime::GlCompositor>(std::move(present));
+    };
+    driver->machine_ = platform::headless::HeadlessMachine::open(std::move(headless), error);
+    if (!driver->machine_) {
+        return nullptr;
+    }
+    driver->world_ =
+        std::make_unique<app::AppWorld>(*driver->machine_, driver->options_.app, descriptor, options.seed, build);
+    driver->world_->runner().turn(false);
+    return driver;
+}
+
+Driver::~Driver()
+{
+    shutdown();
+    world_.reset();
+    platform::desktop::checkLeaksBeforeGlGoes();
+    machine_.reset();
+    if (!ownDataDir_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(ownDataDir_, ignored);
+    }
+}
+
+void Driver::shutdown()
+{
+    if (ended_ || !world_) {
+        return;
+    }
+    if (!world_->runner().quitting()) {
+        send(runtime::LifeCycleInput{runtime::LifeCycle::Exit});
+    }
+    noteExit();
+}
+
+void Driver::noteExit()
+{
+    if (!ended_ && world_->runner().quitting()) {
+        ended_ = true;
+        machine_->report({runtime::OutputKinds::EXIT, {{"code", world_->runner().exitCode()}}});
+    }
+}
+
+void Driver::run(std::istream& in, std::ostream& out)
+{
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) {
+            continue;
+        }
+        if (line.back() == '\r') {
+            line.pop_back();
+        }
+        out << execute(line).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+        out.flush();
+    }
+    shutdown();
+}
+
+Json Driver::execute(std::string_view line)
+{
+    const auto words = split(line);
+    if (words.empty()) {
+        return failure("no command");
+    }
+    const std::string& command = words.front();
+    // Once the app has quit, what it left behind can still be read.
+    if (command == "events") {
+        return events();
+    }
+    if (ended_) {
+        return failure("the app has ended");
+    }
+    auto answer = perform(command, words, line);
+    noteExit();
+    return answer;
+}
+
+Json Driver::perform(const std::string& command, const Words& words, std::string_view line)
+{
+    if (command == "wait") {
+        return wait(words);
+    }
+    if (command == "tap") {
+        return tap(words, line);
+    }
+    if (command == "doubletap") {
+        return doubleTap(words);
+    }
+    if (command == "press") {
+        return pointer(words, runtime::PointerPhase::Press);
+    }
+    if (command == "move") {
+        return pointer(words, runtime::PointerPhase::Move);
+    }
+    if (command == "release") {
+        return pointer(words, runtime::PointerPhase::Release);
+    }
+    if (command == "key") {
+        return key(words);
+    }
+    if (command == "type") {
+        send(runtime::TextInput{rest(line)});
+        return ok();
+    }
+    if (command == "deactivate" || command == "activate") {
+        send(runtime::LifeCycleInput{command == "activate" ? runtime::LifeCycle::Activate
+                                                           : runtime::LifeCycle::Deactivate});
+        return ok();
+    }
+    if (command == "tree") {
+        Json answer = ok();
+        answer["nodes"] = dumpTree(world_->stage(), describers_);
+        return answer;
+    }
+    if (command == "shot") {
+        return shot(words, line);
+    }
+    if (command == "stats") {
+        return stats();
+    }
+    return failure("unknown command \"" + command + "\"");
+}
+
+Json Driver::wait(const Words& words)
+{
+    const auto seconds = words.size() == 2 ? number(words[1]) : std::nullopt;
+    if (!seconds || *seconds < 0 || *seconds > LONGEST_WAIT_S) {
+        return failure("wait takes a number of seconds");
+    }
+    auto& runner = world_->runner();
+    // A request in flight is given a moment of real time first, so that its answer lands in this wait.
+    const auto giveUp = std::chrono::steady_clock::now() + REQUEST_GRACE;
+    runner.turn(false);
+    while (runner.busy() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        runner.turn(false);
+    }
+    runUntil(machine_->clock().nowMs() + *seconds * 1000);
+    return ok();
+}
+
+void Driver::runUntil(double untilMs)
+{
+    auto& runner = world_->runner();
+    auto& clock = machine_->manualClock();
+    runner.turn(false);
+    while (true) {
+        const auto next = runner.nextDueMs();
+        if (!next || *next > untilMs) {
+            break;
+        }
+        // Something due now has just run; the scheduler moves its due times on, so the clock need not.
+        clock.set(std::max(*next, clock.nowMs()));
+        runner.turn(false);
+        if (*next <= clock.nowMs() && runner.nextDueMs() == next) {
+            break;  // a due time that does not move on would hold the driver for ever
+        }
+    }
+    clock.set(untilMs);
+    runner.turn(false);
+}
+
+Json Driver::shot(const Words& words, std::string_view line)
+{
+    if (words.size() < 2) {
+        return failure("shot takes a FILE");
+    }
+    const std::filesystem::path file = rest(line);
+    world_->runner().draw();
+    const auto image = machine_->mainWindow().compositor().readPixels();
+    const auto png = runtime::encodePng(image);
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    out.close();
+    if (!out) {
+        return failure("cannot write " + file.string());
+    }
+    Json answer = ok();
+    answer["file"] = file.string();
+    answer["width"] = image.width();
+    answer["height"] = image.height();
+    return answer;
+}
+
+Json Driver::events()
+{
+    Json list = Json::array();
+    for (const auto& event : machine_->takeOutput()) {
+        list.push_back(event.toJson());
+    }
+    Json answer = ok();
+    answer["events"] = std::move(list);
+    return answer;
+}
+
+Json Driver::stats()
+{
+    const auto stage = world_->stage().stats();
+    Json answer = ok();
+    answer["nodes"] = stage.nodes;
+    answer["listeners"] = stage.listeners;
+    answer["tweens"] = world_->scheduler().liveTweens();
+    answer["timers"] = world_->scheduler().liveTimers();
+    answer["sounds"] = world_->sound().playingCount();
+    answer["textureBytes"] = machine_->mainWindow().compositor().textureBytes();
+    return answer;
+}
+
+}  // namespace drive

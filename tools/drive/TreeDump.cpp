@@ -1,0 +1,61 @@
+#include "drive/TreeDump.h"
+
+#include <cmath>
+
+#include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
+
+namespace drive {
+
+namespace {
+
+/// Hundredths are plenty for stage units and keep the answers short and stable.
+double rounded(double value)
+{
+    return std::round(value * 100) / 100;
+}
+
+void visit(runtime::Stage& stage, const runtime::DisplayObject& node, int depth,
+           const std::vector<NodeDescriber>& describers, nlohmann::ordered_json& out)
+{
+    if (!node.visible()) {
+        return;
+    }
+    nlohmann::ordered_json entry;
+    entry["depth"] = depth;
+    entry["class"] = node.className();
+    if (!node.name().empty()) {
+        entry["name"] = node.name();
+    }
+    if (!node.symbol().empty()) {
+        entry["symbol"] = node.symbol();
+    }
+    if (const auto* field = dynamic_cast<const runtime::TextField*>(&node)) {
+        entry["text"] = field->text();
+    }
+    for (const auto& describe : describers) {
+        describe(node, entry);
+    }
+    const auto box = node.bounds(nullptr);
+    entry["box"] = {rounded(box.x), rounded(box.y), rounded(box.width), rounded(box.height)};
+    if (const auto hit = stage.reachablePoint(node)) {
+        entry["hit"] = {rounded(hit->x), rounded(hit->y)};
+    }
+    out.push_back(std::move(entry));
+    if (const auto* container = dynamic_cast<const runtime::Container*>(&node)) {
+        for (const auto& child : container->children()) {
+            visit(stage, *child, depth + 1, describers, out);
+        }
+    }
+}
+
+}  // namespace
+
+nlohmann::ordered_json dumpTree(runtime::Stage& stage, const std::vector<NodeDescriber>& describers)
+{
+    nlohmann::ordered_json nodes = nlohmann::ordered_json::array();
+    visit(stage, stage, 0, describers, nodes);
+    return nodes;
+}
+
+}  // namespace drive
