@@ -12,10 +12,10 @@ namespace {
 constexpr int BOX_DEPTH = 1;
 }  // namespace
 
-InGameAd::InGameAd(runtime::Stage& stage, AdvertSources sources, std::string feedId, AdvertPorts& ports, double scaleX,
+InGameAd::InGameAd(runtime::Stage& stage, AdvertSources sources, std::string feedId, AdvertPorts ports, double scaleX,
                    double scaleY)
-    : stage_(&stage), sources_(std::move(sources)), feedId_(std::move(feedId)), ports_(ports), scaleX_(scaleX),
-      scaleY_(scaleY)
+    : stage_(&stage), sources_(std::move(sources)), feedId_(std::move(feedId)), ports_(std::move(ports)),
+      scaleX_(scaleX), scaleY_(scaleY)
 {
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/core/IDisplayServices.h"
 #include "host/services/AdvertRotator.h"
 #include "runtime/display/Stage.h"
 
@@ -24,28 +25,28 @@ struct AdvertSources {
     bool useMoreGames = true;
 };
 
-class InGameAd {
+class InGameAd : public IInGameAd {
 public:
-    using Log = std::function<void(const std::string& text, int level)>;
+    using Log = LogFn;
 
     static constexpr std::size_t MAX_LIST_BYTES = std::size_t{256} * 1024;
 
     /// `stage` and `ports` must outlive the box. `scaleX` and `scaleY` place and scale it (setting `stg`).
-    InGameAd(runtime::Stage& stage, AdvertSources sources, std::string feedId, AdvertPorts& ports, double scaleX = 1,
+    InGameAd(runtime::Stage& stage, AdvertSources sources, std::string feedId, AdvertPorts ports, double scaleX = 1,
              double scaleY = 1);
     ~InGameAd();
     InGameAd(const InGameAd&) = delete;
     InGameAd& operator=(const InGameAd&) = delete;
 
     /// Where the box writes its lines; by default the developer trace.
-    void setLog(Log log) { log_ = std::move(log); }
+    void setLog(Log log) override { log_ = std::move(log); }
 
-    void loadAndShowAd(int x, int y);
-    void showAd();
-    void hideAd();
-    void showNextAd();
+    void loadAndShowAd(int x, int y) override;
+    void showAd() override;
+    void hideAd() override;
+    void showNextAd() override;
     /// Takes the box off the stage for good; a list that arrives later is ignored.
-    void shutdownAd();
+    void shutdownAd() override;
 
     runtime::Sprite* box() const { return box_.get(); }
     AdvertRotator* rotator() const { return rotator_.get(); }
@@ -61,7 +62,7 @@ private:
     runtime::Stage* stage_;
     AdvertSources sources_;
     std::string feedId_;
-    AdvertPorts& ports_;
+    AdvertPorts ports_;
     double scaleX_;
     double scaleY_;
     Log log_;

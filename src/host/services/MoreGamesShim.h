@@ -62,7 +62,7 @@ public:
     static constexpr std::string_view PICTURE_PORTRAIT = "moregamesP.jpg";
 
     /// `close` is run by the page; `baseUrl`, when not empty, stands for the context's service address.
-    MoreGamesShim(runtime::Rect rect, std::function<void()> close, MoreGamesOptions options, MoreGamesPorts& ports,
+    MoreGamesShim(runtime::Rect rect, std::function<void()> close, MoreGamesOptions options, MoreGamesPorts ports,
                   std::string gameId, std::string baseUrl = {});
     ~MoreGamesShim() override;
 
@@ -92,7 +92,7 @@ private:
 
     std::function<void()> close_;
     MoreGamesOptions options_;
-    MoreGamesPorts& ports_;
+    MoreGamesPorts ports_;
     std::string gameId_;
     runtime::Rect page_;
     std::string remoteURL_;

@@ -7,25 +7,26 @@
 #include <string>
 #include <string_view>
 
+#include "host/core/IDisplayServices.h"
 #include "host/services/ServiceLog.h"
 #include "runtime/display/Stage.h"
 #include "runtime/web/WebView.h"
 
 namespace host {
 
-class WebViewReviews {
+class WebViewReviews : public IWebViewReviews {
 public:
     using OpenLink = std::function<void(std::string_view link)>;
 
     /// Starts loading `address` at once; `stage` and `http` must outlive the panel.
     WebViewReviews(runtime::Stage& stage, runtime::HttpClient& http, runtime::Rect rect, OpenLink openLink,
                    std::string address, ServiceLog log);
-    ~WebViewReviews();
+    ~WebViewReviews() override;
     WebViewReviews(const WebViewReviews&) = delete;
     WebViewReviews& operator=(const WebViewReviews&) = delete;
 
-    void show();
-    void hide();
+    void show() override;
+    void hide() override;
     void dispose();
 
     const std::string& remoteURL() const { return remoteURL_; }
