@@ -280,7 +280,10 @@ void ZKGameWrapper::delayedStartup()
                                               bridge::Record{{"coins", 50}, {"name", "Glimmer"}, {"type", "ONE_DAY"}}});
         });
     }
-    host_.extensions.runReferral(host_.ctx->getPlatformName());
+    {
+        auto made = setup();
+        services_->runInstallReport(made, host_.ctx->getPlatformName());
+    }
     if (const auto developer = host_.settings.getSetting("dev")) {
         host_.ctx->developer = developer;
     }
