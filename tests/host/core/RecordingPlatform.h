@@ -37,8 +37,7 @@ public:
     void trace(std::string_view line) override { traces.emplace_back(line); }
     double nowMs() const override { return now; }
     void exitApp() override { ++exits; }
-    DelayHandle readPackagedText(const std::string& name,
-                                 std::function<void(std::optional<std::string>)> done) override
+    DelayHandle readPackagedText(const std::string& name, std::function<void(std::optional<std::string>)> done) override
     {
         if (!delays) {
             return {};
