@@ -79,7 +79,7 @@ public:
                     say("fetched " + std::to_string(result.response.status) + " " + result.response.body);
                 });
         });
-        button("read", 870, 100, 0x806020).listen(runtime::MouseEvents::CLICK, this, [this] {
+        button("read a file", 870, 100, 0x806020).listen(runtime::MouseEvents::CLICK, this, [this] {
             readFirstPackagedFont();
         });
 
@@ -197,6 +197,7 @@ TEST_F(DriverFixture, TreeShowsVisibleNodesInDrawingOrderWithPointsThatReallyTap
     const auto tree = run("tree");
     ASSERT_TRUE(tree["ok"]);
     EXPECT_EQ(tree["nodes"][0]["class"], "Stage");
+    EXPECT_EQ(tree["nodes"][0]["box"], nlohmann::ordered_json({0.0, 0.0, 1024.0, 600.0}));
     const auto* play = node(tree, "play");
     ASSERT_TRUE(play);
     EXPECT_EQ((*play)["class"], "Sprite");
@@ -316,7 +317,7 @@ TEST_F(DriverFixture, APackagedFileReadLandsOnTheTurnThatAskedForIt)
 {
     logs();
     EXPECT_FALSE(driver->world().runner().busy());
-    run("tap read");
+    run("tap read a file");
     const auto texts = logs();
     ASSERT_EQ(texts.size(), 2u);
     const std::string asked = "asked for ";
@@ -325,6 +326,17 @@ TEST_F(DriverFixture, APackagedFileReadLandsOnTheTurnThatAskedForIt)
     const auto size = std::filesystem::file_size(driver->machine().paths().package / path);
     EXPECT_EQ(texts[1], "read " + path + " " + std::to_string(size));
     EXPECT_FALSE(driver->world().runner().busy());
+}
+
+TEST_F(DriverFixture, AMissingDataFolderIsMade)
+{
+    DriveOptions options;
+    options.app.descriptor = folder / "descriptor.xml";
+    options.app.dataDir = folder / "not" / "yet";
+    std::string error;
+    const auto own = Driver::open(options, error, [](app::AppSetup& setup) { return make<DemoRoot>(setup); });
+    ASSERT_TRUE(own) << error;
+    EXPECT_TRUE(std::filesystem::is_directory(*options.app.dataDir));
 }
 
 TEST_F(DriverFixture, AnAppThatQuitsLeavesItsExitToRead)
