@@ -1,0 +1,153 @@
+#pragma once
+// A game on a stage for the mini-game tests: a module made on the fly with small stand-ins for the mini-games'
+// pictures and a scene file, the package's fonts, a scheduler moved by hand, a record with stars, and what the
+// bus heard. Input goes through the stage, as a player's would.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "games/core/CustomEvents.h"
+#include "games/core/Game.h"
+#include "games/core/GameInfo.h"
+#include "games/minigames/MiniGameSetup.h"
+#include "games/minigames/MiniGameTables.h"
+#include "games/minigames/SceneFiles.h"
+#include "runtime/display/FakeWindow.h"
+#include "runtime/display/Stage.h"
+#include "runtime/input/InputEvent.h"
+#include "runtime/modules/ModuleFile.h"
+#include "runtime/modules/Symbols.h"
+#include "runtime/modules/TestModule.h"
+#include "runtime/storage/NamedStores.h"
+#include "runtime/storage/TestFiles.h"
+#include "runtime/text/TextFixtures.h"
+#include "runtime/time/Random.h"
+#include "runtime/time/Scheduler.h"
+
+namespace games::testing {
+
+inline GameTable miniGameTable()
+{
+    GameTable table;
+    table.saveName = "Minigames";
+    table.gameId = "test.minigames";
+    table.tunables = {.SCENE_NUMBERS = 6, .TOTAL_SCENES_STORE = 6, .GAME_TIME = 150};
+    table.record.sceneCount = 6;
+    table.record.modeCount = 4;
+    table.record.completionModes = {HoType::IMAGES};
+    table.record.summedModes = {HoType::IMAGES};
+    return table;
+}
+
+/// A match-three file whose level 0 wants one red gem and has 60 seconds, and whose level 1 has no time row.
+inline std::string matchFile()
+{
+    return R"({"scenes": {
+  "common": {
+    "gems": [{"url": "pictures/gem_blue.png", "type": "blue"}, {"url": "pictures/gem_green.png", "type": "green"},
+             {"url": "pictures/gem_purple.png", "type": "purple"}, {"url": "pictures/gem_red.png", "type": "red"},
+             {"url": "pictures/gem_yellow.png", "type": "yellow"}],
+    "specialGraph": [{"url": "pictures/special_arrow.png", "type": "arrow"},
+                     {"url": "pictures/special_cross.png", "type": "cross"}]},
+  "scene1": {"deco": [{"url": "pictures/bg_match.png", "xPos": 0, "yPos": 0, "type": "bg"}]},
+  "timeArr": [[60, 50, 40]],
+  "toComplete": [[[1, 0, "red"]], [[1, 0, "red"]]]}})";
+}
+
+inline runtime::ModuleContent miniGameModule()
+{
+    runtime::ModuleContent content{{"manifest.xml", runtime::manifestXml()},
+                                   {"assets/Json/Scenes.txt", matchFile()},
+                                   {"assets/Json/Broken.txt", R"({"scenes": {}})"},
+                                   {"pictures/bg_match.png", runtime::pngOf(64, 40)},
+                                   {"pictures/time_bar.png", runtime::pngOf(520, 116)},
+                                   {"pictures/progressBar.png", runtime::pngOf(520, 28)},
+                                   {"pictures/pause_btn.png", runtime::pngOf(140, 140)},
+                                   {"pictures/match_skip_btn.png", runtime::pngOf(300, 112)},
+                                   {"pictures/match_menu_btn.png", runtime::pngOf(300, 112)},
+                                   {"pictures/ButtonBG.png", runtime::pngOf(400, 112)}};
+    for (const char* name : {"gem_blue", "gem_green", "gem_purple", "gem_red", "gem_yellow"}) {
+        content[std::string("pictures/") + name + ".png"] = runtime::pngOf(152, 152);
+    }
+    for (const char* name : {"special_arrow", "special_cross"}) {
+        content[std::string("pictures/") + name + ".png"] = runtime::pngOf(128, 128);
+    }
+    return content;
+}
+
+class MiniGameHarness {
+public:
+    explicit MiniGameHarness(const MiniGameTable& miniGames = ashgroveMiniGames(),
+                             const runtime::ModuleContent& content = miniGameModule())
+        : table_(miniGameTable()), miniGames_(miniGames)
+    {
+        auto opened = runtime::ModuleFile::fromBytes(runtime::zipOf(content), "minigames",
+                                                     [](std::string_view line) { ADD_FAILURE() << line; });
+        EXPECT_TRUE(opened.ok()) << opened.error();
+        module = std::make_shared<const runtime::ModuleFile>(std::move(*opened));
+        game = std::make_unique<Game>(
+            table_, Game::Setup{.stage = *stage,
+                                .scheduler = scheduler,
+                                .random = random,
+                                .fonts = runtime::testing::shippedFonts(),
+                                .symbols = runtime::Symbols::create(module, runtime::testing::shippedFonts()),
+                                .stores = stores,
+                                .log = [this](std::string_view line) { logged.emplace_back(line); }});
+        record = std::make_unique<GameInfo>(table_.record);
+        stage->addChild(game->rootRef());
+        stage->addChild(game->layersRef());
+        for (std::string_view word : {CustomEvents::SCENE_FINISHED, CustomEvents::TIME_END}) {
+            game->bus().listen(word, nullptr, [this, word] { heard.emplace_back(word); });
+        }
+        game->bus().listen(CustomEvents::BUTTON_CLICKED, nullptr, [this](runtime::Event& event) {
+            const ButtonClick* click = payloadOf<ButtonClick>(event);
+            heard.push_back("click " + (click ? click->name : std::string("?")));
+        });
+    }
+
+    MiniGameSetup setup() { return MiniGameSetup{*game, miniGames_, record.get(), {}}; }
+    SceneFile file(std::string_view name = "Json/Scenes.txt") { return *readSceneFile(*game, name); }
+
+    void pointer(runtime::PointerPhase phase, runtime::Point at)
+    {
+        stage->handleInput(runtime::PointerInput{phase, at.x, at.y}, scheduler.nowMs());
+    }
+    /// Presses at `from`, moves by `by` in small steps and releases there.
+    void drag(runtime::Point from, runtime::Point by)
+    {
+        pointer(runtime::PointerPhase::Press, from);
+        for (int step = 1; step <= 4; ++step) {
+            pointer(runtime::PointerPhase::Move, from + by * (step / 4.0));
+        }
+        pointer(runtime::PointerPhase::Release, from + by);
+    }
+    void tap(const runtime::DisplayObject& object)
+    {
+        const auto point = stage->reachablePoint(object);
+        ASSERT_TRUE(point) << object.name() << " cannot be reached";
+        pointer(runtime::PointerPhase::Press, *point);
+        pointer(runtime::PointerPhase::Release, *point);
+    }
+    void advance(double seconds) { scheduler.advanceTo(scheduler.nowMs() + seconds * 1000); }
+
+    runtime::TempFolder data;
+    runtime::NamedStores stores{data.path()};
+    runtime::Scheduler scheduler;
+    runtime::Random random{7};
+    runtime::testing::FakeWindow window;
+    runtime::Ref<runtime::Stage> stage = runtime::make<runtime::Stage>(window);
+    std::shared_ptr<const runtime::ModuleFile> module;
+    std::unique_ptr<Game> game;
+    std::unique_ptr<GameInfo> record;
+    std::vector<std::string> heard;
+    std::vector<std::string> logged;
+
+private:
+    GameTable table_;
+    const MiniGameTable& miniGames_;
+};
+
+}  // namespace games::testing
