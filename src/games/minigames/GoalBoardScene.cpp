@@ -68,7 +68,7 @@ void GoalBoardScene::addBackground()
 void GoalBoardScene::createRestGraph()
 {
     if (time_.limit > 0) {
-        bar_ = runtime::make<TimeProgressBar>(game_, table_.bar, time_.limit, [this] { timeRanOut(); });
+        bar_ = runtime::make<TimeProgressBar>(game_, table_.bar, time_.limit, [this] { timeUp(); });
         bar_->setPosition(table_.barAt.x, table_.barAt.y);
         addChild(bar_);
     }
@@ -129,10 +129,13 @@ void GoalBoardScene::skip()
     finish();
 }
 
-void GoalBoardScene::timeRanOut()
+void GoalBoardScene::timeUp()
 {
     if (!outcome_.settle(Outcome::TimedOut)) {
         return;
+    }
+    if (bar_) {
+        bar_->freeze();
     }
     onTimeUp();
     reports_.timeUp();

@@ -70,6 +70,8 @@ protected:
     bool settleWon();
     /// Finishes a skipped level at once with `SKIPPED_SECONDS_LEFT`; nothing once the level has an outcome.
     void skip();
+    /// Ends the level lost, as when its time runs out; nothing once the level has an outcome.
+    void timeUp();
     /// Posts the end, once, handing on the seconds left where the game scores them.
     void finish();
     /// Blurs the whole level, then finishes it.
@@ -89,7 +91,6 @@ protected:
 
 private:
     void addBackground();
-    void timeRanOut();
 
     Game& game_;
     const MiniGameTable& table_;

@@ -57,11 +57,27 @@ inline std::string matchFile()
   "toComplete": [[[1, 0, "red"]], [[1, 0, "red"]]]}})";
 }
 
+/// A numbers file whose level 0 wants a tile of 8 in 90 seconds, with 10 bonus seconds for each 4 made.
+inline std::string numbersFile()
+{
+    std::string tiles;
+    for (int value = 2; value <= 2048; value *= 2) {
+        tiles += std::string(tiles.empty() ? "" : ", ") + R"({"url": "pictures/tile_)" + std::to_string(value) +
+                 R"(.png", "type": ")" + std::to_string(value) + R"("})";
+    }
+    return R"({"scenes": {"common": {"gems": [)" + tiles + R"(], "specialGraph": [{}]},
+  "scene1": {"deco": [{"url": "pictures/bg_numbers.png", "xPos": 0, "yPos": 0, "type": "bg"}]},
+  "timeArr": [[90, 80, 70]], "toComplete": [[[1, 0, "8"]]], "questBonusTimeArr": [[4, 10]]}})";
+}
+
 inline runtime::ModuleContent miniGameModule()
 {
     runtime::ModuleContent content{{"manifest.xml", runtime::manifestXml()},
                                    {"assets/Json/Scenes.txt", matchFile()},
                                    {"assets/Json/Broken.txt", R"({"scenes": {}})"},
+                                   {"assets/Json/2048Scenes.txt", numbersFile()},
+                                   {"pictures/bg_numbers.png", runtime::pngOf(64, 40)},
+                                   {"pictures/tile_top.png", runtime::pngOf(290, 290)},
                                    {"pictures/bg_match.png", runtime::pngOf(64, 40)},
                                    {"pictures/time_bar.png", runtime::pngOf(520, 116)},
                                    {"pictures/progressBar.png", runtime::pngOf(520, 28)},
@@ -71,6 +87,9 @@ inline runtime::ModuleContent miniGameModule()
                                    {"pictures/ButtonBG.png", runtime::pngOf(400, 112)}};
     for (const char* name : {"gem_blue", "gem_green", "gem_purple", "gem_red", "gem_yellow"}) {
         content[std::string("pictures/") + name + ".png"] = runtime::pngOf(152, 152);
+    }
+    for (int value = 2; value <= 2048; value *= 2) {
+        content["pictures/tile_" + std::to_string(value) + ".png"] = runtime::pngOf(290, 290);
     }
     for (const char* name : {"special_arrow", "special_cross"}) {
         content[std::string("pictures/") + name + ".png"] = runtime::pngOf(128, 128);
