@@ -78,6 +78,12 @@ inline runtime::ModuleContent miniGameModule()
                                    {"assets/Json/2048Scenes.txt", numbersFile()},
                                    {"pictures/bg_numbers.png", runtime::pngOf(64, 40)},
                                    {"pictures/tile_top.png", runtime::pngOf(290, 290)},
+                                   {"pictures/awers.png", runtime::pngOf(280, 184)},
+                                   {"pictures/rewers_tlo.png", runtime::pngOf(280, 184)},
+                                   {"pictures/item_hud.png", runtime::pngOf(120, 120)},
+                                   {"pictures/deco_4_0.png", runtime::pngOf(64, 40)},
+                                   {"symbols/cards.xml", R"(<symbols><picture name="awers" origin="center"/>
+<picture name="rewers_tlo" origin="center"/></symbols>)"},
                                    {"pictures/bg_match.png", runtime::pngOf(64, 40)},
                                    {"pictures/time_bar.png", runtime::pngOf(520, 116)},
                                    {"pictures/progressBar.png", runtime::pngOf(520, 28)},
@@ -95,6 +101,18 @@ inline runtime::ModuleContent miniGameModule()
         content[std::string("pictures/") + name + ".png"] = runtime::pngOf(128, 128);
     }
     return content;
+}
+
+/// A memory board of a room picture and `cards` cards, all of one picture, each starting at its own place.
+inline std::string memoryBoard(int cards, const std::string& tutorial = "")
+{
+    std::string list = "<data" + (tutorial.empty() ? std::string() : " tutorial=\"" + tutorial + "\"") + ">" +
+                       R"(<asset type="bd" name="deco_4_0" pX="0" pY="-100" sX="1" sY="1" alpha="1" rot="0"/>)";
+    for (int k = 0; k < cards; ++k) {
+        list += R"(<asset type="m" name="item_hud" item_name="thing" active="0" pX=")" + std::to_string(30 * k) +
+                R"(" pY="200" sX="1" sY="1" alpha="1" rot=")" + std::to_string(k % 3) + R"("/>)";
+    }
+    return list + "</data>";
 }
 
 class MiniGameHarness {
@@ -151,6 +169,15 @@ public:
         pointer(runtime::PointerPhase::Release, *point);
     }
     void advance(double seconds) { scheduler.advanceTo(scheduler.nowMs() + seconds * 1000); }
+    /// Runs frames until `done` holds, for at most `seconds`; answers whether it came to hold.
+    template <class F> bool advanceUntil(F done, double seconds)
+    {
+        constexpr double STEP = 0.05;
+        for (double waited = 0; waited < seconds && !done(); waited += STEP) {
+            advance(STEP);
+        }
+        return done();
+    }
 
     runtime::TempFolder data;
     runtime::NamedStores stores{data.path()};
