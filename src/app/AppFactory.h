@@ -4,6 +4,7 @@
 
 #include "app/AppMain.h"
 #include "runtime/events/Object.h"
+#include "runtime/extensions/ExtensionContext.h"
 
 namespace runtime {
 class DisplayObject;
@@ -30,6 +31,9 @@ struct AppSetup {
     const Options& options;
     /// The descriptor the run starts from, checked to be readable XML.
     std::filesystem::path descriptor;
+    /// Reports a call to a native extension as something that left the app; the host hands it to its extension
+    /// bridge, so that the record of a run shows every call.
+    runtime::ExtensionCallObserver recordExtensionCall;
 };
 
 /// Builds the app; the caller adds the root it answers to the stage.

@@ -5,13 +5,26 @@
 
 namespace app {
 
+namespace {
+
+/// Reports each call to a native extension as an "extension" event of the run.
+runtime::ExtensionCallObserver extensionRecorder(runtime::Machine& machine)
+{
+    return [&machine](const std::string& id, std::string_view function, const runtime::ExtensionArgs& args) {
+        machine.report(
+            {runtime::OutputKinds::EXTENSION, {{"id", id}, {"call", std::string(function)}, {"args", args}}});
+    };
+}
+
+}  // namespace
+
 AppWorld::AppWorld(runtime::Machine& machine, const Options& options, std::filesystem::path descriptor,
                    std::uint64_t seed, const Build& build)
     : machine_(machine), stage_(runtime::make<runtime::Stage>(machine.mainWindow())),
       scheduler_(machine.clock().nowMs()), sound_(machine.audio()), random_(seed),
-      runner_(machine, *stage_, scheduler_, sound_),
-      options_(options), setup_{machine, *stage_,  scheduler_,           sound_, network_, random_,
-                                runner_, options_, std::move(descriptor)}
+      runner_(machine, *stage_, scheduler_, sound_), options_(options),
+      setup_(machine, *stage_, scheduler_, sound_, network_, random_, runner_, options_, std::move(descriptor),
+             extensionRecorder(machine))
 {
     // Transfers move on another thread while the loop sleeps; they wake it, and the loop polls them each turn.
     network_.setWake([&machine] { machine.wake(); });

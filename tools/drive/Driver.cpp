@@ -90,9 +90,18 @@ void Driver::shutdown()
     if (ended_ || !world_) {
         return;
     }
-    ended_ = true;
-    send(runtime::LifeCycleInput{runtime::LifeCycle::Exit});
-    machine_->report({runtime::OutputKinds::EXIT, {{"code", 0}}});
+    if (!world_->runner().quitting()) {
+        send(runtime::LifeCycleInput{runtime::LifeCycle::Exit});
+    }
+    noteExit();
+}
+
+void Driver::noteExit()
+{
+    if (!ended_ && world_->runner().quitting()) {
+        ended_ = true;
+        machine_->report({runtime::OutputKinds::EXIT, {{"code", world_->runner().exitCode()}}});
+    }
 }
 
 void Driver::run(std::istream& in, std::ostream& out)
@@ -113,14 +122,25 @@ void Driver::run(std::istream& in, std::ostream& out)
 
 Json Driver::execute(std::string_view line)
 {
-    if (ended_) {
-        return failure("the app has ended");
-    }
     const auto words = split(line);
     if (words.empty()) {
         return failure("no command");
     }
     const std::string& command = words.front();
+    // Once the app has quit, what it left behind can still be read.
+    if (command == "events") {
+        return events();
+    }
+    if (ended_) {
+        return failure("the app has ended");
+    }
+    auto answer = perform(command, words, line);
+    noteExit();
+    return answer;
+}
+
+Json Driver::perform(const std::string& command, const Words& words, std::string_view line)
+{
     if (command == "wait") {
         return wait(words);
     }
@@ -158,9 +178,6 @@ Json Driver::execute(std::string_view line)
     }
     if (command == "shot") {
         return shot(words, line);
-    }
-    if (command == "events") {
-        return events();
     }
     if (command == "stats") {
         return stats();

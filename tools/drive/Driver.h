@@ -34,7 +34,8 @@ public:
     nlohmann::ordered_json execute(std::string_view line);
     /// Answers every line of `in` on `out`, one line each, flushed; then shuts the app down.
     void run(std::istream& in, std::ostream& out);
-    /// Ends the app as a user leaving would; further commands are refused.
+    /// Ends the app as a user leaving would, unless it has quit by itself; further commands but `events` are
+    /// refused.
     void shutdown();
 
     void addDescriber(NodeDescriber describer) { describers_.push_back(std::move(describer)); }
@@ -50,6 +51,10 @@ public:
 
 private:
     using Words = std::vector<std::string>;
+
+    nlohmann::ordered_json perform(const std::string& command, const Words& words, std::string_view line);
+    /// Records the exit once the app has quit, by itself or at the end of input.
+    void noteExit();
 
     // The input commands are in DriverInput.cpp.
     nlohmann::ordered_json wait(const Words& words);

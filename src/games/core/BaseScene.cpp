@@ -193,6 +193,13 @@ void BaseScene::place(const AssetEntry& asset, const runtime::Ref<runtime::Displ
     addChild(object);
 }
 
+void BaseScene::holdTicker()
+{
+    if (!destroyed_ && !tickerHold_.held()) {
+        tickerHold_ = game_.ticker().hold();
+    }
+}
+
 void BaseScene::destroy()
 {
     for (const auto& [key, object] : graphDic_) {
@@ -204,6 +211,7 @@ void BaseScene::destroy()
     removeFromParent();
     decoLayer_->removeFromParent();
     buttonLayer_->removeFromParent();
+    tickerHold_.release();
     destroyed_ = true;
 }
 

@@ -24,12 +24,22 @@
 #include "games/core/AssetList.h"
 #include "games/core/CustomEvents.h"
 #include "games/core/IScene.h"
+#include "games/core/PauseHold.h"
 #include "runtime/display/Sprite.h"
 
 namespace games {
 
 class Button;
 class Game;
+
+/// What a screen is to those who close pop-ups and end pauses.
+enum class ScreenKind {
+    SCREEN,
+    /// A message pop-up: a click on one of its buttons that may close windows closes it.
+    POPUP,
+    /// The pause screen, a pop-up whose closing ends the pause.
+    PAUSE_SCREEN,
+};
 
 class BaseScene : public runtime::Sprite, public IScene {
 public:
@@ -43,8 +53,15 @@ public:
     runtime::Container& decoLayer() const { return *decoLayer_; }
     runtime::Container& buttonLayer() const { return *buttonLayer_; }
 
-    /// Ends the screen: its buttons stop reaching `btnClick`, its children and layers go, and it leaves its
-    /// container. A second call finds nothing to do.
+    virtual ScreenKind kind() const { return ScreenKind::SCREEN; }
+
+    /// Keeps the game's clock still for as long as the screen is not destroyed: the pause screen, pop-ups, maps
+    /// and menus hold it, each for itself.
+    void holdTicker();
+    bool holdsTicker() const { return tickerHold_.held(); }
+
+    /// Ends the screen: its buttons stop reaching `btnClick`, its children and layers go, it lets go of the
+    /// clock, and it leaves its container. A second call finds nothing to do.
     void destroy() override;
     bool destroyed() const { return destroyed_; }
 
@@ -83,6 +100,7 @@ private:
     std::map<std::string, runtime::Ref<runtime::DisplayObject>, std::less<>> graphDic_;
     runtime::Ref<runtime::Container> decoLayer_;
     runtime::Ref<runtime::Container> buttonLayer_;
+    PauseHold tickerHold_;
     bool destroyed_ = false;
 };
 

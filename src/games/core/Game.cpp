@@ -5,12 +5,14 @@
 namespace games {
 
 Game::Game(const GameTable& table, Setup setup)
-    : constants(table.tunables), table_(table), stage_(setup.stage), random_(setup.random),
-      fonts_(std::move(setup.fonts)), symbols_(std::move(setup.symbols)), log_(std::move(setup.log)),
+    : constants(table.tunables), gameInfo(table.record), host_(setup.host ? setup.host : &noHost_), table_(table),
+      stage_(setup.stage), random_(setup.random), fonts_(std::move(setup.fonts)), symbols_(std::move(setup.symbols)),
+      log_(std::move(setup.log)),
       save_(setup.stores, table.saveName, table.record, [this](std::string_view line) { log(line); }),
       timers_(setup.scheduler), tweens_(setup.scheduler), bus_(runtime::make<EventManager>()),
       ticker_(runtime::make<TimeManager>(timers_)), root_(runtime::make<runtime::Container>()),
-      layers_(runtime::make<runtime::Container>())
+      layers_(runtime::make<runtime::Container>()), soundGroup_(setup.mixer),
+      soundManager_(runtime::make<SoundManager>(soundGroup_, moduleSounds())), sounds_(*soundManager_, constants)
 {
     root_->setName("gameRoot");
     layers_->setName("gameLayers");
@@ -23,6 +25,23 @@ Game::~Game()
     timers_.cancelAll();
     ticker_->renew();
     bus_->offEverything();
+    soundGroup_.stopAll();
+}
+
+SoundSource Game::moduleSounds() const
+{
+    return [symbols = symbols_](std::string_view name) -> std::optional<std::vector<std::uint8_t>> {
+        const runtime::ModuleFile& module = symbols->module();
+        if (!module.sounds().contains(name)) {
+            return std::nullopt;
+        }
+        auto bytes = module.readSound(name);
+        if (!bytes) {
+            module.tell(bytes.error());
+            return std::nullopt;
+        }
+        return std::move(*bytes);
+    };
 }
 
 const runtime::ModuleFile& Game::module() const

@@ -1,8 +1,9 @@
 #pragma once
 /// What one load of a game holds: its table, bus, tunables and play state, timers and tweens, ticker, random
-/// source, fonts, the symbols of its module, its save, and the two containers it shows: the root, to which every
-/// screen, pop-up and scene is added, and above it the layers that screens lay over everything. The game's entry makes
-/// one at each load and hands it to everything it builds, so every load starts fresh and two games can run in one
+/// source, fonts, the symbols and sounds of its module, its progress record and save, its link to the host, and
+/// the two containers it shows: the root, to which
+/// every screen, pop-up and scene is added, and above it the layers that screens lay over everything. The game's entry
+/// makes one at each load and hands it to everything it builds, so every load starts fresh and two games can run in one
 /// process. Everything made for the game lives at most as long as it: unloading drops the game, and with it every
 /// timer, tween and listener.
 
@@ -13,9 +14,14 @@
 #include "games/core/AssetList.h"
 #include "games/core/Constants.h"
 #include "games/core/EventManager.h"
+#include "games/core/GameInfo.h"
 #include "games/core/GameTable.h"
+#include "games/core/HostLink.h"
 #include "games/core/SaveData.h"
+#include "games/core/SoundManager.h"
+#include "games/core/Sounds.h"
 #include "games/core/TimeManager.h"
+#include "runtime/audio/SoundGroup.h"
 #include "runtime/display/Container.h"
 #include "runtime/time/Timers.h"
 #include "runtime/time/Tweens.h"
@@ -26,6 +32,7 @@ class ModuleFile;
 class NamedStores;
 class Random;
 class Scheduler;
+class SoundMixer;
 class Stage;
 class Symbols;
 }  // namespace runtime
@@ -46,7 +53,10 @@ public:
         /// The symbols of the game's module.
         std::shared_ptr<runtime::Symbols> symbols;
         runtime::NamedStores& stores;
+        runtime::SoundMixer& mixer;
         GameLog log;
+        /// The host; none for a game run on its own. It must outlive the game.
+        HostLink* host = nullptr;
     };
 
     /// `table` must outlive the game; per-game tables are static.
@@ -58,6 +68,10 @@ public:
     const GameTable& table() const { return table_; }
     EventManager& bus() { return *bus_; }
     Constants constants;
+    /// The progress record in use: a first start's until the game manager loads the stored one.
+    GameInfo gameInfo;
+    /// Whether the record in use was loaded from the store.
+    bool wasSave = false;
     runtime::Timers& timers() { return timers_; }
     runtime::Tweens& tweens() { return tweens_; }
     TimeManager& ticker() { return *ticker_; }
@@ -69,6 +83,9 @@ public:
     /// The asset list at `path` in the game's module, checked; one that cannot be read builds nothing.
     AssetList layout(std::string_view path) const;
     SaveData& save() { return save_; }
+    Sounds& sounds() { return sounds_; }
+    HostLink& host() { return *host_; }
+    SoundManager& soundManager() { return *soundManager_; }
 
     runtime::Container& root() { return *root_; }
     runtime::Container& layers() { return *layers_; }
@@ -78,6 +95,10 @@ public:
     void log(std::string_view line) const;
 
 private:
+    SoundSource moduleSounds() const;
+
+    NoHost noHost_;
+    HostLink* host_;
     const GameTable& table_;
     runtime::Stage& stage_;
     runtime::Random& random_;
@@ -91,6 +112,9 @@ private:
     runtime::Ref<TimeManager> ticker_;
     runtime::Ref<runtime::Container> root_;
     runtime::Ref<runtime::Container> layers_;
+    runtime::SoundGroup soundGroup_;
+    runtime::Ref<SoundManager> soundManager_;
+    Sounds sounds_;
 };
 
 }  // namespace games

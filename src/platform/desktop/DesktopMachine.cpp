@@ -52,6 +52,8 @@ std::string describe(const runtime::InputEvent& event)
             } else if constexpr (std::is_same_v<T, runtime::ResizeInput>) {
                 return fmt::format("resize {}x{} pixels {}x{}", input.width, input.height, input.pixelWidth,
                                    input.pixelHeight);
+            } else if constexpr (std::is_same_v<T, runtime::WheelInput>) {
+                return fmt::format("wheel {} at {} {}", input.notches, std::lround(input.x), std::lround(input.y));
             } else {
                 return fmt::format("window closed {}", input.window);
             }
@@ -64,12 +66,19 @@ std::string describe(const runtime::InputEvent& event)
 std::unique_ptr<DesktopMachine> DesktopMachine::open(DesktopOptions options, std::string& error)
 {
     const bool driverChosen = variableSet("SDL_VIDEODRIVER");
-    if (!driverChosen && !variableSet("DISPLAY") && !variableSet("WAYLAND_DISPLAY")) {
+    const bool wayland = variableSet("WAYLAND_DISPLAY");
+    if (!driverChosen && !variableSet("DISPLAY") && !wayland) {
         error = NO_DISPLAY;
         return nullptr;
     }
+    if (!driverChosen) {
+        // Only the drivers of the display that the environment names; SDL would otherwise go on to invisible ones.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "wayland,x11" : "x11");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = fmt::format("{} ({})", NO_DISPLAY, SDL_GetError());
+        const char* display = std::getenv(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
+        error = fmt::format("cannot open the display \"{}\": {} (start one, or use the headless driver)",
+                            display ? display : "", SDL_GetError());
         return nullptr;
     }
     if (!driverChosen && invisibleDriver(SDL_GetCurrentVideoDriver())) {

@@ -93,6 +93,9 @@ void EventTranslator::translate(const SDL_Event& event, std::vector<runtime::Win
         }
         break;
     }
+    case SDL_MOUSEWHEEL:
+        wheel(event.wheel, out);
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         const runtime::KeyInput key{keyOf(event.key.keysym.sym), event.type == SDL_KEYDOWN,
@@ -182,6 +185,22 @@ void EventTranslator::pointer(std::uint32_t window, PointerPhase phase, double x
     const double across = size->width > 0 ? static_cast<double>(size->pixelWidth) / size->width : 1.0;
     const double down = size->height > 0 ? static_cast<double>(size->pixelHeight) / size->height : 1.0;
     emit(out, window, runtime::PointerInput{phase, x * across, y * down, index, touch});
+}
+
+void EventTranslator::wheel(const SDL_MouseWheelEvent& event, std::vector<runtime::WindowInput>& out)
+{
+    const auto size = geometry_(event.windowID);
+    if (!size || event.which == SDL_TOUCH_MOUSEID) {
+        return;
+    }
+    // SDL counts a turn away from the user as positive, which moves a page up; flipped, its sign is undone.
+    const double turned = event.direction == SDL_MOUSEWHEEL_FLIPPED ? event.preciseY : -event.preciseY;
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    const double across = size->width > 0 ? static_cast<double>(size->pixelWidth) / size->width : 1.0;
+    const double down = size->height > 0 ? static_cast<double>(size->pixelHeight) / size->height : 1.0;
+    emit(out, event.windowID, runtime::WheelInput{x * across, y * down, turned});
 }
 
 int EventTranslator::fingerIndex(SDL_FingerID finger, bool pressing)

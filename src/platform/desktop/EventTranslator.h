@@ -35,6 +35,7 @@ private:
     void translateWindowEvent(const SDL_WindowEvent& event, std::vector<runtime::WindowInput>& out);
     void pointer(std::uint32_t window, runtime::PointerPhase phase, double x, double y, int pointer, bool touch,
                  std::vector<runtime::WindowInput>& out);
+    void wheel(const SDL_MouseWheelEvent& event, std::vector<runtime::WindowInput>& out);
     int fingerIndex(SDL_FingerID finger, bool pressing);
 
     std::uint32_t mainWindow_;

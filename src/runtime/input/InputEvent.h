@@ -49,6 +49,14 @@ struct WindowClosedInput {
     std::uint32_t window = 0;
 };
 
-using InputEvent = std::variant<PointerInput, KeyInput, TextInput, LifeCycleInput, ResizeInput, WindowClosedInput>;
+/// A wheel or a two-finger swipe turned over the window, where the pointer is.
+struct WheelInput {
+    double x = 0;  // window pixels
+    double y = 0;
+    double notches = 0;  // positive scrolls down, towards the end of a page
+};
+
+using InputEvent =
+    std::variant<PointerInput, KeyInput, TextInput, LifeCycleInput, ResizeInput, WindowClosedInput, WheelInput>;
 
 }  // namespace runtime

@@ -23,7 +23,7 @@ inline constexpr const char* EXIT = "exit";
 
 struct OutputEvent {
     std::string kind;
-    nlohmann::json fields = nlohmann::json::object();
+    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
 
     /// The event as the driver writes it: its fields with "kind" first.
     nlohmann::ordered_json toJson() const

@@ -72,8 +72,10 @@ void Runner::attach(Stage& stage, Window& window)
 
 void Runner::detach(Window& window)
 {
-    // The main stage stays for the loop's life.
-    std::erase_if(shown_, [&](const Shown& shown) { return shown.window == &window && &shown != &shown_.front(); });
+    // The main stage, first, stays for the loop's life.
+    const auto others =
+        std::remove_if(shown_.begin() + 1, shown_.end(), [&](const Shown& shown) { return shown.window == &window; });
+    shown_.erase(others, shown_.end());
 }
 
 void Runner::addPoller(std::function<std::optional<double>()> poll, std::function<bool()> busy)

@@ -58,6 +58,7 @@ public:
     /// Ends the loop after the current turn. The stage has heard "exit" before, when the user asked.
     void quit(int exitCode = 0);
     bool quitting() const { return quitting_; }
+    int exitCode() const { return exitCode_; }
 
     /// Frames drawn so far, on all stages: what shows that an untouched screen draws nothing.
     std::uint64_t framesDrawn() const { return framesDrawn_; }

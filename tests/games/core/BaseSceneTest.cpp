@@ -187,6 +187,24 @@ TEST(BaseScene, HasLayersAboveTheGameOfWhichTheDecorationTakesNoInput)
     EXPECT_FALSE(first->decoLayer().mouseChildren());
 }
 
+TEST(BaseScene, ScreensThatHoldTheClockKeepItStillUntilTheLastOfThemGoes)
+{
+    GameHarness harness;
+    TimeManager& ticker = harness.game->ticker();
+    ticker.startTime();
+    auto map = runtime::make<ProbeScene>(*harness.game, "<data/>");
+    auto popUp = runtime::make<ProbeScene>(*harness.game, "<data/>");
+    map->holdTicker();
+    map->holdTicker();
+    popUp->holdTicker();
+    popUp->destroy();
+    EXPECT_FALSE(ticker.running());
+    map->destroy();
+    EXPECT_TRUE(ticker.running());
+    map->holdTicker();
+    EXPECT_TRUE(ticker.running());
+}
+
 TEST(BaseScene, DestroyLeavesNothingBehindAndMayRunTwice)
 {
     GameHarness harness;

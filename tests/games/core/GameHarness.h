@@ -1,13 +1,18 @@
 #pragma once
 /// A game on a stage for the core's tests: a small table, a module made on the fly, the package's fonts, stores
-/// in a fresh folder, a scheduler moved by hand, and what the bus heard of clicks and the game logged.
+/// in a fresh folder, a silent sound device, a scheduler moved by hand, and what the bus heard of clicks and the
+/// game logged.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "games/core/CustomEvents.h"
 #include "games/core/Game.h"
+#include "runtime/audio/NullAudioDevice.h"
+#include "runtime/audio/SoundMixer.h"
+#include "runtime/audio/ToneOgg.h"
 #include "runtime/display/FakeWindow.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/InputEvent.h"
@@ -17,6 +22,7 @@
 #include "runtime/storage/NamedStores.h"
 #include "runtime/storage/TestFiles.h"
 #include "runtime/text/TextFixtures.h"
+#include "runtime/time/Clock.h"
 #include "runtime/time/Random.h"
 #include "runtime/time/Scheduler.h"
 
@@ -50,9 +56,27 @@ inline runtime::ModuleContent smallModule()
 </symbols>)"}};
 }
 
+/// The small module with the six sounds of a game, each a tone: the music four seconds long, the others short.
+inline runtime::ModuleContent moduleWithSounds()
+{
+    runtime::ModuleContent content = smallModule();
+    auto tone = [](double ms) {
+        const auto bytes = testing_audio::toneOggMs(ms);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    content["sounds/muza.ogg"] = tone(4000);
+    for (const char* name : {"strzal", "zamiana", "zamiana_no", "gwiazdka", "bonus"}) {
+        content[std::string("sounds/") + name + ".ogg"] = tone(300);
+    }
+    return content;
+}
+
 class GameHarness {
 public:
-    explicit GameHarness(const GameTable& table = smallTable(), const runtime::ModuleContent& content = smallModule())
+    static constexpr double FRAME_MS = 1000.0 / 60;
+
+    explicit GameHarness(const GameTable& table = smallTable(), const runtime::ModuleContent& content = smallModule(),
+                         HostLink* host = nullptr)
         : table_(table)
     {
         auto opened = runtime::ModuleFile::fromBytes(runtime::zipOf(content), "testgame",
@@ -66,7 +90,9 @@ public:
                                 .fonts = runtime::testing::shippedFonts(),
                                 .symbols = runtime::Symbols::create(module, runtime::testing::shippedFonts()),
                                 .stores = stores,
-                                .log = [this](std::string_view line) { logged.emplace_back(line); }});
+                                .mixer = mixer,
+                                .log = [this](std::string_view line) { logged.emplace_back(line); },
+                                .host = host});
         stage->addChild(game->rootRef());
         stage->addChild(game->layersRef());
         game->bus().listen(CustomEvents::BUTTON_CLICKED, nullptr, [this](runtime::Event& event) {
@@ -88,11 +114,23 @@ public:
         ASSERT_TRUE(point) << object.name() << " cannot be reached";
         tap(point->x, point->y);
     }
-    void advance(double ms) { scheduler.advanceTo(scheduler.nowMs() + ms); }
+    /// Moves the game's time and the sound device's together, a frame at a time, as the run loop does.
+    void advance(double ms)
+    {
+        const double until = scheduler.nowMs() + ms;
+        while (scheduler.nowMs() < until) {
+            scheduler.advanceTo(std::min(until, scheduler.nowMs() + FRAME_MS));
+            audioClock.set(scheduler.nowMs());
+            mixer.update();
+        }
+    }
 
     runtime::TempFolder data;
     runtime::NamedStores stores{data.path()};
     runtime::Scheduler scheduler;
+    runtime::ManualClock audioClock;
+    runtime::NullAudioDevice device{audioClock};
+    runtime::SoundMixer mixer{device};
     runtime::Random random{7};
     runtime::testing::FakeWindow window;
     runtime::Ref<runtime::Stage> stage = runtime::make<runtime::Stage>(window);

@@ -175,6 +175,21 @@ TEST(EventTranslator, ClosingTheMainWindowExitsAndClosingAnotherIsReported)
     EXPECT_EQ(as<runtime::LifeCycleInput>(out[1]).what, LifeCycle::Exit);
 }
 
+TEST(EventTranslator, AWheelTurnedTowardsTheUserScrollsDown)
+{
+    Translator t;
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.windowID = MAIN;
+    event.wheel.preciseY = -2;
+    auto out = t.feed({event});
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_DOUBLE_EQ(as<runtime::WheelInput>(out[0]).notches, 2);
+    event.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    out = t.feed({event});
+    EXPECT_DOUBLE_EQ(as<runtime::WheelInput>(out[0]).notches, -2);
+}
+
 TEST(EventTranslator, ResizesCarryLogicalAndPixelSizes)
 {
     Translator t;

@@ -11,6 +11,7 @@
 #include "runtime/audio/SoundGroup.h"
 #include "runtime/audio/ToneOgg.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/extensions/ExtensionBridge.h"
 #include "runtime/input/KeyboardEvent.h"
 #include "runtime/input/MouseEvent.h"
 #include "runtime/input/StageEvents.h"
@@ -33,7 +34,12 @@ using runtime::Sprite;
 /// a hidden one, one that counts double taps, and a timer that reports after two seconds.
 class DemoRoot : public runtime::Container {
 public:
-    explicit DemoRoot(app::AppSetup& setup) : setup_(setup), sounds_(setup.sound), timers_(setup.scheduler) {}
+    explicit DemoRoot(app::AppSetup& setup)
+        : setup_(setup), sounds_(setup.sound), timers_(setup.scheduler),
+          extensions_({"com.ombra.tovid"}, {&setup.machine.extensions()})
+    {
+        extensions_.setCallObserver(setup.recordExtensionCall);
+    }
 
     void created() override
     {
@@ -47,7 +53,8 @@ public:
             throw std::runtime_error("the broken button");
         });
         button("covered", 100, 300, 0x808080).setSymbol("grey_box");
-        auto label = make<runtime::TextField>(std::make_shared<runtime::FontLibrary>(std::filesystem::path{}));
+        auto label =
+            make<runtime::TextField>(std::make_shared<runtime::FontLibrary>(setup_.machine.paths().package / "fonts"));
         label->setName("label");
         label->setText("Play now");
         label->setPosition(100, 200);
@@ -58,6 +65,11 @@ public:
         twice.setDoubleClickEnabled(true);
         twice.listen(runtime::MouseEvents::DOUBLE_CLICK, this, [this] { say("double"); });
         twice.listen(runtime::MouseEvents::CLICK, this, [this] { say("single"); });
+        button("identity", 100, 450, 0x404080).listen(runtime::MouseEvents::CLICK, this, [this] {
+            say("device " + extensions_.find("com.ombra.tovid").call("getTovid").get<std::string>());
+            extensions_.find("com.talvik.wrappertools").call("logDebug", {"Tag", "unlisted"});
+        });
+        button("quit", 700, 450, 0x000000).listen(runtime::MouseEvents::CLICK, this, [this] { setup_.runner.quit(3); });
         button("fetch", 400, 450, 0x8040C0).listen(runtime::MouseEvents::CLICK, this, [this] {
             const auto address = setup_.options.services.value_or("") + "/greeting";
             request_ =
@@ -97,6 +109,7 @@ private:
     runtime::Timers timers_;
     runtime::TimerHandle timer_;
     runtime::HttpHandle request_;
+    runtime::ExtensionBridge extensions_;
     Ref<runtime::Sound> chime_;
 };
 
@@ -194,6 +207,16 @@ TEST_F(DriverFixture, TapsGoThroughTheRealInputPath)
     EXPECT_EQ(events[1].dump(), R"({"kind":"url","text":"https://example.com/more"})");
 }
 
+TEST_F(DriverFixture, ExtensionCallsAreRecordedAndOnlyListedOnesAnswer)
+{
+    run("events");
+    run("tap identity");
+    const auto events = run("events")["events"];
+    ASSERT_EQ(events.size(), 2u) << events.dump();
+    EXPECT_EQ(events[0].dump(), R"({"kind":"extension","id":"com.ombra.tovid","call":"getTovid","args":[]})");
+    EXPECT_EQ(events[1].dump(), R"({"kind":"log","text":"device headless"})");
+}
+
 TEST_F(DriverFixture, TwoTapsNeverMakeADoubleTap)
 {
     logs();
@@ -263,6 +286,16 @@ TEST_F(DriverFixture, ARequestInFlightFinishesWithinTheNextWait)
     EXPECT_EQ(events[0]["method"], "GET");
     EXPECT_EQ(events[0]["url"], "http://127.0.0.1:" + std::to_string(port) + "/greeting");
     EXPECT_EQ(events[1]["text"], "fetched 200 hello");
+}
+
+TEST_F(DriverFixture, AnAppThatQuitsLeavesItsExitToRead)
+{
+    run("events");
+    EXPECT_TRUE(run("tap quit")["ok"]);
+    EXPECT_FALSE(run("tree")["ok"]);
+    const auto events = run("events")["events"];
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].dump(), R"({"kind":"exit","code":3})");
 }
 
 TEST_F(DriverFixture, ShotWritesTheFrameAsPng)

@@ -1,0 +1,65 @@
+#pragma once
+/// The code that modules name as their entry. Modules are data: a manifest's `entry` names one of these
+/// factories, compiled into the app and registered by it at start, and the host makes the module's root and its
+/// bridge through it at each load. Nothing is ever looked up in, or loaded from, a module file but data.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bridge/BridgeEndpoint.h"
+#include "runtime/events/Object.h"
+
+namespace runtime {
+class DisplayObject;
+class Machine;
+class ModuleFile;
+class NamedStores;
+class Random;
+class Scheduler;
+class SoundMixer;
+class Stage;
+}  // namespace runtime
+
+namespace bridge {
+
+/// What an entry is given at each load: the module it came from and the one of each thing the run has. The app
+/// sets every one of them; a test of the host alone may leave those it does not need null.
+struct EntryContext {
+    runtime::Stage& stage;
+    std::shared_ptr<const runtime::ModuleFile> module;
+    runtime::Machine* machine = nullptr;
+    runtime::Scheduler* scheduler = nullptr;
+    runtime::SoundMixer* sound = nullptr;
+    runtime::Random* random = nullptr;
+    runtime::NamedStores* stores = nullptr;
+};
+
+/// What an entry makes: the module's root object, and the bridge of this load (null for a module without one).
+/// The bridge lives as long as the host holds it, which is until the module is unloaded.
+struct EntryInstance {
+    runtime::Ref<runtime::DisplayObject> root;
+    std::shared_ptr<BridgeEndpoint> bridge;
+    /// Stops at once whatever the module runs (timers, tweens, loads, sounds) when it is unloaded; the root and
+    /// bridge themselves are freed a little later, once the event that unloaded them has been handled.
+    std::function<void()> unload;
+};
+
+using EntryFactory = std::function<EntryInstance(const EntryContext& context)>;
+
+class EntryRegistry {
+public:
+    /// Registers (or replaces) the entry `name`.
+    void add(std::string_view name, EntryFactory factory);
+    /// The factory of `name`, or null when the app has none of that name.
+    const EntryFactory* find(std::string_view name) const;
+    std::vector<std::string> names() const;
+
+private:
+    std::map<std::string, EntryFactory, std::less<>> factories_;
+};
+
+}  // namespace bridge

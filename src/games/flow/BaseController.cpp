@@ -1,0 +1,141 @@
+#include "games/flow/BaseController.h"
+
+#include "games/core/SwitchButton.h"
+#include "games/flow/Flow.h"
+
+namespace games {
+
+BaseController::BaseController(Flow& flow) : flow_(flow), currentSceneNum_(flow.game().constants.CURRENT_SCENE_NUM)
+{
+    EventManager& bus = game().bus();
+    bus.on(CustomEvents::BUTTON_CLICKED, this, &BaseController::heardClick);
+    bus.on(CustomEvents::SCENE_FINISHED, this, &BaseController::heardSceneEnd);
+    bus.on(CustomEvents::TIME_END, this, &BaseController::heardTimeEnd);
+}
+
+BaseController::~BaseController()
+{
+    game().bus().offAll(this);
+}
+
+Game& BaseController::game() const
+{
+    return flow_.game();
+}
+
+void BaseController::setCurrentSceneNum(std::uint32_t scene)
+{
+    currentSceneNum_ = scene;
+    game().constants.CURRENT_SCENE_NUM = scene;
+}
+
+void BaseController::show(const runtime::Ref<BaseScene>& screen)
+{
+    if (screen) {
+        game().root().addChild(screen);
+    }
+}
+
+void BaseController::close(runtime::Ref<BaseScene>& screen)
+{
+    if (screen) {
+        screen->destroy();
+        screen.reset();
+    }
+}
+
+void BaseController::switchTo(std::string_view controller)
+{
+    postData(game().bus(), CustomEvents::CHANGE_CONTROLLER, std::string(controller));
+}
+
+void BaseController::btnClick(const ButtonClick& click)
+{
+    Game& running = game();
+    if (click.name == CommonButtons::MENU) {
+        if (!running.ticker().isStop()) {
+            running.ticker().stopTime();
+        }
+        close(currentScene_);
+        switchTo(MENU_CONTROLLER);
+    } else if (click.name == CommonButtons::PAUSE) {
+        running.bus().post(CustomEvents::GAME_PAUSING);
+    } else if (click.name == SwitchWords::MUSIC_ON || click.name == SwitchWords::MUSIC_OFF) {
+        const bool on = click.name == SwitchWords::MUSIC_ON;
+        running.constants.IS_SOUND = on;
+        running.constants.IS_SFX = on;
+        if (on) {
+            running.sounds().playMusic();
+        } else {
+            running.sounds().stopMusic();
+        }
+    } else if (click.name == flow_.table().moreGamesButton) {
+        show(flow_.screens().moreGames(running));
+    } else if (flow_.table().hasShop && click.name == CommonButtons::SHOP) {
+        showShop();
+    } else if (flow_.table().hasShop && click.name == CommonButtons::SHOP_BACK) {
+        close(shopView_);
+        flow_.screens().backFromShop(running,
+                                     pointSummary_ && pointSummary_ == popUpScreen_ ? pointSummary_.get() : nullptr);
+    }
+}
+
+void BaseController::showShop()
+{
+    shopView_ = flow_.screens().shop(game());
+    show(shopView_);
+}
+
+void BaseController::showPointSummary(int points)
+{
+    pointSummary_ = flow_.screens().pointSummary(game(), points);
+    popUpScreen_ = pointSummary_;
+    show(pointSummary_);
+}
+
+void BaseController::startHoScene(std::uint32_t /*scene*/)
+{
+    game().host().reportGameState(GameState::PLAYING);
+}
+
+void BaseController::onSceneFinished(runtime::Event& /*event*/)
+{
+    Game& running = game();
+    running.constants.CURRENT_ZOOM_SCALE = 1;
+    if (flow_.table().sceneEndStopsTicker) {
+        running.ticker().stopTime();
+    }
+    running.host().reportGameState(GameState::LEVEL_END);
+    if (flow_.table().sceneEndRequestsAdvert) {
+        running.host().show3rdPartyAd();
+    }
+    close(currentScene_);
+}
+
+void BaseController::onTimeEnd(runtime::Event& /*event*/)
+{
+    popUpScreen_ = flow_.screens().timeUp(game());
+    show(popUpScreen_);
+}
+
+void BaseController::destroy()
+{
+    if (destroyed_) {
+        return;
+    }
+    destroyed_ = true;
+    Game& running = game();
+    running.bus().offAll(this);
+    close(currentScene_);
+    // Whatever the controller leaves on the root goes for good: a screen merely removed would still hear the bus.
+    runtime::Container& root = running.root();
+    while (root.numChildren() > 0) {
+        const runtime::Ref<runtime::DisplayObject> child = root.childAt(0)->ref();
+        if (auto* screen = dynamic_cast<BaseScene*>(child.get())) {
+            screen->destroy();
+        }
+        child->removeFromParent();
+    }
+}
+
+}  // namespace games

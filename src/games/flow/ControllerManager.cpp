@@ -1,0 +1,63 @@
+#include "games/flow/ControllerManager.h"
+
+#include <fmt/format.h>
+
+#include "games/core/CustomEvents.h"
+#include "games/flow/Flow.h"
+#include "games/flow/GuiController.h"
+
+namespace games {
+
+ControllerManager::~ControllerManager()
+{
+    destroy();
+}
+
+void ControllerManager::start()
+{
+    current_ = runtime::make<GuiController>(flow_, GuiController::Start::WITH_SPLASH);
+    flow_.game().bus().on(CustomEvents::CHANGE_CONTROLLER, this, &ControllerManager::onChangeController);
+}
+
+void ControllerManager::destroy()
+{
+    flow_.game().bus().offAll(this);
+}
+
+runtime::Ref<BaseController> ControllerManager::make(std::string_view name)
+{
+    if (name == MENU_CONTROLLER) {
+        return runtime::make<GuiController>(flow_);
+    }
+    for (const ControllerEntry& entry : flow_.table().controllers) {
+        if (entry.name == name) {
+            return entry.make(flow_);
+        }
+    }
+    return nullptr;
+}
+
+void ControllerManager::onChangeController(runtime::Event& event)
+{
+    const std::string* name = payloadOf<std::string>(event);
+    const bool known = name && (*name == MENU_CONTROLLER || [&] {
+                           for (const ControllerEntry& entry : flow_.table().controllers) {
+                               if (entry.name == *name) {
+                                   return true;
+                               }
+                           }
+                           return false;
+                       }());
+    if (!known) {
+        flow_.game().log(fmt::format("No controller answers to \"{}\"; the flow stays where it is", name ? *name : ""));
+        return;
+    }
+    // The running controller goes first, so that the new one starts on an empty root.
+    const runtime::Ref<BaseController> leaving = std::move(current_);
+    if (leaving) {
+        leaving->destroy();
+    }
+    current_ = make(*name);
+}
+
+}  // namespace games

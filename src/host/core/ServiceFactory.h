@@ -1,0 +1,77 @@
+#pragma once
+/// Where start-up gets the host services and ad mediation from, one maker for each step of start-up, in the
+/// order start-up takes them. This one makes the "none configured" forms and no ad network at all; a build
+/// with services hands in one that makes the real ones. A maker that fails throws, and start-up logs the
+/// failure and goes on with its next step.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "host/core/IAdManagers.h"
+#include "host/core/ICoinsAPI.h"
+#include "host/core/IDeviceSharedObject.h"
+#include "host/core/IGameDataAPI.h"
+#include "host/core/IGameServicesAPI.h"
+#include "host/core/IHostServices.h"
+
+namespace host {
+
+class ALSettings;
+class AppContext;
+class DebugLog;
+class Delays;
+class DeviceExtensions;
+class FileStorage;
+class GameConfig;
+class HostPlatform;
+
+/// What a service may read and use when it is made.
+struct ServiceSetup {
+    const ALSettings& settings;
+    GameConfig& config;
+    DebugLog& debug;
+    HostPlatform& platform;
+    DeviceExtensions& extensions;
+    Delays& delays;
+    const FileStorage& files;
+    /// "landscape" or "portrait".
+    const std::string& orientation;
+    /// The distribution context, from immediate start-up on.
+    const AppContext* context = nullptr;
+    IInterstitialAdManager* interstitials = nullptr;
+    IRewardAdManager* rewards = nullptr;
+};
+
+class ServiceFactory {
+public:
+    virtual ~ServiceFactory() = default;
+
+    virtual std::unique_ptr<ITrackingManager> makeTracking(ServiceSetup& setup);
+    virtual std::unique_ptr<IRetentionManager> makeRetention(ServiceSetup& setup);
+    virtual std::unique_ptr<ISharingManager> makeSharing(ServiceSetup& setup);
+    /// Starts the device-bound store's first fetch; null where there is no store to start.
+    virtual runtime::Ref<IDeviceSharedObject> prefetchDeviceStore(ServiceSetup& setup, std::string_view deviceId,
+                                                                  std::string_view packageName,
+                                                                  std::string_view context);
+    /// `publisherFamily`: setting `ombra` asks for the publisher family's mediation managers.
+    virtual std::unique_ptr<IInterstitialAdManager> makeInterstitials(ServiceSetup& setup, bool publisherFamily);
+    virtual std::unique_ptr<IRewardAdManager> makeRewards(ServiceSetup& setup, bool publisherFamily);
+    /// The adapter of the ad network of settings key `key`, registered with the managers; throws when the build
+    /// carries no such network.
+    virtual std::unique_ptr<AdNetwork> makeAdNetwork(ServiceSetup& setup, std::string_view key);
+
+    virtual std::unique_ptr<IGameDataAPI> makeGameData(ServiceSetup& setup);
+    virtual std::unique_ptr<ICoinsAPI> makeCoins(ServiceSetup& setup);
+    virtual std::unique_ptr<IOverlayManager> makeOverlays(ServiceSetup& setup);
+    virtual std::unique_ptr<IQuickLaunchManager> makeQuickLaunch(ServiceSetup& setup);
+    /// The game-service provider of settings key `key` (`lts`, `sem`, `goo`, `agc`); throws when the build
+    /// carries none.
+    virtual std::shared_ptr<IGameServicesAPI> makeGameServiceProvider(ServiceSetup& setup, std::string_view key);
+    /// Starts the push notifications; the "none configured" form only says that they are off.
+    virtual void startPushNotifications(ServiceSetup& setup);
+    /// Starts the notification poll service of one channel; throws when it cannot.
+    virtual void startPollService(ServiceSetup& setup, std::string_view channel, std::string_view context);
+};
+
+}  // namespace host

@@ -1,0 +1,18 @@
+#pragma once
+/// The named local stores as the host uses them: a few texts under names and keys (the picker's player name).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+class KeyValueStores {
+public:
+    virtual ~KeyValueStores() = default;
+    virtual std::optional<std::string> read(std::string_view store, std::string_view key) = 0;
+    /// Writes and flushes at once; false when the store could not be written.
+    virtual bool write(std::string_view store, std::string_view key, std::string_view value) = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,101 @@
+#include "host/services/GameDataAPI.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace host {
+
+namespace {
+
+constexpr double MS_PER_SECOND = 1000;
+
+bool isObject(const nlohmann::json& reply)
+{
+    return reply.is_object();
+}
+
+}  // namespace
+
+GameDataAPI::GameDataAPI(runtime::HttpClient& http, std::string baseUrl, WallClock wallClock, ServiceLog log)
+    : api_(http, std::move(baseUrl), ApiClient::ErrorRule::ErrorMember, log), wallClock_(std::move(wallClock)),
+      log_(std::move(log))
+{
+}
+
+void GameDataAPI::init(std::string_view gameId, std::string_view deviceId, std::string_view context, bool comboGame)
+{
+    gameId_ = gameId;
+    mainGameId_ = gameId;
+    deviceId_ = deviceId;
+    context_ = context;
+    comboGame_ = comboGame;
+    initialized_ = true;
+    log_.hideDeviceId(deviceId);
+}
+
+void GameDataAPI::requireInit() const
+{
+    if (!initialized_) {
+        throw std::logic_error(std::string(NOT_INITIALIZED));
+    }
+}
+
+runtime::QueryPairs GameDataAPI::identity() const
+{
+    return {{"game_id", gameId_}, {"device", deviceId_}, {"context", context_}};
+}
+
+void GameDataAPI::logStat(int stat, std::string_view data, Reply onSuccess, Reply onError)
+{
+    requireInit();
+    auto query = identity();
+    query.emplace_back("stat", std::to_string(stat));
+    if (!data.empty()) {
+        query.emplace_back("data", std::string(data));
+    }
+    api_.call("logStat", query, isObject, std::move(onSuccess), std::move(onError));
+}
+
+void GameDataAPI::subscribe(std::string_view email, std::string_view name, Reply onSuccess, Reply onError)
+{
+    requireInit();
+    log_.hideEmail(email);
+    auto query = identity();
+    query.emplace_back("email", std::string(email));
+    if (!name.empty()) {
+        query.emplace_back("name", std::string(name));
+    }
+    api_.call("subscribe", query, isObject, std::move(onSuccess), std::move(onError));
+}
+
+void GameDataAPI::comboGameLoaded(std::string_view gameId)
+{
+    if (!comboGame_) {
+        return;
+    }
+    if (comboGameLoaded_) {
+        log_.trace("[ZKGameDataAPI] Bad game switch, no unload called for previous combo game.");
+    }
+    // Sent before the switch, so it carries the id current until now.
+    logStat(GameDataStats::COMBO_GAME_LOAD, gameId);
+    gameId_ = gameId;
+    comboGameStartedMs_ = wallClock_ ? wallClock_() : 0;
+    comboGameLoaded_ = true;
+}
+
+void GameDataAPI::unloadComboGame()
+{
+    if (!comboGame_ || !comboGameLoaded_) {
+        return;
+    }
+    const std::string unloaded = gameId_;
+    gameId_ = mainGameId_;
+    comboGameLoaded_ = false;
+    const double ranMs = (wallClock_ ? wallClock_() : 0) - comboGameStartedMs_;
+    const auto seconds = static_cast<long long>(std::floor(std::max(0.0, ranMs) / MS_PER_SECOND));
+    logStat(GameDataStats::COMBO_GAME_UNLOAD, fmt::format("{},{}", unloaded, seconds));
+}
+
+}  // namespace host

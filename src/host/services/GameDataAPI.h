@@ -1,0 +1,73 @@
+#pragma once
+/// The client of the publisher's game-data service: numbered statistics and e-mail subscriptions, each carrying
+/// the app's id (or, while a picked game of the hub runs, that game's), the device id and the platform's name;
+/// and, in the hub, which game was loaded and how many seconds it ran.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/services/ApiClient.h"
+
+namespace host {
+
+namespace GameDataStats {
+inline constexpr int APP_STARTED = 1;
+inline constexpr int MORE_GAMES_OPEN = 3;
+inline constexpr int ADVERT_FOLLOW = 5;
+inline constexpr int HANDLE_URL = 6;
+inline constexpr int OPEN_APP_PURCHASE_PAGE = 7;
+inline constexpr int GAME_PLAY = 8;
+inline constexpr int ADVERT_VIEW = 9;
+inline constexpr int COMBO_GAME_LOAD = 31;
+inline constexpr int COMBO_GAME_UNLOAD = 32;
+inline constexpr int DEVICE_ID = 36;
+}  // namespace GameDataStats
+
+class GameDataAPI {
+public:
+    using Reply = ApiClient::Reply;
+    /// Milliseconds of wall-clock time, for the running time of a picked game.
+    using WallClock = std::function<double()>;
+
+    static constexpr std::string_view NOT_INITIALIZED = "GameData API not initialized";
+
+    GameDataAPI(runtime::HttpClient& http, std::string baseUrl, WallClock wallClock, ServiceLog log);
+
+    void init(std::string_view gameId, std::string_view deviceId, std::string_view context, bool comboGame = false);
+    bool initialized() const { return initialized_; }
+
+    /// Sends statistic `stat`, with `data` when it is not empty. Throws `std::logic_error` before `init`.
+    void logStat(int stat, std::string_view data = {}, Reply onSuccess = {}, Reply onError = {});
+    /// Subscribes `email`, with `name` when it is not empty. Throws `std::logic_error` before `init`.
+    void subscribe(std::string_view email, std::string_view name = {}, Reply onSuccess = {}, Reply onError = {});
+
+    /// In the hub: a picked game is ready; its id is reported from now on.
+    void comboGameLoaded(std::string_view gameId);
+    /// In the hub: the picked game has ended; reports its running time and restores the app's own id.
+    void unloadComboGame();
+
+    /// The id that statistics carry now.
+    const std::string& gameId() const { return gameId_; }
+    /// The client's calls, for the base address and the calls still in flight.
+    const ApiClient& api() const { return api_; }
+
+private:
+    void requireInit() const;
+    runtime::QueryPairs identity() const;
+
+    ApiClient api_;
+    WallClock wallClock_;
+    ServiceLog log_;
+    std::string gameId_;
+    std::string mainGameId_;
+    std::string deviceId_;
+    std::string context_;
+    bool comboGame_ = false;
+    bool initialized_ = false;
+    bool comboGameLoaded_ = false;
+    double comboGameStartedMs_ = 0;
+};
+
+}  // namespace host
