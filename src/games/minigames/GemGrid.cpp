@@ -4,6 +4,7 @@
 
 #include "games/core/CustomEvents.h"
 #include "games/core/Game.h"
+#include "games/core/Sounds.h"
 #include "games/minigames/GemView.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/MouseEvent.h"
@@ -138,6 +139,7 @@ void GemGrid::completeSwap(CellPos a, CellPos b)
     if (runs.empty()) {
         // No run: the stones swing back into the cells they never left.
         board_.exchange(a, b);
+        game_.sounds().playEffect(Sounds::SWAP_REFUSED);
         cell(a).view->slide({}, SWAP_SECONDS, {});
         cell(b).view->slide({}, SWAP_SECONDS, [this] { busy_ = false; });
         return;

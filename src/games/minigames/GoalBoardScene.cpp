@@ -23,9 +23,8 @@ constexpr double BLUR_SECONDS = 0.8;
 }  // namespace
 
 GoalBoardScene::GoalBoardScene(MiniGameSetup setup, SceneFile file, std::vector<GoalRow> goals, TimeRow time)
-    : game_(setup.game), table_(setup.table), record_(setup.record), tutorials_(std::move(setup.tutorials)),
-      file_(std::move(file)), goals_(std::move(goals)), time_(time), tweens_(setup.game.tweens()),
-      reports_(setup.game, setup.table, *this)
+    : game_(setup.game), table_(setup.table), tutorials_(std::move(setup.tutorials)), file_(std::move(file)),
+      goals_(std::move(goals)), time_(time), tweens_(setup.game.tweens()), reports_(setup.game, setup.table, *this)
 {
     setName("goalBoard");
     game_.constants.MATCH_GAME_TIME = static_cast<std::uint32_t>(std::max(time_.limit, 0));
@@ -163,12 +162,13 @@ void GoalBoardScene::blurAndFinish(double delay)
 
 void GoalBoardScene::checkStarsInButton(std::uint32_t scene)
 {
-    if (!record_ || !bar_ || scene >= record_->sceneInfo.size()) {
+    GameInfo& record = game_.gameInfo;
+    if (!bar_ || scene >= record.sceneInfo.size()) {
         return;
     }
     const int stars = time_.stars(bar_->fullTime(), bar_->currentTime());
-    if (keepBestStars(record_->sceneInfo[scene], stars)) {
-        game_.save().saveData(*record_);
+    if (keepBestStars(record.sceneInfo[scene], stars)) {
+        game_.save().saveData(record);
     }
 }
 

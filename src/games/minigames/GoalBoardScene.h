@@ -87,14 +87,12 @@ protected:
     SceneReports& reports() { return reports_; }
     const TimeRow& timeRow() const { return time_; }
     const TutorialMaker& tutorials() const { return tutorials_; }
-    GameInfo* record() const { return record_; }
 
 private:
     void addBackground();
 
     Game& game_;
     const MiniGameTable& table_;
-    GameInfo* record_;
     TutorialMaker tutorials_;
     SceneFile file_;
     Goals goals_;

@@ -3,6 +3,7 @@
 #include "games/core/CustomEvents.h"
 #include "games/core/Game.h"
 #include "games/core/GameInfo.h"
+#include "games/core/Sounds.h"
 #include "games/minigames/MiniGameTable.h"
 #include "games/minigames/PictureNames.h"
 #include "games/minigames/SceneButtonView.h"
@@ -66,10 +67,11 @@ void MatchScene::createRestGraph()
 void MatchScene::openTutorial()
 {
     const auto step = table().matchTutorialStep;
-    if (!step || !tutorials() || !record() || *step >= record()->sceneInfo.size()) {
+    const auto& scenes = game().gameInfo.sceneInfo;
+    if (!step || !tutorials() || *step >= scenes.size()) {
         return;
     }
-    if (record()->sceneInfo[*step].starsNum == 0) {
+    if (scenes[*step].starsNum == 0) {
         tutorial_ = tutorials()("MathTutorial");
         if (tutorial_) {
             addChild(tutorial_);
@@ -82,6 +84,7 @@ void MatchScene::onWave(WaveEvent& event)
     if (outcome() != Outcome::Playing) {
         return;
     }
+    game().sounds().playEffect(Sounds::STARS);
     for (const WaveHit& hit : event.data.hits) {
         count(file().pieces[hit.type].type);
         if (hit.special != SpecialKind::None) {

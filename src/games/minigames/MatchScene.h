@@ -14,8 +14,6 @@ enum class MatchLevel { Story, Endless };
 
 class MatchScene : public GoalBoardScene {
 public:
-    static constexpr double SOUND_VOLUME = 0.5;
-
     MatchScene(MiniGameSetup setup, SceneFile file, std::vector<GoalRow> goals, TimeRow time, MatchLevel kind);
 
     GemGrid* grid() const { return grid_.get(); }

@@ -16,7 +16,7 @@ constexpr std::string_view SKIP_BUTTON = "skip_btn";
 }  // namespace
 
 MemoryGame::MemoryGame(MiniGameSetup setup, AssetList board, MemoryPanelMaker panels)
-    : BaseMiniGame(setup.game, std::move(board)), game_(setup.game), table_(setup.table), record_(setup.record),
+    : BaseMiniGame(setup.game, std::move(board)), game_(setup.game), table_(setup.table),
       tutorials_(std::move(setup.tutorials)), panels_(std::move(panels)), flipper_(tweens()), dealer_(tweens()),
       reports_(setup.game, setup.table, *this)
 {
@@ -236,12 +236,13 @@ void MemoryGame::timeRanOut()
 
 void MemoryGame::checkStarsInButton(std::uint32_t scene)
 {
-    if (!record_ || scene >= record_->sceneInfo.size()) {
+    GameInfo& record = game_.gameInfo;
+    if (scene >= record.sceneInfo.size()) {
         return;
     }
     const int stars = starsFor(secondsAtWin_ + 1, game_.constants.GAME_TIME, {THREE_STARS, TWO_STARS});
-    if (keepBestStars(record_->sceneInfo[scene], stars)) {
-        game_.save().saveData(*record_);
+    if (keepBestStars(record.sceneInfo[scene], stars)) {
+        game_.save().saveData(record);
     }
 }
 

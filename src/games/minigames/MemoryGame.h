@@ -71,7 +71,6 @@ private:
 
     Game& game_;
     const MiniGameTable& table_;
-    GameInfo* record_;
     TutorialMaker tutorials_;
     MemoryPanelMaker panels_;
     std::optional<MemoryRound> round_;

@@ -1,6 +1,6 @@
 #pragma once
-/// What every mini-game is made with: the game it plays in, that game's mini-game table, the progress record in
-/// which it keeps its stars, and where it opens the tutorial pages it shows over itself.
+/// What every mini-game is made with: the game it plays in (whose progress record keeps its stars), that game's
+/// mini-game table, and where it opens the tutorial pages it shows over itself.
 
 #include <functional>
 #include <string_view>
@@ -10,7 +10,6 @@
 namespace games {
 
 class Game;
-class GameInfo;
 struct MiniGameTable;
 
 /// Makes the tutorial page of that name ("MathTutorial", "MemoCardTutorial", "PuzzleTutorial"), or null when the
@@ -20,8 +19,6 @@ using TutorialMaker = std::function<runtime::Ref<runtime::DisplayObject>(std::st
 struct MiniGameSetup {
     Game& game;
     const MiniGameTable& table;
-    /// The record that stars are kept in and saved with; none where the game gives no stars.
-    GameInfo* record = nullptr;
     TutorialMaker tutorials;
 };
 

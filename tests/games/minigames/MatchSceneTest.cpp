@@ -177,7 +177,7 @@ TEST(MatchScene, SkipFinishesAtOnceWithTenSecondsLeftAndDoesNothingAfterAWin)
     EXPECT_EQ(skipped.count("SCENE_FINISHED"), 1);
     EXPECT_EQ(skipped.scene->secondsLeft(), GoalBoardScene::SKIPPED_SECONDS_LEFT);
     skipped.scene->checkStarsInButton(2);
-    EXPECT_EQ(skipped.harness.record->sceneInfo[2].starsNum, 2U) << "50 s used of 60: within the two-star bound";
+    EXPECT_EQ(skipped.harness.record().sceneInfo[2].starsNum, 2U) << "50 s used of 60: within the two-star bound";
 
     MatchFixture won;
     won.drag(won.standing);
@@ -187,7 +187,7 @@ TEST(MatchScene, SkipFinishesAtOnceWithTenSecondsLeftAndDoesNothingAfterAWin)
     won.harness.advance(1);
     EXPECT_EQ(won.count("SCENE_FINISHED"), 1);
     won.scene->checkStarsInButton(2);
-    EXPECT_EQ(won.harness.record->sceneInfo[2].starsNum, 3U);
+    EXPECT_EQ(won.harness.record().sceneInfo[2].starsNum, 3U);
 }
 
 TEST(MatchScene, LeavingAtAnyMomentLeavesNothingRunning)

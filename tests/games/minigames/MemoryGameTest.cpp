@@ -135,7 +135,7 @@ TEST(MemoryGame, TwelveTargetsFoundByTapsWinStopTheClockAndEndOnce)
     EXPECT_EQ(constants.TIME_TO_POINTS, 121);
     // 121 of 150 seconds is above 61 per cent: three stars.
     fixture.board->checkStarsInButton(3);
-    EXPECT_EQ(fixture.harness.record->sceneInfo[3].starsNum, 3U);
+    EXPECT_EQ(fixture.harness.record().sceneInfo[3].starsNum, 3U);
 }
 
 TEST(MemoryGame, TheSecondWrongTryInARowGathersAndDealsAnew)

@@ -15,6 +15,8 @@
 #include "games/minigames/MiniGameSetup.h"
 #include "games/minigames/MiniGameTables.h"
 #include "games/minigames/SceneFiles.h"
+#include "runtime/audio/NullAudioDevice.h"
+#include "runtime/audio/SoundMixer.h"
 #include "runtime/display/FakeWindow.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/InputEvent.h"
@@ -24,6 +26,7 @@
 #include "runtime/storage/NamedStores.h"
 #include "runtime/storage/TestFiles.h"
 #include "runtime/text/TextFixtures.h"
+#include "runtime/time/Clock.h"
 #include "runtime/time/Random.h"
 #include "runtime/time/Scheduler.h"
 
@@ -132,8 +135,8 @@ public:
                                 .fonts = runtime::testing::shippedFonts(),
                                 .symbols = runtime::Symbols::create(module, runtime::testing::shippedFonts()),
                                 .stores = stores,
+                                .mixer = mixer,
                                 .log = [this](std::string_view line) { logged.emplace_back(line); }});
-        record = std::make_unique<GameInfo>(table_.record);
         stage->addChild(game->rootRef());
         stage->addChild(game->layersRef());
         for (std::string_view word : {CustomEvents::SCENE_FINISHED, CustomEvents::TIME_END}) {
@@ -145,7 +148,8 @@ public:
         });
     }
 
-    MiniGameSetup setup() { return MiniGameSetup{*game, miniGames_, record.get(), {}}; }
+    MiniGameSetup setup() { return MiniGameSetup{*game, miniGames_, {}}; }
+    GameInfo& record() { return game->gameInfo; }
     SceneFile file(std::string_view name = "Json/Scenes.txt") { return *readSceneFile(*game, name); }
 
     void pointer(runtime::PointerPhase phase, runtime::Point at)
@@ -182,12 +186,14 @@ public:
     runtime::TempFolder data;
     runtime::NamedStores stores{data.path()};
     runtime::Scheduler scheduler;
+    runtime::ManualClock audioClock;
+    runtime::NullAudioDevice device{audioClock};
+    runtime::SoundMixer mixer{device};
     runtime::Random random{7};
     runtime::testing::FakeWindow window;
     runtime::Ref<runtime::Stage> stage = runtime::make<runtime::Stage>(window);
     std::shared_ptr<const runtime::ModuleFile> module;
     std::unique_ptr<Game> game;
-    std::unique_ptr<GameInfo> record;
     std::vector<std::string> heard;
     std::vector<std::string> logged;
 
