@@ -33,9 +33,6 @@ class TimeProgressBar;
 
 class GoalBoardScene : public runtime::Sprite, public IScene {
 public:
-    /// Seconds left that a skipped level is finished with.
-    static constexpr int SKIPPED_SECONDS_LEFT = 10;
-
     GoalBoardScene(MiniGameSetup setup, SceneFile file, std::vector<GoalRow> goals, TimeRow time);
     ~GoalBoardScene() override;
 

@@ -92,6 +92,9 @@ struct MiniGameTable {
     /// The board's opacity once no move is left.
     double gameOverAlpha = 0.3;
 
+    /// The swap puzzle's time bar, where the whole of it shows.
+    runtime::Point puzzleBarAt{382, 4};
+
     MemoryHomes homes;
     /// Cards are dealt from their homes, or fly there from the places their layout gives.
     bool cardsStartOnHomes = false;

@@ -175,7 +175,7 @@ TEST(MatchScene, SkipFinishesAtOnceWithTenSecondsLeftAndDoesNothingAfterAWin)
     ASSERT_TRUE(skip);
     skipped.harness.tap(*skip);
     EXPECT_EQ(skipped.count("SCENE_FINISHED"), 1);
-    EXPECT_EQ(skipped.scene->secondsLeft(), GoalBoardScene::SKIPPED_SECONDS_LEFT);
+    EXPECT_EQ(skipped.scene->secondsLeft(), SKIPPED_SECONDS_LEFT);
     skipped.scene->checkStarsInButton(2);
     EXPECT_EQ(skipped.harness.record().sceneInfo[2].starsNum, 2U) << "50 s used of 60: within the two-star bound";
 

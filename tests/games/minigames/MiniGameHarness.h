@@ -85,6 +85,10 @@ inline runtime::ModuleContent miniGameModule()
                                    {"pictures/rewers_tlo.png", runtime::pngOf(280, 184)},
                                    {"pictures/item_hud.png", runtime::pngOf(120, 120)},
                                    {"pictures/deco_4_0.png", runtime::pngOf(64, 40)},
+                                   {"pictures/deco_8_0@1x.png", runtime::pngOf(1024, 600)},
+                                   {"pictures/bg_puzzle.png", runtime::pngOf(64, 40)},
+                                   {"pictures/wood.png", runtime::pngOf(64, 40)},
+                                   {"pictures/puzzle_skip_btn.png", runtime::pngOf(470, 182)},
                                    {"symbols/cards.xml", R"(<symbols><picture name="awers" origin="center"/>
 <picture name="rewers_tlo" origin="center"/></symbols>)"},
                                    {"pictures/bg_match.png", runtime::pngOf(64, 40)},
@@ -116,6 +120,20 @@ inline std::string memoryBoard(int cards, const std::string& tutorial = "")
                 R"(" pY="200" sX="1" sY="1" alpha="1" rot=")" + std::to_string(k % 3) + R"("/>)";
     }
     return list + "</data>";
+}
+
+/// A swap puzzle of room 8's photo, with its tutorial while story step 2 has no stars when `tutorial` is set.
+inline std::string puzzleList(bool tutorial = false)
+{
+    const std::string root = tutorial ? R"(<data tutorial="PuzzleTutorial" tutorialStep="2">)" : "<data>";
+    return root + R"(
+  <asset type="bd" name="bg_puzzle" pX="0" pY="0" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="b" name="deco_8_0" w="1024" h="600" pX="0" pY="0" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="bd" name="wood" pX="0" pY="0" sX="1" sY="1" alpha="1" rot="0"/>
+  <asset type="main_btn" name="puzzle_skip_btn" btnName="on_skip_puzzle" pX="510" pY="570" sX=".7" sY=".7"
+         alpha="1" rot="0"><btnText text="Skip" font="_AldineBt" size="50" color="0xffffff" align="center"
+         width="1" pX="-50" pY="-35"/></asset>
+</data>)";
 }
 
 class MiniGameHarness {
