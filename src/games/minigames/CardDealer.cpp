@@ -15,7 +15,7 @@ void CardDealer::layOut(const MemoryHomes& grid, const std::vector<runtime::Ref<
 }
 
 void CardDealer::deal(const std::vector<runtime::Ref<MemoryCard>>& cards, const std::vector<int>& order,
-                      std::function<void()> dealt)
+                      const std::function<void()>& dealt)
 {
     for (std::size_t k = 0; k < cards.size(); ++k) {
         MemoryCard& card = *cards[k];

@@ -33,7 +33,7 @@ public:
 
     /// Deals `cards` by `order` (card k to home `order[k]`), then calls `dealt` once the last card has arrived.
     void deal(const std::vector<runtime::Ref<MemoryCard>>& cards, const std::vector<int>& order,
-              std::function<void()> dealt);
+              const std::function<void()>& dealt);
     void gather(const std::vector<runtime::Ref<MemoryCard>>& cards);
 
 private:

@@ -8,7 +8,7 @@
 namespace games {
 
 void CardFlipper::stagger(const std::vector<runtime::Ref<MemoryCard>>& cards, double seconds, double step,
-                          double scaleX, std::function<void()> last)
+                          double scaleX, const std::function<void()>& last)
 {
     if (cards.empty()) {
         last();
@@ -25,7 +25,8 @@ void CardFlipper::stagger(const std::vector<runtime::Ref<MemoryCard>>& cards, do
     }
 }
 
-void CardFlipper::flip(std::vector<runtime::Ref<MemoryCard>> cards, std::function<void(FlipState)> done, double seconds)
+void CardFlipper::flip(std::vector<runtime::Ref<MemoryCard>> cards, const std::function<void(FlipState)>& done,
+                       double seconds)
 {
     auto shared = std::make_shared<std::vector<runtime::Ref<MemoryCard>>>(std::move(cards));
     stagger(*shared, seconds, NARROW_STAGGER, 0, [this, shared, done, seconds] {

@@ -22,13 +22,13 @@ public:
 
     explicit CardFlipper(SceneTweens& tweens) : tweens_(tweens) {}
 
-    void flip(std::vector<runtime::Ref<MemoryCard>> cards, std::function<void(FlipState)> done,
+    void flip(std::vector<runtime::Ref<MemoryCard>> cards, const std::function<void(FlipState)>& done,
               double seconds = DEFAULT_SECONDS);
 
 private:
     /// Tweens every card to `scaleX` wide, each `step` after the one before, and calls `last` once all have ended.
     void stagger(const std::vector<runtime::Ref<MemoryCard>>& cards, double seconds, double step, double scaleX,
-                 std::function<void()> last);
+                 const std::function<void()>& last);
 
     SceneTweens& tweens_;
 };

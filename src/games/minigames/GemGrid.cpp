@@ -13,7 +13,7 @@ namespace games {
 
 GemGrid::GemGrid(Game& game, Look look)
     : game_(game), look_(std::move(look)), board_(static_cast<int>(look_.pictures.size()), game.random()),
-      tweens_(game.tweens()), cells_(GemBoard::ROWS * GemBoard::COLUMNS)
+      tweens_(game.tweens()), cells_(GemBoard::CELLS)
 {
     setName("grid");
 }
@@ -151,7 +151,7 @@ void GemGrid::completeSwap(CellPos a, CellPos b)
     wave(std::move(runs), {a, b});
 }
 
-void GemGrid::wave(std::vector<GemLine> runs, std::vector<CellPos> swapped)
+void GemGrid::wave(std::vector<GemLine> runs, const std::vector<CellPos>& swapped)
 {
     const double at = now();
     WaveEvent event{std::string(CustomEvents::DESTROY_GEMS), walkWave(board_, std::move(runs), swapped, at)};

@@ -87,7 +87,7 @@ private:
     void stopFollowing();
     void requestSwap(CellPos from, Direction direction);
     void completeSwap(CellPos a, CellPos b);
-    void wave(std::vector<GemLine> runs, std::vector<CellPos> swapped);
+    void wave(std::vector<GemLine> runs, const std::vector<CellPos>& swapped);
     void rescan();
 
     Game& game_;
