@@ -24,7 +24,18 @@ constexpr std::string_view BUTTON_LAYER = "_buttonLayer";
 
 }  // namespace
 
-BaseMiniGame::BaseMiniGame(Game& game, AssetList assets) : BaseScene(game, std::move(assets)), tweens_(game.tweens()) {}
+BaseMiniGame::BaseMiniGame(MiniGameSetup setup, AssetList assets)
+    : BaseScene(setup.game, std::move(assets)), table_(setup.table), tutorials_(std::move(setup.tutorials)),
+      tweens_(setup.game.tweens()), reports_(setup.game, setup.table, *this)
+{
+}
+
+void BaseMiniGame::missing(std::string_view what)
+{
+    missing_ += missing_.empty() ? "" : ", ";
+    missing_ += what;
+    broken_ = true;
+}
 
 runtime::Container& BaseMiniGame::containerOf(const AssetEntry& asset)
 {
@@ -45,7 +56,7 @@ runtime::Ref<runtime::DisplayObject> BaseMiniGame::build(const AssetEntry& asset
     const bool plain = asset.type == Types::SPRITE || asset.type == Types::STATE_BUTTON || asset.type == Types::PART ||
                        asset.type == Types::PICTURE;
     if (plain && !found) {
-        game().log(fmt::format("A mini-game's {} asset names no symbol {}", asset.type, asset.name));
+        missing(asset.name);
         return nullptr;
     }
     if (asset.type == Types::SPRITE || asset.type == Types::PART) {
@@ -106,6 +117,11 @@ void BaseMiniGame::createScene()
         object->setScaleY(asset.sY);
     }
     graphicsAdded();
+    if (broken_) {
+        // Told a moment later, once whoever made the mini-game holds it.
+        const std::string why = fmt::format("A mini-game cannot be played without {}", missing_);
+        tweens_.after(0, [this, why] { reports_.cannotPlay(why); });
+    }
 }
 
 void BaseMiniGame::alphaTween(runtime::DisplayObject& object, double alpha, double seconds, double delay, bool remove)

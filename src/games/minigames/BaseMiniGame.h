@@ -4,18 +4,21 @@
 /// its point), "bd" (a picture) and "main_btn" (a button with centred art); every other type goes to
 /// `unknownType`. An asset may name a layer ("_decoLayer" above the whole game, letting taps through, or
 /// "_buttonLayer" above that) to go into instead of the scene. Each object is placed after it is shown, hook-made
-/// ones too, and neither opacity nor rotation is applied.
+/// ones too, and neither opacity nor rotation is applied. A mini-game whose art cannot be found cannot be played: it
+/// tells the log what is missing and asks for the menu.
 
 #include <vector>
 
 #include "games/core/BaseScene.h"
+#include "games/minigames/MiniGameSetup.h"
+#include "games/minigames/SceneReports.h"
 #include "games/minigames/SceneTweens.h"
 
 namespace games {
 
 class BaseMiniGame : public BaseScene {
 public:
-    BaseMiniGame(Game& game, AssetList assets);
+    BaseMiniGame(MiniGameSetup setup, AssetList assets);
 
     /// Fades `object` to `alpha` over `seconds` after `delay`, beside its other tweens, and then takes it off its
     /// parent when `remove` is set.
@@ -31,13 +34,25 @@ protected:
     std::vector<runtime::Ref<runtime::DisplayObject>> parts_;
     std::vector<runtime::Point> resolvedPos_;
 
+    /// Notes art that the mini-game cannot do without; once the list is built, it asks for the menu.
+    void missing(std::string_view what);
+    bool broken() const { return broken_; }
+
     SceneTweens& tweens() { return tweens_; }
+    SceneReports& reports() { return reports_; }
+    const MiniGameTable& table() const { return table_; }
+    const TutorialMaker& tutorials() const { return tutorials_; }
 
 private:
     runtime::Ref<runtime::DisplayObject> build(const AssetEntry& asset);
     runtime::Container& containerOf(const AssetEntry& asset);
 
+    const MiniGameTable& table_;
+    TutorialMaker tutorials_;
     SceneTweens tweens_;
+    SceneReports reports_;
+    std::string missing_;
+    bool broken_ = false;
 };
 
 }  // namespace games

@@ -16,9 +16,8 @@ constexpr std::string_view SKIP_BUTTON = "skip_btn";
 }  // namespace
 
 MemoryGame::MemoryGame(MiniGameSetup setup, AssetList board, MemoryPanelMaker panels)
-    : BaseMiniGame(setup.game, std::move(board)), game_(setup.game), table_(setup.table),
-      tutorials_(std::move(setup.tutorials)), panels_(std::move(panels)), flipper_(tweens()), dealer_(tweens()),
-      reports_(setup.game, setup.table, *this)
+    : BaseMiniGame(std::move(setup), std::move(board)), panels_(std::move(panels)), flipper_(tweens()),
+      dealer_(tweens())
 {
     setName("memory");
 }
@@ -28,23 +27,25 @@ MemoryGame::~MemoryGame() = default;
 void MemoryGame::created()
 {
     BaseMiniGame::created();
-    dealer_.layOut(table_.homes, cards_, rotations_);
-    for (std::size_t k = 0; k < cards_.size() && table_.cardsStartOnHomes; ++k) {
+    dealer_.layOut(table().homes, cards_, rotations_);
+    for (std::size_t k = 0; k < cards_.size() && table().cardsStartOnHomes; ++k) {
         cards_[k]->setPosition(dealer_.home(k).x, dealer_.home(k).y);
     }
-    round_.emplace(static_cast<int>(cards_.size()), game_.random());
-    game_.constants.HO_TYPE = HoType::IMAGES;
+    round_.emplace(static_cast<int>(cards_.size()), game().random());
+    game().constants.HO_TYPE = HoType::IMAGES;
     listen(runtime::DisplayEvents::ADDED_TO_STAGE, this, [this] { start(); });
-    game_.bus().on(CustomEvents::TIME_END, this, &MemoryGame::timeRanOut);
+    game().bus().on(CustomEvents::TIME_END, this, &MemoryGame::timeRanOut);
 }
 
 runtime::Ref<runtime::DisplayObject> MemoryGame::unknownType(const AssetEntry& asset, bool symbolFound)
 {
-    static_cast<void>(symbolFound);
     if (asset.type != CARD) {
         return nullptr;
     }
-    auto card = runtime::make<MemoryCard>(game_, tweens(), static_cast<int>(cards_.size()), asset.name,
+    if (!symbolFound) {
+        missing(asset.name);
+    }
+    auto card = runtime::make<MemoryCard>(game(), tweens(), static_cast<int>(cards_.size()), asset.name,
                                           [this](MemoryCard& tapped) { picked(tapped); });
     cards_.push_back(card);
     rotations_.push_back(asset.rot);
@@ -53,11 +54,14 @@ runtime::Ref<runtime::DisplayObject> MemoryGame::unknownType(const AssetEntry& a
 
 void MemoryGame::graphicsAdded()
 {
-    if (assets().empty() || !tutorials_) {
+    if (assets().empty() || !tutorials()) {
         return;
     }
     const std::string tutorial = assets().entries().front().node.parent().attribute("tutorial").as_string();
-    if (!tutorial.empty() && (tutorial_ = tutorials_(tutorial))) {
+    if (!tutorial.empty()) {
+        tutorial_ = tutorials()(tutorial);
+    }
+    if (tutorial_) {
         addChild(tutorial_);
     }
 }
@@ -80,7 +84,7 @@ int MemoryGame::secondsLeft() const
 
 void MemoryGame::start()
 {
-    if (started_ || destroyed_) {
+    if (started_ || destroyed_ || broken()) {
         return;
     }
     started_ = true;
@@ -96,7 +100,7 @@ void MemoryGame::start()
 
 void MemoryGame::deal()
 {
-    dealer_.deal(cards_, round_->deal(game_.random()), [this] { reveal(); });
+    dealer_.deal(cards_, round_->deal(game().random()), [this] { reveal(); });
 }
 
 void MemoryGame::reveal()
@@ -165,9 +169,9 @@ void MemoryGame::judge()
         for (const auto& card : picks) {
             card->destroy();
         }
-        auto& constants = game_.constants;
-        (table_.rightTryInto == ScoreInto::Score ? constants.SCORE_POINTS : constants.TEMP_SCORE_POINTS) +=
-            table_.rightTryPoints;
+        auto& constants = game().constants;
+        (table().rightTryInto == ScoreInto::Score ? constants.SCORE_POINTS : constants.TEMP_SCORE_POINTS) +=
+            table().rightTryPoints;
         if (round_->done()) {
             won();
         } else {
@@ -198,7 +202,7 @@ void MemoryGame::won()
         return;
     }
     secondsAtWin_ = secondsLeft();
-    game_.ticker().stopTime();
+    game().ticker().stopTime();
     tweens().after(FINISH_SECONDS, [this] { finish(); });
 }
 
@@ -208,16 +212,16 @@ void MemoryGame::finish()
         return;
     }
     finished_ = true;
-    if (table_.memoryTimeBonus) {
-        game_.constants.TIME_TO_POINTS = secondsAtWin_ + 1;
+    if (table().memoryTimeBonus) {
+        game().constants.TIME_TO_POINTS = secondsAtWin_ + 1;
     }
-    reports_.finished();
+    reports().finished();
 }
 
 void MemoryGame::panelButton(std::string_view button)
 {
     if (button != SKIP_BUTTON) {
-        reports_.clicked(button);
+        reports().clicked(button);
         return;
     }
     if (outcome_.settle(Outcome::Skipped)) {
@@ -236,13 +240,13 @@ void MemoryGame::timeRanOut()
 
 void MemoryGame::checkStarsInButton(std::uint32_t scene)
 {
-    GameInfo& record = game_.gameInfo;
+    GameInfo& record = game().gameInfo;
     if (scene >= record.sceneInfo.size()) {
         return;
     }
-    const int stars = starsFor(secondsAtWin_ + 1, game_.constants.GAME_TIME, {THREE_STARS, TWO_STARS});
+    const int stars = starsFor(secondsAtWin_ + 1, game().constants.GAME_TIME, {THREE_STARS, TWO_STARS});
     if (keepBestStars(record.sceneInfo[scene], stars)) {
-        game_.save().saveData(record);
+        game().save().saveData(record);
     }
 }
 
@@ -253,7 +257,7 @@ void MemoryGame::destroy()
     }
     destroyed_ = true;
     disarmAll();
-    game_.bus().off(CustomEvents::TIME_END, this, &MemoryGame::timeRanOut);
+    game().bus().off(CustomEvents::TIME_END, this, &MemoryGame::timeRanOut);
     if (panel_) {
         panel_->destroy();
     }

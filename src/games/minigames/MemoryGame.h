@@ -19,8 +19,6 @@
 #include "games/minigames/CardDealer.h"
 #include "games/minigames/CardFlipper.h"
 #include "games/minigames/MemoryPanel.h"
-#include "games/minigames/MiniGameSetup.h"
-#include "games/minigames/SceneReports.h"
 #include "games/minigames/rules/MemoryRound.h"
 #include "games/minigames/rules/Outcome.h"
 
@@ -69,14 +67,10 @@ private:
     std::vector<runtime::Ref<MemoryCard>> liveCards() const;
     int secondsLeft() const;
 
-    Game& game_;
-    const MiniGameTable& table_;
-    TutorialMaker tutorials_;
     MemoryPanelMaker panels_;
     std::optional<MemoryRound> round_;
     CardFlipper flipper_;
     CardDealer dealer_;
-    SceneReports reports_;
     OutcomeLatch outcome_;
     std::vector<runtime::Ref<MemoryCard>> cards_;
     std::vector<double> rotations_;

@@ -22,9 +22,7 @@ constexpr const char* FRAME = "wood";
 
 }  // namespace
 
-SwapPuzzle::SwapPuzzle(MiniGameSetup setup, AssetList puzzle)
-    : BaseMiniGame(setup.game, std::move(puzzle)), game_(setup.game), table_(setup.table),
-      tutorials_(std::move(setup.tutorials)), reports_(setup.game, setup.table, *this)
+SwapPuzzle::SwapPuzzle(MiniGameSetup setup, AssetList puzzle) : BaseMiniGame(std::move(setup), std::move(puzzle))
 {
     setName("SwapPuzzle");
 }
@@ -33,8 +31,11 @@ SwapPuzzle::~SwapPuzzle() = default;
 
 runtime::Ref<runtime::DisplayObject> SwapPuzzle::unknownType(const AssetEntry& asset, bool symbolFound)
 {
-    if (asset.type == PHOTO && symbolFound) {
-        photo_ = pictureOf(game_.symbols(), asset.name);
+    if (asset.type == PHOTO) {
+        photo_ = pictureOf(game().symbols(), asset.name);
+        if (!symbolFound || !photo_) {
+            missing(asset.name);
+        }
     }
     return nullptr;
 }
@@ -42,8 +43,8 @@ runtime::Ref<runtime::DisplayObject> SwapPuzzle::unknownType(const AssetEntry& a
 void SwapPuzzle::created()
 {
     BaseMiniGame::created();
-    game_.constants.COL_NUM = PuzzleBoard::COLUMNS;
-    game_.constants.ROW_NUM = PuzzleBoard::ROWS;
+    game().constants.COL_NUM = PuzzleBoard::COLUMNS;
+    game().constants.ROW_NUM = PuzzleBoard::ROWS;
     if (auto* skip = graphic(SKIP_BUTTON)) {
         skip->setVisible(false);
     }
@@ -58,9 +59,9 @@ void SwapPuzzle::init()
     const pugi::xml_node root = assets().empty() ? pugi::xml_node() : assets().entries().front().node.parent();
     const std::string tutorial = root.attribute("tutorial").as_string();
     const std::uint32_t step = root.attribute("tutorialStep").as_uint();
-    const auto& scenes = game_.gameInfo.sceneInfo;
-    if (!tutorial.empty() && tutorials_ && step < scenes.size() && scenes[step].starsNum == 0) {
-        tutorial_ = tutorials_(tutorial);
+    const auto& scenes = game().gameInfo.sceneInfo;
+    if (!tutorial.empty() && tutorials() && step < scenes.size() && scenes[step].starsNum == 0) {
+        tutorial_ = tutorials()(tutorial);
     }
     if (!tutorial_) {
         start();
@@ -84,15 +85,10 @@ PuzzlePiece* SwapPuzzle::piece(int number) const
 
 void SwapPuzzle::start()
 {
-    if (started_ || destroyed_) {
+    if (started_ || destroyed_ || broken() || !photo_) {
         return;
     }
     started_ = true;
-    if (!photo_) {
-        const std::string why = "A swap puzzle's photo is missing";
-        tweens().after(0, [this, why] { reports_.cannotPlay(why); });
-        return;
-    }
     pieceWidth_ = std::floor(photo_->width() / PuzzleBoard::COLUMNS);
     pieceHeight_ = Constants::SCENE_HEIGHT / PuzzleBoard::ROWS;
     auto* frame = graphic(FRAME);
@@ -113,16 +109,16 @@ void SwapPuzzle::start()
     addChildAt(whole, below);
     alphaTween(*whole, 0, PHOTO_FADE, PHOTO_SHOWN, true);
     tweens().after(SHUFFLE_AT, [this] { shuffle(); });
-    game_.bus().on(CustomEvents::BUTTON_CLICKED, this, &SwapPuzzle::onButton);
-    game_.constants.MATCH_GAME_TIME = FULL_TIME;
-    bar_ = runtime::make<TimeProgressBar>(game_, table_.bar, FULL_TIME, [this] { timeRanOut(); });
-    bar_->setPosition(table_.puzzleBarAt.x, table_.puzzleBarAt.y);
+    game().bus().on(CustomEvents::BUTTON_CLICKED, this, &SwapPuzzle::onButton);
+    game().constants.MATCH_GAME_TIME = FULL_TIME;
+    bar_ = runtime::make<TimeProgressBar>(game(), table().bar, FULL_TIME, [this] { timeRanOut(); });
+    bar_->setPosition(table().puzzleBarAt.x, table().puzzleBarAt.y);
     addChild(bar_);
 }
 
 void SwapPuzzle::shuffle()
 {
-    board_.shuffle(game_.random());
+    board_.shuffle(game().random());
     for (const auto& piece : pieces_) {
         const runtime::Point corner = cornerOf(board_.cellOf(piece->number()));
         runtime::TweenOptions glide;
@@ -195,11 +191,11 @@ void SwapPuzzle::complete()
         return;
     }
     completing_ = true;
-    game_.constants.SCORE_POINTS += POINTS;
+    game().constants.SCORE_POINTS += POINTS;
     if (bar_) {
         bar_->freeze();
     }
-    game_.ticker().stopTime();
+    game().ticker().stopTime();
     tweens().after(FINISH_SECONDS, [this] { finish(); });
 }
 
@@ -209,8 +205,8 @@ void SwapPuzzle::finish()
         return;
     }
     finished_ = true;
-    game_.constants.TIME_TO_POINTS = bar_ ? bar_->currentTime() : 0;
-    reports_.finished();
+    game().constants.TIME_TO_POINTS = bar_ ? bar_->currentTime() : 0;
+    reports().finished();
 }
 
 void SwapPuzzle::onButton(runtime::Event& event)
@@ -226,7 +222,7 @@ void SwapPuzzle::skip()
     if (!started_ || !outcome_.settle(Outcome::Skipped)) {
         return;
     }
-    game_.constants.SCORE_POINTS -= POINTS;
+    game().constants.SCORE_POINTS -= POINTS;
     board_.sendAllHome();
     for (const auto& piece : pieces_) {
         piece->disarm();
@@ -254,18 +250,18 @@ void SwapPuzzle::timeRanOut()
             part->setVisible(false);
         }
     }
-    reports_.timeUp();
+    reports().timeUp();
 }
 
 void SwapPuzzle::checkStarsInButton(std::uint32_t scene)
 {
-    GameInfo& record = game_.gameInfo;
+    GameInfo& record = game().gameInfo;
     if (!bar_ || scene >= record.sceneInfo.size()) {
         return;
     }
     const int stars = starsFor(bar_->currentTime(), FULL_TIME, {THREE_STARS, TWO_STARS});
     if (keepBestStars(record.sceneInfo[scene], stars)) {
-        game_.save().saveData(record);
+        game().save().saveData(record);
     }
 }
 
@@ -275,7 +271,7 @@ void SwapPuzzle::destroy()
         return;
     }
     destroyed_ = true;
-    game_.bus().off(CustomEvents::BUTTON_CLICKED, this, &SwapPuzzle::onButton);
+    game().bus().off(CustomEvents::BUTTON_CLICKED, this, &SwapPuzzle::onButton);
     if (tutorial_) {
         tutorial_->offAll(this);
         tutorial_->removeFromParent();

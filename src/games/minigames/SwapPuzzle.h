@@ -15,8 +15,6 @@
 #include <vector>
 
 #include "games/minigames/BaseMiniGame.h"
-#include "games/minigames/MiniGameSetup.h"
-#include "games/minigames/SceneReports.h"
 #include "games/minigames/rules/Outcome.h"
 #include "games/minigames/rules/PuzzleBoard.h"
 #include "runtime/display/Picture.h"
@@ -70,10 +68,6 @@ private:
     void timeRanOut();
     runtime::Point cornerOf(int cell) const;
 
-    Game& game_;
-    const MiniGameTable& table_;
-    TutorialMaker tutorials_;
-    SceneReports reports_;
     OutcomeLatch outcome_;
     PuzzleBoard board_;
     runtime::Ref<runtime::Picture> photo_;

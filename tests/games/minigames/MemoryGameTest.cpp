@@ -6,6 +6,7 @@
 
 #include "games/minigames/MemoryCard.h"
 #include "games/minigames/MiniGameHarness.h"
+#include "games/minigames/SwapPuzzle.h"
 
 namespace games {
 namespace {
@@ -207,6 +208,31 @@ TEST(MemoryGame, LeavingDuringTheDealTheShowOrTheWinLeavesNothingRunning)
         EXPECT_EQ(fixture.harness.game->layers().numChildren(), 0);
         fixture.harness.advance(PATIENCE);
         EXPECT_TRUE(fixture.harness.heard.empty()) << moment;
+    }
+}
+
+TEST(AssetListMiniGames, ArtThatIsMissingIsToldAndLeadsBackToTheMenu)
+{
+    std::string board = testing::memoryBoard(CARDS);
+    board.replace(board.find("item_hud"), std::string("item_hud").size(), "lost_item_hud");
+    std::string puzzle = testing::puzzleList();
+    puzzle.replace(puzzle.find("deco_8_0"), std::string("deco_8_0").size(), "deco_99_0");
+    for (const std::string& list : {board, puzzle}) {
+        MiniGameHarness harness;
+        runtime::Ref<BaseMiniGame> game;
+        if (list == board) {
+            game = runtime::make<MemoryGame>(harness.setup(), std::move(*AssetList::parse(list)), MemoryPanelMaker{});
+        } else {
+            game = runtime::make<SwapPuzzle>(harness.setup(), std::move(*AssetList::parse(list)));
+        }
+        harness.game->root().addChild(game);
+        EXPECT_TRUE(harness.heard.empty());
+        harness.advance(0.1);
+        EXPECT_EQ(harness.heard, std::vector<std::string>{"click onMenu"});
+        ASSERT_EQ(harness.logged.size(), 1U);
+        EXPECT_NE(harness.logged[0].find(list == board ? "lost_item_hud" : "deco_99_0"), std::string::npos);
+        harness.advance(30);
+        EXPECT_EQ(harness.heard.size(), 1U) << "nothing of it plays";
     }
 }
 
