@@ -168,7 +168,7 @@ TEST(MatchScene, TheTimeRunsOutOnceAndTheBoardThenTakesNoDragAndCannotBeWon)
     EXPECT_EQ(fixture.count("SCENE_FINISHED"), 0);
 }
 
-TEST(MatchScene, SkipFinishesAtOnceWithTenSecondsLeftAndDoesNothingAfterAWin)
+TEST(MatchScene, SkipFinishesAtOnceWithTenSecondsLeftStopsTheBarAndDoesNothingAfterAWin)
 {
     MatchFixture skipped;
     auto* skip = dynamic_cast<SceneButtonView*>(skipped.scene->childByName("pause_btn"));
@@ -178,6 +178,12 @@ TEST(MatchScene, SkipFinishesAtOnceWithTenSecondsLeftAndDoesNothingAfterAWin)
     EXPECT_EQ(skipped.scene->secondsLeft(), SKIPPED_SECONDS_LEFT);
     skipped.scene->checkStarsInButton(2);
     EXPECT_EQ(skipped.harness.record().sceneInfo[2].starsNum, 2U) << "50 s used of 60: within the two-star bound";
+
+    // Fernhollow's skip, on a clock its controller leaves running: no "time_end" comes over the summary.
+    MatchFixture fernhollow(fernhollowMiniGames());
+    fernhollow.harness.tap(*fernhollow.scene->childByName("match_skip_btn"));
+    fernhollow.harness.advance(100);
+    EXPECT_EQ(fernhollow.heardOnScene, std::vector<std::string>{"finished"});
 
     MatchFixture won;
     won.drag(won.standing);

@@ -128,6 +128,8 @@ TEST(MemoryGame, TwelveTargetsFoundByTapsWinStopTheClockAndEndOnce)
     EXPECT_TRUE(fixture.harness.game->ticker().isStop()) << "the clock stops at the last right try";
     EXPECT_EQ(fixture.probe.takenOff, (std::vector<int>{0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2}));
     EXPECT_EQ(constants.TEMP_SCORE_POINTS, 4 * 30);
+    EXPECT_EQ(fixture.harness.game->tweens().defaultOverwrite(), runtime::Overwrite::byProperty)
+        << "the board's tween rules stay its own";
 
     fixture.probe.seconds = 3;  // what the countdown shows later must not count
     fixture.harness.advance(MemoryGame::FINISH_SECONDS + 0.1);

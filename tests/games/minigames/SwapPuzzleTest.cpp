@@ -133,6 +133,8 @@ TEST(SwapPuzzle, APopUpOnTheGameLiesAboveItsFrameBarAndSkip)
     fixture.harness.advance(SHUFFLED);
     auto* skip = fixture.puzzle->graphic(SwapPuzzle::SKIP_BUTTON);
     ASSERT_TRUE(fixture.harness.stage->reachablePoint(*skip));
+    const runtime::Rect bar = fixture.puzzle->time()->bounds(nullptr);
+    EXPECT_TRUE(bar.top() >= 0 && bar.left() >= 0 && bar.right() <= 1024) << "the whole bar shows on the stage";
     auto popUp = runtime::make<runtime::Sprite>();
     popUp->graphics().beginFill(0);
     popUp->graphics().drawRect(0, 0, 1024, 600);
