@@ -20,17 +20,29 @@ GoalCounters::GoalCounters(Game& game, const GoalLook& look, const SceneFile& fi
     : look_(look)
 {
     setName("goals");
+    std::vector<runtime::Ref<runtime::Picture>> pictures;
+    std::vector<double> scales;
+    double stacked = 0;
+    for (const GoalRow& row : rows) {
+        const PictureEntry* entry = file.picture(row.type);
+        pictures.push_back(entry ? pictureOf(game.symbols(), pictureNameOf(entry->url)) : nullptr);
+        const auto& picture = pictures.back();
+        scales.push_back(picture && look.iconScale ? *look.iconScale - picture->height() / ICON_SHRINK : 1);
+        stacked += picture ? picture->height() * scales.back() : 0;
+    }
+    const double gaps = look.rowGap * static_cast<double>(rows.size() > 0 ? rows.size() - 1 : 0);
+    const double room = look.rowsEnd - look.firstRowY - gaps;
+    const double fit = !look.rowPitch && stacked > room && room > 0 ? room / stacked : 1;
     double y = look.firstRowY;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const PictureEntry* entry = file.picture(rows[i].type);
-        auto picture = entry ? pictureOf(game.symbols(), pictureNameOf(entry->url)) : nullptr;
+        const auto& picture = pictures[i];
         const double rowY = look.rowPitch ? look.firstRowY + *look.rowPitch * static_cast<double>(i) : y;
         double iconWidth = 0;
         double iconHeight = 0;
         if (picture) {
             auto icon = runtime::make<runtime::Bitmap>(picture, true);
             icon->setName("goal_" + rows[i].type);
-            const double scale = look.iconScale ? *look.iconScale - picture->height() / ICON_SHRINK : 1;
+            const double scale = scales[i] * fit;
             icon->setScale(scale);
             icon->setPosition(look.iconX, rowY);
             iconWidth = picture->width() * scale;

@@ -23,6 +23,9 @@ struct GoalLook {
     /// Rows stand this far apart; without it each row stands below the last by its icon's height and a gap.
     std::optional<double> rowPitch;
     double rowGap = 10;
+    /// Stacked rows end above this, their icons shrunk alike when many or tall ones would pass it (the time bar
+    /// stands beneath).
+    double rowsEnd = 405;
     /// From the icon's top-right corner, or from its top-left corner when `fromIconLeft`.
     runtime::Point counterOffset{5, -15};
     bool fromIconLeft = false;

@@ -54,6 +54,7 @@ MiniGameTable makeBriarstone()
     MiniGameTable table;
     table.goals.iconX = 50;
     table.goals.iconScale = 0.7;
+    table.goals.rowsEnd = 330;
     table.barAt = {43, 337};
     table.bar = BarLook{.font = "_AldineBt", .textFromRight = {135, 40}};
     const runtime::DropShadowFilter shadow{.distance = 2, .angle = 45, .blurX = 3, .blurY = 3, .strength = 0.8};
