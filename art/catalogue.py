@@ -28,3 +28,33 @@ ASHGROVE = {
 ROOMS = {"ashgrove": ASHGROVE}
 PANEL_TOP = {"ashgrove": 488, "fernhollow": 490, "briarstone": 488}
 CENTRED = {"ashgrove": False, "fernhollow": True, "briarstone": False}
+
+
+def _fernhollow():
+    """Thirty-six item entries in every room (thirty-seven in room 11), the overlay over all of them."""
+    gems = {4: [f"gem_4_{k}" for k in range(1, 5)], 6: [f"gem_6_{k}" for k in range(1, 4)], 8: ["gem_8_1"]}
+    gems.update({n: [f"gem_{n}_{k}" for k in range(1, 4)] for n in (9, 11, 13, 14)})
+    gems[12] = [f"gem_12_{k}" for k in range(2, 6)]
+    multis = {1: (35, 3), 4: (35, 3), 5: (35, 3), 7: (35, 5)}
+    negatives = {1: True, 2: True, 5: True, 6: True, 10: True, 12: True, 14: True}
+    decoys = {11: [f"paj_{k}_11" for k in range(1, 5)], 12: [f"paj_{k}_12" for k in range(1, 5)], 14: [f"paj_{k}_14" for k in (1, 2, 3, 5)]}
+    rooms = {}
+    for n in range(1, 15):
+        rooms[str(n)] = dict(
+            items=37 if n == 11 else 36, multi=multis.get(n), gems=gems.get(n, []), decoys=decoys.get(n, []),
+            overlay_after="items", choosable=35, negatives=negatives.get(n, False),
+        )
+    rooms["13"]["dimmed"] = (None, 0.83984375)
+    for n in (3, 4, 12):
+        second = dict(rooms[str(n)], choosable=30, first=str(n), decoys=[], negatives=False)
+        rooms[f"{n}_2"] = second
+    return rooms
+
+
+def _briarstone():
+    counts = {2: 37, 5: 37, 11: 37, 13: 38}
+    return {str(n): dict(items=counts.get(n, 36), multi=None, gems=[], overlay_after="items", choosable=99, negatives=False) for n in range(1, 15)}
+
+
+ROOMS["fernhollow"] = _fernhollow()
+ROOMS["briarstone"] = _briarstone()

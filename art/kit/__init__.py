@@ -14,7 +14,8 @@ import os  # noqa: E402  (room scripts use os.path for the catalogue's textures)
 from .workspace import WORK, RANDOM  # noqa: E402
 from .materials import *
 from .shapes import *
-from .library import model, puff, icon_picture
+from . import library
+from .library import model, puff, icon_picture, svg_picture
 from .antiques import *
 from .architecture import *
 from .furniture import *

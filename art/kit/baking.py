@@ -118,11 +118,15 @@ def bake_room(room):
             for part in room.overlays[name]:
                 numbered[part] = number
         coverage, numbers = id_mask(width, numbered)
-        sprites.update({k: v for k, v in cut(clean, full, coverage, numbers, wanted, overlay_numbers.values()).items()})
+        cut_out = cut(clean, full, coverage, numbers, wanted, overlay_numbers.values())
+        unseen = sorted(name for name, sprite in cut_out.items() if sprite is None)
+        assert not unseen, f"not seen at all in visit {key}: {unseen}"
+        sprites.update(cut_out)
         for name, number in overlay_numbers.items():
             picture = name if visit == FIRST or SECOND not in room.overlay_shift or name != f"deco_{room.number}_1" else name + "_moved"
             if picture not in sprites:
                 sprites[picture] = cut_overlay(clean, coverage, numbers, number)
+                assert sprites[picture], f"the overlay {name} is not in view in visit {key}"
             room.overlay_pictures = getattr(room, "overlay_pictures", {})
             room.overlay_pictures[(name, visit)] = picture
         report["visits"][key] = _write_visit(room, visit, listed, sprites, background_name)

@@ -58,7 +58,7 @@ def cut(clean, full, coverage, numbers, things, overlay_numbers=()):
     near_all = np.zeros_like(coverage)
     pending = {}
     for number, name in things.items():
-        own = (numbers == number) & (coverage > 0.9)
+        own = (numbers == number) & (coverage > 0.5)
         if own.sum() == 0:
             pending[name] = None
             continue

@@ -30,13 +30,14 @@ class Surfaces:
 
     def __init__(self, leave_out):
         points, triangles = [], []
-        depsgraph = bpy.context.evaluated_depsgraph_get()
         for made in bpy.context.scene.objects:
             if made.type != "MESH" or made in leave_out or made.hide_viewport or not made.visible_camera:
                 continue
-            evaluated = made.evaluated_get(depsgraph)
-            data = evaluated.to_mesh()
+            # The kit's meshes carry no modifiers, so the mesh itself is what renders.
+            data = made.data
             data.calc_loop_triangles()
+            if not len(data.loop_triangles):
+                continue
             world = np.array(made.matrix_world)
             local = np.zeros(len(data.vertices) * 3, "f4")
             data.vertices.foreach_get("co", local)
@@ -46,7 +47,6 @@ class Surfaces:
             data.loop_triangles.foreach_get("vertices", corners)
             triangles.append(corners.reshape(-1, 3) + sum(len(p) for p in points))
             points.append(placed)
-            evaluated.to_mesh_clear()
         self.tree = BVHTree.FromPolygons(np.concatenate(points).tolist(), np.concatenate(triangles).tolist(), all_triangles=True)
 
     def cast(self, origin, direction, distance=1e4):
@@ -87,9 +87,12 @@ def shape(made, size_px, pose, turn, roll, at_point):
 
 
 def sample_points(made):
+    """Points for the visibility rays, then the eight corners of the bounding box (for the stage box)."""
     points = vertices(made)
     step = max(1, len(points) // SAMPLE_POINTS)
-    return points[::step]
+    low, high = points.min(0), points.max(0)
+    corners = np.array([(x, y, z) for x in (low[0], high[0]) for y in (low[1], high[1]) for z in (low[2], high[2])], "f4")
+    return np.concatenate([points[::step], corners])
 
 
 def world_points(local, location, turn):
@@ -163,7 +166,8 @@ class Placer:
         if location is None:
             return None
         points = world_points(local_points, location, turn)
-        seen = self.eye.stage(points)
+        # The box's corners bound the projection of everything inside it.
+        seen = self.eye.stage(points[-8:])
         box = (float(seen[:, 0].min()), float(seen[:, 1].min()), float(seen[:, 0].max()), float(seen[:, 1].max()))
         left, top, right, bottom = bounds
         if box[0] < left or box[1] < top or box[2] > right or box[3] > bottom:
@@ -172,7 +176,7 @@ class Placer:
             return None
         if check_walls and pose != HANG and self._inside(location, size, turn):
             return None
-        visible = self._visible(points)
+        visible = self._visible(points[:-8])
         if visible < wanted_visibility:
             return None
         return Spot(location, turn, box, visible)

@@ -10,10 +10,11 @@ from . import workspace
 from .camera import STAGE_HEIGHT, STAGE_WIDTH
 from .materials import node
 
+ID_BASE = 16
 PASSES = {"colour": "Image", "albedo": "Denoising Albedo", "normal": "Denoising Normal", "depth": "Denoising Depth"}
 
 
-def _settings(scene, width, samples, bounces, transparent=False):
+def _settings(scene, width, samples, bounces, transparent=False, clamp=True):
     render, cycles = scene.render, scene.cycles
     render.engine = "CYCLES"
     render.resolution_x = width
@@ -27,17 +28,20 @@ def _settings(scene, width, samples, bounces, transparent=False):
     cycles.diffuse_bounces = cycles.glossy_bounces = min(2, bounces)
     cycles.transmission_bounces = max(2, bounces)
     cycles.caustics_reflective = cycles.caustics_refractive = False
-    cycles.sample_clamp_indirect = 2
+    # Glass and gems near small lights throw fireflies that the denoiser cannot take out. The id mask must not be
+    # clamped: its colours carry numbers.
+    cycles.sample_clamp_indirect = 2 if clamp else 0
+    cycles.sample_clamp_direct = 6 if clamp else 0
     cycles.filter_width = 1.3
     cycles.transparent_max_bounces = 16
     cycles.use_auto_tile = False
     scene.view_layers[0].cycles.denoising_store_passes = True
 
 
-def shoot(width, samples, bounces=3, transparent=False, label="render", height=None, scene=None):
+def shoot(width, samples, bounces=3, transparent=False, label="render", height=None, scene=None, clamp=True):
     """Renders the scene and returns each pass as a (height, width, 3 or 4) array, top row first."""
     scene = scene or bpy.context.scene
-    _settings(scene, width, samples, bounces, transparent)
+    _settings(scene, width, samples, bounces, transparent, clamp)
     if height:
         scene.render.resolution_y = height
     scene.use_nodes = True
@@ -71,7 +75,7 @@ def shoot(width, samples, bounces=3, transparent=False, label="render", height=N
 
 
 def id_mask(width, numbered):
-    """Coverage and number of each listed object at every pixel: red is coverage, green the number times it.
+    """Coverage and number of each listed object at every pixel: red is coverage, green and blue the digits.
 
     `numbered` maps objects to numbers from 1; everything else renders black (but still hides what is behind it).
     """
@@ -84,7 +88,8 @@ def id_mask(width, numbered):
     for o in lights:
         o.hide_render = True
     for o, number in numbered.items():
-        o.color = (1, number, 0, 1)
+        # The number in two base-16 digits, each well inside 0..1, where no renderer setting can clip it.
+        o.color = (1, (number % ID_BASE + 0.5) / ID_BASE, (number // ID_BASE + 0.5) / ID_BASE, 1)
     scene.world = None
     override = bpy.data.materials.new("id")
     override.use_nodes = True
@@ -95,7 +100,7 @@ def id_mask(width, numbered):
     override.node_tree.links.new(node(override, "ObjectInfo").outputs["Color"], shader["Emission"])
     scene.view_layers[0].material_override = override
     try:
-        mask = shoot(width, 6, 0, label="id mask")["colour"]
+        mask = shoot(width, 6, 0, label="id mask", clamp=False)["colour"]
     finally:
         scene.view_layers[0].material_override = None
         scene.world = saved_world
@@ -104,5 +109,8 @@ def id_mask(width, numbered):
         for o in lights:
             o.hide_render = False
     coverage = np.clip(mask[..., 0], 0, 1)
-    numbers = np.where(coverage > 0.02, np.rint(mask[..., 1] / np.maximum(coverage, 1e-4)), 0).astype(int)
+    share = np.maximum(coverage, 1e-4)
+    low = np.floor(mask[..., 1] / share * ID_BASE)
+    high = np.floor(mask[..., 2] / share * ID_BASE)
+    numbers = np.where(coverage > 0.02, high * ID_BASE + low, 0).astype(int)
     return coverage, numbers

@@ -18,6 +18,7 @@ from catalogue import ROOMS
 from .shapes import every_new_object
 from .workspace import RANDOM
 
+DRAFT = os.environ.get("ART_DRAFT") == "1"
 FIRST = 1
 SECOND = 2
 
@@ -110,8 +111,8 @@ class Room:
         made = self._make(source)
         thing = Findable("item", symbol, word, made, pose)
         thing.alpha = alpha
-        self._put(thing, size, at, within, turn, roll, visibility, FIRST, len(self.order[FIRST]))
-        self.order[FIRST].append(thing)
+        if self._put(thing, size, at, within, turn, roll, visibility, FIRST, len(self.order[FIRST])):
+            self.order[FIRST].append(thing)
         return thing
 
     def multi(self, group_word, pieces):
@@ -123,8 +124,8 @@ class Room:
             piece = Findable("piece", self.game.piece_symbol(group.symbol, k, self.number), group_word, made, options.get("pose", placing.STAND))
             piece.group = group
             where = (options.get("at"), options.get("within"))
-            self._put(piece, size, *where, options.get("turn", 0), options.get("roll", 0), 0.7, FIRST, len(self.order[FIRST]))
-            group.pieces.append(piece)
+            if self._put(piece, size, *where, options.get("turn", 0), options.get("roll", 0), 0.7, FIRST, len(self.order[FIRST])):
+                group.pieces.append(piece)
         self.order[FIRST].append(group)
         return group
 
@@ -135,8 +136,8 @@ class Room:
         made = gem_object(self.game, cut, colour)
         thing = Findable("gem", symbol, "gem", made, placing.STAND)
         thing.own_picture = art
-        self._put(thing, size, at, within, RANDOM.uniform(0, 60), 0, 0.8, FIRST, None)
-        self.gem_order[FIRST].append(thing)
+        if self._put(thing, size, at, within, RANDOM.uniform(0, 60), 0, 0.8, FIRST, None):
+            self.gem_order[FIRST].append(thing)
         return thing
 
     def layout_shape(self, visit=FIRST, overlay_after=None, gems_after=None, overlay_last=False, second_overlay_after=None):
@@ -159,14 +160,33 @@ class Room:
         probe = self._placer().surfaces.cast(placing.Eye().location, screen_direction(*hint))
         assert probe, f"nothing seen at {hint} for {thing.symbol}"
         thing.size = placing.shape(made, size, thing.pose, turn, roll, probe[0])
+        thing.size_px = size
         thing.search = within or (at[0] - 40, at[1] - 30, at[0] + 40, at[1] + 30)
         chosen = index is None or index <= self.choosable[visit]
         bottom = self.game.panel_top if chosen else 600
         spot = self._search(thing, at, thing.search, bottom, visibility, visit)
+        x0, y0, x1, y1 = thing.search
+        # Crowded: look further afield, then anywhere, then a little smaller, before giving up.
+        fallbacks = [((x0 - 80, y0 - 60, x1 + 80, y1 + 60), visibility, 1.0), ((0, 0, 1024, bottom), 0.65, 1.0), ((0, 0, 1024, bottom), 0.6, 0.8)]
+        for rectangle, least_visible, shrink in fallbacks:
+            if spot:
+                break
+            if shrink != 1.0:
+                made.data.transform(__import__("mathutils").Matrix.Scale(shrink, 4))
+                thing.size = thing.size * shrink
+                thing.size_px *= shrink
+            spot = self._search(thing, None, rectangle, bottom, least_visible, visit)
+        if not spot and DRAFT:
+            # A draft shows the room while its things are still being arranged: leave this one out.
+            print(f"@ no room for {thing.symbol} ({thing.word}) near {hint}", flush=True)
+            made.hide_render = made.hide_viewport = True
+            thing.spots[visit] = None
+            return False
         assert spot, f"no room for {thing.symbol} ({thing.word}) near {hint}"
         thing.spots[visit] = spot
         if thing not in self.findables:
             self.findables.append(thing)
+        return True
 
     def _taken_boxes(self, visit, leaving_out):
         boxes = []
@@ -201,9 +221,25 @@ class Room:
             if avoid and math.hypot(px - avoid[0], py - avoid[1]) < 90:
                 continue
             spot = placer.try_spot(local, px, py, thing.pose, thing.size, turn, taken, bounds, visibility)
+            if spot and visit == FIRST and not self._true_to_size(thing, spot):
+                # Nearer or farther than the size was reckoned for: resize, and try the same pixel again.
+                local = placing.sample_points(thing.object)
+                spot = placer.try_spot(local, px, py, thing.pose, thing.size, turn, taken, bounds, visibility)
             if spot:
                 return self._settle(thing, spot)
         return None
+
+    def _true_to_size(self, thing, spot):
+        """False (and the thing rescaled) when at this spot it would cover other than its asked-for pixels."""
+        from .camera import pixels_per_metre
+
+        wanted = thing.size_px / pixels_per_metre(spot.location)
+        ratio = wanted / max(float(max(thing.size)), 1e-6)
+        if abs(ratio - 1) < 0.12:
+            return True
+        thing.object.data.transform(__import__("mathutils").Matrix.Scale(ratio, 4))
+        thing.size = thing.size * ratio
+        return False
 
     def _settle(self, thing, spot):
         thing.object.location = spot.location
@@ -220,7 +256,9 @@ class Room:
         self.shape[SECOND] = _shape(ROOMS[self.game.name][f"{self.number}_2"])
         entries = [e for e in self.order[FIRST] if e.word not in drop]
         for word, index in later:
-            entry = next(e for e in entries if e.word == word)
+            entry = next((e for e in entries if e.word == word), None)
+            if entry is None:
+                continue
             entries.remove(entry)
             entries.insert(index, entry)
         singles = [e for e in entries if e.kind == "item"]
@@ -257,10 +295,10 @@ class Room:
         for index, word, source, size, options in sorted(added, key=lambda a: a[0]):
             made = self._make(source)
             thing = Findable("item", self.game.item_symbol(word, self.number), word, made, options.get("pose", placing.STAND))
-            self.order[SECOND].insert(index, thing)
             thing.object.hide_viewport = False
-            where = (options.get("at"), options.get("within"))
-            self._put(thing, size, *where, options.get("turn", 0), options.get("roll", 0), 0.8, SECOND, index)
+            if not self._put(thing, size, options.get("at"), options.get("within"), options.get("turn", 0), options.get("roll", 0), 0.8, SECOND, index):
+                continue
+            self.order[SECOND].insert(index, thing)
         self.gem_order[SECOND] = list(gems)
         for gem in gems:
             if id(gem) in moving_gems:
@@ -289,7 +327,10 @@ class Room:
             if spot:
                 thing.spots[visit] = spot
                 return
-        raise AssertionError(f"no new place for {thing.symbol}")
+        # Nowhere free to go: it stays where it was, which a second visit allows.
+        print(f"@ {thing.symbol} stays in its place", flush=True)
+        self._restore(thing, FIRST)
+        thing.spots[visit] = thing.spots[FIRST]
 
     def _shift_overlay(self, shift):
         """Moves the overlay across the view so that it lands `shift` stage pixels further on."""
@@ -338,7 +379,8 @@ class Room:
     def bake(self, **look):
         from .baking import bake_room
 
-        self._check_counts()
+        if not DRAFT:
+            self._check_counts()
 
         self.look = look
         # Start every room from the first visit with the overlay in its first place.
