@@ -187,6 +187,9 @@ def _write_visit(room, visit, listed, sprites, background_name):
                 x, y = _placed(room, sprite)
                 pieces.append({"name": piece.symbol, "art": piece.pictures[visit], "x": x, "y": y})
                 report.append(_report_line(piece, index, sprite, visit))
+            if game.centred:
+                # Fernhollow lists the pieces from the last down to the first; a hint goes to the first listed.
+                pieces.reverse()
             items.append({"type": "itmulti", "name": entry.symbol, "pieces": pieces})
         else:
             sprite = sprites[entry.pictures[visit]]
@@ -204,10 +207,13 @@ def _write_visit(room, visit, listed, sprites, background_name):
             ordered.append(second_overlay)
         if shape.get("gems_after") == index:
             ordered += gems
+    under = shape.get("gems_under_overlay", 0)
+    if shape.get("gems_after") is None:
+        ordered += gems[:under]
     if main_overlay and shape.get("overlay_after") is None and not shape.get("overlay_last"):
         ordered.append(main_overlay)
     if shape.get("gems_after") is None:
-        ordered += gems
+        ordered += gems[under:]
     if main_overlay and shape.get("overlay_last"):
         ordered.append(main_overlay)
     layouts = os.path.join(os.environ["ART_CONTENT"], "layouts", "rooms")

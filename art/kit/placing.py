@@ -121,6 +121,12 @@ class Placer:
     def __init__(self, surfaces, eye):
         self.surfaces = surfaces
         self.eye = eye
+        # Why spots were turned down, for the message when nothing fits.
+        self.refusals = {}
+
+    def _refuse(self, reason):
+        self.refusals[reason] = self.refusals.get(reason, 0) + 1
+        return None
 
     def _rest(self, point, normal, pose, size, turn):
         if pose == HANG:
@@ -158,27 +164,27 @@ class Placer:
     def try_spot(self, local_points, px, py, pose, size, turn, taken, bounds, wanted_visibility, check_walls=True):
         hit = self.surfaces.cast(self.eye.location, screen_direction(px, py))
         if not hit:
-            return None
+            return self._refuse("nothing seen")
         point, normal, _ = hit
         if pose == HANG and (abs(normal.z) > UPRIGHT or -normal.dot(screen_direction(px, py)) < FACING):
-            return None
+            return self._refuse("no wall facing us")
         location, turn = self._rest(point, normal, pose, size, turn)
         if location is None:
-            return None
+            return self._refuse("nothing to stand on")
         points = world_points(local_points, location, turn)
         # The box's corners bound the projection of everything inside it.
         seen = self.eye.stage(points[-8:])
         box = (float(seen[:, 0].min()), float(seen[:, 1].min()), float(seen[:, 0].max()), float(seen[:, 1].max()))
         left, top, right, bottom = bounds
         if box[0] < left or box[1] < top or box[2] > right or box[3] > bottom:
-            return None
+            return self._refuse("off the stage or under the panel")
         if any(overlaps(box, other) for other in taken):
-            return None
+            return self._refuse("overlaps")
         if check_walls and pose != HANG and self._inside(location, size, turn):
-            return None
+            return self._refuse("inside something")
         visible = self._visible(points[:-8])
         if visible < wanted_visibility:
-            return None
+            return self._refuse("hidden")
         return Spot(location, turn, box, visible)
 
 

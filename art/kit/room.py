@@ -57,6 +57,7 @@ def _shape(needs):
         overlay_last=overlay == "last",
         gems_after=needs.get("gems_after"),
         second_overlay_after=needs.get("second_overlay_after"),
+        gems_under_overlay=needs.get("gems_under_overlay", 0),
     )
 
 
@@ -176,13 +177,15 @@ class Room:
                 thing.size = thing.size * shrink
                 thing.size_px *= shrink
             spot = self._search(thing, None, rectangle, bottom, least_visible, visit)
+        refusals = dict(self._placer().refusals)
+        self._placer().refusals.clear()
         if not spot and DRAFT:
             # A draft shows the room while its things are still being arranged: leave this one out.
-            print(f"@ no room for {thing.symbol} ({thing.word}) near {hint}", flush=True)
+            print(f"@ no room for {thing.symbol} ({thing.word}) near {hint}: {refusals}", flush=True)
             made.hide_render = made.hide_viewport = True
             thing.spots[visit] = None
             return False
-        assert spot, f"no room for {thing.symbol} ({thing.word}) near {hint}"
+        assert spot, f"no room for {thing.symbol} ({thing.word}) near {hint}: {refusals}"
         thing.spots[visit] = spot
         if thing not in self.findables:
             self.findables.append(thing)
