@@ -20,6 +20,7 @@ from .workspace import RANDOM
 
 DRAFT = os.environ.get("ART_DRAFT") == "1"
 FIRST = 1
+MOVED_SIZE_CHANGE = 1.35
 SECOND = 2
 
 
@@ -208,7 +209,7 @@ class Room:
     def _findable_objects(self):
         return [t.object for t in self.findables if t.object] + list(self._pending)
 
-    def _search(self, thing, at, rectangle, bottom, visibility, visit, avoid=None):
+    def _search(self, thing, at, rectangle, bottom, visibility, visit, avoid=None, accept=None):
         placer = self._placer()
         taken = self._taken_boxes(visit, thing)
         bounds = placing.stage_bounds(bottom)
@@ -224,6 +225,8 @@ class Room:
             if avoid and math.hypot(px - avoid[0], py - avoid[1]) < 90:
                 continue
             spot = placer.try_spot(local, px, py, thing.pose, thing.size, turn, taken, bounds, visibility)
+            if spot and accept and not accept(spot):
+                continue
             if spot and visit == FIRST and not self._true_to_size(thing, spot):
                 # Nearer or farther than the size was reckoned for: resize, and try the same pixel again.
                 local = placing.sample_points(thing.object)
@@ -322,11 +325,19 @@ class Room:
         centre = ((first[0] + first[2]) / 2, (first[1] + first[3]) / 2)
         chosen = position is None or position <= self.choosable[visit]
         bottom = self.game.panel_top if chosen else 600
+        from .camera import pixels_per_metre
+
+        before = pixels_per_metre(thing.spots[FIRST].location)
+
+        def similar_depth(spot):
+            # A thing moved much nearer or farther would change size on the screen, and give itself away.
+            return 1 / MOVED_SIZE_CHANGE < pixels_per_metre(spot.location) / before < MOVED_SIZE_CHANGE
+
         for attempt in range(12):
             region = regions[RANDOM.randrange(len(regions))]
             if thing.pose != placing.HANG:
                 thing.object.rotation_euler.z = thing.spots[FIRST].turn + math.radians(RANDOM.uniform(-50, 50))
-            spot = self._search(thing, None, region, bottom, 0.8, visit, avoid=centre)
+            spot = self._search(thing, None, region, bottom, 0.8, visit, avoid=centre, accept=similar_depth)
             if spot:
                 thing.spots[visit] = spot
                 return
