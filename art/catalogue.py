@@ -48,6 +48,8 @@ def _fernhollow():
     for n in (3, 4, 12):
         second = dict(rooms[str(n)], choosable=30, first=str(n), decoys=[], negatives=False)
         rooms[f"{n}_2"] = second
+    # The second visit of room 4 draws its first gem under the overlay.
+    rooms["4_2"]["gems_under_overlay"] = 1
     return rooms
 
 

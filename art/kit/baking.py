@@ -82,6 +82,9 @@ def bake_room(room):
 
     pictures = os.path.join(out, "pictures", "rooms", str(room.number))
     os.makedirs(pictures, exist_ok=True)
+    for old in os.listdir(pictures):
+        # A room's folder holds only what its last bake made: nothing stale is packaged.
+        os.remove(os.path.join(pictures, old))
     _show(room, FIRST, things=False, overlays=False)
     background = _render(room, width, samples, "background")
     glow = post.haze(background, **room.look)
