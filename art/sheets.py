@@ -11,7 +11,7 @@ COLUMNS = 3
 GAMES = ("ashgrove", "fernhollow", "briarstone")
 
 ICON_CREDITS = {
-    "noto": "Noto Emoji, by Google: Apache License 2.0 (https://www.apache.org/licenses/LICENSE-2.0).",
+    "noto": "Noto Emoji, by Google: Apache License 2.0.",
     "game-icons": "Game Icons (game-icons.net), by Lorc, Delapouite and contributors: Creative Commons Attribution 3.0.",
 }
 
@@ -43,7 +43,14 @@ def credits(repo):
         report = json.load(open(path))
         models.update(report.get("models", {}))
         icon_sets.update(report.get("iconSets", []))
-    lines = ["Glimmerhall: art credits", "", "The rooms are rendered from these models and icons.", ""]
+    lines = [
+        "Glimmerhall: art credits",
+        "",
+        "The rooms are rendered from these models and icons. The models come from the furniture libraries made for",
+        "Sweet Home 3D (Debian package sweethome3d-furniture); Creative Commons Attribution 3.0 is at",
+        "https://creativecommons.org/licenses/by/3.0/ and the Apache License 2.0 at https://www.apache.org/licenses/LICENSE-2.0.",
+        "",
+    ]
     by_library = {}
     for key, row in models.items():
         by_library.setdefault((row["library"], row["licence"]), []).append(row)

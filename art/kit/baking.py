@@ -254,8 +254,10 @@ def _panel(room, pictures):
     for visit in sorted(room.order):
         limit = HUD_LIMIT if visit == FIRST else room.choosable[visit]
         for index, entry in enumerate(room.order[visit]):
-            if entry.kind == "item" and index <= limit and entry.symbol not in wanted:
-                wanted[entry.symbol] = (entry.object, index)
+            if entry.kind == "item" and index <= limit:
+                # The lowest index any visit gives an item decides whether a negative round can show it.
+                earlier = wanted.get(entry.symbol, (None, index))[1]
+                wanted[entry.symbol] = (entry.object, min(index, earlier))
     things = [(symbol, made) for symbol, (made, _) in wanted.items()]
     saved = {}
     for thing in room.findables:
