@@ -90,6 +90,17 @@ def check_shape(room, expected):
         room.fault(f"the overlay follows entry {items_before - 1}, not {wanted}")
 
 
+def _singular(word):
+    return word[:-1] if word.endswith("s") and not word.endswith("ss") else word
+
+
+def _clashes(word, scenery):
+    """True when a player told `word` might tap the scenery instead: the same noun, or a word made of it."""
+    noun = _singular(scenery)
+    parts = [_singular(w) for w in word.split()]
+    return noun in parts or _singular(word).startswith(noun) and len(noun) >= 5
+
+
 def check_names(room, expected, first_visit_names):
     words = []
     scenery = set(room.report.get("scenery", []))
@@ -108,7 +119,7 @@ def check_names(room, expected, first_visit_names):
         if match and not centred and word != match[1].replace("_", " "):
             room.fault(f"{name}: word '{word}' is not its object part")
         words.append(word)
-        if word in scenery:
+        if any(_clashes(word, thing) for thing in scenery):
             room.fault(f"'{word}' also names scenery of the room")
         if not room.picture_path(entry.get("art") or name):
             room.fault(f"no picture for {name}")
@@ -154,8 +165,10 @@ def check_findability(room, expected):
     for index, entry in live:
         parts = entry.findall("multi") if entry.get("type") == "itmulti" else [entry]
         for part in parts:
-            left, top, alpha = placed_box(room, part)
             label = part.get("name")
+            if not room.picture_path(part.get("art") or label):
+                continue  # reported with the names
+            left, top, alpha = placed_box(room, part)
             opaque = alpha > OPAQUE
             rows, columns = np.nonzero(opaque)
             if not len(rows):
