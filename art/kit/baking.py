@@ -219,6 +219,9 @@ def _write_visit(room, visit, listed, sprites, background_name):
         ordered += gems[under:]
     if main_overlay and shape.get("overlay_last"):
         ordered.append(main_overlay)
+    room.draw_order = getattr(room, "draw_order", {})
+    room.draw_order[visit] = [e.get("art") or e["name"] for e in ordered[1:] if e["type"] != "itmulti"]
+    room.draw_order[visit] += [p.get("art") or p["name"] for e in ordered if e["type"] == "itmulti" for p in e["pieces"]]
     layouts = os.path.join(os.environ["ART_CONTENT"], "layouts", "rooms")
     os.makedirs(layouts, exist_ok=True)
     write_layout(os.path.join(layouts, _key(room, visit) + ".xml"), ordered, game.words_in_layout)
@@ -237,8 +240,7 @@ def _report_line(thing, index, sprite, visit):
 def _preview(room, visit, background, sprites, path):
     """The visit as a player first sees it, for the contact sheets: everything composited in draw order."""
     picture = post.to_image(background).convert("RGBA")
-    names = [t.pictures[visit] for t, _ in _findables_in(room, visit)]
-    names += [p for (n, v), p in getattr(room, "overlay_pictures", {}).items() if v == visit]
+    names = room.draw_order[visit]
     for name in names:
         sprite = sprites[name]
         layer = post.to_image(sprite.rgba[..., :3]).convert("RGBA")
