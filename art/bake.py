@@ -78,17 +78,22 @@ def up_to_date(game, number, script):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("what", nargs="?", default="all", help="all, a game, a room (ashgrove/4), torch, sheets or credits")
+    parser.add_argument("what", nargs="?", default="all", help="all, a game, a room (ashgrove/4), torch, music, sheets or credits")
     parser.add_argument("--draft", action="store_true", help="one quick small picture per visit, into art/.work/previews")
     parser.add_argument("--force", action="store_true", help="bake even what has not changed")
     options = parser.parse_args()
+    if options.what in ("all", "music"):
+        sys.path.insert(0, ART)
+        import music
+
+        music.render_all(REPO)
     if options.what in ("all", "fernhollow", "torch"):
         sys.path.insert(0, ART)
         import torch
 
         torch.write(os.path.join(REPO, "content", "modules", "fernhollow"))
         print("torch: curtain, mask and torch pictures written")
-    if options.what not in ("sheets", "credits", "torch"):
+    if options.what not in ("sheets", "credits", "torch", "music"):
         rooms = room_scripts(options.what)
         if not rooms and options.what != "fernhollow":
             raise SystemExit(f"no room script for {options.what}")

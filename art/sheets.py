@@ -61,7 +61,14 @@ def credits(repo):
         lines.append("")
     for icon_set in sorted(icon_sets):
         lines.append(ICON_CREDITS[icon_set])
-    lines += ["", "Changes: the models and icons were lit, weathered, inflated or recoloured, and rendered into pictures.", ""]
+    lines += [
+        "",
+        "Changes: the models and icons were lit, weathered, inflated or recoloured, and rendered into pictures.",
+        "",
+        "The music is played with the MuseScore General soundfont (Debian package musescore-general-soundfont-small),",
+        "by S. Christian Collins and the MuseScore team: MIT licence.",
+        "",
+    ]
     os.makedirs(os.path.join(repo, "content", "files"), exist_ok=True)
     with open(os.path.join(repo, "content", "files", "credits.txt"), "w") as out:
         out.write("\n".join(lines))
