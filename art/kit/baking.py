@@ -121,7 +121,8 @@ def bake_room(room):
             for part in room.overlays[name]:
                 numbered[part] = number
         coverage, numbers = id_mask(width, numbered)
-        cut_out = cut(clean, full, coverage, numbers, wanted, overlay_numbers.values())
+        boxes = {number: thing.spots[visit].box for number, (thing, _) in enumerate(listed, start=1)}
+        cut_out = cut(clean, full, coverage, numbers, wanted, overlay_numbers.values(), boxes)
         unseen = sorted(name for name, sprite in cut_out.items() if sprite is None)
         assert not unseen, f"not seen at all in visit {key}: {unseen}"
         sprites.update(cut_out)

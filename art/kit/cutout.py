@@ -47,7 +47,15 @@ def _window(mask, reach, shape):
     return np.s_[top : min(shape[0], rows.max() + reach), left : min(shape[1], columns.max() + reach)], left, top
 
 
-def cut(clean, full, coverage, numbers, things, overlay_numbers=()):
+def _within(box, shape, margin=6):
+    """A mask of the pixels (at twice the stage) inside a stage box, grown by a margin."""
+    inside = np.zeros(shape, bool)
+    x0, y0, x1, y1 = (int(v * 2) for v in box)
+    inside[max(0, y0 - margin) : max(0, y1 + margin), max(0, x0 - margin) : max(0, x1 + margin)] = True
+    return inside
+
+
+def cut(clean, full, coverage, numbers, things, overlay_numbers=(), boxes=None):
     """Sprites for each numbered thing in `things` ({number: name}), with shadows shared out among neighbours.
 
     `clean` is the same view without the things, `full` with them. Shadow is where `full` is darker than `clean`
@@ -59,11 +67,16 @@ def cut(clean, full, coverage, numbers, things, overlay_numbers=()):
     pending = {}
     for number, name in things.items():
         own = (numbers == number) & (coverage > 0.5)
+        if boxes and number in boxes:
+            # Nothing of a thing lies outside the box that its placing reckoned: stray pixels there are not it.
+            own &= _within(boxes[number], own.shape)
         if own.sum() == 0:
             pending[name] = None
             continue
         window, left, top = _window(own, SHADOW_REACH, coverage.shape)
         alpha = coverage[window] * (numbers[window] == number)
+        if boxes and number in boxes:
+            alpha = alpha * _within(boxes[number], own.shape)[window]
         nearness = np.array(to_image(alpha).filter(ImageFilter.MaxFilter(13)).filter(ImageFilter.GaussianBlur(14)), "f4") / 255
         near_all[window] += nearness
         pending[name] = (window, left, top, alpha, nearness, int(own.sum()))

@@ -110,7 +110,10 @@ def id_mask(width, numbered):
             o.hide_render = False
     coverage = np.clip(mask[..., 0], 0, 1)
     share = np.maximum(coverage, 1e-4)
-    low = np.floor(mask[..., 1] / share * ID_BASE)
-    high = np.floor(mask[..., 2] / share * ID_BASE)
-    numbers = np.where(coverage > 0.02, high * ID_BASE + low, 0).astype(int)
+    low = mask[..., 1] / share * ID_BASE
+    high = mask[..., 2] / share * ID_BASE
+    # Where two things meet, their colours mix into the digits of a third: only digits close to a whole
+    # digit's middle are trusted.
+    clean = (np.abs(low % 1 - 0.5) < 0.2) & (np.abs(high % 1 - 0.5) < 0.2)
+    numbers = np.where((coverage > 0.02) & clean, np.floor(high) * ID_BASE + np.floor(low), 0).astype(int)
     return coverage, numbers

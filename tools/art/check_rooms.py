@@ -160,6 +160,7 @@ def check_findability(room, expected):
     panel = PANEL_TOP[room.game] * 2
     covered = np.zeros((STAGE[1] * 2, STAGE[0] * 2), "i4")
     owners = {}
+    taps, opaques = [], []
     live = [(i, e) for i, e in enumerate(room.items()) if i <= expected["choosable"]]
     live += [(None, e) for e in room.entries if e.get("type") == "gem"]
     for index, entry in live:
@@ -186,6 +187,8 @@ def check_findability(room, expected):
             report = seen.get(part.get("art") or label)
             if report and report["visible"] < LEAST_VISIBLE:
                 room.fault(f"{label} is mostly hidden ({report['visible']:.0%} in view)")
+            taps.append((label, _tap_area(room, left, top, alpha)))
+            opaques.append((label, left, top, opaque))
             window = covered[top : top + alpha.shape[0], left : left + alpha.shape[1]]
             clash = np.unique(window[opaque[: window.shape[0], : window.shape[1]]])
             for other in clash[clash > 0]:
@@ -193,6 +196,44 @@ def check_findability(room, expected):
             number = len(owners) + 1
             owners[number] = label
             window[opaque[: window.shape[0], : window.shape[1]]] = number
+    check_taps(room, taps, opaques)
+
+
+TAP_SQUARE = 25  # half the side of the square round an item's origin that also takes its taps
+STOLEN_SHARE = 0.25
+
+
+SQUARE_SHARE = 0.5
+
+
+def _tap_area(room, left, top, alpha):
+    """At twice the stage: the picture's rectangle, and the square round the item's origin."""
+    width, height = alpha.shape[1], alpha.shape[0]
+    origin = (left + width // 2, top + height // 2) if CENTRED[room.game] else (left, top)
+    half = TAP_SQUARE * 2
+    return (left, top, left + width, top + height), (origin[0] - half, origin[1] - half, origin[0] + half, origin[1] + half)
+
+
+def _share_inside(area, left, top, opaque):
+    x0, y0, x1, y1 = area
+    rows, columns = np.nonzero(opaque)
+    ys, xs = rows + top, columns + left
+    return ((xs >= x0) & (xs < x1) & (ys >= y0) & (ys < y1)).sum() / max(1, len(rows))
+
+
+def check_taps(room, taps, opaques):
+    """A choosable item's picture (transparent parts too) must not cover much of another one, nor its tap
+    square most of one, or a tap on that one may find it instead."""
+    for label, (rectangle, square) in taps:
+        for other, left, top, opaque in opaques:
+            if other == label:
+                continue
+            share = _share_inside(rectangle, left, top, opaque)
+            if share > STOLEN_SHARE:
+                room.fault(f"the picture of {label} covers {share:.0%} of {other}")
+            share = _share_inside(square, left, top, opaque)
+            if share > SQUARE_SHARE:
+                room.fault(f"the tap square of {label} covers {share:.0%} of {other}")
 
 
 def check(game, key):
