@@ -5,9 +5,10 @@ from PIL import ImageFilter
 
 from .post import LUMA, to_image
 
-SHADOW_REACH = 44  # pixels around a thing (at twice the stage) where its shadow may fall
+SHADOW_REACH = 20  # pixels around a thing (at twice the stage) where its shadow may fall
 SHADOW_FLOOR = 0.025  # darkening below this is noise, not shadow
-ALPHA_FLOOR = 2 / 255
+# The faintest edge of a shadow is dropped: a picture's whole rectangle takes taps, so it is kept tight.
+ALPHA_FLOOR = 16 / 255
 
 
 class Sprite:
@@ -77,7 +78,7 @@ def cut(clean, full, coverage, numbers, things, overlay_numbers=(), boxes=None):
         alpha = coverage[window] * (numbers[window] == number)
         if boxes and number in boxes:
             alpha = alpha * _within(boxes[number], own.shape)[window]
-        nearness = np.array(to_image(alpha).filter(ImageFilter.MaxFilter(13)).filter(ImageFilter.GaussianBlur(14)), "f4") / 255
+        nearness = np.array(to_image(alpha).filter(ImageFilter.MaxFilter(9)).filter(ImageFilter.GaussianBlur(6)), "f4") / 255
         near_all[window] += nearness
         pending[name] = (window, left, top, alpha, nearness, int(own.sum()))
     sprites = {}
@@ -89,6 +90,7 @@ def cut(clean, full, coverage, numbers, things, overlay_numbers=(), boxes=None):
         shadow = darkening[window] * nearness / np.maximum(near_all[window], 0.12)
         alpha = np.minimum(alpha * 2, 1)
         total = alpha + shadow * (1 - alpha)
+        total = np.where(total > ALPHA_FLOOR, total, 0)
         colour = full[window] * (alpha / np.maximum(total, 1e-4))[..., None]
         trimmed = _trim(np.dstack([colour, total]), left, top)
         sprites[name] = Sprite(*trimmed, seen) if trimmed else None

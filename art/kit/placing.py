@@ -20,7 +20,7 @@ UPWARD = 0.75  # the least z of a normal that a thing can stand on
 UPRIGHT = 0.3  # the most |z| of a normal that a thing can hang on
 FACING = 0.6  # a hung thing must face the camera at least this squarely, or it is seen edge-on
 EDGE_MARGIN = 6
-CLEARANCE = 5
+CLEARANCE = 10  # stage pixels between the boxes of two things: room for their shadows
 SAMPLE_POINTS = 240
 VISIBILITY_RAYS = 24
 
@@ -105,6 +105,29 @@ def overlaps(a, b, clearance=CLEARANCE):
     return not (a[2] + clearance <= b[0] or b[2] + clearance <= a[0] or a[3] + clearance <= b[1] or b[3] + clearance <= a[1])
 
 
+TAP_SQUARE = 25  # half the side of the square round an item's origin that takes its taps as well
+TAP_SHARE = 0.4
+
+
+def tap_square(box, centred):
+    """The square round an item's origin: its picture's top-left corner, or its centre."""
+    x, y = ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2) if centred else (box[0], box[1])
+    return (x - TAP_SQUARE, y - TAP_SQUARE, x + TAP_SQUARE, y + TAP_SQUARE)
+
+
+def covered_share(cover, box):
+    """How much of `box` the rectangle `cover` covers."""
+    width = max(0.0, min(cover[2], box[2]) - max(cover[0], box[0]))
+    height = max(0.0, min(cover[3], box[3]) - max(cover[1], box[1]))
+    return width * height / max(1.0, (box[2] - box[0]) * (box[3] - box[1]))
+
+
+def steals_taps(box, others, centred):
+    """True when this thing's tap square would cover much of another, or another's of this one."""
+    own = tap_square(box, centred)
+    return any(covered_share(own, other) > TAP_SHARE or covered_share(tap_square(other, centred), box) > TAP_SHARE for other in others)
+
+
 class Spot:
     """Where a thing lies in one visit: its origin, its turn about z, and what the stage sees of it."""
 
@@ -118,9 +141,11 @@ class Spot:
 class Placer:
     """Tries spots for one thing against the frozen surfaces."""
 
-    def __init__(self, surfaces, eye):
+    def __init__(self, surfaces, eye, centred=False):
         self.surfaces = surfaces
         self.eye = eye
+        self.centred = centred
+        self.tap_rule = True
         # Why spots were turned down, for the message when nothing fits.
         self.refusals = {}
 
@@ -180,6 +205,8 @@ class Placer:
             return self._refuse("off the stage or under the panel")
         if any(overlaps(box, other) for other in taken):
             return self._refuse("overlaps")
+        if self.tap_rule and steals_taps(box, taken, self.centred):
+            return self._refuse("tap square")
         if check_walls and pose != HANG and self._inside(location, size, turn):
             return self._refuse("inside something")
         visible = self._visible(points[:-8])
@@ -188,5 +215,8 @@ class Placer:
         return Spot(location, turn, box, visible)
 
 
+SHADOW_ALLOWANCE = 8  # stage pixels that a thing's own shadow may add below its box
+
+
 def stage_bounds(bottom):
-    return (EDGE_MARGIN, EDGE_MARGIN, STAGE_WIDTH - EDGE_MARGIN, min(bottom, STAGE_HEIGHT - EDGE_MARGIN))
+    return (EDGE_MARGIN, EDGE_MARGIN, STAGE_WIDTH - EDGE_MARGIN, min(bottom - SHADOW_ALLOWANCE, STAGE_HEIGHT - EDGE_MARGIN))

@@ -177,7 +177,10 @@ class Room:
                 made.data.transform(__import__("mathutils").Matrix.Scale(shrink, 4))
                 thing.size = thing.size * shrink
                 thing.size_px *= shrink
+            # The last resort lets tap squares touch: a crowded room keeps its things rather than lose one.
+            self._placer().tap_rule = shrink == 1.0
             spot = self._search(thing, None, rectangle, bottom, least_visible, visit)
+        self._placer().tap_rule = True
         refusals = dict(self._placer().refusals)
         self._placer().refusals.clear()
         if not spot and DRAFT:
@@ -203,7 +206,7 @@ class Room:
     def _placer(self):
         if not hasattr(self, "_frozen"):
             # Every object that exists now is scenery, but for the findable things made so far and to come.
-            self._frozen = placing.Placer(placing.Surfaces(set(self._findable_objects())), placing.Eye())
+            self._frozen = placing.Placer(placing.Surfaces(set(self._findable_objects())), placing.Eye(), self.game.centred)
         return self._frozen
 
     def _findable_objects(self):

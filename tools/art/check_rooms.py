@@ -21,6 +21,7 @@ STAGE = (1024, 600)
 LEAST_VISIBLE = 0.5
 LEAST_PIXELS = 200  # opaque pixels, at twice the stage, below which a thing is too small to tap
 OPAQUE = 0.5
+SHADOW_BLACK = 3  # a shadow's pixels are black; the darkest thing is a little lighter
 ITEM_TYPES = ("it", "itmulti")
 
 
@@ -47,7 +48,10 @@ class Room:
         return None
 
     def alpha(self, name):
-        return np.array(Image.open(self.picture_path(name)).convert("RGBA"))[..., 3] / 255.0
+        """The opacity of the thing itself: its cast shadow (black in the picture) does not count."""
+        rgba = np.array(Image.open(self.picture_path(name)).convert("RGBA"))
+        body = rgba[..., :3].max(axis=2) > SHADOW_BLACK
+        return rgba[..., 3] / 255.0 * body
 
     def items(self):
         return [e for e in self.entries if e.get("type") in ITEM_TYPES]

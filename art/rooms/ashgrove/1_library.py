@@ -132,6 +132,6 @@ room.gem(22, within=left_shelves)
 room.gem(22, within=(380, 330, 660, 380), cut=1)
 
 room.second_visit(drop=("pear",), moves=22, moved_pieces=2, moved_gems=1)
-room.scenery("books", "curtains", "candles", "papers", "table", "chair", "armchair", "plant", "ladder", "rug", "window")
+room.scenery("candlesticks", "books", "curtains", "candles", "papers", "table", "chair", "armchair", "plant", "ladder", "rug", "window")
 
 room.bake(exposure=1.35, shaft=(420, 80, 620, 330, 160, 300, 0.25))
