@@ -23,6 +23,13 @@ std::uint64_t freshSeed()
 
 }  // namespace
 
+// Pango has fontconfig load the machine's default configuration once per process, and fontconfig loses a few
+// bytes while parsing it; those are not ours to free, so a sanitizer build's leak check leaves them out.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char** argv)
 {
     app::Options options;

@@ -32,8 +32,8 @@ std::unique_ptr<runtime::ExtensionSet> makeMachineExtensions(const MachineIdenti
         }
         return runtime::ExtensionValue();
     });
-    tools->define("getInstalledPackageIDs",
-                  [](const runtime::ExtensionArgs&) { return runtime::ExtensionValue::array(); });
+    // One row of text for each installed app package; a computer has none.
+    tools->define("getInstalledPackages", [](const runtime::ExtensionArgs&) { return runtime::ExtensionValue(""); });
     set->add(tools);
     return set;
 }

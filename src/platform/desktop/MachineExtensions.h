@@ -25,7 +25,7 @@ struct MachineIdentity {
 using SystemLog = std::function<void(std::string_view tag, std::string_view message)>;
 
 /// The device identity extension ("getTovid", "getPackageName") and the wrapper tools' system log ("logDebug",
-/// and "getInstalledPackageIDs", which on a computer lists no app packages).
+/// and "getInstalledPackages", which on a computer lists no app packages).
 std::unique_ptr<runtime::ExtensionSet> makeMachineExtensions(const MachineIdentity& identity, SystemLog log);
 
 }  // namespace platform::desktop

@@ -42,7 +42,9 @@ Result<ZipArchive> ZipArchive::open(Bytes bytes, ZipLimits limits)
         zip_error_fini(&error);
         return Failure{text};
     }
-    zip* opened = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    // No consistency check: the package's archives carry their sizes after each entry's data, which the check
+    // takes for an inconsistency. A damaged entry still fails its checksum when it is read.
+    zip* opened = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!opened) {
         const std::string text = zip_error_strerror(&error);
         zip_error_fini(&error);

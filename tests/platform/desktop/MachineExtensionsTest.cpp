@@ -44,7 +44,7 @@ TEST(MachineExtensions, AnswerTheIdentityAndWriteTheSystemLog)
     ASSERT_TRUE(tools);
     tools->invoke("logDebug", {"ZKGameWrapper", "immediateStartup()"});
     EXPECT_EQ(lines, std::vector<std::string>{"ZKGameWrapper|immediateStartup()"});
-    EXPECT_EQ(tools->invoke("getInstalledPackageIDs", {}), runtime::ExtensionValue::array());
+    EXPECT_EQ(tools->invoke("getInstalledPackages", {}), "");
     EXPECT_THROW(tools->invoke("launchNabiStore", {"app"}), runtime::ExtensionError);
     EXPECT_FALSE(set->find("com.vendor.ads"));
 }
