@@ -50,6 +50,10 @@ runtime::QueryPairs GameDataAPI::identity() const
 void GameDataAPI::logStat(int stat, std::string_view data, Reply onSuccess, Reply onError)
 {
     requireInit();
+    if (stat == GameDataStats::DEVICE_ID) {
+        // The device identifier travels as this statistic's data; no log shows it whole from now on.
+        log_.hideDeviceId(data);
+    }
     auto query = identity();
     query.emplace_back("stat", std::to_string(stat));
     if (!data.empty()) {
