@@ -51,7 +51,7 @@ const runtime::ModuleFile& Game::module() const
 
 AssetList Game::layout(std::string_view path) const
 {
-    return AssetList::load(module(), path);
+    return AssetList::load(module(), path, table_.widgets.fonts);
 }
 
 void Game::log(std::string_view line) const

@@ -42,8 +42,9 @@ Result<ZipArchive> ZipArchive::open(Bytes bytes, ZipLimits limits)
         zip_error_fini(&error);
         return Failure{text};
     }
-    // No consistency check: the package's archives carry their sizes after each entry's data, which the check
-    // takes for an inconsistency. A damaged entry still fails its checksum when it is read.
+    // No consistency check: it refuses archives written as a stream (the build packs modules so), whose local
+    // headers leave the sizes to a descriptor after the data. Damage is still found: a broken directory does not
+    // open, and a broken entry fails its checksum when read.
     zip* opened = zip_open_from_source(source, ZIP_RDONLY, &error);
     if (!opened) {
         const std::string text = zip_error_strerror(&error);
