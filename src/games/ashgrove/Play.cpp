@@ -44,7 +44,7 @@ RoundTable makeTable()
     slots.timeBarAt = {512, 490};
     slots.countdownAt = {512, 495};
     slots.word = {"_Call421", 24, INK, {}, 140};
-    slots.scoreLabel = {"_Belwec", 26, INK, {835, 530}};
+    slots.scoreLabel = {"_Belwec", 26, INK, {829, 530}};
     slots.score = {"_TimesBd", 40, INK, {835, 568}, 102};
     slots.itemsLabel = TextSpot{"_Belwec", 26, INK, {176, 530}};
     slots.items = TextSpot{"_TimesBd", 40, INK, {176, 568}};

@@ -115,7 +115,7 @@ void addRoom(runtime::ModuleContent& content, const TestRoom& room)
         content[pictures + decoy + ".png"] = png(60, 60, {200, 200, 200, 128});
     }
     xml += "</data>\n";
-    content["layouts/rooms/" + number + ".xml"] = xml;
+    content["layouts/rooms/" + room.key + ".xml"] = xml;
     if (room.graphics) {
         content["symbols/rooms/" + number + ".xml"] =
             fmt::format(R"(<symbols><picture name="deco_{0}_0" origin="center"/><picture name="deco_{0}_1" )"
