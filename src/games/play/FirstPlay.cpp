@@ -1,0 +1,35 @@
+#include "games/play/FirstPlay.h"
+
+#include "games/core/Game.h"
+
+namespace games {
+
+void firstPlayAtBuild(Game& game, const RoundTable& table, const RoomSpec& room, const RoundRoad& road,
+                      runtime::Container& scene)
+{
+    if (room.firstPlay == FirstPlayHook::ClearsFirstPlay && road.sceneNumber > 0) {
+        game.constants.isFirstPlay = false;
+    }
+    if (room.firstPlay != FirstPlayHook::PagesUntilFirstStars || !road.record || road.record->sceneInfo.empty() ||
+        road.record->sceneInfo.front().starsNum != 0) {
+        return;
+    }
+    for (const PopupMaker& page : table.firstPlayPages) {
+        if (auto shown = page ? page(game) : nullptr) {
+            scene.addChild(shown);
+        }
+    }
+}
+
+void firstPlayOnStage(Game& game, const RoundTable& table, const RoomSpec& room, runtime::Container& scene)
+{
+    if (room.firstPlay != FirstPlayHook::TutorialWhileFirstPlay || !game.constants.isFirstPlay ||
+        !table.firstPlayTutorial || !scene.parent()) {
+        return;
+    }
+    if (auto tutorial = table.firstPlayTutorial(game)) {
+        scene.parent()->addChild(tutorial);
+    }
+}
+
+}  // namespace games
