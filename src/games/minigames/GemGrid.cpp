@@ -40,7 +40,7 @@ void GemGrid::created()
 
 runtime::Ref<GemView> GemGrid::makeView(const Gem& gem)
 {
-    auto view = runtime::make<GemView>(game_, tweens_, gem, look_.pictures[gem.type]);
+    auto view = runtime::make<GemView>(game_, tweens_, gem, look_.pictures[gem.type], look_.burst);
     if (gem.special != SpecialKind::None) {
         view->showSpecial(gem.special, gem.specialSince);
     }

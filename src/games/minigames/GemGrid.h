@@ -48,6 +48,8 @@ public:
         bool specials = true;
         /// A gem falling into a cell lies above what still fades there, rather than beneath it.
         bool enteringOnTop = false;
+        /// A removed gem bursts into sparks.
+        bool burst = false;
     };
 
     /// A board of full cells without a run, drawn from the game's random source. Made with `runtime::make`.

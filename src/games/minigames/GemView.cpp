@@ -4,6 +4,7 @@
 #include "games/core/SymbolArt.h"
 #include "games/minigames/SceneTweens.h"
 #include "games/minigames/SpecialOverlay.h"
+#include "games/play/effects/SparkBurst.h"
 #include "runtime/display/Bitmap.h"
 
 #include <cmath>
@@ -16,13 +17,15 @@ constexpr double FALL_DELAY = 0.05;
 constexpr double FADE_SECONDS = 0.7;
 constexpr double FADE_TO = 0.1;
 constexpr double FADE_GROWTH = 1.6;
+constexpr int BURST_SPARKS = 30;
+constexpr double BURST_SCALE = 1.5;
 /// A special stone shows through a little.
 constexpr double SPECIAL_ALPHA = 0.8;
 
 }  // namespace
 
-GemView::GemView(Game& game, SceneTweens& tweens, const Gem& gem, const std::string& picture)
-    : game_(game), tweens_(tweens), id_(gem.id)
+GemView::GemView(Game& game, SceneTweens& tweens, const Gem& gem, const std::string& picture, bool burst)
+    : game_(game), tweens_(tweens), id_(gem.id), burst_(burst)
 {
     setName(picture);
     if (auto art = pictureOf(game.symbols(), picture)) {
@@ -68,6 +71,11 @@ void GemView::fall(double fromY, std::function<void()> landed)
 void GemView::remove()
 {
     setMouseEnabled(false);
+    if (burst_ && parent()) {
+        sparks_ = runtime::make<SparkBurst>(game_.timers(), game_.random(), emberSparks(), BURST_SPARKS);
+        sparks_->setScale(BURST_SCALE);
+        parent()->addChild(sparks_);
+    }
     runtime::TweenOptions options;
     options.overwrite = runtime::Overwrite::all;
     options.onComplete = [this] { destroy(); };
@@ -76,6 +84,10 @@ void GemView::remove()
 
 void GemView::destroy()
 {
+    if (sparks_) {
+        sparks_->destroy();
+        sparks_ = nullptr;
+    }
     if (overlay_) {
         overlay_->destroy();
         overlay_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 /// One stone of the match-three board as drawn: its picture centred on its origin, its special overlay, and the
-/// ways it moves: a swap's slide, a fall with a bounce, and its removal, a fade that grows as it goes.
+/// ways it moves: a swap's slide, a fall with a bounce, and its removal, a fade that grows as it goes (in Ashgrove
+/// with a burst of sparks in its cell).
 
 #include <cstdint>
 #include <functional>
@@ -12,12 +13,13 @@ namespace games {
 
 class Game;
 class SceneTweens;
+class SparkBurst;
 class SpecialOverlay;
 
 class GemView : public runtime::Sprite {
 public:
     /// Made with `runtime::make`, showing the picture of its type.
-    GemView(Game& game, SceneTweens& tweens, const Gem& gem, const std::string& picture);
+    GemView(Game& game, SceneTweens& tweens, const Gem& gem, const std::string& picture, bool burst = false);
 
     std::uint32_t id() const { return id_; }
     /// Shows the overlay of `kind`, replacing any it had; `SpecialKind::None` shows none.
@@ -37,7 +39,9 @@ private:
     Game& game_;
     SceneTweens& tweens_;
     std::uint32_t id_;
+    bool burst_;
     runtime::Ref<SpecialOverlay> overlay_;
+    runtime::Ref<SparkBurst> sparks_;
 };
 
 }  // namespace games

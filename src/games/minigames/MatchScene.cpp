@@ -33,6 +33,7 @@ void MatchScene::addGrid()
     }
     look.specials = table().specials;
     look.enteringOnTop = table().enteringGemOnTop;
+    look.burst = table().gemBurst;
     grid_ = runtime::make<GemGrid>(game(), std::move(look));
     grid_->setPosition(table().matchBoardAt.x, table().matchBoardAt.y);
     addChild(grid_);

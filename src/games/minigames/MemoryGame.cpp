@@ -213,7 +213,7 @@ void MemoryGame::finish()
     }
     finished_ = true;
     if (table().memoryTimeBonus) {
-        game().constants.TIME_TO_POINTS = secondsAtWin_ + 1;
+        game().constants.TIME_TO_POINTS = secondsAtWin_;
     }
     reports().finished();
 }
@@ -221,7 +221,6 @@ void MemoryGame::finish()
 void MemoryGame::panelButton(std::string_view button)
 {
     if (button != SKIP_BUTTON) {
-        reports().clicked(button);
         return;
     }
     if (outcome_.settle(Outcome::Skipped)) {
@@ -244,7 +243,7 @@ void MemoryGame::checkStarsInButton(std::uint32_t scene)
     if (scene >= record.sceneInfo.size()) {
         return;
     }
-    const int stars = starsFor(secondsAtWin_ + 1, game().constants.GAME_TIME, {THREE_STARS, TWO_STARS});
+    const int stars = starsFor(secondsAtWin_, game().constants.GAME_TIME, {THREE_STARS, TWO_STARS});
     if (keepBestStars(record.sceneInfo[scene], stars)) {
         game().save().saveData(record);
     }

@@ -36,6 +36,7 @@ public:
     static constexpr double THREE_STARS = 0.61;
     static constexpr double TWO_STARS = 0.35;
 
+    /// A board of `board` whose panel `panels` makes (`roundPanels` makes the round's own).
     MemoryGame(MiniGameSetup setup, AssetList board, MemoryPanelMaker panels);
     ~MemoryGame() override;
 

@@ -18,7 +18,7 @@ public:
 
     /// The target in `slot` (0 to 2) was found.
     virtual void takeOff(int slot) = 0;
-    /// The seconds its countdown shows, when it runs one.
+    /// The seconds left on its countdown, as a level that ends now keeps them, when it runs one.
     virtual std::optional<int> secondsLeft() const = 0;
     /// Takes the panel off the screen and stops its countdown.
     virtual void destroy() = 0;

@@ -6,7 +6,11 @@
 
 #include "games/minigames/MemoryCard.h"
 #include "games/minigames/MiniGameHarness.h"
+#include "games/core/TimerTextField.h"
+#include "games/minigames/RoundPanels.h"
 #include "games/minigames/SwapPuzzle.h"
+#include "games/play/RoundTable.h"
+#include "games/play/panel/ThreeSlotPanel.h"
 
 namespace games {
 namespace {
@@ -135,8 +139,8 @@ TEST(MemoryGame, TwelveTargetsFoundByTapsWinStopTheClockAndEndOnce)
     fixture.harness.advance(MemoryGame::FINISH_SECONDS + 0.1);
     fixture.harness.advance(30);
     EXPECT_EQ(std::count(fixture.harness.heard.begin(), fixture.harness.heard.end(), "SCENE_FINISHED"), 1);
-    EXPECT_EQ(constants.TIME_TO_POINTS, 121);
-    // 121 of 150 seconds is above 61 per cent: three stars.
+    EXPECT_EQ(constants.TIME_TO_POINTS, 120);
+    // 120 of 150 seconds is above 61 per cent: three stars.
     fixture.board->checkStarsInButton(3);
     EXPECT_EQ(fixture.harness.record().sceneInfo[3].starsNum, 3U);
 }
@@ -179,16 +183,16 @@ TEST(MemoryGame, AfterTheTimeRunsOutNoCardTakesATapAndTheBoardCannotBeWon)
                              [](const std::string& word) { return word == "SCENE_FINISHED"; }));
 }
 
-TEST(MemoryGame, FernhollowsPanelSkipsAtOnceAndPassesItsMenuOnFromItsHomes)
+TEST(MemoryGame, FernhollowsPanelSkipEndsTheBoardAtOnceFromItsHomes)
 {
     MemoryFixture fixture(fernhollowMiniGames());
     const runtime::Point home = fernhollowMiniGames().homes.home(0, fixture.card(0).size());
     EXPECT_EQ((runtime::Point{fixture.card(0).x(), fixture.card(0).y()}), home) << "cards start on their homes";
-    fixture.probe.press("menu_btn");
-    EXPECT_EQ(fixture.onBoard, std::vector<std::string>{"click"});
+    fixture.probe.press("hint_btn");
+    EXPECT_TRUE(fixture.onBoard.empty());
     fixture.probe.press("skip_btn");
     fixture.probe.press("skip_btn");
-    EXPECT_EQ(fixture.onBoard, (std::vector<std::string>{"click", "finished"}));
+    EXPECT_EQ(fixture.onBoard, std::vector<std::string>{"finished"});
     EXPECT_EQ(fixture.board->outcome(), Outcome::Skipped);
 }
 
@@ -211,6 +215,37 @@ TEST(MemoryGame, LeavingDuringTheDealTheShowOrTheWinLeavesNothingRunning)
         fixture.harness.advance(PATIENCE);
         EXPECT_TRUE(fixture.harness.heard.empty()) << moment;
     }
+}
+
+TEST(MemoryGame, TheRoundsPanelShowsTheTargetsTakesThemOffAndLendsItsCountdown)
+{
+    MiniGameHarness harness;
+    RoundTable table;
+    table.storyCountdown = true;
+    table.slots.timeBar = slotBarSpec();
+    auto board = runtime::make<MemoryGame>(harness.setup(), std::move(*AssetList::parse(testing::memoryBoard(CARDS))),
+                                           roundPanels(*harness.game, table, RoundRoad{}));
+    harness.game->root().addChild(board);
+    auto* panel = dynamic_cast<ThreeSlotPanel*>(harness.game->root().childByName("panel"));
+    ASSERT_TRUE(panel) << "the panel lies on the game's root, above the board";
+    EXPECT_EQ(panel->itemsLeft(), 12);
+    ASSERT_TRUE(panel->countdown());
+
+    harness.advance(3);
+    while (!board->round().done()) {
+        const std::vector<int> three(board->round().targets().begin(), board->round().targets().begin() + 3);
+        ASSERT_TRUE(harness.advanceUntil([&] { return board->cards()[three[0]]->armed(); }, PATIENCE));
+        for (int card : three) {
+            harness.tap(*board->cards()[card]);
+        }
+        ASSERT_TRUE(harness.advanceUntil([&] { return board->cards()[three[0]]->destroyed(); }, PATIENCE));
+    }
+    EXPECT_EQ(panel->itemsLeft(), 0);
+    const int left = panel->countdown()->secondsLeft();
+    harness.advance(MemoryGame::FINISH_SECONDS + 0.1);
+    EXPECT_EQ(harness.game->constants.TIME_TO_POINTS, left);
+    board->destroy();
+    EXPECT_EQ(harness.game->root().childByName("panel"), nullptr);
 }
 
 TEST(AssetListMiniGames, ArtThatIsMissingIsToldAndLeadsBackToTheMenu)

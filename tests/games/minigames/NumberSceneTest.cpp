@@ -94,6 +94,24 @@ TEST(NumberScene, ABoardWithoutAMoveLosesOnceAndTakesNoMoreSwipes)
     EXPECT_EQ(fixture.scene->grid()->board().sum(), sum);
 }
 
+TEST(NumberScene, TheTimeRunningOutLosesOnceAndTheBoardThenTakesNoSwipe)
+{
+    NumberFixture fixture(ashgroveMiniGames(), {{1, 0, "4096"}}, {20, 10, 5});
+    fixture.harness.advance(19.5);
+    EXPECT_EQ(fixture.count("time_end"), 0);
+    fixture.harness.advance(1);
+    EXPECT_EQ(fixture.count("time_end"), 1);
+    const long long sum = fixture.scene->grid()->board().sum();
+    for (int i = 0; i < 4; ++i) {
+        fixture.swipe();
+    }
+    EXPECT_EQ(fixture.scene->grid()->board().sum(), sum);
+    EXPECT_EQ(fixture.scene->outcome(), Outcome::TimedOut);
+    fixture.harness.game->ticker().startTime();
+    fixture.harness.advance(30);
+    EXPECT_EQ(fixture.count("time_end"), 1);
+}
+
 TEST(NumberScene, TheTrainingScoresEveryMergeUpToTheWinAndItsButtonsGoQuiet)
 {
     NumberFixture fixture(briarstoneMiniGames(), {{1, 0, "16"}}, {0}, true);
