@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "games/core/TimerTextField.h"
 #include "games/minigames/MemoryCard.h"
 #include "games/minigames/MiniGameHarness.h"
-#include "games/core/TimerTextField.h"
 #include "games/minigames/RoundPanels.h"
 #include "games/minigames/SwapPuzzle.h"
 #include "games/play/RoundTable.h"
