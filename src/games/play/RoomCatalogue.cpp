@@ -2,9 +2,9 @@
 
 namespace games {
 
-const RoomInfo* findRoom(RoomCatalogue rooms, std::string_view key)
+const RoomSpec* findRoom(RoomCatalogue rooms, std::string_view key)
 {
-    for (const RoomInfo& room : rooms) {
+    for (const RoomSpec& room : rooms) {
         if (room.key == key) {
             return &room;
         }

@@ -51,7 +51,7 @@ enum class TimeDisplay { Bar, ClockHand };
 
 struct ThreeSlotStyle {
     TimeDisplay time = TimeDisplay::Bar;
-    TimeBarLook timeBar;
+    TimeBarSpec timeBar;
     /// The time bar's centre line, and where the countdown stands.
     runtime::Point timeBarAt;
     runtime::Point countdownAt;

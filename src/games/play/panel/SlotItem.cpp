@@ -25,7 +25,7 @@ void SlotItem::addItem(const runtime::Ref<runtime::DisplayObject>& entry)
     addChild(entry);
     game_.tweens().to(*entry, SLIDE_SECONDS, {.y = entry->y() - height});
     endBar();
-    bar_ = runtime::make<TimeBar>(game_, slotBarLook());
+    bar_ = runtime::make<TimeBar>(game_, slotBarSpec());
     bar_->setPosition(BAR_AT.x, BAR_AT.y);
     addChild(bar_);
     bar_->init();

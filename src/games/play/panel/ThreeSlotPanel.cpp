@@ -62,9 +62,9 @@ void ThreeSlotPanel::makeTime()
     countdown_->setPosition(style_.countdownAt.x, style_.countdownAt.y);
     addChild(countdown_);
     if (style_.time == TimeDisplay::Bar) {
-        TimeBarLook look = style_.timeBar;
-        look.start = game().constants.GAME_TIME;
-        timeBar_ = runtime::make<TimeBar>(game(), look);
+        TimeBarSpec spec = style_.timeBar;
+        spec.start = game().constants.GAME_TIME;
+        timeBar_ = runtime::make<TimeBar>(game(), spec);
         timeBar_->setPosition(style_.timeBarAt.x - timeBar_->width() / 2, style_.timeBarAt.y);
         // On the panel's strip, beneath its other art and the countdown that reads on it.
         const runtime::DisplayObject* strip = graphic("panel_deco");

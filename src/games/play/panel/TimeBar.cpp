@@ -17,26 +17,26 @@ constexpr std::uint32_t VALUE_COLOUR = 0x84684F;
 
 }  // namespace
 
-TimeBarLook slotBarLook()
+TimeBarSpec slotBarSpec()
 {
-    TimeBarLook look;
-    look.frame = "slot_time_bar_frame";
-    look.background = "slot_time_bar_background";
-    look.start = SLOT_SCORE_START;
-    look.end = SLOT_SCORE_END;
-    look.every = SLOT_SCORE_EVERY;
-    look.colour = SLOT_BAR_GREEN;
-    look.at = {3, 80};
-    look.length = 70;
-    look.thickness = 8;
-    look.rotation = -90;
-    look.showValue = true;
-    look.warms = true;
-    return look;
+    TimeBarSpec spec;
+    spec.frame = "slot_time_bar_frame";
+    spec.background = "slot_time_bar_background";
+    spec.start = SLOT_SCORE_START;
+    spec.end = SLOT_SCORE_END;
+    spec.every = SLOT_SCORE_EVERY;
+    spec.colour = SLOT_BAR_GREEN;
+    spec.at = {3, 80};
+    spec.length = 70;
+    spec.thickness = 8;
+    spec.rotation = -90;
+    spec.showValue = true;
+    spec.warms = true;
+    return spec;
 }
 
-TimeBar::TimeBar(Game& game, TimeBarLook look)
-    : game_(game), look_(std::move(look)), steps_(look_.start, look_.end, look_.every)
+TimeBar::TimeBar(Game& game, TimeBarSpec spec)
+    : game_(game), spec_(std::move(spec)), steps_(spec_.start, spec_.end, spec_.every)
 {
     setMouseChildren(false);
     setMouseEnabled(false);
@@ -44,20 +44,20 @@ TimeBar::TimeBar(Game& game, TimeBarLook look)
 
 void TimeBar::created()
 {
-    if (auto background = game_.symbols().bitmap(look_.background)) {
+    if (auto background = game_.symbols().bitmap(spec_.background)) {
         addChild(background);
     }
     bar_ = runtime::make<runtime::Shape>();
-    bar_->graphics().beginFill(look_.colour, look_.alpha);
-    bar_->graphics().drawRect(1, 1, look_.length, look_.thickness);
+    bar_->graphics().beginFill(spec_.colour, spec_.alpha);
+    bar_->graphics().drawRect(1, 1, spec_.length, spec_.thickness);
     bar_->graphics().endFill();
-    bar_->setPosition(look_.at.x, look_.at.y);
-    bar_->setRotation(look_.rotation);
+    bar_->setPosition(spec_.at.x, spec_.at.y);
+    bar_->setRotation(spec_.rotation);
     addChild(bar_);
-    if (auto frame = game_.symbols().bitmap(look_.frame)) {
+    if (auto frame = game_.symbols().bitmap(spec_.frame)) {
         addChild(frame);
     }
-    if (look_.showValue) {
+    if (spec_.showValue) {
         Text::Style style;
         style.font = "_TimesBd";
         style.size = VALUE_SIZE;
@@ -91,7 +91,7 @@ void TimeBar::onTick()
 void TimeBar::draw()
 {
     bar_->setScaleX(steps_.fill());
-    if (look_.warms) {
+    if (spec_.warms) {
         const double warmth = WARMING_STEP * steps_.steps();
         runtime::ColorTransform colour;
         colour.redOffset = warmth;

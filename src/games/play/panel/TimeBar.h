@@ -16,7 +16,7 @@ namespace games {
 class Game;
 class Text;
 
-struct TimeBarLook {
+struct TimeBarSpec {
     std::string frame;
     std::string background;
     int start = 0;
@@ -35,12 +35,12 @@ struct TimeBarLook {
 };
 
 /// The slot bar: 9 down to 3, a step every second tick.
-TimeBarLook slotBarLook();
+TimeBarSpec slotBarSpec();
 
 class TimeBar : public runtime::Container {
 public:
     /// Made with `runtime::make`; drawn full, it steps once `init` has been called.
-    TimeBar(Game& game, TimeBarLook look);
+    TimeBar(Game& game, TimeBarSpec spec);
 
     /// Starts stepping with the next tick of the game's ticker.
     void init();
@@ -58,7 +58,7 @@ private:
     void stopListening();
 
     Game& game_;
-    TimeBarLook look_;
+    TimeBarSpec spec_;
     BarSteps steps_;
     runtime::Ref<runtime::Shape> bar_;
     runtime::Ref<Text> valueText_;
