@@ -4,7 +4,7 @@
 
 namespace games {
 
-void firstPlayAtBuild(Game& game, const RoundTable& table, const RoomSpec& room, const RoundRoad& road,
+void firstPlayAtBuild(Game& game, const RoundTable& table, const RoomInfo& room, const RoundRoad& road,
                       runtime::Container& scene)
 {
     if (room.firstPlay == FirstPlayHook::ClearsFirstPlay && road.sceneNumber > 0) {
@@ -21,7 +21,7 @@ void firstPlayAtBuild(Game& game, const RoundTable& table, const RoomSpec& room,
     }
 }
 
-void firstPlayOnStage(Game& game, const RoundTable& table, const RoomSpec& room, runtime::Container& scene)
+void firstPlayOnStage(Game& game, const RoundTable& table, const RoomInfo& room, runtime::Container& scene)
 {
     if (room.firstPlay != FirstPlayHook::TutorialWhileFirstPlay || !game.constants.isFirstPlay ||
         !table.firstPlayTutorial || !scene.parent()) {

@@ -69,7 +69,7 @@ TEST(Content, EveryShippedRoomLayoutCanBePlayed)
         std::vector<std::string> told;
         auto module = openShipped(shipped.game, told);
         ASSERT_TRUE(module);
-        for (const RoomSpec& room : shipped.table->rooms) {
+        for (const RoomInfo& room : shipped.table->rooms) {
             const std::string path = "layouts/rooms/" + std::string(room.layout) + ".xml";
             if (!module->contains(path)) {
                 continue;
