@@ -1,6 +1,7 @@
 #include "games/ashgrove/PlayTable.h"
 
 #include "games/ashgrove/RoomTable.h"
+#include "games/play/Popups.h"
 
 namespace games {
 
@@ -57,6 +58,8 @@ RoundTable makeTable()
     memory.grid = {340, 135, 150, 200, 85};
     memory.countdownPrefix = "time left: ";
     memory.countdown = {"_Call421", 52, INK, {512, 362}};
+    table.zoomTip = tutorialPopup(Tutorial::ON_ZOOM);
+    table.firstPlayPages = {tutorialPopup(Tutorial::HO), tutorialPopup(Tutorial::GEMS)};
     return table;
 }
 

@@ -17,6 +17,7 @@ void firstPlayAtBuild(Game& game, const RoundTable& table, const RoomInfo& room,
                       runtime::Container& scene);
 
 /// Runs once the round has chosen its items and shown its panel; the tutorial goes above both.
-void firstPlayOnStage(Game& game, const RoundTable& table, const RoomInfo& room, runtime::Container& scene);
+void firstPlayOnStage(Game& game, const RoundTable& table, const RoomInfo& room, const RoundRoad& road,
+                      runtime::Container& scene);
 
 }  // namespace games

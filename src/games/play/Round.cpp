@@ -84,7 +84,7 @@ void Round::onAdded()
     countWrongTaps();
     generateRandomItem();
     preparePanel();
-    firstPlayOnStage(game(), table(), room_, *this);
+    firstPlayOnStage(game(), table(), room_, road(), *this);
 }
 
 void Round::generateRandomItem()

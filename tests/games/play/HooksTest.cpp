@@ -7,6 +7,7 @@
 #include "games/fernhollow/PlayTable.h"
 #include "games/play/items/Decoy.h"
 #include "games/play/items/ScoreLabel.h"
+#include "games/screens/TutorialPopup.h"
 #include "runtime/display/Sprite.h"
 
 namespace games::testing {
@@ -17,7 +18,7 @@ struct CountedPopups {
     explicit CountedPopups(const RoundTable& game) : table(game)
     {
         auto maker = [](int& count, const char* name) {
-            return [&count, name](Game&) {
+            return [&count, name](ScreenSet&) {
                 ++count;
                 auto shown = runtime::make<runtime::Sprite>();
                 shown->setName(name);
@@ -49,6 +50,7 @@ TEST(Hooks, TheZoomTipShowsAfterTheFirstZoomOfARunOnly)
 {
     CountedPopups popups(briarstoneRound());
     PlayHarness h("briarstone", popups.table);
+    h.lendScreens = true;
     ASSERT_TRUE(h.start("4", HoType::IMAGES, GameMode::ARCADE, DifficultLevel::CASUAL));
     h.doubleTap(600, 200);
     h.advance(400);
@@ -64,11 +66,33 @@ TEST(Hooks, TheZoomTipShowsAfterTheFirstZoomOfARunOnly)
     EXPECT_EQ(popups.tips, 1);
 }
 
+TEST(Hooks, TheGamesTablesShowTheirScreensTutorials)
+{
+    PlayHarness h("briarstone", briarstoneRound());
+    h.lendScreens = true;
+    ASSERT_TRUE(h.start("4", HoType::IMAGES, GameMode::ARCADE, DifficultLevel::CASUAL));
+    auto tutorialOf = [&h](Tutorial kind) {
+        for (const auto& child : h.game->root().children()) {
+            if (auto* popup = dynamic_cast<TutorialPopup*>(child.get()); popup && popup->tutorial() == kind) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(tutorialOf(Tutorial::ZOOM));
+    h.round->destroy();
+    h.start("4", HoType::IMAGES, GameMode::ARCADE, DifficultLevel::CASUAL);
+    h.doubleTap(600, 200);
+    h.advance(600);
+    EXPECT_TRUE(tutorialOf(Tutorial::ON_ZOOM));
+}
+
 TEST(Hooks, RoomFourShowsTheFirstPlayTutorialWhileTheFlagIsSet)
 {
     CountedPopups popups(briarstoneRound());
     for (const bool firstPlay : {true, false}) {
         PlayHarness h("briarstone", popups.table);
+        h.lendScreens = true;
         h.game->constants.isFirstPlay = firstPlay;
         ASSERT_TRUE(h.start("4", HoType::IMAGES, GameMode::ARCADE, DifficultLevel::CASUAL));
         EXPECT_EQ(h.game->root().childByName("tutorial") != nullptr, firstPlay);
@@ -81,6 +105,7 @@ TEST(Hooks, AshgrovesFirstRoomShowsItsPagesUntilTheFirstStepHasStars)
     CountedPopups popups(ashgroveRound());
     for (const unsigned stars : {0U, 2U}) {
         PlayHarness h("ashgrove", popups.table);
+        h.lendScreens = true;
         h.game->gameInfo.sceneInfo.resize(3);
         h.game->gameInfo.sceneInfo[0].starsNum = stars;
         ASSERT_TRUE(h.start("4", HoType::IMAGES, GameMode::ARCADE, DifficultLevel::CASUAL));
