@@ -99,10 +99,9 @@ def _singular(word):
 
 
 def _clashes(word, scenery):
-    """True when a player told `word` might tap the scenery instead: the same noun, or a word made of it."""
+    """True when a player told `word` might tap the scenery instead: the word holds the scenery's noun."""
     noun = _singular(scenery)
-    parts = [_singular(w) for w in word.split()]
-    return noun in parts or _singular(word).startswith(noun) and len(noun) >= 5
+    return noun in [_singular(w) for w in word.split()]
 
 
 def check_names(room, expected, first_visit_names):
