@@ -134,7 +134,7 @@ def check_names(room, expected, first_visit_names):
             negative = name + ("_hud_neg" if centred else "_neg")
             if expected["negatives"] and index <= 30 and not room.picture_path(negative):
                 room.fault(f"no negative panel picture for {name}")
-            if first_visit_names is not None and name not in first_visit_names:
+            if first_visit_names is not None and name not in first_visit_names and index not in expected.get("new_at", []):
                 room.fault(f"{name} at {index} can be chosen but is not an item of the first visit")
     repeated = {w for w in words if words.count(w) > 1}
     if repeated:
