@@ -18,7 +18,7 @@ ASHGROVE = {
     "5": dict(items=40, multi=None, gems=[f"gem_5_{k}" for k in range(1, 4)], overlay_after="items", choosable=34, negatives=True),
     "5_2": dict(items=44, multi=None, gems=[f"gem_5_{k}" for k in range(1, 4)], overlay_after="last", gems_after=30, choosable=30, negatives=False, first="5"),
     "6": dict(items=41, multi=None, gems=["gem_6_1", "gem_6_2", "gem_6_3", "gem_4"], overlay_after=37, choosable=34, negatives=True),
-    "6_2": dict(items=42, multi=None, gems=["gem_6_1", "gem_6_2", "gem_6_3", "gem_4"], overlay_after=34, gems_after=16, choosable=30, negatives=False, first="6", second_overlay_after=40),
+    "6_2": dict(items=42, multi=None, gems=["gem_6_1", "gem_6_2", "gem_6_3", "gem_4"], overlay_after=34, gems_after=16, choosable=30, negatives=False, first="6", second_overlay_after=40, new_at=[11]),
     "7": dict(items=37, multi=None, gems=[f"gem_7_{k}" for k in range(1, 5)], overlay_after=None, choosable=34, negatives=False, dimmed=(4, 0.80859375)),
     "8": dict(items=36, multi=None, gems=[f"gem_8_{k}" for k in range(1, 4)], overlay_after=None, choosable=34, negatives=False),
     "9": dict(items=39, multi=None, gems=[f"gem_9_{k}" for k in range(1, 4)], overlay_after=None, choosable=34, negatives=True),

@@ -68,9 +68,11 @@ def cut(clean, full, coverage, numbers, things, overlay_numbers=(), boxes=None):
     pending = {}
     for number, name in things.items():
         own = (numbers == number) & (coverage > 0.5)
-        if boxes and number in boxes:
+        if boxes and number in boxes and (own & _within(boxes[number], own.shape)).any():
             # Nothing of a thing lies outside the box that its placing reckoned: stray pixels there are not it.
             own &= _within(boxes[number], own.shape)
+        else:
+            boxes = {k: v for k, v in (boxes or {}).items() if k != number}
         if own.sum() == 0:
             pending[name] = None
             continue

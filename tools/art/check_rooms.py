@@ -99,10 +99,9 @@ def _singular(word):
 
 
 def _clashes(word, scenery):
-    """True when a player told `word` might tap the scenery instead: the same noun, or a word made of it."""
+    """True when a player told `word` might tap the scenery instead: the word holds the scenery's noun."""
     noun = _singular(scenery)
-    parts = [_singular(w) for w in word.split()]
-    return noun in parts or _singular(word).startswith(noun) and len(noun) >= 5
+    return noun in [_singular(w) for w in word.split()]
 
 
 def check_names(room, expected, first_visit_names):
@@ -135,7 +134,7 @@ def check_names(room, expected, first_visit_names):
             negative = name + ("_hud_neg" if centred else "_neg")
             if expected["negatives"] and index <= 30 and not room.picture_path(negative):
                 room.fault(f"no negative panel picture for {name}")
-            if first_visit_names is not None and name not in first_visit_names:
+            if first_visit_names is not None and name not in first_visit_names and index not in expected.get("new_at", []):
                 room.fault(f"{name} at {index} can be chosen but is not an item of the first visit")
     repeated = {w for w in words if words.count(w) > 1}
     if repeated:

@@ -117,7 +117,7 @@ room.item("garlic", "noto:garlic", 24, within=mantel)
 room.item("mushroom", "noto:brown-mushroom", 24, within=table_top)
 room.item("fish", "noto:fish", 44, within=sink_top, pose="lie")
 room.item("drumstick", "noto:poultry-leg", 30, within=table_top, pose="lie")
-room.item("honey pot", "noto:honey-pot", 30, within=dresser_top)
+room.item("honey", "noto:honey-pot", 30, within=dresser_top)
 room.item("salt", "noto:salt", 26, within=mantel)
 room.item("tankard", tankard(), 28, within=dresser_top, turn=-40)
 room.item("cup", "S:cup", 24, within=sink_top)
@@ -153,7 +153,7 @@ room.second_visit(drop=("bell",), moves=17, later=(("milk", 33), ("pie", 38)), o
     (40, "walnut", "noto:chestnut", 20, dict(within=(150, 470, 640, 520))),
     (41, "wooden spoon", "B:spoon", 40, dict(within=(40, 500, 300, 595), pose="lie")),
     (42, "scissors", "0:cissors_swap", 36, dict(within=(640, 500, 900, 595), pose="lie")),
-    (43, "candle stub", candle_stub(), 24, dict(within=(300, 500, 640, 595))),
+    (43, "gloves", "noto:gloves", 26, dict(within=(300, 500, 640, 595))),
     (44, "lantern", lantern(), 44, dict(within=(700, 480, 1000, 595))),
     (45, "coins", coin_stack(5), 16, dict(within=(150, 470, 640, 520))),
 ])
