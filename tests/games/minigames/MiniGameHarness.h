@@ -84,6 +84,7 @@ inline runtime::ModuleContent miniGameModule()
                                    {"assets/Json/2048Scenes.txt", numbersFile()},
                                    {"pictures/bg_numbers.png", runtime::pngOf(64, 40)},
                                    {"pictures/tile_top.png", runtime::pngOf(290, 290)},
+                                   {"pictures/Logo.png", runtime::pngOf(530, 160)},
                                    {"pictures/awers.png", runtime::pngOf(280, 184)},
                                    {"pictures/rewers_tlo.png", runtime::pngOf(280, 184)},
                                    {"pictures/item_hud.png", runtime::pngOf(120, 120)},
