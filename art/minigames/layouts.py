@@ -85,6 +85,14 @@ def puzzle(room, tutorial):
     ])
 
 
+def has_picture(game, name):
+    """Whether the game's module has a picture of that name, in any folder."""
+    for _, _, files in os.walk(os.path.join(REPO, "content", "modules", game, "pictures")):
+        if any(os.path.splitext(f)[0].removesuffix("@1x") == name for f in files):
+            return True
+    return False
+
+
 def write(game, name, text):
     folder = os.path.join(REPO, "content", "modules", game, "layouts", "minigames")
     os.makedirs(folder, exist_ok=True)
@@ -104,6 +112,9 @@ def main(games):
             made.append(name)
         if game == "ashgrove":
             for name, room, tutorial in PUZZLES:
+                if not has_picture(game, f"deco_{room}_0"):
+                    print(f"{game}: room {room} has no photo yet; {name} is left as it is")
+                    continue
                 write(game, name, puzzle(room, tutorial))
                 made.append(name)
         print(f"{game}: {', '.join(made) or 'nothing'}")
