@@ -43,6 +43,9 @@ runtime::Ref<runtime::DisplayObject> SwapPuzzle::unknownType(const AssetEntry& a
 void SwapPuzzle::created()
 {
     BaseMiniGame::created();
+    if (!photo_ && !broken()) {
+        missing("its photo");
+    }
     game().constants.COL_NUM = PuzzleBoard::COLUMNS;
     game().constants.ROW_NUM = PuzzleBoard::ROWS;
     if (auto* skip = graphic(SKIP_BUTTON)) {

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "games/core/TimerTextField.h"
 #include "games/minigames/MemoryCard.h"
 #include "games/minigames/MiniGameHarness.h"
-#include "games/core/TimerTextField.h"
 #include "games/minigames/RoundPanels.h"
 #include "games/minigames/SwapPuzzle.h"
 #include "games/play/RoundTable.h"
@@ -254,20 +254,29 @@ TEST(AssetListMiniGames, ArtThatIsMissingIsToldAndLeadsBackToTheMenu)
     board.replace(board.find("item_hud"), std::string("item_hud").size(), "lost_item_hud");
     std::string puzzle = testing::puzzleList();
     puzzle.replace(puzzle.find("deco_8_0"), std::string("deco_8_0").size(), "deco_99_0");
-    for (const std::string& list : {board, puzzle}) {
+    struct Case {
+        std::string list;
+        bool memory;
+        std::string lost;
+    };
+    const Case cases[] = {{board, true, "lost_item_hud"},
+                          {puzzle, false, "deco_99_0"},
+                          {"<data/>", true, "its cards"},
+                          {"<data/>", false, "its photo"}};
+    for (const Case& c : cases) {
         MiniGameHarness harness;
         runtime::Ref<BaseMiniGame> game;
-        if (list == board) {
-            game = runtime::make<MemoryGame>(harness.setup(), std::move(*AssetList::parse(list)), MemoryPanelMaker{});
+        if (c.memory) {
+            game = runtime::make<MemoryGame>(harness.setup(), std::move(*AssetList::parse(c.list)), MemoryPanelMaker{});
         } else {
-            game = runtime::make<SwapPuzzle>(harness.setup(), std::move(*AssetList::parse(list)));
+            game = runtime::make<SwapPuzzle>(harness.setup(), std::move(*AssetList::parse(c.list)));
         }
         harness.game->root().addChild(game);
         EXPECT_TRUE(harness.heard.empty());
         harness.advance(0.1);
-        EXPECT_EQ(harness.heard, std::vector<std::string>{"click onMenu"});
+        EXPECT_EQ(harness.heard, std::vector<std::string>{"click onMenu"}) << c.lost;
         ASSERT_EQ(harness.logged.size(), 1U);
-        EXPECT_NE(harness.logged[0].find(list == board ? "lost_item_hud" : "deco_99_0"), std::string::npos);
+        EXPECT_NE(harness.logged[0].find(c.lost), std::string::npos) << harness.logged[0];
         harness.advance(30);
         EXPECT_EQ(harness.heard.size(), 1U) << "nothing of it plays";
     }
