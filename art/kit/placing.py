@@ -146,6 +146,7 @@ class Placer:
         self.eye = eye
         self.centred = centred
         self.tap_rule = True
+        self.clearance = CLEARANCE
         # Why spots were turned down, for the message when nothing fits.
         self.refusals = {}
 
@@ -203,7 +204,7 @@ class Placer:
         left, top, right, bottom = bounds
         if box[0] < left or box[1] < top or box[2] > right or box[3] > bottom:
             return self._refuse("off the stage or under the panel")
-        if any(overlaps(box, other) for other in taken):
+        if any(overlaps(box, other, self.clearance) for other in taken):
             return self._refuse("overlaps")
         if self.tap_rule and steals_taps(box, taken, self.centred):
             return self._refuse("tap square")

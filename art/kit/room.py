@@ -179,8 +179,10 @@ class Room:
                 thing.size_px *= shrink
             # The last resort lets tap squares touch: a crowded room keeps its things rather than lose one.
             self._placer().tap_rule = shrink == 1.0
+            self._placer().clearance = placing.CLEARANCE if shrink == 1.0 else placing.CLEARANCE // 2
             spot = self._search(thing, None, rectangle, bottom, least_visible, visit)
         self._placer().tap_rule = True
+        self._placer().clearance = placing.CLEARANCE
         refusals = dict(self._placer().refusals)
         self._placer().refusals.clear()
         if not spot and DRAFT:
@@ -293,6 +295,11 @@ class Room:
             part.object.hide_viewport = False
             self._restore(part, FIRST)
             part.spots[SECOND] = part.spots[FIRST]
+        # What moves holds its old place until it has a new one, so that one that finds nowhere to go can stay.
+        kept = [p for e in entries for p in (e.pieces if e.kind == "multi" else [e])] + list(gems)
+        for thing in kept:
+            if thing.spots.get(FIRST) and SECOND not in thing.spots:
+                thing.spots[SECOND] = thing.spots[FIRST]
         for position, entry in enumerate(entries):
             self.order[SECOND].append(entry)
             if entry.kind == "item" and id(entry) in moving:

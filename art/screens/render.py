@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Renders the screens' pictures of each game from the SVG sources beside this file into the game's module.
 
-usage: art/screens/render.py [GAME[/NAME]]... [--list]
+usage: art/screens/render.py [GAME[/NAME]]... [--list] [--rooms FOLDER]
 
 Each game folder holds `pictures.toml`, one table per picture:
 
@@ -18,14 +18,19 @@ Each game folder holds `pictures.toml`, one table per picture:
     density = 1            pixels to a stage unit, when not 2 (the file is then NAME@1x)
 
 Sources are rendered at twice their size. They reach the shared filters as common/textures.svg, the heroine's
-shapes as heroine/..., and pictures of the game's rooms as rooms/ROOM/FILE.png (converted from the module), all
+shapes as heroine/..., pictures of the game's rooms as rooms/ROOM/FILE.png and any other picture of the module as module/NAME.png
+(converted from the module), all
 copied beside them in art/.work, since the renderer reads nothing outside a source's own folder. A source may also
 show a picture rendered before it in the same table as NAME_final.png (a shop card shows the piece it sells).
+
+Room pictures are taken from the game's module, or with --rooms from FOLDER/GAME/pictures/rooms/ of another
+checkout whose rooms are baked but not yet in this one.
 
 The pictures go to content/modules/GAME/pictures/screens/, and the origins of those that have one to
 content/modules/GAME/symbols/screens/pictures.xml.
 """
 import argparse
+import glob
 import hashlib
 import os
 import re
@@ -47,6 +52,7 @@ SHARED = ("common", "heroine")
 DENSITY = 2
 RESERVED = {"svg", "origin", "trim", "quality", "density", "crop", "paint"}
 ROOM_REFERENCE = re.compile(r'rooms/([0-9a-z_]+)/([0-9a-z_]+)\.png')
+MODULE_REFERENCE = re.compile(r'module/([0-9A-Za-z_]+)\.png')
 PLACEHOLDER = re.compile(r"\{\{(\w+)\}\}")
 
 
@@ -72,6 +78,9 @@ def prepare_work(game):
     return folder
 
 
+ROOMS_FROM = None
+
+
 def convert_rooms(game, text, folder):
     """Converts every room picture that a source names into PNG beside it."""
     for room, name in ROOM_REFERENCE.findall(text):
@@ -79,14 +88,26 @@ def convert_rooms(game, text, folder):
         if os.path.exists(target):
             continue
         source_folder = module_path(game, "pictures", "rooms", room)
+        if ROOMS_FROM and not os.path.isdir(source_folder):
+            source_folder = os.path.join(ROOMS_FROM, game, "pictures", "rooms", room)
         for suffix in (".jpg", ".webp", ".png"):
             source = os.path.join(source_folder, name + suffix)
             if os.path.exists(source):
                 os.makedirs(os.path.dirname(target), exist_ok=True)
-                Image.open(source).convert("RGB").save(target)
+                Image.open(source).convert("RGBA").save(target)
                 break
         else:
             raise SystemExit(f"{game}: the room picture {room}/{name} is not in the module yet")
+    for name in MODULE_REFERENCE.findall(text):
+        target = os.path.join(folder, "module", name + ".png")
+        if os.path.exists(target):
+            continue
+        found = [path for suffix in (".webp", ".jpg", ".png")
+                 for path in glob.glob(os.path.join(module_path(game, "pictures"), "**", name + suffix), recursive=True)]
+        if not found:
+            raise SystemExit(f"{game}: the module has no picture {name}")
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        Image.open(found[0]).convert("RGBA").save(target)
 
 
 def fill(text, values, where):
@@ -210,7 +231,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("what", nargs="*", help="GAME or GAME/NAME; every game when left out")
     parser.add_argument("--list", action="store_true", help="only list the pictures")
+    parser.add_argument("--rooms", help="a modules folder to take room pictures from")
     options = parser.parse_args()
+    global ROOMS_FROM
+    ROOMS_FROM = options.rooms
     wanted = {}
     for item in options.what or GAMES:
         game, _, name = item.partition("/")

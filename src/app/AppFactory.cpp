@@ -2,6 +2,7 @@
 
 #include "host/hub/HostApp.h"
 #include "runtime/machine/Runner.h"
+#include "runtime/net/Network.h"
 
 namespace app {
 
@@ -17,7 +18,8 @@ runtime::Ref<runtime::DisplayObject> makeApp(AppSetup& setup)
                                  setup.options.settings,
                                  setup.options.services,
                                  nullptr,
-                                 {}};
+                                 {},
+                                 &setup.network.http()};
     return runtime::make<host::HostApp>(std::move(hostSetup));
 }
 

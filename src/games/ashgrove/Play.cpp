@@ -1,6 +1,7 @@
 #include "games/ashgrove/PlayTable.h"
 
 #include "games/ashgrove/RoomTable.h"
+#include "games/play/Popups.h"
 
 namespace games {
 
@@ -44,7 +45,7 @@ RoundTable makeTable()
     slots.timeBarAt = {512, 490};
     slots.countdownAt = {512, 495};
     slots.word = {"_Call421", 24, INK, {}, 140};
-    slots.scoreLabel = {"_Belwec", 26, INK, {835, 530}};
+    slots.scoreLabel = {"_Belwec", 26, INK, {829, 530}};
     slots.score = {"_TimesBd", 40, INK, {835, 568}, 102};
     slots.itemsLabel = TextSpot{"_Belwec", 26, INK, {176, 530}};
     slots.items = TextSpot{"_TimesBd", 40, INK, {176, 568}};
@@ -57,6 +58,8 @@ RoundTable makeTable()
     memory.grid = {340, 135, 150, 200, 85};
     memory.countdownPrefix = "time left: ";
     memory.countdown = {"_Call421", 52, INK, {512, 362}};
+    table.zoomTip = tutorialPopup(Tutorial::ON_ZOOM);
+    table.firstPlayPages = {tutorialPopup(Tutorial::HO), tutorialPopup(Tutorial::GEMS)};
     return table;
 }
 

@@ -7,7 +7,7 @@ namespace {
 constexpr RoomReach BOTH{true, true};
 constexpr RoomReach STORY{true, false};
 
-constexpr RoomSpec ROOMS[] = {
+constexpr RoomInfo ROOMS[] = {
     {"1", "1", RoomView::Open, BOTH},
     {"2", "2", RoomView::Open, BOTH},
     {"3", "3", RoomView::Open, BOTH},

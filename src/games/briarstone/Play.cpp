@@ -1,6 +1,7 @@
 #include "games/briarstone/PlayTable.h"
 
 #include "games/briarstone/RoomTable.h"
+#include "games/play/Popups.h"
 
 namespace games {
 
@@ -41,6 +42,8 @@ RoundTable makeTable()
     memory.countdownPrefix = "time left: ";
     memory.countdown = {"_Komix", 26, BROWN, {512, 372}};
     memory.caption = {{"Remember visible items", {"_Komix", 26, BROWN, {512, 152}}}};
+    table.zoomTip = tutorialPopup(Tutorial::ON_ZOOM);
+    table.firstPlayTutorial = tutorialPopup(Tutorial::ZOOM);
     return table;
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 constexpr RoomReach ARCADE{false, true};
 
-constexpr RoomSpec ROOMS[] = {
+constexpr RoomInfo ROOMS[] = {
     {"1", "1", RoomView::Open, ARCADE},
     {"2", "2", RoomView::Open, ARCADE},
     {"3", "3", RoomView::Open, ARCADE},

@@ -1,6 +1,8 @@
 #include "games/fernhollow/PlayTable.h"
 
 #include "games/fernhollow/RoomTable.h"
+#include "games/play/Popups.h"
+#include "games/screens/MessageBox.h"
 
 namespace games {
 
@@ -49,6 +51,9 @@ RoundTable makeTable()
     memory.countdown = {"BelweLtBt", 45, MOONLIT, {742, 300}};
     // Memory rounds are story rounds, timed by nothing else: the preview's clock ends with it.
     memory.endsClock = true;
+    // Its message box, in its drag and its zoom layouts.
+    table.zoomTip = messagePopup(MessageBox::DRAG_LAYOUT);
+    table.firstPlayTutorial = messagePopup(MessageBox::ZOOM_LAYOUT);
     return table;
 }
 

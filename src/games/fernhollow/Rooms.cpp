@@ -8,7 +8,7 @@ constexpr RoomReach BOTH{true, true};
 constexpr RoomReach STORY{true, false};
 constexpr RoomReach ARCADE{false, true};
 
-constexpr RoomSpec ROOMS[] = {
+constexpr RoomInfo ROOMS[] = {
     {"1", "1", RoomView::Open, BOTH},
     {"2", "2", RoomView::Open, ARCADE},
     {"3", "3", RoomView::Open, BOTH},

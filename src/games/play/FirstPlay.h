@@ -13,10 +13,11 @@ namespace games {
 class Game;
 
 /// Runs at the end of a room's construction; the pages go over the room's layout.
-void firstPlayAtBuild(Game& game, const RoundTable& table, const RoomSpec& room, const RoundRoad& road,
+void firstPlayAtBuild(Game& game, const RoundTable& table, const RoomInfo& room, const RoundRoad& road,
                       runtime::Container& scene);
 
 /// Runs once the round has chosen its items and shown its panel; the tutorial goes above both.
-void firstPlayOnStage(Game& game, const RoundTable& table, const RoomSpec& room, runtime::Container& scene);
+void firstPlayOnStage(Game& game, const RoundTable& table, const RoomInfo& room, const RoundRoad& road,
+                      runtime::Container& scene);
 
 }  // namespace games

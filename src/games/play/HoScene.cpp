@@ -117,8 +117,8 @@ void HoScene::showMsgBox()
         return;
     }
     constants.isFirstPlay = false;
-    if (table_.zoomTip && parent()) {
-        if (auto tip = table_.zoomTip(game())) {
+    if (table_.zoomTip && road_.screens && parent()) {
+        if (auto tip = table_.zoomTip(*road_.screens)) {
             parent()->addChild(tip);
         }
     }

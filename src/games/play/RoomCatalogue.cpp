@@ -2,9 +2,9 @@
 
 namespace games {
 
-const RoomSpec* findRoom(RoomCatalogue rooms, std::string_view key)
+const RoomInfo* findRoom(RoomCatalogue rooms, std::string_view key)
 {
-    for (const RoomSpec& room : rooms) {
+    for (const RoomInfo& room : rooms) {
         if (room.key == key) {
             return &room;
         }

@@ -29,7 +29,7 @@ enum class FirstPlayHook {
     ClearsFirstPlay,
 };
 
-struct RoomSpec {
+struct RoomInfo {
     std::string_view key;
     /// The layout file's key under layouts/rooms/: the key itself, or the room's for a torch variant.
     std::string_view layout;
@@ -38,9 +38,9 @@ struct RoomSpec {
     FirstPlayHook firstPlay = FirstPlayHook::None;
 };
 
-using RoomCatalogue = std::span<const RoomSpec>;
+using RoomCatalogue = std::span<const RoomInfo>;
 
 /// The room of `key`, or none.
-const RoomSpec* findRoom(RoomCatalogue rooms, std::string_view key);
+const RoomInfo* findRoom(RoomCatalogue rooms, std::string_view key);
 
 }  // namespace games

@@ -18,7 +18,7 @@ RoundRoad roadOf(Game& game, const RoundTable& table)
     return road;
 }
 
-CheckedLayout loadRoomLayout(Game& game, const RoundTable& table, const RoomSpec& room)
+CheckedLayout loadRoomLayout(Game& game, const RoundTable& table, const RoomInfo& room)
 {
     const std::string label = fmt::format("{} room {}", table.name, room.key);
     const std::string path = fmt::format("layouts/rooms/{}.xml", room.layout);
@@ -34,7 +34,7 @@ CheckedLayout loadRoomLayout(Game& game, const RoundTable& table, const RoomSpec
 
 runtime::Ref<Round> makeRoom(Game& game, const RoundTable& table, std::string_view key, HoType mode, RoundRoad road)
 {
-    const RoomSpec* room = findRoom(table.rooms, key);
+    const RoomInfo* room = findRoom(table.rooms, key);
     if (!room) {
         game.log(fmt::format("{} has no room {}", table.name, key));
         return nullptr;

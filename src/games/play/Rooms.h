@@ -14,7 +14,7 @@ namespace games {
 RoundRoad roadOf(Game& game, const RoundTable& table);
 
 /// Reads and checks the layout of `room`; throws `LayoutError`.
-CheckedLayout loadRoomLayout(Game& game, const RoundTable& table, const RoomSpec& room);
+CheckedLayout loadRoomLayout(Game& game, const RoundTable& table, const RoomInfo& room);
 
 /// The round of room `key` in find mode `mode` (where the game's rooms take one; otherwise the play state's), or
 /// null when the game has no such room or its layout is refused.

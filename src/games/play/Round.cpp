@@ -31,7 +31,7 @@ constexpr StarBounds STORY_STARS{0.85, 0.45};
 
 }  // namespace
 
-Round::Round(Game& game, const RoundTable& table, const RoomSpec& room, CheckedLayout layout, HoType mode,
+Round::Round(Game& game, const RoundTable& table, const RoomInfo& room, CheckedLayout layout, HoType mode,
              RoundRoad road)
     : HoScene(game, table, std::move(road)), room_(room), layout_(std::move(layout)), mode_(mode),
       buttons_(*this, [this](const ButtonClick& click) { onPanelButton(click); })
@@ -84,7 +84,7 @@ void Round::onAdded()
     countWrongTaps();
     generateRandomItem();
     preparePanel();
-    firstPlayOnStage(game(), table(), room_, *this);
+    firstPlayOnStage(game(), table(), room_, road(), *this);
 }
 
 void Round::generateRandomItem()

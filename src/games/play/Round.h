@@ -29,10 +29,10 @@ class ScoreLabel;
 class Round : public HoScene {
 public:
     /// Made with `runtime::make`; `mode` is the find mode it plays.
-    Round(Game& game, const RoundTable& table, const RoomSpec& room, CheckedLayout layout, HoType mode, RoundRoad road);
+    Round(Game& game, const RoundTable& table, const RoomInfo& room, CheckedLayout layout, HoType mode, RoundRoad road);
     ~Round() override;
 
-    const RoomSpec& room() const { return room_; }
+    const RoomInfo& room() const { return room_; }
     HoType mode() const { return mode_; }
     /// The findable entries by entry index, and those chosen, in find-list order.
     const std::vector<runtime::Ref<FindEntry>>& entries() const { return built_.entries; }
@@ -76,7 +76,7 @@ private:
     void checkAllTaken();
     FindEntry* entryOf(const runtime::Object* poster) const;
 
-    const RoomSpec& room_;
+    const RoomInfo& room_;
     CheckedLayout layout_;
     HoType mode_;
     BuiltRoom built_;

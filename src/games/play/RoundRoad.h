@@ -12,6 +12,7 @@
 namespace games {
 
 class GameInfo;
+class ScreenSet;
 struct RoundTable;
 
 struct RoundRoad {
@@ -20,6 +21,8 @@ struct RoundRoad {
     GameInfo* record = nullptr;
     /// The story step or arcade slot being played.
     std::uint32_t sceneNumber = 0;
+    /// The screens of the load, from which the round's tips and tutorials are made; none shows without them.
+    ScreenSet* screens = nullptr;
     /// What the panel's map and menu buttons ask for, in a game whose panel has them.
     std::function<void()> showMap;
     std::function<void()> startMenu;

@@ -22,6 +22,7 @@ namespace games {
 
 class Game;
 class Round;
+class ScreenSet;
 
 /// Where a game's round posts "SCENE_FINISHED" and hears its panel's buttons: on the bus, or on the round and
 /// the panel themselves.
@@ -91,8 +92,9 @@ struct MemoryStyle {
 
 enum class PanelKind { ThreeSlots, TwelvePlaces };
 
-/// A pop-up of the game's screens that the round shows: made for the game, put where the round says.
-using PopupMaker = std::function<runtime::Ref<runtime::DisplayObject>(Game&)>;
+/// A pop-up of the game's screens that the round shows: made from the screens of the load, put where the round
+/// says; null when the game's module has none.
+using PopupMaker = std::function<runtime::Ref<runtime::DisplayObject>(ScreenSet&)>;
 
 struct RoundTable {
     /// How messages name the game's rooms ("ashgrove" gives "ashgrove room 4_2").
@@ -140,7 +142,8 @@ struct RoundTable {
     MemoryStyle memory;
 
     /// The tip shown after the first zoom of a run, the first-play tutorial, and the tutorial pages shown while
-    /// the first story step has no stars; a game without one leaves it empty.
+    /// the first story step has no stars; a game without one leaves it empty. They show when the road lends the
+    /// round the game's screens.
     PopupMaker zoomTip;
     PopupMaker firstPlayTutorial;
     std::vector<PopupMaker> firstPlayPages;

@@ -4,6 +4,7 @@
 #include "host/hub/Host.h"
 #include "host/hub/NamedKeyValueStores.h"
 #include "host/hub/PackageModuleSource.h"
+#include "host/hub/PublisherBuild.h"
 #include "host/hub/RuntimeHostPlatform.h"
 #include "host/hub/TimerDelays.h"
 #include "host/hub/ZKGameWrapper.h"
@@ -11,11 +12,19 @@
 #include "runtime/events/Errors.h"
 #include "runtime/machine/Machine.h"
 #include "runtime/machine/Runner.h"
+#include "runtime/net/HttpClient.h"
 #include "runtime/storage/AppStorage.h"
 #include "runtime/storage/NamedStores.h"
+#include "runtime/storage/PackagedFiles.h"
 #include "runtime/text/FontLibrary.h"
+#include "runtime/time/Clock.h"
 
 namespace host {
+
+namespace {
+/// The largest packaged file that a picture or a list may be.
+constexpr std::size_t MAX_PACKAGED_READ = std::size_t{16} * 1024 * 1024;
+}  // namespace
 
 HostApp::HostApp(HostAppSetup setup) : setup_(std::move(setup))
 {
@@ -71,8 +80,28 @@ void HostApp::created()
                                 setup_.overrides,
                                 setup_.servicesBase};
     host_ = std::make_unique<Host>(std::move(environment));
+    if (!setup_.services && setup_.http) {
+        usePublisherServicesOnMachine(paths.package);
+    }
     document_ = runtime::make<ZKGameWrapper>(*host_, setup_.services);
     addChild(document_);
+}
+
+void HostApp::usePublisherServicesOnMachine(const std::filesystem::path& package)
+{
+    package_ = std::make_unique<runtime::PackagedFiles>(package);
+    // Packaged pictures and advert lists are read through the web client, like any other address.
+    setup_.http->setPackageReader([files = package_.get()](const std::string& path) -> std::optional<std::string> {
+        const auto bytes = files->read(path, MAX_PACKAGED_READ);
+        return bytes ? std::optional<std::string>(std::string(bytes->begin(), bytes->end())) : std::nullopt;
+    });
+    auto& machine = setup_.machine;
+    setup_.services = usePublisherServices(
+        *host_,
+        ServiceRuntime{*setup_.http,
+                       [platform = platform_.get()]() -> runtime::ExtensionBridge& { return platform->extensions(); },
+                       *stores_, *package_, setup_.scheduler, setup_.random, setup_.stage, fonts_,
+                       [&machine] { return machine.clock().nowMs(); }});
 }
 
 }  // namespace host

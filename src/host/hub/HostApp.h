@@ -16,8 +16,10 @@
 #include "runtime/display/Container.h"
 
 namespace runtime {
+class HttpClient;
 class Machine;
 class NamedStores;
+class PackagedFiles;
 class Random;
 class Runner;
 class Scheduler;
@@ -44,10 +46,12 @@ struct HostAppSetup {
     std::filesystem::path descriptor;
     std::vector<std::pair<std::string, std::string>> overrides;
     std::optional<std::string> servicesBase;
-    /// Makes the host services; null runs with none configured.
+    /// Makes the host services; null runs with none configured, or with the publisher's when `http` is set.
     std::shared_ptr<ServiceFactory> services;
     /// Adds the entries of the games this build carries.
     std::function<void(bridge::EntryRegistry&)> registerEntries;
+    /// The run's web client, which the publisher's services reach their servers through.
+    runtime::HttpClient* http = nullptr;
 };
 
 class HostApp : public runtime::Container {
@@ -62,6 +66,9 @@ protected:
     void created() override;
 
 private:
+    /// Hands start-up the publisher's services, on the machine's package, stores and extensions.
+    void usePublisherServicesOnMachine(const std::filesystem::path& package);
+
     HostAppSetup setup_;
     std::shared_ptr<const runtime::FontLibrary> fonts_;
     std::unique_ptr<TimerDelays> delays_;
@@ -69,6 +76,7 @@ private:
     std::unique_ptr<NamedKeyValueStores> keyValues_;
     std::unique_ptr<PackageModuleSource> modules_;
     std::unique_ptr<RuntimeHostPlatform> platform_;
+    std::unique_ptr<runtime::PackagedFiles> package_;
     bridge::EntryRegistry entries_;
     std::unique_ptr<Host> host_;
     runtime::Ref<ZKGameWrapper> document_;

@@ -41,10 +41,10 @@ public:
 
     /// Posts the extensions' queued status events; the loop calls it every turn.
     void poll();
-
-private:
+    /// The extensions the descriptor lists, found first when the settings have been read.
     runtime::ExtensionBridge& extensions() const;
 
+private:
     runtime::Machine& machine_;
     runtime::Runner& runner_;
     Delays& delays_;

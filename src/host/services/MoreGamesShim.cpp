@@ -48,7 +48,7 @@ MoreGamesShim::~MoreGamesShim() = default;
 void MoreGamesShim::created()
 {
     Sprite::created();
-    setName("moreGames");
+    setName("moreGamesPage");
     graphics().beginFill(BACKGROUND);
     graphics().drawRect(page_.x, page_.y, page_.width, page_.height);
     graphics().endFill();

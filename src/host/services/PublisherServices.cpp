@@ -50,7 +50,7 @@ std::unique_ptr<ICoinsAPI> PublisherServices::makeCoins(ServiceSetup& setup)
 void PublisherServices::runInstallReport(ServiceSetup& setup, std::string_view platformName)
 {
     referral_ = std::make_unique<ReferralExtension>(
-        runtime_.extensions, runtime_.http, runtime_.stores,
+        runtime_.extensions(), runtime_.http, runtime_.stores,
         ReferralAddresses{serviceAddress(setup.settings, BuildValues::GAME_DATA_SERVER),
                           serviceAddress(setup.settings, BuildValues::ATTRIBUTION_SERVER)},
         log_);
@@ -64,7 +64,7 @@ void PublisherServices::startPollService(ServiceSetup& /*setup*/, std::string_vi
     if (!context.empty()) {
         contextText = std::string(context);
     }
-    ZKNotifyExtension(runtime_.extensions, notify_, log_).checkPollService(channel, contextText);
+    ZKNotifyExtension(runtime_.extensions(), notify_, log_).checkPollService(channel, contextText);
 }
 
 }  // namespace host

@@ -29,9 +29,6 @@ public:
     void runInstallReport(ServiceSetup& setup, std::string_view platformName) override;
     void startPollService(ServiceSetup& setup, std::string_view channel, std::string_view context) override;
 
-    const ServiceRuntime& runtime() const { return runtime_; }
-    ReferralExtension* installReport() const { return referral_.get(); }
-
 private:
     ServiceRuntime runtime_;
     ServiceLog log_;

@@ -19,7 +19,9 @@ namespace host {
 struct ServiceRuntime {
     /// Packaged pictures and lists are read through it, so it must read the package ("package:///").
     runtime::HttpClient& http;
-    runtime::ExtensionBridge& extensions;
+    /// The app's extensions, asked for only when a service first needs them: which ones exist comes with the
+    /// settings.
+    std::function<runtime::ExtensionBridge&()> extensions;
     runtime::NamedStores& stores;
     const runtime::PackagedFiles& package;
     runtime::Scheduler& scheduler;

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "games/play/items/MultiItem.h"
+#include "games/screens/ScreenTables.h"
 #include "runtime/render/Image.h"
 
 namespace games::testing {
@@ -115,7 +116,7 @@ void addRoom(runtime::ModuleContent& content, const TestRoom& room)
         content[pictures + decoy + ".png"] = png(60, 60, {200, 200, 200, 128});
     }
     xml += "</data>\n";
-    content["layouts/rooms/" + number + ".xml"] = xml;
+    content["layouts/rooms/" + room.key + ".xml"] = xml;
     if (room.graphics) {
         content["symbols/rooms/" + number + ".xml"] =
             fmt::format(R"(<symbols><picture name="deco_{0}_0" origin="center"/><picture name="deco_{0}_1" )"
@@ -156,6 +157,10 @@ runtime::ModuleContent playModule(const std::string& game, const std::vector<Tes
 PlayHarness::PlayHarness(const std::string& gameName, const RoundTable& roundTable, const std::vector<TestRoom>& rooms)
     : GameHarness(smallTable(), playModule(gameName, rooms)), table(roundTable)
 {
+    const ScreensTable& screensTable = gameName == "ashgrove"     ? ashgroveScreens()
+                                       : gameName == "fernhollow" ? fernhollowScreens()
+                                                                  : briarstoneScreens();
+    screens = std::make_unique<ScreenSet>(*this->game, screensTable);
     this->game->bus().listen(CustomEvents::SCENE_FINISHED, nullptr, [this] { ++finishes_; });
     this->game->bus().listen(CustomEvents::TIME_END, nullptr, [this] { ++timeEnds_; });
 }
@@ -167,7 +172,11 @@ runtime::Ref<Round> PlayHarness::start(std::string_view key, HoType mode, GameMo
     constants.HO_TYPE = mode;
     game->gameInfo.difficultLevel = difficulty;
     constants.difficultLevel = difficulty;
-    round = makeRoom(*game, table, key, mode, roadOf(*game, table));
+    RoundRoad lent = roadOf(*game, table);
+    if (lendScreens) {
+        lent.screens = screens.get();
+    }
+    round = makeRoom(*game, table, key, mode, lent);
     if (round) {
         if (table.finishedOn == EventPlace::Own) {
             round->listen(CustomEvents::SCENE_FINISHED, nullptr, [this] { ++finishes_; });

@@ -11,6 +11,7 @@
 #include "games/core/GameHarness.h"
 #include "games/play/Rooms.h"
 #include "games/play/RoundTable.h"
+#include "games/screens/ScreenSet.h"
 
 namespace games::testing {
 
@@ -79,6 +80,10 @@ public:
 
     const RoundTable& table;
     runtime::Ref<Round> round;
+    /// The game's screens, lent to the rounds that `start` makes when `lendScreens` is set: then the rounds show
+    /// their tips and tutorials.
+    std::unique_ptr<ScreenSet> screens;
+    bool lendScreens = false;
 
 private:
     int finishes_ = 0;

@@ -85,9 +85,9 @@ protected:
                                     {},
                                     server.base()};
         host = std::make_unique<Host>(std::move(environment));
-        auto services =
-            usePublisherServices(*host, ServiceRuntime{http, extensions, namedStores, package, scheduler, random,
-                                                       *stage, hubFonts(), [this] { return delays.now; }});
+        auto services = usePublisherServices(
+            *host, ServiceRuntime{http, [this]() -> runtime::ExtensionBridge& { return extensions; }, namedStores,
+                                  package, scheduler, random, *stage, hubFonts(), [this] { return delays.now; }});
         wrapper = runtime::make<ZKGameWrapper>(*host, std::move(services));
         stage->addChild(wrapper);
     }
@@ -182,8 +182,9 @@ TEST_F(WiringTest, WithoutAddressesNoSocketIsOpenedAndTheHubGoesOn)
                                 {},
                                 std::nullopt};
     host = std::make_unique<Host>(std::move(environment));
-    auto services = usePublisherServices(*host, ServiceRuntime{http, extensions, namedStores, package, scheduler,
-                                                               random, *stage, hubFonts(), [] { return 0.0; }});
+    auto services = usePublisherServices(
+        *host, ServiceRuntime{http, [this]() -> runtime::ExtensionBridge& { return extensions; }, namedStores, package,
+                              scheduler, random, *stage, hubFonts(), [] { return 0.0; }});
     wrapper = runtime::make<ZKGameWrapper>(*host, std::move(services));
     stage->addChild(wrapper);
     ASSERT_TRUE(runUntil([&] { return std::count(modules.loads.begin(), modules.loads.end(), "combopicker") == 1; }));

@@ -66,8 +66,9 @@ void ThreeSlotPanel::makeTime()
         spec.start = game().constants.GAME_TIME;
         timeBar_ = runtime::make<TimeBar>(game(), spec);
         timeBar_->setPosition(style_.timeBarAt.x - timeBar_->width() / 2, style_.timeBarAt.y);
-        // Beneath the panel's other art, and under the countdown that reads on it.
-        addChildAt(timeBar_, 0);
+        // On the panel's strip, beneath its other art and the countdown that reads on it.
+        const runtime::DisplayObject* strip = graphic("panel_deco");
+        addChildAt(timeBar_, strip ? childIndex(*strip) + 1 : 0);
         timeBar_->init();
     } else if (hand_) {
         hand_->setAlpha(1);
