@@ -1,70 +1,17 @@
-"""Writes the mini-games' layouts that are made from rooms: each memory board from the layout of its room (its
-background and overlay, and the room's first findable items as cards, each starting where the item lies in the
-room), and the four swap puzzles of Ashgrove, each the photo of its room. Run it again after a room's layout
-changes.
+"""Writes the layouts of Ashgrove's four swap puzzles, each the photo of its room, for every room whose photo is
+there. (The memory boards need no files: each is made from its room's layout when it is opened.)
 
-usage: python3 art/minigames/layouts.py [GAME...]
+usage: python3 art/minigames/layouts.py
 """
 import os
-import sys
-import xml.etree.ElementTree as ElementTree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 
-# Board name, room, cards, where the room's overlay goes (after how many cards; None for no overlay), tutorial.
-BOARDS = {
-    "ashgrove": [("Memory_1", 4, 35, 34, "MemoCardTutorial"), ("Memory_2", 5, 35, None, None),
-                 ("Memory_3", 10, 35, None, None)],
-    "fernhollow": [("MemoryOne", 3, 35, None, None), ("MemoryTwo", 9, 35, None, None),
-                   ("MemoryThree", 11, 35, None, None)],
-    "briarstone": [(f"Memory_{room}", room, 30, 0, None) for room in range(1, 15)],
-}
-# Fernhollow's boards show one picture of their own, not the room's.
-GLADE = '  <asset type="g" name="mem_deco" pX="512" pY="300" sX="1" sY="1" alpha="1" rot="0"/>'
 PUZZLES = [("SwapPuzzle1", 8, True), ("SwapPuzzle2", 9, False), ("SwapPuzzle3", 7, False),
            ("SwapPuzzle4", 6, False)]
 # The story step of the first puzzle, whose tutorial shows until that step has stars.
 FIRST_PUZZLE_STEP = 2
-
-
-def room_layout(game, room):
-    path = os.path.join(REPO, "content", "modules", game, "layouts", "rooms", f"{room}.xml")
-    if not os.path.exists(path):
-        return None
-    return ElementTree.parse(path).getroot()
-
-
-def picture_line(asset):
-    return (f'  <asset type="bd" name="{asset.get("name")}" pX="{asset.get("pX")}" pY="{asset.get("pY")}" '
-            f'sX="1" sY="1" alpha="1" rot="0"/>')
-
-
-def card_line(item):
-    return (f'  <asset type="m" name="{item.get("name")}_hud" item_name="{item.get("item_name")}" active="0" '
-            f'pX="{item.get("pX")}" pY="{item.get("pY")}" sX="1" sY="1" alpha="1" rot="0"/>')
-
-
-def board(game, room, cards, overlay_after, tutorial):
-    layout = room_layout(game, room)
-    if layout is None:
-        return None
-    items = [asset for asset in layout if asset.get("type") == "it"][:cards]
-    if len(items) < cards:
-        raise SystemExit(f"{game} room {room} has {len(items)} items, fewer than the board's {cards} cards")
-    pictures = {asset.get("name"): asset for asset in layout if asset.get("type") == "bd"}
-    lines = []
-    if game == "fernhollow":
-        lines.append(GLADE)
-    else:
-        lines.append(picture_line(pictures[f"deco_{room}_0"]))
-    overlay = pictures.get(f"deco_{room}_1")
-    for index, item in enumerate(items):
-        if overlay is not None and overlay_after == index:
-            lines.append(picture_line(overlay))
-        lines.append(card_line(item))
-    root = f'<data tutorial="{tutorial}">' if tutorial else "<data>"
-    return "\n".join([root, *lines, "</data>", ""])
 
 
 def puzzle(room, tutorial):
@@ -100,24 +47,15 @@ def write(game, name, text):
         f.write(text)
 
 
-def main(games):
-    for game in games:
-        made = []
-        for name, room, cards, overlay_after, tutorial in BOARDS[game]:
-            text = board(game, room, cards, overlay_after, tutorial)
-            if text is None:
-                print(f"{game}: room {room} has no layout yet; {name} is left as it is")
-                continue
-            write(game, name, text)
-            made.append(name)
-        if game == "ashgrove":
-            for name, room, tutorial in PUZZLES:
-                if not has_picture(game, f"deco_{room}_0"):
-                    print(f"{game}: room {room} has no photo yet; {name} is left as it is")
-                    continue
-                write(game, name, puzzle(room, tutorial))
-                made.append(name)
-        print(f"{game}: {', '.join(made) or 'nothing'}")
+def main():
+    made = []
+    for name, room, tutorial in PUZZLES:
+        if not has_picture("ashgrove", f"deco_{room}_0"):
+            print(f"room {room} has no photo yet; {name} is left as it is")
+            continue
+        write("ashgrove", name, puzzle(room, tutorial))
+        made.append(name)
+    print(f"ashgrove: {', '.join(made) or 'nothing'}")
 
 
-main(sys.argv[1:] or list(BOARDS))
+main()

@@ -1,6 +1,6 @@
 #pragma once
-/// Where the layouts of the memory boards and swap puzzles lie in a game's module: "Memory_1" (Fernhollow's
-/// "MemoryOne") and "SwapPuzzle1" are in "layouts/minigames/", one file each.
+/// Where the layouts of the swap puzzles lie in a game's module: "SwapPuzzle1" is "layouts/minigames/SwapPuzzle1.xml".
+/// (Memory boards are made from their rooms: `memoryBoard`.)
 
 #include <string>
 #include <string_view>
@@ -10,8 +10,7 @@
 
 namespace games {
 
-/// The layout of the memory board or swap puzzle named `name`; one that cannot be read builds nothing, and so
-/// cannot be played.
+/// The layout of the swap puzzle named `name`; one that cannot be read builds nothing, and so cannot be played.
 inline AssetList miniGameLayout(Game& game, std::string_view name)
 {
     return game.layout("layouts/minigames/" + std::string(name) + ".xml");

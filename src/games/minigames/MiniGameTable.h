@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "games/core/Text.h"
+#include "games/minigames/MemoryBoards.h"
 #include "games/minigames/rules/MemoryHomes.h"
 #include "runtime/render/Geometry.h"
 
@@ -103,8 +104,10 @@ struct MiniGameTable {
     bool cardsStartOnHomes = false;
     int rightTryPoints = 30;
     ScoreInto rightTryInto = ScoreInto::LevelScore;
-    /// The finish hands the seconds left plus one on as the time bonus.
+    /// The finish hands the seconds left on as the time bonus.
     bool memoryTimeBonus = true;
+    /// The game's memory boards, each made from its room.
+    std::vector<MemoryBoardSpec> memoryBoards;
 };
 
 }  // namespace games

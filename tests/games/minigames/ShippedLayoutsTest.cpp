@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "games/core/AssetList.h"
+#include "games/minigames/MemoryBoards.h"
+#include "games/minigames/MiniGameTables.h"
 
 namespace games {
 namespace {
@@ -32,6 +35,19 @@ std::set<std::string> picturesOf(const std::string& game)
     return names;
 }
 
+std::optional<AssetList> listAt(const fs::path& path)
+{
+    if (!fs::exists(path)) {
+        return std::nullopt;
+    }
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto list = AssetList::parse(text.str());
+    EXPECT_TRUE(list.ok()) << path << ": " << list.error();
+    return list.ok() ? std::optional<AssetList>(std::move(*list)) : std::nullopt;
+}
+
 /// The mini-game layouts of a game whose file names start with `prefix`, parsed.
 std::vector<std::pair<std::string, AssetList>> layoutsOf(const std::string& game, const std::string& prefix)
 {
@@ -45,12 +61,7 @@ std::vector<std::pair<std::string, AssetList>> layoutsOf(const std::string& game
         if (!name.starts_with(prefix)) {
             continue;
         }
-        std::ifstream in(file.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        auto list = AssetList::parse(text.str());
-        EXPECT_TRUE(list.ok()) << game << " " << name << ": " << list.error();
-        if (list.ok()) {
+        if (auto list = listAt(file.path())) {
             EXPECT_TRUE(list->check().empty()) << game << " " << name;
             lists.emplace_back(name, std::move(*list));
         }
@@ -62,40 +73,46 @@ TEST(ShippedLayouts, EveryMemoryBoardShowsOneRoomsItemsInWholeRows)
 {
     struct Rule {
         std::string game;
+        const MiniGameTable& table;
         std::size_t cards;
         std::size_t columns;
     };
-    const Rule rules[] = {{"ashgrove", 35, 7}, {"fernhollow", 35, 7}, {"briarstone", 30, 6}};
+    const Rule rules[] = {{"ashgrove", ashgroveMiniGames(), 35, 7},
+                          {"fernhollow", fernhollowMiniGames(), 35, 7},
+                          {"briarstone", briarstoneMiniGames(), 30, 6}};
     const std::regex card(R"(.+_item_(\d+)_hud)");
+    int checked = 0;
     for (const Rule& rule : rules) {
         const std::set<std::string> pictures = picturesOf(rule.game);
-        for (const auto& [name, list] : layoutsOf(rule.game, "Memory")) {
+        for (const MemoryBoardSpec& spec : rule.table.memoryBoards) {
+            const auto room = listAt(moduleDir(rule.game) / "layouts" / "rooms" / (std::to_string(spec.room) + ".xml"));
+            if (!room) {
+                continue;  // the room is not drawn yet
+            }
+            ++checked;
+            const AssetList board = memoryBoardOf(*room, spec);
+            const std::string name = rule.game + " " + spec.name;
             std::set<std::string> cards;
             std::set<std::string> rooms;
-            std::vector<std::string> decorations;
-            for (const AssetEntry& asset : list.entries()) {
-                EXPECT_TRUE(pictures.count(asset.name)) << rule.game << " " << name << ": no picture " << asset.name;
+            for (const AssetEntry& asset : board.entries()) {
+                EXPECT_TRUE(pictures.count(asset.name)) << name << ": no picture " << asset.name;
                 std::smatch match;
                 if (asset.type == "m" && std::regex_match(asset.name, match, card)) {
                     cards.insert(asset.name);
                     rooms.insert(match[1]);
-                } else if (asset.type == "m") {
-                    ADD_FAILURE() << rule.game << " " << name << ": " << asset.name << " is no room item's icon";
+                } else if (rule.game == "fernhollow") {
+                    EXPECT_EQ(asset.name, "mem_deco") << name;
                 } else {
-                    decorations.push_back(asset.name);
+                    const std::string prefix = "deco_" + std::to_string(spec.room) + "_";
+                    EXPECT_TRUE(asset.name == prefix + "0" || asset.name == prefix + "1") << name << asset.name;
                 }
             }
-            EXPECT_EQ(cards.size(), rule.cards) << rule.game << " " << name << ": every card its own item";
-            EXPECT_EQ(cards.size() % rule.columns, 0U);
-            ASSERT_EQ(rooms.size(), 1U) << rule.game << " " << name;
-            const std::string room = *rooms.begin();
-            for (const std::string& decoration : decorations) {
-                const bool ownRoom = decoration == "deco_" + room + "_0" || decoration == "deco_" + room + "_1";
-                EXPECT_TRUE(rule.game == "fernhollow" ? decoration == "mem_deco" : ownRoom)
-                    << rule.game << " " << name << ": " << decoration;
-            }
+            EXPECT_EQ(cards.size(), rule.cards) << name << ": every card its own item";
+            EXPECT_EQ(cards.size() % rule.columns, 0U) << name;
+            EXPECT_EQ(rooms, std::set<std::string>{std::to_string(spec.room)}) << name;
         }
     }
+    EXPECT_GE(checked, 2) << "the rooms drawn so far have boards to check";
 }
 
 TEST(ShippedLayouts, EverySwapPuzzleHasItsPhotoFrameAndSkip)
