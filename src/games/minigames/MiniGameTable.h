@@ -10,6 +10,7 @@
 
 #include "games/core/Text.h"
 #include "games/minigames/MemoryBoards.h"
+#include "games/minigames/SwapPuzzles.h"
 #include "games/minigames/rules/MemoryHomes.h"
 #include "runtime/render/Geometry.h"
 
@@ -98,6 +99,7 @@ struct MiniGameTable {
 
     /// The swap puzzle's time bar, where the whole of it shows.
     runtime::Point puzzleBarAt{382, 4};
+    std::vector<SwapPuzzleSpec> swapPuzzles;
 
     MemoryHomes homes;
     /// Cards are dealt from their homes, or fly there from the places their layout gives.

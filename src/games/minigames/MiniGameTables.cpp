@@ -9,6 +9,8 @@ namespace {
 constexpr std::uint32_t WHITE = 0xFFFFFF;
 /// Briarstone has a memory board of each of its rooms.
 constexpr int BRIARSTONE_ROOMS = 14;
+/// The story step of Ashgrove's first swap puzzle.
+constexpr std::uint32_t FIRST_PUZZLE_STEP = 2;
 /// The story step of Ashgrove's first match-three level.
 constexpr std::uint32_t ASHGROVE_FIRST_MATCH_STEP = 4;
 
@@ -28,6 +30,12 @@ MiniGameTable makeAshgrove()
         {.name = "Memory_1", .room = 4, .cards = 35, .overlayAfter = 34, .tutorial = "MemoCardTutorial"},
         {.name = "Memory_2", .room = 5, .cards = 35},
         {.name = "Memory_3", .room = 10, .cards = 35},
+    };
+    table.swapPuzzles = {
+        {.name = "SwapPuzzle1", .room = 8, .tutorial = "PuzzleTutorial", .tutorialStep = FIRST_PUZZLE_STEP},
+        {.name = "SwapPuzzle2", .room = 9},
+        {.name = "SwapPuzzle3", .room = 7},
+        {.name = "SwapPuzzle4", .room = 6},
     };
     return table;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "games/core/TimerTextField.h"
 #include "games/minigames/MemoryCard.h"
@@ -252,24 +253,23 @@ TEST(AssetListMiniGames, ArtThatIsMissingIsToldAndLeadsBackToTheMenu)
 {
     std::string board = testing::memoryBoard(CARDS);
     board.replace(board.find("item_hud"), std::string("item_hud").size(), "lost_item_hud");
-    std::string puzzle = testing::puzzleList();
-    puzzle.replace(puzzle.find("deco_8_0"), std::string("deco_8_0").size(), "deco_99_0");
+    const auto empty = [] { return std::move(*AssetList::parse("<data/>")); };
     struct Case {
-        std::string list;
+        std::function<AssetList()> list;
         bool memory;
         std::string lost;
     };
-    const Case cases[] = {{board, true, "lost_item_hud"},
-                          {puzzle, false, "deco_99_0"},
-                          {"<data/>", true, "its cards"},
-                          {"<data/>", false, "its photo"}};
+    const Case cases[] = {{[&] { return std::move(*AssetList::parse(board)); }, true, "lost_item_hud"},
+                          {[] { return testing::puzzleList(false, 99); }, false, "deco_99_0"},
+                          {empty, true, "its cards"},
+                          {empty, false, "its photo"}};
     for (const Case& c : cases) {
         MiniGameHarness harness;
         runtime::Ref<BaseMiniGame> game;
         if (c.memory) {
-            game = runtime::make<MemoryGame>(harness.setup(), std::move(*AssetList::parse(c.list)), MemoryPanelMaker{});
+            game = runtime::make<MemoryGame>(harness.setup(), c.list(), MemoryPanelMaker{});
         } else {
-            game = runtime::make<SwapPuzzle>(harness.setup(), std::move(*AssetList::parse(c.list)));
+            game = runtime::make<SwapPuzzle>(harness.setup(), c.list());
         }
         harness.game->root().addChild(game);
         EXPECT_TRUE(harness.heard.empty());

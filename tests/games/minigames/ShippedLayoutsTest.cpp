@@ -48,27 +48,6 @@ std::optional<AssetList> listAt(const fs::path& path)
     return list.ok() ? std::optional<AssetList>(std::move(*list)) : std::nullopt;
 }
 
-/// The mini-game layouts of a game whose file names start with `prefix`, parsed.
-std::vector<std::pair<std::string, AssetList>> layoutsOf(const std::string& game, const std::string& prefix)
-{
-    std::vector<std::pair<std::string, AssetList>> lists;
-    const fs::path folder = moduleDir(game) / "layouts" / "minigames";
-    if (!fs::exists(folder)) {
-        return lists;
-    }
-    for (const auto& file : fs::directory_iterator(folder)) {
-        const std::string name = file.path().stem().string();
-        if (!name.starts_with(prefix)) {
-            continue;
-        }
-        if (auto list = listAt(file.path())) {
-            EXPECT_TRUE(list->check().empty()) << game << " " << name;
-            lists.emplace_back(name, std::move(*list));
-        }
-    }
-    return lists;
-}
-
 TEST(ShippedLayouts, EveryMemoryBoardShowsOneRoomsItemsInWholeRows)
 {
     struct Rule {
@@ -115,18 +94,25 @@ TEST(ShippedLayouts, EveryMemoryBoardShowsOneRoomsItemsInWholeRows)
     EXPECT_GE(checked, 2) << "the rooms drawn so far have boards to check";
 }
 
-TEST(ShippedLayouts, EverySwapPuzzleHasItsPhotoFrameAndSkip)
+TEST(ShippedLayouts, EverySwapPuzzleShowsItsRoomsPhotoInItsFrame)
 {
     const std::set<std::string> pictures = picturesOf("ashgrove");
-    for (const auto& [name, list] : layoutsOf("ashgrove", "SwapPuzzle")) {
-        std::set<std::string> types;
-        for (const AssetEntry& asset : list.entries()) {
-            types.insert(asset.type);
-            EXPECT_TRUE(pictures.count(asset.name)) << name << ": no picture " << asset.name;
+    int checked = 0;
+    for (const SwapPuzzleSpec& spec : ashgroveMiniGames().swapPuzzles) {
+        const AssetList puzzle = swapPuzzleOf(spec);
+        const std::string photo = "deco_" + std::to_string(spec.room) + "_0";
+        ASSERT_TRUE(puzzle.find("on_skip_puzzle")) << spec.name;
+        const bool drawn = fs::exists(moduleDir("ashgrove") / "pictures" / "rooms" / std::to_string(spec.room));
+        checked += drawn ? 1 : 0;
+        for (const AssetEntry& asset : puzzle.entries()) {
+            if (asset.name != photo || drawn) {
+                EXPECT_TRUE(pictures.count(asset.name)) << spec.name << ": no picture " << asset.name;
+            }
         }
-        EXPECT_EQ(types, (std::set<std::string>{"b", "bd", "main_btn"})) << name;
-        ASSERT_TRUE(list.find("on_skip_puzzle")) << name;
+        EXPECT_TRUE(puzzle.check().empty()) << spec.name;
     }
+    EXPECT_EQ(ashgroveMiniGames().swapPuzzles.size(), 4U);
+    EXPECT_GE(checked, 2) << "the rooms drawn so far have puzzles to check";
 }
 
 }  // namespace
