@@ -34,7 +34,17 @@ void BaseMiniGame::missing(std::string_view what)
 {
     missing_ += missing_.empty() ? "" : ", ";
     missing_ += what;
+    const bool told = broken_;
     broken_ = true;
+    if (built_ && !told) {
+        tellBroken();
+    }
+}
+
+void BaseMiniGame::tellBroken()
+{
+    // Told a moment later, once whoever made the mini-game holds it.
+    tweens_.after(0, [this] { reports_.cannotPlay(fmt::format("A mini-game cannot be played without {}", missing_)); });
 }
 
 runtime::Container& BaseMiniGame::containerOf(const AssetEntry& asset)
@@ -117,10 +127,9 @@ void BaseMiniGame::createScene()
         object->setScaleY(asset.sY);
     }
     graphicsAdded();
+    built_ = true;
     if (broken_) {
-        // Told a moment later, once whoever made the mini-game holds it.
-        const std::string why = fmt::format("A mini-game cannot be played without {}", missing_);
-        tweens_.after(0, [this, why] { reports_.cannotPlay(why); });
+        tellBroken();
     }
 }
 

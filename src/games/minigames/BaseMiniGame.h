@@ -46,6 +46,7 @@ protected:
 private:
     runtime::Ref<runtime::DisplayObject> build(const AssetEntry& asset);
     runtime::Container& containerOf(const AssetEntry& asset);
+    void tellBroken();
 
     const MiniGameTable& table_;
     TutorialMaker tutorials_;
@@ -53,6 +54,7 @@ private:
     SceneReports reports_;
     std::string missing_;
     bool broken_ = false;
+    bool built_ = false;
 };
 
 }  // namespace games

@@ -27,6 +27,9 @@ MemoryGame::~MemoryGame() = default;
 void MemoryGame::created()
 {
     BaseMiniGame::created();
+    if (cards_.size() < static_cast<std::size_t>(MemoryRound::PICKS)) {
+        missing("its cards");
+    }
     dealer_.layOut(table().homes, cards_, rotations_);
     for (std::size_t k = 0; k < cards_.size() && table().cardsStartOnHomes; ++k) {
         cards_[k]->setPosition(dealer_.home(k).x, dealer_.home(k).y);

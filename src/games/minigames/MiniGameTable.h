@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "games/core/Text.h"
+#include "games/minigames/MemoryBoards.h"
+#include "games/minigames/SwapPuzzles.h"
 #include "games/minigames/rules/MemoryHomes.h"
 #include "runtime/render/Geometry.h"
 
@@ -97,14 +99,17 @@ struct MiniGameTable {
 
     /// The swap puzzle's time bar, where the whole of it shows.
     runtime::Point puzzleBarAt{382, 4};
+    std::vector<SwapPuzzleSpec> swapPuzzles;
 
     MemoryHomes homes;
     /// Cards are dealt from their homes, or fly there from the places their layout gives.
     bool cardsStartOnHomes = false;
     int rightTryPoints = 30;
     ScoreInto rightTryInto = ScoreInto::LevelScore;
-    /// The finish hands the seconds left plus one on as the time bonus.
+    /// The finish hands the seconds left on as the time bonus.
     bool memoryTimeBonus = true;
+    /// The game's memory boards, each made from its room.
+    std::vector<MemoryBoardSpec> memoryBoards;
 };
 
 }  // namespace games

@@ -1,9 +1,16 @@
 #include "games/minigames/MiniGameTables.h"
 
+#include <string>
+#include <utility>
+
 namespace games {
 namespace {
 
 constexpr std::uint32_t WHITE = 0xFFFFFF;
+/// Briarstone has a memory board of each of its rooms.
+constexpr int BRIARSTONE_ROOMS = 14;
+/// The story step of Ashgrove's first swap puzzle.
+constexpr std::uint32_t FIRST_PUZZLE_STEP = 2;
 /// The story step of Ashgrove's first match-three level.
 constexpr std::uint32_t ASHGROVE_FIRST_MATCH_STEP = 4;
 
@@ -18,6 +25,18 @@ MiniGameTable makeAshgrove()
                                   .labelAt = {45, -40}};
     table.endlessButton = SceneButton{.art = "pause_btn", .name = "onPause", .at = {55, 550}};
     table.matchTutorialStep = ASHGROVE_FIRST_MATCH_STEP;
+    // The bedroom's own overlay stays off its board; the hall's lies over all its cards but the last.
+    table.memoryBoards = {
+        {.name = "Memory_1", .room = 4, .cards = 35, .overlayAfter = 34, .tutorial = "MemoCardTutorial"},
+        {.name = "Memory_2", .room = 5, .cards = 35},
+        {.name = "Memory_3", .room = 10, .cards = 35},
+    };
+    table.swapPuzzles = {
+        {.name = "SwapPuzzle1", .room = 8, .tutorial = "PuzzleTutorial", .tutorialStep = FIRST_PUZZLE_STEP},
+        {.name = "SwapPuzzle2", .room = 9},
+        {.name = "SwapPuzzle3", .room = 7},
+        {.name = "SwapPuzzle4", .room = 6},
+    };
     return table;
 }
 
@@ -46,6 +65,10 @@ MiniGameTable makeFernhollow()
     table.rightTryPoints = 75;
     table.rightTryInto = ScoreInto::Score;
     table.memoryTimeBonus = false;
+    for (const auto& [name, room] :
+         {std::pair{"MemoryOne", 3}, std::pair{"MemoryTwo", 9}, std::pair{"MemoryThree", 11}}) {
+        table.memoryBoards.push_back({.name = name, .room = room, .cards = 35, .decoration = "mem_deco"});
+    }
     return table;
 }
 
@@ -82,6 +105,10 @@ MiniGameTable makeBriarstone()
     table.homes = MemoryHomes{.columns = 6, .origin = {80, 28}, .cell = runtime::Size{145, 95}};
     table.rightTryPoints = 36;
     table.rightTryInto = ScoreInto::Score;
+    for (int room = 1; room <= BRIARSTONE_ROOMS; ++room) {
+        table.memoryBoards.push_back(
+            {.name = "Memory_" + std::to_string(room), .room = room, .cards = 30, .overlayAfter = 0});
+    }
     return table;
 }
 

@@ -4,10 +4,12 @@
 
 #include "games/core/CustomEvents.h"
 #include "games/core/Game.h"
+#include "games/core/SymbolArt.h"
 #include "games/core/Text.h"
 #include "games/minigames/MiniGameTable.h"
 #include "games/minigames/NumberTile.h"
 #include "games/minigames/TimeProgressBar.h"
+#include "games/play/effects/Firework.h"
 
 namespace games {
 namespace {
@@ -15,6 +17,9 @@ namespace {
 constexpr runtime::Point SCORE_AT{160, 352};
 constexpr runtime::Point SCORE_LABEL_AT{60, 360};
 constexpr double SCORE_WIDTH = 140;
+/// The picture whose shape the fireworks of a win draw, and where they burst above everything.
+constexpr const char* FIREWORK_SHAPE = "Logo";
+constexpr runtime::Point FIREWORKS_AT[] = {{400, 80}, {150, 40}};
 
 }  // namespace
 
@@ -82,6 +87,7 @@ void NumberScene::win(NumberTile* tile)
         return;
     }
     grid_->setInput(false);
+    fireworks();
     disarmButtons();
     if (tile) {
         grid_->celebrate(*tile);
@@ -90,6 +96,21 @@ void NumberScene::win(NumberTile* tile)
         game().constants.TEMP_SCORE_POINTS = secondsLeft();
     }
     blurAndFinish(WIN_DELAY);
+}
+
+void NumberScene::fireworks()
+{
+    const auto shape = pictureOf(game().symbols(), FIREWORK_SHAPE);
+    if (!shape) {
+        return;
+    }
+    for (runtime::Point at : FIREWORKS_AT) {
+        auto firework = runtime::make<Firework>(game().scheduler(), game().timers(), game().random(), *shape);
+        firework->setPosition(at.x, at.y);
+        firework->setMouseEnabled(false);
+        game().layers().addChild(firework);
+        fireworks_.push_back(firework);
+    }
 }
 
 void NumberScene::onTimeUp()
@@ -101,6 +122,10 @@ void NumberScene::onTimeUp()
 
 void NumberScene::destroyBoard()
 {
+    for (const auto& firework : fireworks_) {
+        firework->removeFromParent();
+    }
+    fireworks_.clear();
     if (grid_) {
         grid_->off(CustomEvents::NUMBER_VALUE_CHANGED, this, &NumberScene::numberValueChanged);
         grid_->destroy();

@@ -35,12 +35,14 @@ protected:
 private:
     void numberValueChanged(NumberEvent& event);
     void win(NumberTile* tile);
+    void fireworks();
 
     std::optional<BonusRow> bonus_;
     bool training_;
     int trainingScore_ = 0;
     runtime::Ref<NumberGrid> grid_;
     runtime::Ref<Text> scoreText_;
+    std::vector<runtime::Ref<runtime::DisplayObject>> fireworks_;
 };
 
 }  // namespace games

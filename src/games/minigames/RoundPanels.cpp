@@ -1,5 +1,7 @@
 #include "games/minigames/RoundPanels.h"
 
+#include <algorithm>
+
 #include "games/core/CustomEvents.h"
 #include "games/core/Game.h"
 #include "games/core/SymbolArt.h"
@@ -17,7 +19,7 @@ class RoundPanel : public MemoryPanel {
 public:
     RoundPanel(Game& game, const RoundTable& table, RoundRoad road, const std::vector<std::string>& targets,
                std::function<void(std::string_view)> onButton)
-        : game_(game), table_(table), road_(std::move(road)), onButton_(std::move(onButton))
+        : table_(table), road_(std::move(road)), onButton_(std::move(onButton))
     {
         if (table.panel == PanelKind::ThreeSlots) {
             auto made = runtime::make<ThreeSlotPanel>(game, table, HoType::IMAGES, road_);
@@ -34,6 +36,7 @@ public:
         }
         panel_->setSkipVisible(true);
         std::vector<PanelEntry> entries;
+        entries.reserve(targets.size());
         for (const std::string& target : targets) {
             entries.push_back(PanelEntry{.word = {}, .picture = pictureOf(game.symbols(), target)});
         }
@@ -74,7 +77,6 @@ private:
         }
     }
 
-    Game& game_;
     const RoundTable& table_;
     RoundRoad road_;
     std::function<void(std::string_view)> onButton_;
@@ -84,7 +86,7 @@ private:
 
 }  // namespace
 
-MemoryPanelMaker roundPanels(Game& game, const RoundTable& table, RoundRoad road)
+MemoryPanelMaker roundPanels(Game& game, const RoundTable& table, const RoundRoad& road)
 {
     return [&game, &table, road](const std::vector<std::string>& targets,
                                  std::function<void(std::string_view)> onButton) -> std::unique_ptr<MemoryPanel> {

@@ -13,6 +13,6 @@ class Game;
 struct RoundTable;
 
 /// Makes the panels of `game`'s memory boards; `table` must outlive them.
-MemoryPanelMaker roundPanels(Game& game, const RoundTable& table, RoundRoad road);
+MemoryPanelMaker roundPanels(Game& game, const RoundTable& table, const RoundRoad& road);
 
 }  // namespace games

@@ -1,7 +1,5 @@
 #include "games/minigames/SwapPuzzle.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "games/core/CustomEvents.h"
@@ -10,6 +8,7 @@
 #include "games/core/StarRule.h"
 #include "games/core/SymbolArt.h"
 #include "games/minigames/MiniGameTable.h"
+#include "games/minigames/PuzzleCut.h"
 #include "games/minigames/PuzzlePiece.h"
 #include "games/minigames/TimeProgressBar.h"
 #include "runtime/display/Bitmap.h"
@@ -43,6 +42,9 @@ runtime::Ref<runtime::DisplayObject> SwapPuzzle::unknownType(const AssetEntry& a
 void SwapPuzzle::created()
 {
     BaseMiniGame::created();
+    if (!photo_ && !broken()) {
+        missing("its photo");
+    }
     game().constants.COL_NUM = PuzzleBoard::COLUMNS;
     game().constants.ROW_NUM = PuzzleBoard::ROWS;
     if (auto* skip = graphic(SKIP_BUTTON)) {
@@ -72,12 +74,6 @@ void SwapPuzzle::init()
     tutorial_->listen(runtime::DisplayEvents::REMOVED, this, [this] { start(); });
 }
 
-runtime::Point SwapPuzzle::cornerOf(int cell) const
-{
-    return {pieceWidth_ * PuzzleBoard::columnOf(cell) + Constants::SHIFT_X,
-            pieceHeight_ * PuzzleBoard::rowOf(cell) + Constants::SHIFT_Y};
-}
-
 PuzzlePiece* SwapPuzzle::piece(int number) const
 {
     return number < static_cast<int>(pieces_.size()) ? pieces_[number].get() : nullptr;
@@ -89,20 +85,12 @@ void SwapPuzzle::start()
         return;
     }
     started_ = true;
-    pieceWidth_ = std::floor(photo_->width() / PuzzleBoard::COLUMNS);
-    pieceHeight_ = Constants::SCENE_HEIGHT / PuzzleBoard::ROWS;
+    cut_.emplace(*photo_);
     auto* frame = graphic(FRAME);
     int below = frame && frame->parent() == this ? childIndex(*frame) : numChildren();
-    for (int number = 0; number < PuzzleBoard::PIECES; ++number) {
-        const runtime::Point corner = cornerOf(number);
-        const runtime::Rect part{corner.x - Constants::SHIFT_X, corner.y - Constants::SHIFT_Y, pieceWidth_,
-                                 pieceHeight_};
-        auto piece =
-            runtime::make<PuzzlePiece>(tweens(), number, photo_, part, [this](PuzzlePiece& tapped) { picked(tapped); });
-        piece->setPosition(corner.x, corner.y);
-        piece->setGrey(true);
+    pieces_ = cut_->pieces(tweens(), photo_, [this](PuzzlePiece& tapped) { picked(tapped); });
+    for (const auto& piece : pieces_) {
         addChildAt(piece, below++);
-        pieces_.push_back(piece);
     }
     auto whole = runtime::make<runtime::Bitmap>(photo_, true);
     whole->setName("photo");
@@ -120,7 +108,7 @@ void SwapPuzzle::shuffle()
 {
     board_.shuffle(game().random());
     for (const auto& piece : pieces_) {
-        const runtime::Point corner = cornerOf(board_.cellOf(piece->number()));
+        const runtime::Point corner = cut_->cornerOf(board_.cellOf(piece->number()));
         runtime::TweenOptions glide;
         glide.overwrite = runtime::Overwrite::none;
         glide.onComplete = [this, piece] {
@@ -159,8 +147,8 @@ void SwapPuzzle::swap(int first, int second)
     PuzzlePiece& b = *pieces_[second];
     a.disarm();
     b.disarm();
-    const runtime::Point toA = cornerOf(board_.cellOf(first));
-    const runtime::Point toB = cornerOf(board_.cellOf(second));
+    const runtime::Point toA = cut_->cornerOf(board_.cellOf(first));
+    const runtime::Point toB = cut_->cornerOf(board_.cellOf(second));
     tweens().to(a, SWAP_SECONDS, {.x = toA.x, .y = toA.y}, {.overwrite = runtime::Overwrite::none});
     tweens().to(b, SWAP_SECONDS, {.x = toB.x, .y = toB.y},
                 {.ease = runtime::Ease::linear,
@@ -226,7 +214,7 @@ void SwapPuzzle::skip()
     board_.sendAllHome();
     for (const auto& piece : pieces_) {
         piece->disarm();
-        const runtime::Point home = cornerOf(piece->number());
+        const runtime::Point home = cut_->cornerOf(piece->number());
         const int number = piece->number();
         tweens().to(*piece, SWAP_SECONDS, {.x = home.x, .y = home.y},
                     {.onComplete = [this, number] { land(number, number); }, .overwrite = runtime::Overwrite::all});

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "games/minigames/BaseMiniGame.h"
+#include "games/minigames/PuzzleCut.h"
 #include "games/minigames/rules/Outcome.h"
 #include "games/minigames/rules/PuzzleBoard.h"
 #include "runtime/display/Picture.h"
@@ -66,7 +67,6 @@ private:
     void onButton(runtime::Event& event);
     void skip();
     void timeRanOut();
-    runtime::Point cornerOf(int cell) const;
 
     OutcomeLatch outcome_;
     PuzzleBoard board_;
@@ -74,8 +74,7 @@ private:
     std::vector<runtime::Ref<PuzzlePiece>> pieces_;
     runtime::Ref<TimeProgressBar> bar_;
     runtime::Ref<runtime::DisplayObject> tutorial_;
-    double pieceWidth_ = 0;
-    double pieceHeight_ = 0;
+    std::optional<PuzzleCut> cut_;
     bool started_ = false;
     bool completing_ = false;
     bool finished_ = false;

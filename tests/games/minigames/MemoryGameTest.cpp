@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "games/core/TimerTextField.h"
 #include "games/minigames/MemoryCard.h"
@@ -252,22 +253,30 @@ TEST(AssetListMiniGames, ArtThatIsMissingIsToldAndLeadsBackToTheMenu)
 {
     std::string board = testing::memoryBoard(CARDS);
     board.replace(board.find("item_hud"), std::string("item_hud").size(), "lost_item_hud");
-    std::string puzzle = testing::puzzleList();
-    puzzle.replace(puzzle.find("deco_8_0"), std::string("deco_8_0").size(), "deco_99_0");
-    for (const std::string& list : {board, puzzle}) {
+    const auto empty = [] { return std::move(*AssetList::parse("<data/>")); };
+    struct Case {
+        std::function<AssetList()> list;
+        bool memory;
+        std::string lost;
+    };
+    const Case cases[] = {{[&] { return std::move(*AssetList::parse(board)); }, true, "lost_item_hud"},
+                          {[] { return testing::puzzleList(false, 99); }, false, "deco_99_0"},
+                          {empty, true, "its cards"},
+                          {empty, false, "its photo"}};
+    for (const Case& c : cases) {
         MiniGameHarness harness;
         runtime::Ref<BaseMiniGame> game;
-        if (list == board) {
-            game = runtime::make<MemoryGame>(harness.setup(), std::move(*AssetList::parse(list)), MemoryPanelMaker{});
+        if (c.memory) {
+            game = runtime::make<MemoryGame>(harness.setup(), c.list(), MemoryPanelMaker{});
         } else {
-            game = runtime::make<SwapPuzzle>(harness.setup(), std::move(*AssetList::parse(list)));
+            game = runtime::make<SwapPuzzle>(harness.setup(), c.list());
         }
         harness.game->root().addChild(game);
         EXPECT_TRUE(harness.heard.empty());
         harness.advance(0.1);
-        EXPECT_EQ(harness.heard, std::vector<std::string>{"click onMenu"});
+        EXPECT_EQ(harness.heard, std::vector<std::string>{"click onMenu"}) << c.lost;
         ASSERT_EQ(harness.logged.size(), 1U);
-        EXPECT_NE(harness.logged[0].find(list == board ? "lost_item_hud" : "deco_99_0"), std::string::npos);
+        EXPECT_NE(harness.logged[0].find(c.lost), std::string::npos) << harness.logged[0];
         harness.advance(30);
         EXPECT_EQ(harness.heard.size(), 1U) << "nothing of it plays";
     }

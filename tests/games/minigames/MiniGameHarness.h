@@ -15,6 +15,7 @@
 #include "games/minigames/MiniGameSetup.h"
 #include "games/minigames/MiniGameTables.h"
 #include "games/minigames/SceneFiles.h"
+#include "games/minigames/SwapPuzzles.h"
 #include "runtime/audio/NullAudioDevice.h"
 #include "runtime/audio/SoundMixer.h"
 #include "runtime/display/FakeWindow.h"
@@ -84,6 +85,7 @@ inline runtime::ModuleContent miniGameModule()
                                    {"assets/Json/2048Scenes.txt", numbersFile()},
                                    {"pictures/bg_numbers.png", runtime::pngOf(64, 40)},
                                    {"pictures/tile_top.png", runtime::pngOf(290, 290)},
+                                   {"pictures/Logo.png", runtime::pngOf(530, 160)},
                                    {"pictures/awers.png", runtime::pngOf(280, 184)},
                                    {"pictures/rewers_tlo.png", runtime::pngOf(280, 184)},
                                    {"pictures/item_hud.png", runtime::pngOf(120, 120)},
@@ -126,17 +128,14 @@ inline std::string memoryBoard(int cards, const std::string& tutorial = "")
 }
 
 /// A swap puzzle of room 8's photo, with its tutorial while story step 2 has no stars when `tutorial` is set.
-inline std::string puzzleList(bool tutorial = false)
+inline AssetList puzzleList(bool tutorial = false, int room = 8)
 {
-    const std::string root = tutorial ? R"(<data tutorial="PuzzleTutorial" tutorialStep="2">)" : "<data>";
-    return root + R"(
-  <asset type="bd" name="bg_puzzle" pX="0" pY="0" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="b" name="deco_8_0" w="1024" h="600" pX="0" pY="0" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="bd" name="wood" pX="0" pY="0" sX="1" sY="1" alpha="1" rot="0"/>
-  <asset type="main_btn" name="puzzle_skip_btn" btnName="on_skip_puzzle" pX="510" pY="570" sX=".7" sY=".7"
-         alpha="1" rot="0"><btnText text="Skip" font="_AldineBt" size="50" color="0xffffff" align="center"
-         width="1" pX="-50" pY="-35"/></asset>
-</data>)";
+    SwapPuzzleSpec spec{.name = "SwapPuzzle1", .room = room};
+    if (tutorial) {
+        spec.tutorial = "PuzzleTutorial";
+        spec.tutorialStep = 2;
+    }
+    return swapPuzzleOf(spec);
 }
 
 class MiniGameHarness {

@@ -21,7 +21,7 @@ struct PuzzleFixture {
         harness.game->gameInfo.sceneInfo[2].starsNum = 0;
         MiniGameSetup setup = harness.setup();
         setup.tutorials = std::move(maker);
-        puzzle = runtime::make<SwapPuzzle>(setup, std::move(*AssetList::parse(testing::puzzleList(tutorial))));
+        puzzle = runtime::make<SwapPuzzle>(setup, testing::puzzleList(tutorial));
         harness.game->root().addChild(puzzle);
         harness.game->constants.SCORE_POINTS = 500;
     }
@@ -160,7 +160,7 @@ TEST(SwapPuzzle, TheTutorialHoldsTheStartUntilItLeaves)
     const auto quiet =
         runtime::make<SwapPuzzle>(MiniGameSetup{*fixture.harness.game, ashgroveMiniGames(),
                                                 [](std::string_view) { return runtime::make<runtime::Sprite>(); }},
-                                  std::move(*AssetList::parse(testing::puzzleList(true))));
+                                  testing::puzzleList(true));
     EXPECT_TRUE(quiet->started()) << "once its step has stars, the puzzle starts at once";
 }
 
