@@ -1,13 +1,26 @@
 #include "app/AppFactory.h"
 
-#include "runtime/display/Container.h"
+#include "host/hub/HostApp.h"
+#include "runtime/machine/Runner.h"
+#include "runtime/net/Network.h"
 
 namespace app {
 
-runtime::Ref<runtime::DisplayObject> makeApp(AppSetup&)
+runtime::Ref<runtime::DisplayObject> makeApp(AppSetup& setup)
 {
-    // The host's document object is built here once the host lands; until then the stage shows its background.
-    return runtime::make<runtime::Container>();
+    host::HostAppSetup hostSetup{setup.machine,
+                                 setup.stage,
+                                 setup.scheduler,
+                                 setup.sound,
+                                 setup.random,
+                                 setup.runner,
+                                 setup.descriptor,
+                                 setup.options.settings,
+                                 setup.options.services,
+                                 nullptr,
+                                 {},
+                                 &setup.network.http()};
+    return runtime::make<host::HostApp>(std::move(hostSetup));
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 
 namespace runtime {
 class DisplayObject;
+class FileReader;
 class Machine;
 class Network;
 class Random;
@@ -26,6 +27,8 @@ struct AppSetup {
     runtime::Scheduler& scheduler;
     runtime::SoundMixer& sound;
     runtime::Network& network;
+    /// Reads packaged and app-storage files off the main thread; the loop delivers them each turn.
+    runtime::FileReader& files;
     runtime::Random& random;
     runtime::Runner& runner;
     const Options& options;

@@ -21,9 +21,9 @@ runtime::ExtensionCallObserver extensionRecorder(runtime::Machine& machine)
 AppWorld::AppWorld(runtime::Machine& machine, const Options& options, std::filesystem::path descriptor,
                    std::uint64_t seed, const Build& build)
     : machine_(machine), stage_(runtime::make<runtime::Stage>(machine.mainWindow())),
-      scheduler_(machine.clock().nowMs()), sound_(machine.audio()), random_(seed),
-      runner_(machine, *stage_, scheduler_, sound_), options_(options),
-      setup_(machine, *stage_, scheduler_, sound_, network_, random_, runner_, options_, std::move(descriptor),
+      scheduler_(machine.clock().nowMs()), sound_(machine.audio()), files_([&machine] { machine.wake(); }),
+      random_(seed), runner_(machine, *stage_, scheduler_, sound_), options_(options),
+      setup_(machine, *stage_, scheduler_, sound_, network_, files_, random_, runner_, options_, std::move(descriptor),
              extensionRecorder(machine))
 {
     // Transfers move on another thread while the loop sleeps; they wake it, and the loop polls them each turn.
@@ -38,6 +38,16 @@ AppWorld::AppWorld(runtime::Machine& machine, const Options& options, std::files
             return network_.nextDueMs();
         },
         [this] { return network_.http().activeRequests() > 0; });
+    // Finished reads wake the loop like transfers; their completions run here, in the order they were asked for.
+    runner_.addPoller(
+        [this]() -> std::optional<double> {
+            if (settleTimeout_) {
+                files_.settle(*settleTimeout_);
+            }
+            files_.deliver();
+            return std::nullopt;
+        },
+        [this] { return files_.pending() > 0; });
     root_ = build(setup_);
     if (root_) {
         stage_->addChild(root_);

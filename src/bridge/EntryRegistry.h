@@ -15,6 +15,7 @@
 
 namespace runtime {
 class DisplayObject;
+class FontLibrary;
 class Machine;
 class ModuleFile;
 class NamedStores;
@@ -36,6 +37,8 @@ struct EntryContext {
     runtime::SoundMixer* sound = nullptr;
     runtime::Random* random = nullptr;
     runtime::NamedStores* stores = nullptr;
+    /// The package's fonts, in which a module's texts are set.
+    std::shared_ptr<const runtime::FontLibrary> fonts;
 };
 
 /// What an entry makes: the module's root object, and the bridge of this load (null for a module without one).

@@ -21,6 +21,8 @@ namespace {
 
 /// How long a new request may take, in real time, before `wait` moves the clock on without it.
 constexpr auto REQUEST_GRACE = std::chrono::seconds(1);
+/// How long one turn waits for the file reads asked for so far, so that they land on the same turn every run.
+constexpr auto READ_SETTLE = std::chrono::seconds(5);
 /// The longest `wait`, so that a typo cannot run frames for a year.
 constexpr double LONGEST_WAIT_S = 24 * 3600;
 
@@ -69,6 +71,7 @@ std::unique_ptr<Driver> Driver::open(const DriveOptions& options, std::string& e
     }
     driver->world_ =
         std::make_unique<app::AppWorld>(*driver->machine_, driver->options_.app, descriptor, options.seed, build);
+    driver->world_->settleReadsEachTurn(READ_SETTLE);
     driver->world_->runner().turn(false);
     return driver;
 }

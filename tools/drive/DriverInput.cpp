@@ -40,8 +40,8 @@ Json Driver::tap(const Words& words, std::string_view line)
     std::optional<runtime::Point> point;
     if (words.size() == 3 && number(words[1]) && number(words[2])) {
         point = runtime::Point{*number(words[1]), *number(words[2])};
-    } else if (words.size() == 2) {
-        // The topmost node of that name is the last one drawn.
+    } else if (words.size() >= 2) {
+        // The topmost node of that name is the last one drawn; a name may hold spaces.
         const auto nodes = dumpTree(world_->stage(), {});
         const std::string name = rest(line);
         bool named = false;

@@ -36,7 +36,9 @@ void visit(runtime::Stage& stage, const runtime::DisplayObject& node, int depth,
     for (const auto& describe : describers) {
         describe(node, entry);
     }
-    const auto box = node.bounds(nullptr);
+    // The stage covers its whole area, whatever lies on it: that is where it takes input.
+    const auto box =
+        &node == &stage ? runtime::Rect{0, 0, stage.stageWidth(), stage.stageHeight()} : node.bounds(nullptr);
     entry["box"] = {rounded(box.x), rounded(box.y), rounded(box.width), rounded(box.height)};
     if (const auto hit = stage.reachablePoint(node)) {
         entry["hit"] = {rounded(hit->x), rounded(hit->y)};

@@ -1,5 +1,8 @@
 #include "games/core/AssetList.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -9,6 +12,19 @@ namespace games {
 namespace {
 
 constexpr const char* ASSET_ELEMENT = "asset";
+
+/// A font name as the face table compares it: without letter case and without a leading underscore.
+std::string faceKey(std::string_view name)
+{
+    if (!name.empty() && name.front() == '_') {
+        name.remove_prefix(1);
+    }
+    std::string key;
+    for (const char letter : name) {
+        key.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));
+    }
+    return key;
+}
 constexpr const char* LABEL_ELEMENT = "btnText";
 
 template <class T>
@@ -116,7 +132,8 @@ runtime::Result<AssetList> AssetList::parse(std::string_view text)
     return AssetList(std::move(*document));
 }
 
-AssetList AssetList::load(const runtime::ModuleFile& module, std::string_view path)
+AssetList AssetList::load(const runtime::ModuleFile& module, std::string_view path,
+                          const std::vector<std::string_view>& fonts)
 {
     auto document = module.readXml(path);
     if (!document) {
@@ -124,7 +141,7 @@ AssetList AssetList::load(const runtime::ModuleFile& module, std::string_view pa
         return {};
     }
     AssetList list(std::move(*document));
-    for (const std::string& problem : list.check()) {
+    for (const std::string& problem : list.check(fonts)) {
         module.tell(fmt::format("layout {}: {}", path, problem));
     }
     return list;
@@ -140,14 +157,22 @@ const AssetEntry* AssetList::find(std::string_view key) const
     return nullptr;
 }
 
-std::vector<std::string> AssetList::check() const
+std::vector<std::string> AssetList::check(const std::vector<std::string_view>& fonts) const
 {
     std::vector<std::string> problems;
+    const auto known = [&fonts](const std::string& font) {
+        return fonts.empty() || std::any_of(fonts.begin(), fonts.end(),
+                                            [&font](std::string_view face) { return faceKey(face) == faceKey(font); });
+    };
     for (const AssetEntry& entry : entries_) {
         const std::vector<std::string> missing = entry.placed() ? entry.missingPlacement() : std::vector<std::string>{};
         if (!missing.empty()) {
             problems.push_back(fmt::format("asset \"{}\" of type \"{}\" has no {} and stays invisible", entry.key(),
                                            entry.type, fmt::join(missing, ", ")));
+        }
+        if (entry.label && !known(entry.label->font)) {
+            problems.push_back(fmt::format("button \"{}\" asks for font \"{}\", which the game does not carry",
+                                           entry.key(), entry.label->font));
         }
     }
     return problems;

@@ -80,16 +80,20 @@ public:
     AssetList() = default;
     /// Reads a list from its text; fails when the text is no XML.
     static runtime::Result<AssetList> parse(std::string_view text);
-    /// Reads and checks the list at `path` in `module`; a list that cannot be read is told and builds nothing.
-    static AssetList load(const runtime::ModuleFile& module, std::string_view path);
+    /// Reads and checks the list at `path` in `module`, telling each problem among the module's messages; a list
+    /// that cannot be read builds nothing.
+    static AssetList load(const runtime::ModuleFile& module, std::string_view path,
+                          const std::vector<std::string_view>& fonts = {});
 
     const std::vector<AssetEntry>& entries() const { return entries_; }
     bool empty() const { return entries_.empty(); }
     /// The first entry of key `key`, or null.
     const AssetEntry* find(std::string_view key) const;
 
-    /// One line for each placed asset that leaves out its scale or opacity, and so stays invisible.
-    std::vector<std::string> check() const;
+    /// One line for each placed asset that leaves out its scale or opacity, and so stays invisible, and for each
+    /// label that asks for a font outside `fonts` (matched as the face table matches names: without letter case
+    /// or a leading underscore). An empty list of fonts allows every font.
+    std::vector<std::string> check(const std::vector<std::string_view>& fonts = {}) const;
 
 private:
     explicit AssetList(runtime::XmlDocument document);

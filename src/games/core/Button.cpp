@@ -13,7 +13,7 @@ constexpr double SETTLE_SECONDS = 0.2;
 
 }  // namespace
 
-Button::Button(Game& game, runtime::Ref<runtime::Picture> picture, bool centred) : game_(game)
+Button::Button(Game& game, const runtime::Ref<runtime::Picture>& picture, bool centred) : game_(game)
 {
     if (picture) {
         texture_ = runtime::make<runtime::Bitmap>(picture, true);

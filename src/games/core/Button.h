@@ -33,7 +33,7 @@ class Button : public runtime::Sprite {
 public:
     /// With a picture, the button shows it, centred on its origin or from its top-left corner; without one it is
     /// made of its labels alone. Made with `runtime::make`.
-    explicit Button(Game& game, runtime::Ref<runtime::Picture> picture = nullptr, bool centred = true);
+    explicit Button(Game& game, const runtime::Ref<runtime::Picture>& picture = nullptr, bool centred = true);
 
     /// Adds a label above the button's other children, at `position` from its origin, and lets the button take
     /// input again. An empty font is the game's label font.

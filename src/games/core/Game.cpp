@@ -6,8 +6,8 @@ namespace games {
 
 Game::Game(const GameTable& table, Setup setup)
     : constants(table.tunables), gameInfo(table.record), host_(setup.host ? setup.host : &noHost_), table_(table),
-      stage_(setup.stage), random_(setup.random), fonts_(std::move(setup.fonts)), symbols_(std::move(setup.symbols)),
-      log_(std::move(setup.log)),
+      stage_(setup.stage), scheduler_(setup.scheduler), random_(setup.random), fonts_(std::move(setup.fonts)),
+      symbols_(std::move(setup.symbols)), log_(std::move(setup.log)),
       save_(setup.stores, table.saveName, table.record, [this](std::string_view line) { log(line); }),
       timers_(setup.scheduler), tweens_(setup.scheduler), bus_(runtime::make<EventManager>()),
       ticker_(runtime::make<TimeManager>(timers_)), root_(runtime::make<runtime::Container>()),
@@ -51,7 +51,7 @@ const runtime::ModuleFile& Game::module() const
 
 AssetList Game::layout(std::string_view path) const
 {
-    return AssetList::load(module(), path);
+    return AssetList::load(module(), path, table_.widgets.fonts);
 }
 
 void Game::log(std::string_view line) const

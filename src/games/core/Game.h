@@ -78,6 +78,8 @@ public:
     runtime::Random& random() { return random_; }
     const std::shared_ptr<const runtime::FontLibrary>& fonts() const { return fonts_; }
     runtime::Stage& stage() { return stage_; }
+    /// The run's clock, for the effects that run on it themselves.
+    runtime::Scheduler& scheduler() { return scheduler_; }
     runtime::Symbols& symbols() { return *symbols_; }
     const runtime::ModuleFile& module() const;
     /// The asset list at `path` in the game's module, checked; one that cannot be read builds nothing.
@@ -101,6 +103,7 @@ private:
     HostLink* host_;
     const GameTable& table_;
     runtime::Stage& stage_;
+    runtime::Scheduler& scheduler_;
     runtime::Random& random_;
     std::shared_ptr<const runtime::FontLibrary> fonts_;
     std::shared_ptr<runtime::Symbols> symbols_;

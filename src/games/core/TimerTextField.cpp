@@ -61,6 +61,12 @@ void TimerTextField::onTick()
     --sTime_;
 }
 
+void TimerTextField::takeSeconds(int seconds)
+{
+    constexpr int RUN_OUT = -1;
+    sTime_ = std::max(sTime_ - seconds, RUN_OUT);
+}
+
 void TimerTextField::destroy()
 {
     game_.ticker().off(CustomEvents::TIME_TICK, this, &TimerTextField::onTick);

@@ -23,6 +23,10 @@ public:
     int secondsLeft() const;
     Text& label() const { return *label_; }
 
+    /// Takes `seconds` off the seconds still to show, never below -1: a penalty at most ends the time at the next
+    /// tick, and the time left at the end is never negative.
+    void takeSeconds(int seconds);
+
     /// Stops listening, stops the ticker and leaves its container.
     void destroy();
 

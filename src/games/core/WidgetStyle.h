@@ -1,10 +1,12 @@
 #pragma once
-/// How one game's widgets look and answer: the fonts its labels default to, the shadow of its list-built button
-/// labels and its countdown, and whether its buttons answer one click only.
+/// How one game's widgets look and answer: the faces its texts may ask for and the fonts its labels default to,
+/// the shadow of its list-built button labels and its countdown, and whether its buttons answer one click only.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "runtime/render/Filter.h"
 
@@ -19,6 +21,8 @@ struct CountdownStyle {
 };
 
 struct WidgetStyle {
+    /// The font names that the game's texts may ask for.
+    std::vector<std::string_view> fonts;
     /// A button answers its first click only, and eases back to its own size after it.
     bool buttonsAnswerOnce = false;
     /// The font of a label added without one.

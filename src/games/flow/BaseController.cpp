@@ -69,7 +69,7 @@ void BaseController::btnClick(const ButtonClick& click)
         } else {
             running.sounds().stopMusic();
         }
-    } else if (click.name == flow_.table().moreGamesButton) {
+    } else if (!flow_.table().moreGamesButton.empty() && click.name == flow_.table().moreGamesButton) {
         show(flow_.screens().moreGames(running));
     } else if (flow_.table().hasShop && click.name == CommonButtons::SHOP) {
         showShop();

@@ -1,5 +1,7 @@
 #include "games/flow/ControllerManager.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "games/core/CustomEvents.h"
@@ -37,18 +39,17 @@ runtime::Ref<BaseController> ControllerManager::make(std::string_view name)
     return nullptr;
 }
 
+bool ControllerManager::knows(std::string_view name) const
+{
+    const auto& entries = flow_.table().controllers;
+    return name == MENU_CONTROLLER || std::any_of(entries.begin(), entries.end(),
+                                                  [name](const ControllerEntry& entry) { return entry.name == name; });
+}
+
 void ControllerManager::onChangeController(runtime::Event& event)
 {
     const std::string* name = payloadOf<std::string>(event);
-    const bool known = name && (*name == MENU_CONTROLLER || [&] {
-                           for (const ControllerEntry& entry : flow_.table().controllers) {
-                               if (entry.name == *name) {
-                                   return true;
-                               }
-                           }
-                           return false;
-                       }());
-    if (!known) {
+    if (!name || !knows(*name)) {
         flow_.game().log(fmt::format("No controller answers to \"{}\"; the flow stays where it is", name ? *name : ""));
         return;
     }

@@ -27,6 +27,7 @@ public:
 
 private:
     void onChangeController(runtime::Event& event);
+    bool knows(std::string_view name) const;
     runtime::Ref<BaseController> make(std::string_view name);
 
     Flow& flow_;

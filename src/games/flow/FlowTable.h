@@ -20,7 +20,8 @@ enum class MenuAction {
     MODE_CHOICE,
     CLOSE_MODE_CHOICE,
     CREDITS,
-    BACK_FROM_CREDITS,
+    /// Closes the credits or the settings and shows the menu again.
+    BACK_TO_MENU,
     SETTINGS,
     MORE_GAMES,
     QUIT,

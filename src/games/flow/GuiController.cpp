@@ -103,8 +103,9 @@ void GuiController::act(const MenuButton& button)
     case MenuAction::CREDITS:
         startCredits();
         break;
-    case MenuAction::BACK_FROM_CREDITS:
+    case MenuAction::BACK_TO_MENU:
         close(credits_);
+        close(settings_);
         startMenu();
         break;
     case MenuAction::SETTINGS:

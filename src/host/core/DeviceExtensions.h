@@ -13,11 +13,11 @@ namespace host {
 class HostPlatform;
 
 namespace ExtensionIds {
-inline constexpr std::string_view DEVICE_ID = "com.zelkora.tovid";
-inline constexpr std::string_view REFERRAL = "com.zelkora.referral";
+inline constexpr std::string_view DEVICE_ID = "com.ombra.tovid";
+inline constexpr std::string_view REFERRAL = "com.ombra.extensions.referral";
 inline constexpr std::string_view WRAPPER_TOOLS = "com.talvik.wrappertools";
-inline constexpr std::string_view OS_UTILITIES = "com.zelkora.osutils";
-inline constexpr std::string_view NOTIFY = "com.zelkora.notify";
+inline constexpr std::string_view OS_UTILITIES = "com.zelkora.android";
+inline constexpr std::string_view NOTIFY = "com.zelkora.zknotifyservice";
 inline constexpr std::string_view NOOK = "com.zelkora.nook";
 inline constexpr std::string_view LOCAL_NOTIFICATIONS = "com.zelkora.localnotifications";
 inline constexpr std::string_view RATE_PROMPT = "com.zelkora.rateprompt";

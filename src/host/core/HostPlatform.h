@@ -39,6 +39,8 @@ public:
     /// Reads a packaged plain file, on a later turn; nothing when it cannot be read.
     virtual DelayHandle readPackagedText(const std::string& name,
                                          std::function<void(std::optional<std::string> text)> done) = 0;
+    /// A game state the hosted game reported, for the record of what left the app.
+    virtual void reportState(std::string_view) {}
     /// Asks for the main window's size, in logical units.
     virtual void setWindowSize(int, int) {}
 };

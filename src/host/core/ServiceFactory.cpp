@@ -4,6 +4,7 @@
 
 #include "host/core/DebugLog.h"
 #include "host/core/Delays.h"
+#include "host/core/DeviceExtensions.h"
 #include "host/core/OfflineGameData.h"
 
 namespace host {
@@ -73,6 +74,11 @@ std::unique_ptr<IQuickLaunchManager> ServiceFactory::makeQuickLaunch(ServiceSetu
 std::shared_ptr<IGameServicesAPI> ServiceFactory::makeGameServiceProvider(ServiceSetup&, std::string_view key)
 {
     throw std::runtime_error("this build carries no game service for \"" + std::string(key) + "\"");
+}
+
+void ServiceFactory::runInstallReport(ServiceSetup& setup, std::string_view platformName)
+{
+    setup.extensions.runReferral(platformName);
 }
 
 void ServiceFactory::startPushNotifications(ServiceSetup& setup)

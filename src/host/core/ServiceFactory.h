@@ -70,6 +70,9 @@ public:
     virtual std::shared_ptr<IGameServicesAPI> makeGameServiceProvider(ServiceSetup& setup, std::string_view key);
     /// Starts the push notifications; the "none configured" form only says that they are off.
     virtual void startPushNotifications(ServiceSetup& setup);
+    /// Starts the install report for the platform `platformName`; the "none configured" form hands it to the
+    /// referral extension.
+    virtual void runInstallReport(ServiceSetup& setup, std::string_view platformName);
     /// Starts the notification poll service of one channel; throws when it cannot.
     virtual void startPollService(ServiceSetup& setup, std::string_view channel, std::string_view context);
 };

@@ -68,7 +68,7 @@ void AppController::onMainKeyDown(runtime::KeyboardEvent& event)
     if (event.key() != runtime::Key::Back && event.code() != BACK_KEY_CODE) {
         return;
     }
-    host_.textDebug("Back Button Pressed:" + std::to_string(BACK_KEY_CODE));
+    host_.textDebug("Back Button Pressed:" + std::to_string(event.code()));
     if (showingMoreGames_) {
         closeMoreGames();
         stopKey(event);

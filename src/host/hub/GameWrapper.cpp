@@ -124,15 +124,16 @@ void GameWrapper::onSplashLoaded(ModuleContent content)
     if (!splashLoader_) {
         return;
     }
-    if (content.makeRoot) {
-        splashRoot_ = content.makeRoot();
+    splashModule_ = std::move(content);
+    if (splashModule_.makeRoot) {
+        splashRoot_ = splashModule_.makeRoot();
     }
     if (splashRoot_) {
         splashLoader_->addChild(splashRoot_);
     }
     const auto& stage = host_.env.stage;
-    splashLoader_->setPosition(stage.stageWidth() / 2 - content.size.width / 2,
-                               stage.stageHeight() / 2 - content.size.height / 2);
+    splashLoader_->setPosition(stage.stageWidth() / 2 - splashModule_.size.width / 2,
+                               stage.stageHeight() / 2 - splashModule_.size.height / 2);
     splashTimer_ = host_.env.delays.after(SPLASH_DURATION, [this] { onSplashComplete(); });
 }
 
@@ -150,6 +151,7 @@ void GameWrapper::removeSplash()
     splashLoader_ = nullptr;
     splashBackground_ = nullptr;
     splashRoot_ = nullptr;
+    splashModule_ = {};
     showingSplash_ = false;
 }
 
@@ -338,6 +340,8 @@ void GameWrapper::shutdownGame()
         // The game's quitting listeners run now, while everything it holds still lives.
         apiProxy_->notifyGame(bridge::Messages::GAME_QUITTING);
         apiProxy_->dispose();
+        // Nor can it call the host any more, should the game go on running until it is freed.
+        apiProxy_->apiClass().setCallTable(nullptr);
     }
     gameLoad_.cancel();
     try {

@@ -126,6 +126,8 @@ private:
     runtime::Ref<runtime::Container> splashLoader_;
     runtime::Ref<runtime::Shape> splashBackground_;
     runtime::Ref<runtime::DisplayObject> splashRoot_;
+    /// Held while the splash shows: its symbols keep its pictures.
+    ModuleContent splashModule_;
     DelayHandle splashLoad_;
     DelayHandle splashTimer_;
     bool showingSplash_ = false;

@@ -34,6 +34,10 @@ void GameWrapper::showTestMessage(const std::string& text)
 void GameWrapper::onGameApiEvent(std::string_view word, std::string_view gameId, const bridge::Args& args)
 {
     using namespace bridge::Commands;
+    if (!apiProxy_) {
+        // The bridge of a module that has been unloaded is dead: nothing it still says reaches the host.
+        return;
+    }
     if (word == GAME_READY) {
         host_.gameData->comboGameLoaded(gameId);
     } else if (word == LOG) {
@@ -125,6 +129,7 @@ void GameWrapper::reportGameState(std::string_view gameState)
     const std::string state(gameState);
     logLine("Game state is:" + state);
     host_.textDebug("Game state is:" + state);
+    host_.env.platform.reportState(gameState);
     if (gameState == bridge::GameStates::MAIN_MENU && host_.config.is("showAdOnMainMenu", "true")) {
         showAdvertisement("main_menu_auto_ad");
     }

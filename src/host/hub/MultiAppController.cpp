@@ -153,7 +153,8 @@ void MultiAppController::onComboPickerLoaded(ModuleContent content)
         stage.setScaleMode(runtime::ScaleMode::ExactFit);
     }
     combiPickerStageState_ = stage.scaleMode();
-    runtime::Ref<runtime::DisplayObject> root = content.makeRoot ? content.makeRoot() : nullptr;
+    pickerModule_ = std::move(content);
+    runtime::Ref<runtime::DisplayObject> root = pickerModule_.makeRoot ? pickerModule_.makeRoot() : nullptr;
     comboPicker_ = std::dynamic_pointer_cast<runtime::Container>(root);
     if (!comboPicker_) {
         onComboPickerLoadError(std::string(PICKER_MODULE), "the picker module has no root to show");
@@ -447,7 +448,7 @@ void MultiAppController::onMainKeyDown(runtime::KeyboardEvent& event)
     if (event.key() != runtime::Key::Back && event.code() != BACK_KEY_CODE) {
         return;
     }
-    host().textDebug("Back Button Pressed:" + std::to_string(BACK_KEY_CODE));
+    host().textDebug("Back Button Pressed:" + std::to_string(event.code()));
     if (showingMoreGames()) {
         closeMoreGames();
         stopKey(event);

@@ -81,6 +81,8 @@ private:
     std::unique_ptr<IDailyLevelUpdater> dailyUpdater_;
     runtime::Ref<runtime::Container> comboPickerLoader_;
     runtime::Ref<runtime::Container> comboPicker_;
+    /// Held while the picker lives: its symbols keep the pictures it shows.
+    ModuleContent pickerModule_;
     runtime::Container* currentPage_ = nullptr;
     bool showingAd_ = false;
     std::unique_ptr<IInGameAd> inGameAd_;

@@ -34,7 +34,8 @@ void PackagedMoreGamesPage::created()
             if (weak.expired() || !content.makeSymbol) {
                 return;
             }
-            if (auto picture = content.makeSymbol(symbol)) {
+            module_ = std::move(content);
+            if (auto picture = module_.makeSymbol(symbol)) {
                 picture->setPosition(area_.x, area_.y);
                 picture->setWidth(area_.width);
                 picture->setHeight(area_.height);

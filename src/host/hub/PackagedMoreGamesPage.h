@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/core/Delays.h"
+#include "host/hub/ModuleSource.h"
 #include "runtime/display/Sprite.h"
 
 namespace host {
@@ -29,6 +30,8 @@ private:
     runtime::Rect area_;
     std::shared_ptr<ICommand> close_;
     DelayHandle load_;
+    /// Held while the page shows: its symbols keep the picture.
+    ModuleContent module_;
 };
 
 }  // namespace host

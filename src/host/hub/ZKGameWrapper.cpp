@@ -41,6 +41,14 @@ constexpr std::array<AdNetworkStep, 20> AD_NETWORKS = {{
     {"zap", "Error setting up heyzapad newtork"},   {"mco", "Error setting up mobilecore newtork"},
 }};
 
+/// Puts a made service in its slot; a maker that makes nothing leaves the "none configured" one there.
+template <class T> void keepIfMade(std::unique_ptr<T>& slot, std::unique_ptr<T> made)
+{
+    if (made) {
+        slot = std::move(made);
+    }
+}
+
 runtime::Quality qualityFor(const std::optional<std::string>& setting)
 {
     if (setting == "best") {
@@ -133,10 +141,19 @@ void ZKGameWrapper::init()
     host_.orientation = authored.width > authored.height ? "landscape" : "portrait";
     host_.textDebug("Orientation:" + host_.orientation);
 
-    auto made = setup();
-    host_.tracking = services_->makeTracking(made);
-    host_.retention = services_->makeRetention(made);
-    host_.sharing = services_->makeSharing(made);
+    // A service that cannot be made leaves its "none configured" form in place.
+    guardedStep("Error setting up tracking", [this] {
+        auto made = setup();
+        keepIfMade(host_.tracking, services_->makeTracking(made));
+    });
+    guardedStep("Error setting up the newsletter", [this] {
+        auto made = setup();
+        keepIfMade(host_.retention, services_->makeRetention(made));
+    });
+    guardedStep("Error setting up sharing", [this] {
+        auto made = setup();
+        keepIfMade(host_.sharing, services_->makeSharing(made));
+    });
 
     if (host_.env.fonts) {
         loadingText_ = runtime::make<runtime::TextField>(host_.env.fonts);
@@ -166,9 +183,11 @@ void ZKGameWrapper::immediateStartup()
         const std::string shown = "tovid:" + maskedDeviceId(deviceId);
         host_.textDebug(shown);
         host_.debug.systemLog(shown);
-        auto made = setup();
-        host_.deviceStore =
-            services_->prefetchDeviceStore(made, deviceId, host_.extensions.getPackageName(), ctxText.value_or(""));
+        guardedStep("Error starting the device store", [&] {
+            auto made = setup();
+            host_.deviceStore =
+                services_->prefetchDeviceStore(made, deviceId, host_.extensions.getPackageName(), ctxText.value_or(""));
+        });
         if (host_.deviceStore) {
             listeningForSync_ = true;
             host_.deviceStore->listen(DeviceStoreEvents::SYNCED, this, [this] { onDsoSynced(); });
@@ -206,9 +225,9 @@ void ZKGameWrapper::setupImmediateAdNetworks()
         "Error initializing ad managers!!",
         [&] {
             auto made = setup();
-            host_.interstitialAdManager = services_->makeInterstitials(made, family);
+            keepIfMade(host_.interstitialAdManager, services_->makeInterstitials(made, family));
             made.interstitials = host_.interstitialAdManager.get();
-            host_.rewardAdManager = services_->makeRewards(made, family);
+            keepIfMade(host_.rewardAdManager, services_->makeRewards(made, family));
         },
         false);
     for (const auto& step : AD_NETWORKS) {
@@ -261,7 +280,10 @@ void ZKGameWrapper::delayedStartup()
                                               bridge::Record{{"coins", 50}, {"name", "Glimmer"}, {"type", "ONE_DAY"}}});
         });
     }
-    host_.extensions.runReferral(host_.ctx->getPlatformName());
+    {
+        auto made = setup();
+        services_->runInstallReport(made, host_.ctx->getPlatformName());
+    }
     if (const auto developer = host_.settings.getSetting("dev")) {
         host_.ctx->developer = developer;
     }
@@ -281,25 +303,26 @@ void ZKGameWrapper::delayedStartup()
 void ZKGameWrapper::delayedServices()
 {
     auto made = setup();
-    host_.gameData = services_->makeGameData(made);
-    host_.coins = services_->makeCoins(made);
+    guardedStep("Error setting up game data", [&] { keepIfMade(host_.gameData, services_->makeGameData(made)); });
+    guardedStep("Error setting up coins", [&] { keepIfMade(host_.coins, services_->makeCoins(made)); });
     const bool multi = host_.settings.is("mod", "multi");
     host_.gameData->init(host_.settings.applicationId(), host_.extensions.referralDeviceId(),
                          host_.ctx->getPlatformName(), multi);
     host_.logStat(Stats::DEVICE_ID, host_.extensions.getTovid());
 
-    host_.overlays = services_->makeOverlays(made);
+    guardedStep("Error setting up overlays", [&] { keepIfMade(host_.overlays, services_->makeOverlays(made)); });
     const bool adquillOnGooglePlay = host_.settings.has("ombra") && host_.settings.is("ctx", "googleplay");
     if (adquillOnGooglePlay) {
         host_.textDebug("Skipping overlays, using adquill");
     } else if (const auto overlays = host_.settings.getSetting("ovr")) {
         host_.textDebug("Setting up game overlays");
         for (const auto& entry : splitText(*overlays, ';')) {
-            host_.overlays->registerOverlay(entry);
+            guardedStep("Error registering overlay " + entry, [&] { host_.overlays->registerOverlay(entry); });
         }
     }
     host_.textDebug("Creating QuickLaunchManager");
-    host_.quickLaunch = services_->makeQuickLaunch(made);
+    guardedStep("Error creating QuickLaunchManager",
+                [&] { keepIfMade(host_.quickLaunch, services_->makeQuickLaunch(made)); });
 
     if (multi) {
         appController_ = runtime::make<MultiAppController>(host_, host_.originalScreenRect, *host_.ctx);
@@ -340,7 +363,7 @@ void ZKGameWrapper::delayedServices()
             });
         }
     }
-    services_->startPushNotifications(made);
+    guardedStep("Error starting push notifications", [&] { services_->startPushNotifications(made); });
     host_.logStat(Stats::APP_START);
     setUpNotificationChannels();
 

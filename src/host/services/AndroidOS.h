@@ -4,13 +4,14 @@
 
 #include <string_view>
 
+#include "host/core/DeviceExtensions.h"
 #include "runtime/extensions/ExtensionBridge.h"
 
 namespace host {
 
 class AndroidOS {
 public:
-    static constexpr std::string_view EXTENSION_ID = "com.zelkora.android";
+    static constexpr std::string_view EXTENSION_ID = ExtensionIds::OS_UTILITIES;
 
     explicit AndroidOS(runtime::ExtensionBridge& extensions) : context_(extensions.find(EXTENSION_ID)) {}
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/core/IDisplayServices.h"
 #include "host/services/DailyLevelFileLoader.h"
 #include "host/services/DailyLevelUpdaterUI.h"
 #include "host/services/ServiceLog.h"
@@ -20,7 +21,7 @@
 
 namespace host {
 
-class DailyLevelUpdater {
+class DailyLevelUpdater : public IDailyLevelUpdater {
 public:
     static constexpr std::size_t MAX_INDEX_BYTES = std::size_t{1024} * 1024;
 
@@ -39,7 +40,7 @@ public:
 
     /// Shows the panel on top of the stage and asks for the index at once.
     DailyLevelUpdater(Setup setup, std::string_view gameName, std::function<void()> onComplete);
-    ~DailyLevelUpdater();
+    ~DailyLevelUpdater() override;
     DailyLevelUpdater(const DailyLevelUpdater&) = delete;
     DailyLevelUpdater& operator=(const DailyLevelUpdater&) = delete;
 

@@ -50,6 +50,10 @@ runtime::QueryPairs GameDataAPI::identity() const
 void GameDataAPI::logStat(int stat, std::string_view data, Reply onSuccess, Reply onError)
 {
     requireInit();
+    if (stat == Stats::DEVICE_ID) {
+        // The device identifier travels as this statistic's data; no log shows it whole from now on.
+        log_.hideDeviceId(data);
+    }
     auto query = identity();
     query.emplace_back("stat", std::to_string(stat));
     if (!data.empty()) {
@@ -79,7 +83,7 @@ void GameDataAPI::comboGameLoaded(std::string_view gameId)
         log_.trace("[ZKGameDataAPI] Bad game switch, no unload called for previous combo game.");
     }
     // Sent before the switch, so it carries the id current until now.
-    logStat(GameDataStats::COMBO_GAME_LOAD, gameId);
+    logStat(Stats::COMBO_GAME_LOADED, gameId);
     gameId_ = gameId;
     comboGameStartedMs_ = wallClock_ ? wallClock_() : 0;
     comboGameLoaded_ = true;
@@ -95,7 +99,7 @@ void GameDataAPI::unloadComboGame()
     comboGameLoaded_ = false;
     const double ranMs = (wallClock_ ? wallClock_() : 0) - comboGameStartedMs_;
     const auto seconds = static_cast<long long>(std::floor(std::max(0.0, ranMs) / MS_PER_SECOND));
-    logStat(GameDataStats::COMBO_GAME_UNLOAD, fmt::format("{},{}", unloaded, seconds));
+    logStat(Stats::COMBO_GAME_ENDED, fmt::format("{},{}", unloaded, seconds));
 }
 
 }  // namespace host

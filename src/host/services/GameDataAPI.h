@@ -8,22 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "host/core/IGameDataAPI.h"
 #include "host/services/ApiClient.h"
 
 namespace host {
-
-namespace GameDataStats {
-inline constexpr int APP_STARTED = 1;
-inline constexpr int MORE_GAMES_OPEN = 3;
-inline constexpr int ADVERT_FOLLOW = 5;
-inline constexpr int HANDLE_URL = 6;
-inline constexpr int OPEN_APP_PURCHASE_PAGE = 7;
-inline constexpr int GAME_PLAY = 8;
-inline constexpr int ADVERT_VIEW = 9;
-inline constexpr int COMBO_GAME_LOAD = 31;
-inline constexpr int COMBO_GAME_UNLOAD = 32;
-inline constexpr int DEVICE_ID = 36;
-}  // namespace GameDataStats
 
 class GameDataAPI {
 public:

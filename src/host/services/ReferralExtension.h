@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/core/DeviceExtensions.h"
 #include "host/services/ServiceLog.h"
 #include "runtime/extensions/ExtensionBridge.h"
 #include "runtime/net/HttpClient.h"
@@ -27,9 +28,9 @@ struct ReferralAddresses {
 
 class ReferralExtension {
 public:
-    static constexpr std::string_view EXTENSION_ID = "com.ombra.extensions.referral";
-    static constexpr std::string_view MISSING_DEVICE_ID = "x0000000-00000000";
-    static constexpr std::string_view FAILED_DEVICE_ID = "x100000-00000000";
+    static constexpr std::string_view EXTENSION_ID = ExtensionIds::REFERRAL;
+    static constexpr std::string_view MISSING_DEVICE_ID = DeviceExtensions::REFERRAL_MISSING;
+    static constexpr std::string_view FAILED_DEVICE_ID = DeviceExtensions::REFERRAL_FAILED;
     static constexpr std::size_t DEFAULT_LOG_LINES = 100;
 
     /// Key to value; a trailing key without a value maps to nothing.

@@ -7,14 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "host/core/DeviceExtensions.h"
 #include "runtime/extensions/ExtensionBridge.h"
 
 namespace host {
 
 class Tovid {
 public:
-    static constexpr std::string_view EXTENSION_ID = "com.ombra.tovid";
-    static constexpr std::string_view MISSING = "unknown";
+    static constexpr std::string_view EXTENSION_ID = ExtensionIds::DEVICE_ID;
+    static constexpr std::string_view MISSING = DeviceExtensions::MISSING;
 
     explicit Tovid(runtime::ExtensionBridge& extensions) : context_(extensions.find(EXTENSION_ID)) {}
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/core/DeviceExtensions.h"
 #include "host/services/FallbackIdentity.h"
 #include "host/services/PackageInfo.h"
 #include "host/services/ServiceLog.h"
@@ -21,7 +22,7 @@ namespace host {
 
 class WrapperTools {
 public:
-    static constexpr std::string_view EXTENSION_ID = "com.talvik.wrappertools";
+    static constexpr std::string_view EXTENSION_ID = ExtensionIds::WRAPPER_TOOLS;
     static constexpr double NO_POINTER = -1;
 
     WrapperTools(runtime::ExtensionBridge& extensions, FallbackIdentity fallback, ServiceLog log);

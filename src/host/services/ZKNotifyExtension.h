@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/core/DeviceExtensions.h"
 #include "host/services/ServiceLog.h"
 #include "runtime/extensions/ExtensionBridge.h"
 
@@ -23,7 +24,7 @@ struct NotifyContext {
 
 class ZKNotifyExtension {
 public:
-    static constexpr std::string_view EXTENSION_ID = "com.zelkora.zknotifyservice";
+    static constexpr std::string_view EXTENSION_ID = ExtensionIds::NOTIFY;
     static constexpr std::string_view BAD_CHANNEL = "Channel must be alphanumeric, no spaces, periods, symbols, etc.";
 
     /// Makes the shared context if there is none yet and initialises it; an error of that call reaches the caller.

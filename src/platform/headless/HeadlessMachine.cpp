@@ -1,6 +1,8 @@
 #include "platform/headless/HeadlessMachine.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/desktop/MachineExtensions.h"
 
@@ -21,6 +23,13 @@ std::unique_ptr<HeadlessMachine> HeadlessMachine::open(HeadlessOptions options, 
     SDL_SetHint(SDL_HINT_VIDEODRIVER, OFFSCREEN);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start SDL's offscreen video: ") + SDL_GetError();
+        return nullptr;
+    }
+    // Like the desktop, the machine makes its data folder when it is not there yet.
+    std::error_code failed;
+    if (!options.paths.data.empty() && !std::filesystem::is_directory(options.paths.data) &&
+        !std::filesystem::create_directories(options.paths.data, failed)) {
+        error = "cannot make the data folder " + options.paths.data.string() + ": " + failed.message();
         return nullptr;
     }
     auto machine = std::make_unique<HeadlessMachine>(OpenKey{}, std::move(options));

@@ -9,6 +9,8 @@ namespace runtime::StageEvents {
 inline constexpr std::string_view ACTIVATE = "activate";
 inline constexpr std::string_view DEACTIVATE = "deactivate";
 inline constexpr std::string_view EXIT = "exit";
+/// The app was started, with its arguments (an `InvokeEvent`); once, on the first turn of the loop.
+inline constexpr std::string_view INVOKE = "invoke";
 /// The window changed size or density; the stage maps itself anew.
 inline constexpr std::string_view RESIZE = "resize";
 /// The window entered or left full screen.

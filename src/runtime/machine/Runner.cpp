@@ -8,6 +8,8 @@
 #include "runtime/audio/SoundMixer.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/Stage.h"
+#include "runtime/input/InvokeEvent.h"
+#include "runtime/input/StageEvents.h"
 #include "runtime/machine/Machine.h"
 #include "runtime/machine/Window.h"
 #include "runtime/time/Clock.h"
@@ -120,9 +122,20 @@ void Runner::handle(const WindowInput& input)
     }
 }
 
+void Runner::invokeOnce()
+{
+    if (invoked_) {
+        return;
+    }
+    invoked_ = true;
+    InvokeEvent event(std::string(StageEvents::INVOKE), machine_.arguments());
+    guarded("invocation", [&] { shown_.front().stage->post(event); });
+}
+
 bool Runner::turn(bool drawFrames)
 {
     ErrorScope scope(*this);
+    invokeOnce();
     for (const auto& input : machine_.takeInput()) {
         handle(input);
     }

@@ -3,7 +3,7 @@
 /// window it arrived in, runs the scheduler up to the clock (timers, tweens, the stage's frames), lets the
 /// pollers (the network) and the sound mixer report, draws every stage that has something new to show, and then
 /// sleeps until the next input or the next thing due. An untouched screen with nothing due draws nothing and
-/// sleeps for good.
+/// sleeps for good. The first turn begins by telling the main stage how the app was invoked.
 ///
 /// An error that escapes a handler during a turn is logged, reported to the machine and the app goes on.
 
@@ -71,6 +71,8 @@ private:
 
     void reportError(std::string_view text) override;
     void handle(const WindowInput& input);
+    /// Posts the invocation on the main stage, the first time only.
+    void invokeOnce();
     Shown* shownIn(std::uint32_t window);
 
     Machine& machine_;
@@ -85,6 +87,7 @@ private:
 
     std::vector<Poller> pollers_;
     FrameHook frames_;
+    bool invoked_ = false;
     bool quitting_ = false;
     int exitCode_ = 0;
     std::uint64_t framesDrawn_ = 0;

@@ -182,7 +182,7 @@ inline FlowTable probeTable()
         {"3", MenuAction::MORE_GAMES},
         {"4", MenuAction::QUIT},
         {"promo", MenuAction::PROMOTION},
-        {"btn_common_menu", MenuAction::BACK_FROM_CREDITS},
+        {"btn_common_menu", MenuAction::BACK_TO_MENU},
         {"StoryMode", MenuAction::PLAY, GameMode::STORY},
         {"CasualMode", MenuAction::PLAY, GameMode::ARCADE},
         {"MatchThreeMode", MenuAction::PLAY, GameMode::MATCH_THREE},

@@ -21,7 +21,7 @@ TEST(SceneFlow, ASceneEndResetsTheZoomReportsTheEndAndEndsTheScene)
     inLevel(flow);
     flow.flow.relay().listenForScenes();
     flow.game().constants.CURRENT_ZOOM_SCALE = 2;
-    BaseScene* room = flow.one("room");
+    const runtime::Ref<BaseScene> room = flow.one("room")->self<BaseScene>();
     postObject(flow.game().bus(), CustomEvents::SCENE_FINISHED, *room);
     EXPECT_EQ(flow.game().constants.CURRENT_ZOOM_SCALE, 1);
     EXPECT_TRUE(flow.game().ticker().isStop());

@@ -11,9 +11,7 @@
 namespace games {
 namespace {
 
-using testing::paint;
 using testing::paintOver;
-using testing::QUIET_BOARD;
 
 constexpr int GEM_TYPES = 5;
 

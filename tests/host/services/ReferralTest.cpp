@@ -6,6 +6,7 @@
 #include "TempFolder.h"
 #include "host/services/ReferralTransmitter.h"
 #include "runtime/extensions/ExtensionStandIn.h"
+#include "runtime/net/LoopbackServer.h"
 
 namespace host {
 namespace {
@@ -119,6 +120,40 @@ TEST_F(ReferralTest, TheAttributionServiceHearsOnlyOfItsOwnInstalls)
     EXPECT_EQ(server.seen(INSTALL)[0].body, "package_name=air.app&device_id=dev%252F1&referral_tag="
                                             "&referral_data=&context=googleplay&ref_transmitted=false");
     EXPECT_EQ(transmitted(), (nlohmann::json{{"ombra", true}}));
+}
+
+TEST_F(ReferralTest, NoFailedReportIsRememberedAsSent)
+{
+    const std::vector<std::pair<std::string, std::function<std::string()>>> faults = {
+        {"refused", [] { return "http://127.0.0.1:" + std::to_string(runtime::testing::closedPort()); }},
+        {"silence",
+         [this] {
+             server.misbehave(INSTALL, testing::Misbehaviour::Silence);
+             return server.base();
+         }},
+        {"cut off",
+         [this] {
+             server.misbehave(INSTALL, testing::Misbehaviour::CutOff);
+             return server.base();
+         }},
+        {"oversized",
+         [this] {
+             server.misbehave(INSTALL, testing::Misbehaviour::Oversized);
+             return server.base();
+         }},
+        {"garbage",
+         [this] {
+             server.answer(INSTALL, 200, "<html>busy</html>", "text/html");
+             return server.base();
+         }},
+    };
+    for (const auto& [name, arrange] : faults) {
+        SCOPED_TRACE(name);
+        ReferralExtension extension(bridge, http, stores, {arrange(), ""}, {});
+        extension.run("amazon");
+        ASSERT_TRUE(testing::pollUntil(http, [&] { return extension.pending() == 0; }));
+        EXPECT_FALSE(transmitted().contains("ombra"));
+    }
 }
 
 TEST_F(ReferralTest, AnUnreachableServiceStoresNothing)

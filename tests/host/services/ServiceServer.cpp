@@ -205,7 +205,8 @@ runtime::HttpClientOptions quickOptions()
 
 bool pollUntil(runtime::HttpClient& http, const std::function<bool()>& done)
 {
-    return runtime::testing::pollUntil(http, done);
+    // Generous: a sanitizer build on a busy machine takes seconds for what usually takes milliseconds.
+    return runtime::testing::pollUntil(http, done, std::chrono::milliseconds(30000));
 }
 
 void pollFor(runtime::HttpClient& http, std::chrono::milliseconds duration)

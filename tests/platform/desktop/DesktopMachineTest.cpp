@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 #include "platform/desktop/DesktopMachine.h"
+#include "runtime/audio/ToneOgg.h"
+#include "runtime/render/GlCompositor.h"
 
 namespace platform::desktop {
 namespace {
@@ -45,6 +49,32 @@ TEST(DesktopMachine, WithoutADisplayItSaysSoInsteadOfGoingOffscreen)
     std::string error;
     EXPECT_EQ(DesktopMachine::open({}, error), nullptr);
     EXPECT_EQ(error, "no display: set DISPLAY or use the headless driver");
+}
+
+TEST(DesktopMachine, WithoutASoundDeviceItPlaysOnInSilence)
+{
+    ScopedVariable video("SDL_VIDEODRIVER", "offscreen");
+    ScopedVariable audio("SDL_AUDIODRIVER", "no-such-sound-device");
+    const auto data = std::filesystem::temp_directory_path() / ("desktop-machine-test-" + std::to_string(getpid()));
+    DesktopOptions options;
+    options.dataDir = data;
+    options.compositor = [](std::function<void()> present) {
+        return std::make_unique<runtime::GlCompositor>(std::move(present));
+    };
+    std::string error;
+    auto machine = DesktopMachine::open(std::move(options), error);
+    ASSERT_TRUE(machine) << error;
+    auto& device = machine->audio();
+    EXPECT_FALSE(device.audible());
+    const auto sound = device.load(testing_audio::toneOggMs(200), "chime");
+    ASSERT_TRUE(sound);
+    EXPECT_NEAR(sound->lengthMs(), 200, 1);
+    const auto channel = device.play(sound, {50, 0, 1, 0});
+    ASSERT_TRUE(channel);
+    EXPECT_NEAR(device.positionMs(*channel), 50, 20);
+    EXPECT_NE(device.nextEndMs(), std::nullopt);
+    machine.reset();
+    std::filesystem::remove_all(data);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "runtime/audio/ToneOgg.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/input/InvokeEvent.h"
 #include "runtime/input/MouseEvent.h"
 #include "runtime/input/StageEvents.h"
 #include "runtime/machine/Runner.h"
@@ -31,6 +32,7 @@ struct RunnerFixture : ::testing::Test {
     void SetUp() override
     {
         platform::headless::HeadlessOptions options;
+        options.arguments = {"glimmer://ashgrove/room", "--from", "mail"};
         options.compositor = [](std::function<void()> present) {
             return std::make_unique<GlCompositor>(std::move(present));
         };
@@ -127,6 +129,22 @@ TEST_F(RunnerFixture, FramesRunOnlyWhileSomethingListensForThem)
     runFor(1000);
     EXPECT_LE(frames, 62);
     EXPECT_EQ(runner->nextDueMs(), std::nullopt);
+}
+
+TEST_F(RunnerFixture, TheFirstTurnPostsTheInvocationOnceAndBeforeAnyInput)
+{
+    std::vector<std::string> heard;
+    stage->listen<InvokeEvent>(StageEvents::INVOKE, stage.get(), [&](InvokeEvent& event) {
+        heard.push_back("invoke");
+        heard.insert(heard.end(), event.data.begin(), event.data.end());
+    });
+    button->listen(MouseEvents::MOUSE_DOWN, button.get(), [&] { heard.push_back("press"); });
+    machine->pushInput(PointerInput{PointerPhase::Press, 250, 125});
+    runner->turn();
+    runner->turn();
+    runFor(1000);
+    const std::vector<std::string> expected{"invoke", "glimmer://ashgrove/room", "--from", "mail", "press"};
+    EXPECT_EQ(heard, expected);
 }
 
 TEST_F(RunnerFixture, AnEscapedErrorIsReportedAndTheLoopGoesOn)

@@ -19,6 +19,8 @@
 #include "runtime/net/LinkOpener.h"
 #include "runtime/net/Network.h"
 #include "runtime/render/Image.h"
+#include "runtime/storage/FileReader.h"
+#include "runtime/storage/PackagedFiles.h"
 #include "runtime/text/FontLibrary.h"
 #include "runtime/text/TextField.h"
 #include "runtime/time/Timers.h"
@@ -77,6 +79,9 @@ public:
                     say("fetched " + std::to_string(result.response.status) + " " + result.response.body);
                 });
         });
+        button("read a file", 870, 100, 0x806020).listen(runtime::MouseEvents::CLICK, this, [this] {
+            readFirstPackagedFont();
+        });
 
         timer_ = timers_.after(2000, [this] { say("two seconds"); });
         auto& stage = *setup_.stage.self<runtime::Stage>();
@@ -102,6 +107,24 @@ private:
         return *sprite;
     }
 
+    /// Reads the first font file of the package through the app's reader and reports its name and size.
+    void readFirstPackagedFont()
+    {
+        const runtime::PackagedFiles package(setup_.machine.paths().package);
+        const auto fonts = package.list("fonts");
+        if (fonts.empty()) {
+            say("no packaged font");
+            return;
+        }
+        const std::string path = fonts.front();
+        read_ = setup_.files.read(package, path, runtime::FileFolder::DEFAULT_READ_LIMIT,
+                                  [this, path](runtime::Result<runtime::Bytes> bytes) {
+                                      say(bytes ? "read " + path + " " + std::to_string(bytes->size())
+                                                : "read failed: " + bytes.error());
+                                  });
+        say("asked for " + path);
+    }
+
     void say(const std::string& text) { setup_.machine.report(runtime::OutputEvent::text("log", text)); }
 
     app::AppSetup& setup_;
@@ -109,6 +132,7 @@ private:
     runtime::Timers timers_;
     runtime::TimerHandle timer_;
     runtime::HttpHandle request_;
+    runtime::ReadHandle read_;
     runtime::ExtensionBridge extensions_;
     Ref<runtime::Sound> chime_;
 };
@@ -173,6 +197,7 @@ TEST_F(DriverFixture, TreeShowsVisibleNodesInDrawingOrderWithPointsThatReallyTap
     const auto tree = run("tree");
     ASSERT_TRUE(tree["ok"]);
     EXPECT_EQ(tree["nodes"][0]["class"], "Stage");
+    EXPECT_EQ(tree["nodes"][0]["box"], nlohmann::ordered_json({0.0, 0.0, 1024.0, 600.0}));
     const auto* play = node(tree, "play");
     ASSERT_TRUE(play);
     EXPECT_EQ((*play)["class"], "Sprite");
@@ -286,6 +311,32 @@ TEST_F(DriverFixture, ARequestInFlightFinishesWithinTheNextWait)
     EXPECT_EQ(events[0]["method"], "GET");
     EXPECT_EQ(events[0]["url"], "http://127.0.0.1:" + std::to_string(port) + "/greeting");
     EXPECT_EQ(events[1]["text"], "fetched 200 hello");
+}
+
+TEST_F(DriverFixture, APackagedFileReadLandsOnTheTurnThatAskedForIt)
+{
+    logs();
+    EXPECT_FALSE(driver->world().runner().busy());
+    run("tap read a file");
+    const auto texts = logs();
+    ASSERT_EQ(texts.size(), 2u);
+    const std::string asked = "asked for ";
+    ASSERT_EQ(texts[0].rfind(asked, 0), 0u) << texts[0];
+    const std::string path = texts[0].substr(asked.size());
+    const auto size = std::filesystem::file_size(driver->machine().paths().package / path);
+    EXPECT_EQ(texts[1], "read " + path + " " + std::to_string(size));
+    EXPECT_FALSE(driver->world().runner().busy());
+}
+
+TEST_F(DriverFixture, AMissingDataFolderIsMade)
+{
+    DriveOptions options;
+    options.app.descriptor = folder / "descriptor.xml";
+    options.app.dataDir = folder / "not" / "yet";
+    std::string error;
+    const auto own = Driver::open(options, error, [](app::AppSetup& setup) { return make<DemoRoot>(setup); });
+    ASSERT_TRUE(own) << error;
+    EXPECT_TRUE(std::filesystem::is_directory(*options.app.dataDir));
 }
 
 TEST_F(DriverFixture, AnAppThatQuitsLeavesItsExitToRead)

@@ -8,7 +8,7 @@
 namespace games {
 
 GemBoard::GemBoard(int typeCount, runtime::Random& random)
-    : random_(random), typeCount_(std::max(typeCount, 1)), cells_(ROWS * COLUMNS)
+    : random_(random), typeCount_(std::max(typeCount, 1)), cells_(CELLS)
 {
     for (Cell& cell : cells_) {
         cell.gem = newGem();
@@ -121,7 +121,7 @@ GemRefill GemBoard::removeAndRefill(const std::vector<GemLine>& lines, double no
     for (int col : touched) {
         settleColumn(col, refill);
     }
-    for (int i = 0; i < ROWS * COLUMNS; ++i) {
+    for (int i = 0; i < static_cast<int>(CELLS); ++i) {
         Cell& cell = cells_[i];
         if (cell.mark == SpecialKind::None || !cell.gem) {
             continue;

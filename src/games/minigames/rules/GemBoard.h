@@ -6,6 +6,7 @@
 ///
 /// A gem's type is an index into the scene file's gem list. Two gems match when their types are equal.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -52,6 +53,7 @@ class GemBoard {
 public:
     static constexpr int COLUMNS = 8;
     static constexpr int ROWS = 7;
+    static constexpr std::size_t CELLS = std::size_t{ROWS} * COLUMNS;
     /// The shortest run that clears.
     static constexpr int MIN_RUN = 3;
 

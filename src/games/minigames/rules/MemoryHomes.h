@@ -19,8 +19,9 @@ struct MemoryHomes {
     runtime::Point home(int k, runtime::Size cardSize) const
     {
         const runtime::Size size = cell.value_or(cardSize);
-        return {origin.x + size.width / 2 + (k % columns) * size.width,
-                origin.y + size.height / 2 + static_cast<double>(k / columns) * size.height};
+        const int column = k % columns;
+        const int row = k / columns;
+        return {origin.x + size.width / 2 + column * size.width, origin.y + size.height / 2 + row * size.height};
     }
 };
 

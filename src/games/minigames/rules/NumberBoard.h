@@ -4,6 +4,7 @@
 /// A swipe that changes nothing on a full board without an equal pair ends the game. Each move returns what slid,
 /// merged and appeared, so that a view can animate it; merges come in the order they happened.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -54,7 +55,9 @@ public:
     static constexpr double FOUR_ABOVE = 0.8;
 
     /// An empty board; `random` must outlive it.
-    explicit NumberBoard(runtime::Random& random) : random_(random), fields_(SIZE * SIZE) {}
+    static constexpr std::size_t FIELDS = std::size_t{SIZE} * SIZE;
+
+    explicit NumberBoard(runtime::Random& random) : random_(random), fields_(FIELDS) {}
 
     const std::optional<Tile>& at(CellPos field) const { return fields_[index(field)]; }
     std::optional<Tile>& at(CellPos field) { return fields_[index(field)]; }

@@ -6,6 +6,9 @@ namespace games {
 
 enum class Outcome { Playing, Won, Skipped, TimedOut };
 
+/// The seconds left that a skipped level finishes with, which earns it one star.
+inline constexpr int SKIPPED_SECONDS_LEFT = 10;
+
 class OutcomeLatch {
 public:
     /// Settles the level on `outcome` when it is still playing; answers whether it did.

@@ -1,0 +1,116 @@
+"""Renders the rooms whose sources changed into content/, then makes the contact sheets and the credits.
+
+Run through scripts/bake, which installs the tools first. A room is rebaked when the hash of its script and of
+the kit differs from the one in its bake report (art/baked/GAME/ROOM.json), or when asked with --force.
+"""
+import argparse
+import glob
+import hashlib
+import json
+import os
+import subprocess
+import sys
+import time
+
+ART = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.dirname(ART)
+WORK = os.path.join(ART, ".work")
+GAMES = ("ashgrove", "fernhollow", "briarstone")
+BLENDER_THREADS = "8"
+
+
+def room_scripts(what):
+    scripts = sorted(glob.glob(os.path.join(ART, "rooms", "*", "*.py")))
+    chosen = []
+    for script in scripts:
+        game = os.path.basename(os.path.dirname(script))
+        number = int(os.path.basename(script).split("_")[0])
+        if what in ("all", game, f"{game}/{number}"):
+            chosen.append((game, number, script))
+    return chosen
+
+
+def source_hash(script):
+    digest = hashlib.sha256()
+    for path in sorted(glob.glob(os.path.join(ART, "kit", "*.py"))) + [script]:
+        digest.update(open(path, "rb").read())
+    return digest.hexdigest()[:16]
+
+
+def report_path(game, number):
+    return os.path.join(ART, "baked", game, f"{number}.json")
+
+
+def bake_one(game, number, script, draft):
+    env = dict(os.environ)
+    env.update(
+        ART_WORK=WORK,
+        ART_CONTENT=os.path.join(REPO, "content", "modules", game),
+        ART_PREVIEWS=os.path.join(WORK, "previews", game),
+        ART_REPORT=report_path(game, number),
+        ART_HASH=source_hash(script),
+        ART_DRAFT="1" if draft else "0",
+        PYTHONDONTWRITEBYTECODE="1",
+        PYTHONPATH=ART,
+        # Blender must find Debian's Python, not another one on the PATH.
+        PATH="/usr/bin:/bin",
+    )
+    os.makedirs(os.path.dirname(env["ART_REPORT"]), exist_ok=True)
+    command = ["blender", "-b", "-t", BLENDER_THREADS, "--python-exit-code", "1", "-P", script]
+    started = time.time()
+    process = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    log = []
+    for line in process.stdout:
+        log.append(line)
+        if line.startswith("@ "):
+            print(f"  {game} {number}: {line[2:].rstrip()} ({time.time() - started:.0f}s)", flush=True)
+    if process.wait() != 0:
+        sys.stdout.write("".join(log[-40:]))
+        raise SystemExit(f"{game} {number} failed")
+
+
+def up_to_date(game, number, script):
+    try:
+        return json.load(open(report_path(game, number)))["hash"] == source_hash(script)
+    except (OSError, KeyError, ValueError):
+        return False
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("what", nargs="?", default="all", help="all, a game, a room (ashgrove/4), torch, music, sheets or credits")
+    parser.add_argument("--draft", action="store_true", help="one quick small picture per visit, into art/.work/previews")
+    parser.add_argument("--force", action="store_true", help="bake even what has not changed")
+    options = parser.parse_args()
+    if options.what in ("all", "music"):
+        sys.path.insert(0, ART)
+        import music
+
+        music.render_all(REPO)
+    if options.what in ("all", "fernhollow", "torch"):
+        sys.path.insert(0, ART)
+        import torch
+
+        torch.write(os.path.join(REPO, "content", "modules", "fernhollow"))
+        print("torch: curtain, mask and torch pictures written")
+    if options.what not in ("sheets", "credits", "torch", "music"):
+        rooms = room_scripts(options.what)
+        if not rooms and options.what != "fernhollow":
+            raise SystemExit(f"no room script for {options.what}")
+        for count, (game, number, script) in enumerate(rooms, start=1):
+            if not options.draft and not options.force and up_to_date(game, number, script):
+                print(f"[{count}/{len(rooms)}] {game} {number}: up to date")
+                continue
+            print(f"[{count}/{len(rooms)}] {game} {number}: {'draft' if options.draft else 'baking'}", flush=True)
+            bake_one(game, number, script, options.draft)
+    if options.draft:
+        return
+    sys.path.insert(0, ART)
+    from sheets import contact_sheets, credits
+
+    contact_sheets(REPO, WORK)
+    credits(REPO)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,414 @@
+"""A room of a game: its findable things in layout order, their places in each visit, and its overlays.
+
+A room script makes one `Room`, builds the architecture and scenery, then names the findable things in the order
+the layout lists them. Each is put down at a stage pixel (`at`) or somewhere in a stage rectangle (`within`),
+where it is clear of the others, mostly in view and, when the round can ask for it, above the panel.
+"""
+import contextlib
+import math
+import os
+
+import bpy
+from mathutils import Vector
+
+from . import library, placing
+from .camera import screen_direction
+from .games import GAMES
+from catalogue import ROOMS
+from .shapes import every_new_object
+from .workspace import RANDOM
+
+DRAFT = os.environ.get("ART_DRAFT") == "1"
+FIRST = 1
+MOVED_SIZE_CHANGE = 1.35
+SECOND = 2
+
+
+class Findable:
+    """An item, a piece of a multi-part item, or a bonus gem."""
+
+    def __init__(self, kind, symbol, word, made, pose, index=None):
+        self.kind = kind
+        self.symbol = symbol
+        self.word = word
+        self.object = made
+        self.pose = pose
+        self.size = None
+        self.spots = {}
+        self.search = None
+        self.alpha = 1.0
+        self.group = None
+
+    def picture(self, visit):
+        """The picture that shows this thing in a visit: its own, or one rendered at its new place."""
+        if visit == FIRST or not self.moved(visit):
+            return self.symbol
+        return self.symbol + "_moved"
+
+    def moved(self, visit):
+        first, other = self.spots.get(FIRST), self.spots.get(visit)
+        return bool(first and other) and ((first.location - other.location).length > 1e-4 or abs(first.turn - other.turn) > 1e-4)
+
+
+def _shape(needs):
+    """The overlay's and the gems' places among the item entries, as the layout writer takes them."""
+    overlay = needs.get("overlay_after")
+    return dict(
+        overlay_after=overlay if isinstance(overlay, int) else None,
+        overlay_last=overlay == "last",
+        gems_after=needs.get("gems_after"),
+        second_overlay_after=needs.get("second_overlay_after"),
+        gems_under_overlay=needs.get("gems_under_overlay", 0),
+    )
+
+
+class Room:
+    def __init__(self, game, number, place):
+        self.game = GAMES[game]
+        self.number = number
+        self.place = place
+        self.findables = []
+        self.order = {FIRST: []}
+        self.gem_order = {FIRST: []}
+        self.shape = {FIRST: _shape(ROOMS[game][str(number)])}
+        self.overlays = {}
+        self.overlay_visits = {}
+        self.needs = ROOMS[game][str(number)]
+        keys = [k for k in ROOMS[game] if k.split("_")[0] == str(number)]
+        self.negatives = any(ROOMS[game][k]["negatives"] for k in keys)
+        self.overlay_shift = {}
+        self.scenery_words = set()
+        self.regions = []
+        self.choosable = {FIRST: self.game.first_visit_choosable}
+        self.look = {}
+        self._pending = []
+
+    # What the room is made of.
+
+    def scenery(self, *words):
+        """Words for the clutter of this room, which no findable thing may answer to."""
+        self.scenery_words.update(words)
+
+    def region(self, x0, y0, x1, y1, pose=placing.STAND):
+        """A stage rectangle where things may be moved to in a second visit."""
+        self.regions.append(((x0, y0, x1, y1), pose))
+
+    @contextlib.contextmanager
+    def overlay(self, name=None, visits=(FIRST, SECOND)):
+        """Everything built inside the block is a foreground overlay, drawn over the items, in the given visits."""
+        name = name or f"deco_{self.number}_1"
+        self.overlay_visits[name] = visits
+        before = set(bpy.context.scene.objects)
+        yield
+        made = [o for o in bpy.context.scene.objects if o not in before]
+        for part in made:
+            # A shadow of the overlay would stay in the background if a visit moved it.
+            part.visible_shadow = False
+        self.overlays[name] = made
+
+    # Findable things, in layout order.
+
+    def item(self, word, source, size, at=None, within=None, pose=placing.STAND, turn=0.0, roll=0.0, symbol=None, alpha=1.0, visibility=0.8):
+        symbol = symbol or self.game.item_symbol(word, self.number)
+        made = self._make(source)
+        thing = Findable("item", symbol, word, made, pose)
+        thing.alpha = alpha
+        if self._put(thing, size, at, within, turn, roll, visibility, FIRST, len(self.order[FIRST])):
+            self.order[FIRST].append(thing)
+        return thing
+
+    def multi(self, group_word, pieces):
+        """A multi-part item: `pieces` are (source, size, keyword arguments of `item`) for each piece."""
+        group = Findable("multi", group_word.replace(" ", "_"), group_word, None, None)
+        group.pieces = []
+        for k, (source, size, options) in enumerate(pieces, start=1):
+            made = self._make(source)
+            piece = Findable("piece", self.game.piece_symbol(group.symbol, k, self.number), group_word, made, options.get("pose", placing.STAND))
+            piece.group = group
+            where = (options.get("at"), options.get("within"))
+            if self._put(piece, size, *where, options.get("turn", 0), options.get("roll", 0), 0.7, FIRST, len(self.order[FIRST])):
+                group.pieces.append(piece)
+        self.order[FIRST].append(group)
+        return group
+
+    def gem(self, size, at=None, within=None, symbol=None, art=None, cut=0, colour=None):
+        from .gems import gem_object
+
+        symbol = symbol or f"gem_{self.number}_{len(self.gem_order[FIRST]) + 1}"
+        made = gem_object(self.game, cut, colour)
+        thing = Findable("gem", symbol, "gem", made, placing.STAND)
+        thing.own_picture = art
+        if self._put(thing, size, at, within, RANDOM.uniform(0, 60), 0, 0.8, FIRST, None):
+            self.gem_order[FIRST].append(thing)
+        return thing
+
+    def layout_shape(self, visit=FIRST, overlay_after=None, gems_after=None, overlay_last=False, second_overlay_after=None):
+        """Where the overlay and the gems stand among the item entries (entry index after which they come)."""
+        self.shape[visit] = dict(overlay_after=overlay_after, gems_after=gems_after, overlay_last=overlay_last, second_overlay_after=second_overlay_after)
+
+    def _make(self, source):
+        if not isinstance(source, str):
+            made = source
+        elif source.startswith("noto:"):
+            made = library.puff(source[5:])
+        else:
+            made = library.model(source)
+        self._pending.append(made)
+        return made
+
+    def _put(self, thing, size, at, within, turn, roll, visibility, visit, index):
+        made = thing.object
+        hint = at if at else ((within[0] + within[2]) / 2, (within[1] + within[3]) / 2)
+        probe = self._placer().surfaces.cast(placing.Eye().location, screen_direction(*hint))
+        assert probe, f"nothing seen at {hint} for {thing.symbol}"
+        thing.size = placing.shape(made, size, thing.pose, turn, roll, probe[0])
+        thing.size_px = size
+        thing.search = within or (at[0] - 40, at[1] - 30, at[0] + 40, at[1] + 30)
+        chosen = index is None or index <= self.choosable[visit]
+        bottom = self.game.panel_top if chosen else 600
+        spot = self._search(thing, at, thing.search, bottom, visibility, visit)
+        x0, y0, x1, y1 = thing.search
+        # Crowded: look further afield, then anywhere, then a little smaller, before giving up.
+        fallbacks = [((x0 - 80, y0 - 60, x1 + 80, y1 + 60), visibility, 1.0), ((0, 0, 1024, bottom), 0.65, 1.0), ((0, 0, 1024, bottom), 0.6, 0.8)]
+        for rectangle, least_visible, shrink in fallbacks:
+            if spot:
+                break
+            if shrink != 1.0:
+                made.data.transform(__import__("mathutils").Matrix.Scale(shrink, 4))
+                thing.size = thing.size * shrink
+                thing.size_px *= shrink
+            # The last resort lets tap squares touch: a crowded room keeps its things rather than lose one.
+            self._placer().tap_rule = shrink == 1.0
+            self._placer().clearance = placing.CLEARANCE if shrink == 1.0 else placing.CLEARANCE // 2
+            spot = self._search(thing, None, rectangle, bottom, least_visible, visit)
+        self._placer().tap_rule = True
+        self._placer().clearance = placing.CLEARANCE
+        refusals = dict(self._placer().refusals)
+        self._placer().refusals.clear()
+        if not spot and DRAFT:
+            # A draft shows the room while its things are still being arranged: leave this one out.
+            print(f"@ no room for {thing.symbol} ({thing.word}) near {hint}: {refusals}", flush=True)
+            made.hide_render = made.hide_viewport = True
+            thing.spots[visit] = None
+            return False
+        assert spot, f"no room for {thing.symbol} ({thing.word}) near {hint}: {refusals}"
+        thing.spots[visit] = spot
+        if thing not in self.findables:
+            self.findables.append(thing)
+        return True
+
+    def _taken_boxes(self, visit, leaving_out):
+        boxes = []
+        for other in self.findables:
+            spot = other.spots.get(visit)
+            if spot and other is not leaving_out:
+                boxes.append(spot.box)
+        return boxes
+
+    def _placer(self):
+        if not hasattr(self, "_frozen"):
+            # Every object that exists now is scenery, but for the findable things made so far and to come.
+            self._frozen = placing.Placer(placing.Surfaces(set(self._findable_objects())), placing.Eye(), self.game.centred)
+        return self._frozen
+
+    def _findable_objects(self):
+        return [t.object for t in self.findables if t.object] + list(self._pending)
+
+    def _search(self, thing, at, rectangle, bottom, visibility, visit, avoid=None, accept=None):
+        placer = self._placer()
+        taken = self._taken_boxes(visit, thing)
+        bounds = placing.stage_bounds(bottom)
+        local = placing.sample_points(thing.object)
+        turn = thing.object.rotation_euler.z
+        if at:
+            spot = placer.try_spot(local, at[0], at[1], thing.pose, thing.size, turn, taken, bounds, visibility * 0.8, check_walls=False)
+            if spot:
+                return self._settle(thing, spot)
+        x0, y0, x1, y1 = rectangle
+        for attempt in range(600):
+            px, py = RANDOM.uniform(x0, x1), RANDOM.uniform(y0, y1)
+            if avoid and math.hypot(px - avoid[0], py - avoid[1]) < 90:
+                continue
+            spot = placer.try_spot(local, px, py, thing.pose, thing.size, turn, taken, bounds, visibility)
+            if spot and accept and not accept(spot):
+                continue
+            if spot and visit == FIRST and not self._true_to_size(thing, spot):
+                # Nearer or farther than the size was reckoned for: resize, and try the same pixel again.
+                local = placing.sample_points(thing.object)
+                spot = placer.try_spot(local, px, py, thing.pose, thing.size, turn, taken, bounds, visibility)
+            if spot:
+                return self._settle(thing, spot)
+        return None
+
+    def _true_to_size(self, thing, spot):
+        """False (and the thing rescaled) when at this spot it would cover other than its asked-for pixels."""
+        from .camera import pixels_per_metre
+
+        wanted = thing.size_px / pixels_per_metre(spot.location)
+        ratio = wanted / max(float(max(thing.size)), 1e-6)
+        if abs(ratio - 1) < 0.12:
+            return True
+        thing.object.data.transform(__import__("mathutils").Matrix.Scale(ratio, 4))
+        thing.size = thing.size * ratio
+        return False
+
+    def _settle(self, thing, spot):
+        thing.object.location = spot.location
+        thing.object.rotation_euler.z = spot.turn
+        return spot
+
+    # Second visits.
+
+    def second_visit(self, drop=(), moves=0, moved_pieces=0, moved_gems="all", added=(), later=(), overlay_shift=None, choosable=30, seed=7):
+        """The first visit's entries less `drop`, with `moves` of them put elsewhere; `added` are (index, word,
+        source, size, options) of new items; `later` are (word, index) of kept items listed at another place."""
+        pick = __import__("random").Random(seed)
+        self.choosable[SECOND] = choosable
+        self.shape[SECOND] = _shape(ROOMS[self.game.name][f"{self.number}_2"])
+        entries = [e for e in self.order[FIRST] if e.word not in drop]
+        for word, index in later:
+            entry = next((e for e in entries if e.word == word), None)
+            if entry is None:
+                continue
+            entries.remove(entry)
+            entries.insert(index, entry)
+        singles = [e for e in entries if e.kind == "item"]
+        moving = set(id(e) for e in pick.sample(singles, min(moves, len(singles))))
+        for thing in self.findables:
+            thing.object.hide_viewport = True
+        # Everything that stays is put back first, so that what moves has to find room around it.
+        self.order[SECOND] = []
+        staying = []
+        for entry in entries:
+            for part in entry.pieces if entry.kind == "multi" else [entry]:
+                if not (entry.kind == "item" and id(entry) in moving):
+                    staying.append(part)
+        pieces = [p for e in entries if e.kind == "multi" for p in e.pieces]
+        moving_pieces = set(id(p) for p in pick.sample(pieces, min(moved_pieces, len(pieces))))
+        gems = self.gem_order[FIRST]
+        moving_gems = set(id(g) for g in (gems if moved_gems == "all" else pick.sample(gems, moved_gems)))
+        if overlay_shift:
+            self._shift_overlay(overlay_shift)
+        for part in staying + gems:
+            if id(part) in moving_pieces or id(part) in moving_gems:
+                continue
+            part.object.hide_viewport = False
+            self._restore(part, FIRST)
+            part.spots[SECOND] = part.spots[FIRST]
+        # What moves holds its old place until it has a new one, so that one that finds nowhere to go can stay.
+        kept = [p for e in entries for p in (e.pieces if e.kind == "multi" else [e])] + list(gems)
+        for thing in kept:
+            if thing.spots.get(FIRST) and SECOND not in thing.spots:
+                thing.spots[SECOND] = thing.spots[FIRST]
+        for position, entry in enumerate(entries):
+            self.order[SECOND].append(entry)
+            if entry.kind == "item" and id(entry) in moving:
+                self._move(entry, position, SECOND)
+            if entry.kind == "multi":
+                for piece in entry.pieces:
+                    if id(piece) in moving_pieces:
+                        self._move(piece, position, SECOND)
+        for index, word, source, size, options in sorted(added, key=lambda a: a[0]):
+            made = self._make(source)
+            thing = Findable("item", self.game.item_symbol(word, self.number), word, made, options.get("pose", placing.STAND))
+            thing.object.hide_viewport = False
+            if not self._put(thing, size, options.get("at"), options.get("within"), options.get("turn", 0), options.get("roll", 0), 0.8, SECOND, index):
+                continue
+            self.order[SECOND].insert(index, thing)
+        self.gem_order[SECOND] = list(gems)
+        for gem in gems:
+            if id(gem) in moving_gems:
+                self._move(gem, None, SECOND)
+        for thing in self.findables:
+            if FIRST in thing.spots and SECOND not in thing.spots:
+                thing.object.hide_viewport = True
+
+    def _restore(self, thing, visit):
+        spot = thing.spots[visit]
+        thing.object.location = spot.location
+        thing.object.rotation_euler.z = spot.turn
+
+    def _move(self, thing, position, visit):
+        thing.object.hide_viewport = False
+        regions = [r for r, pose in self.regions if pose == thing.pose] or [thing.search]
+        first = thing.spots[FIRST].box
+        centre = ((first[0] + first[2]) / 2, (first[1] + first[3]) / 2)
+        chosen = position is None or position <= self.choosable[visit]
+        bottom = self.game.panel_top if chosen else 600
+        from .camera import pixels_per_metre
+
+        before = pixels_per_metre(thing.spots[FIRST].location)
+
+        def similar_depth(spot):
+            # A thing moved much nearer or farther would change size on the screen, and give itself away.
+            return 1 / MOVED_SIZE_CHANGE < pixels_per_metre(spot.location) / before < MOVED_SIZE_CHANGE
+
+        for attempt in range(12):
+            region = regions[RANDOM.randrange(len(regions))]
+            if thing.pose != placing.HANG:
+                thing.object.rotation_euler.z = thing.spots[FIRST].turn + math.radians(RANDOM.uniform(-50, 50))
+            spot = self._search(thing, None, region, bottom, 0.8, visit, avoid=centre, accept=similar_depth)
+            if spot:
+                thing.spots[visit] = spot
+                return
+        # Nowhere free to go: it stays where it was, which a second visit allows.
+        print(f"@ {thing.symbol} stays in its place", flush=True)
+        self._restore(thing, FIRST)
+        thing.spots[visit] = thing.spots[FIRST]
+
+    def _shift_overlay(self, shift):
+        """Moves the overlay across the view so that it lands `shift` stage pixels further on."""
+        from .camera import pixels_per_metre
+
+        parts = self.overlays[f"deco_{self.number}_1"]
+        middle = sum((p.matrix_world.translation for p in parts), Vector()) / len(parts)
+        scale = pixels_per_metre(middle)
+        eye = bpy.context.scene.camera.matrix_world.to_3x3()
+        step = eye @ Vector((shift[0] / scale, -shift[1] / scale, 0))
+        for part in parts:
+            part.location += step
+        self.overlay_shift[SECOND] = (shift, step)
+
+    def show_visit(self, visit):
+        """Puts every findable thing where it lies in a visit, hiding those that the visit lacks."""
+        for thing in self.findables:
+            spot = thing.spots.get(visit)
+            thing.object.hide_viewport = spot is None
+            thing.object.hide_render = spot is None
+            if spot:
+                thing.object.location = spot.location
+                thing.object.rotation_euler.z = spot.turn
+        for name, parts in self.overlays.items():
+            for part in parts:
+                part.hide_viewport = part.hide_render = visit not in self.overlay_visits[name]
+        if SECOND in self.overlay_shift:
+            _, step = self.overlay_shift[SECOND]
+            sign = 1 if visit == SECOND else -1
+            for part in self.overlays[f"deco_{self.number}_1"]:
+                if part.get("shifted", 0) != (visit == SECOND):
+                    part.location += step * sign
+                    part["shifted"] = visit == SECOND
+
+    def _check_counts(self):
+        for visit in self.order:
+            key = str(self.number) if visit == FIRST else f"{self.number}_{visit}"
+            needs = ROOMS[self.game.name][key]
+            entries = self.order[visit]
+            assert len(entries) == needs["items"], f"{key}: {len(entries)} item entries, {needs['items']} wanted"
+            multis = [i for i, e in enumerate(entries) if e.kind == "multi"]
+            assert multis == ([needs["multi"][0]] if needs.get("multi") else []), f"{key}: multi-part item at {multis}"
+            gems = sorted(g.symbol for g in self.gem_order[visit])
+            assert gems == sorted(needs["gems"]), f"{key}: gems {gems}"
+
+    def bake(self, **look):
+        from .baking import bake_room
+
+        if not DRAFT:
+            self._check_counts()
+
+        self.look = look
+        # Start every room from the first visit with the overlay in its first place.
+        if SECOND in self.overlay_shift:
+            for part in self.overlays[f"deco_{self.number}_1"]:
+                part["shifted"] = True
+        bake_room(self)

@@ -1,0 +1,118 @@
+"""Ashgrove, room 9: the attic. Sloping rafters over bare boards, a round window letting in the moon, trunks,
+a dressmaker's dummy, a rocking chair and a lifetime of things put away, lit by one oil lamp."""
+import math
+
+from kit import *
+
+room = Room("ashgrove", 9, "attic")
+camera((0.0, -5.0, 1.55), (0.1, 0, 1.2), 23)
+
+rafters = wood("#3a2616", "#6e4e30", (2, 2, 30), 0.7)
+boards = wood("#4a3420", "#8a6a44", (35, 2, 2), 0.5)
+plaster = mat("#8a7a60", 0.95, age=1.5)
+dusty = wood("#4a3a28", "#7a6448", (30, 30, 2), 0.8)
+
+planks(-3.6, 3.6, -6, 0, boards, 0.2)
+wall(-3.6, 3.6, 0, 3.0, plaster, openings=[(-0.45, 0.45, 1.6, 2.5)])
+slope = math.atan2(2.8, 3.4)
+for side in (-1, 1):
+    # The roof slopes down to the floor on both sides, on rafters every half metre.
+    grid(lambda u, v, s=side: (s * (0.3 + 3.4 * u), -6 + 6.1 * v, 3.0 - 2.8 * u), 1, 1, plaster)
+    for y in range(-12, 1):
+        beam = box(0, math.hypot(3.4, 2.8), y * 0.5 - 0.07, y * 0.5 + 0.07, -0.16, 0.0, rafters, 0.01)
+        beam.rotation_euler.y = slope if side > 0 else math.pi - slope
+        beam.location = (side * 0.3, 0, 3.0)
+box(-0.3, 0.3, -6, 0, 2.95, 3.1, rafters)
+# The round window.
+ring = lathe([(0.45, -0.06), (0.55, -0.06), (0.55, 0.06), (0.45, 0.06)], rafters, segments=40)
+ring.rotation_euler.x = math.radians(90)
+ring.location = (0, -0.05, 2.05)
+for a in (0, 90):
+    bar = box(-0.45, 0.45, -0.03, 0.03, -0.02, 0.02, rafters, 0.005)
+    bar.rotation_euler.y = math.radians(a)
+    bar.location = (0, -0.05, 2.05)
+picture(-4, 4, -1, 6, 5, landscape(("#08101e", "#28385c"), ["#1c2840", "#121a2c", "#080c14"], (200, 120), 61, stars=80), 1.6)
+
+# Trunks, boxes, the dummy, a rocking chair, shelves of jars.
+leather_trunk = mat("#4a2a1a", 0.6, age=6)
+
+
+def trunk(width=1.0, depth=0.5, height=0.4):
+    box(-width / 2, width / 2, -depth / 2, depth / 2, 0, height * 0.75, leather_trunk, 0.015)
+    box(-width / 2 - 0.01, width / 2 + 0.01, -depth / 2 - 0.01, depth / 2 + 0.01, height * 0.75, height, leather_trunk, 0.03)
+    for x in (-width / 3, 0, width / 3):
+        box(x - 0.02, x + 0.02, -depth / 2 - 0.015, depth / 2 + 0.015, 0, height + 0.005, BRASS, 0.004)
+    box(-0.05, 0.05, -depth / 2 - 0.03, -depth / 2, height * 0.6, height * 0.8, BRASS, 0.005)
+
+
+for at, turn, size in (((-1.9, -1.2, 0), 10, 1.0), ((-1.9, -1.3, 0.4), -6, 0.8), ((1.6, -1.0, 0), -20, 1.0)):
+    group(lambda: trunk(size, size * 0.5, size * 0.4), at, turn)
+model("S:cardboard-box", (-0.9, -0.6, 0), 15, 0.9, tint="#a08060")
+model("0:antiqueChair", (-0.6, -2.2, 0), 40, 1.0)
+shelf_unit(-1.2, 0.6, (0.5, 0.95), dusty, 0.3)
+jars_row(-1.15, 0.55, 0.95, -0.15, [mat("#6a5a3a", 0.5, age=8), CERAMIC, glass("#6a7a60", 0.2)])
+model("0:crate", (2.3, -2.2, 0), 25, 0.7, tint="#8a7050")
+group(lambda: book_pile(5), (0.5, -1.6, 0), 40)
+group(lambda: book_pile(3), (-2.4, -2.5, 0), -10)
+
+lamp = oil_lamp()
+lamp.location = (-1.9, -1.35, 0.62)
+light((-1.85, -1.55, 1.35), "#ffb060", 16, 0.08)
+light((0.0, 1.0, 2.1), "#5a78d0", 40, 0.6, (0, -3, 0.5), 60)
+light((0.0, -3.0, 2.5), "#ffb878", 30, 0.8)
+light((0.0, -4.8, 1.8), "#7a8ac0", 30, 2.0, (0, 0, 1))
+room.scenery("trunks", "boxes", "jars", "books", "rafters", "window", "chair", "lamp", "crate")
+
+trunk_left = (120, 300, 420, 360)
+trunk_right = (640, 320, 900, 380)
+shelves = (330, 300, 640, 400)
+floor = (100, 380, 1000, 486)
+boxes = (380, 300, 560, 360)
+rafter_wall = (200, 100, 800, 260)
+for area in (trunk_left, trunk_right, shelves, floor):
+    room.region(*area)
+
+room.item("doll", "S:doll", 44, within=trunk_left)
+room.item("teddy bear", "0:teddyBear", 40, within=trunk_right, turn=-20)
+room.item("rocking horse", "0:caballito", 60, within=floor, turn=20)
+room.item("globe", globe(), 40, within=floor)
+room.item("birdcage", lathe([(0, 0), (0.12, 0), (0.12, 0.02), (0.1, 0.02), (0.1, 0.2), (0.06, 0.28), (0.01, 0.3), (0, 0.33)], BRASS, segments=12), 40, within=trunk_left)
+room.item("hatbox", lathe([(0, 0), (0.16, 0), (0.16, 0.16), (0.165, 0.16), (0.165, 0.2), (0, 0.2)], mat("#6a8ab0", 0.6, age=6)), 36, within=trunk_right)
+room.item("candlestick", candlestick(), 32, within=shelves)
+room.item("lantern", lantern(), 36, within=floor)
+room.item("umbrella", "noto:closed-umbrella", 50, within=floor)
+room.item("top hat", "noto:top-hat", 34, within=trunk_left)
+room.item("boots", "0:bootie", 38, within=floor, turn=30)
+room.item("sword", "noto:dagger", 40, within=rafter_wall, pose="hang")
+room.item("shield", "noto:shield", 36, within=rafter_wall, pose="hang")
+room.item("kite", "noto:kite", 40, within=rafter_wall, pose="hang")
+room.item("violin", "noto:violin", 54, within=floor, roll=-30)
+room.item("spinning top", spinning_top(), 22, within=floor)
+room.item("drum", "noto:drum", 36, within=floor)
+room.item("sled", "noto:sled", 50, within=floor)
+room.item("skates", "noto:ice-skate", 32, within=trunk_right)
+room.item("telescope", "noto:telescope", 46, within=floor)
+room.item("hourglass", hourglass(), 26, within=shelves)
+room.item("bat", "noto:bat", 34, within=rafter_wall, pose="hang")
+room.item("spider", "noto:spider", 22, within=rafter_wall, pose="hang")
+room.item("mouse", "noto:mouse", 22, within=floor)
+room.item("owl", "noto:owl", 30, within=trunk_right)
+room.item("candle stub", candle_stub(), 22, within=trunk_left)
+room.item("scroll", scroll(), 36, within=shelves, turn=10)
+room.item("basket", "S:shopping-basket", 38, within=floor)
+room.item("yarn", "noto:yarn", 24, within=trunk_left)
+room.item("scissors", "0:cissors_swap", 30, within=trunk_right, pose="lie")
+room.item("clock", "noto:mantelpiece-clock", 34, within=shelves)
+room.item("crown", puff("crown", BRASS, 1.4), 28, within=shelves)
+room.item("trumpet", "noto:trumpet", 40, within=floor)
+room.item("puppet", "noto:nesting-dolls", 30, within=shelves)
+room.item("key", puff("old-key", metallic=0.5), 28, within=rafter_wall, pose="hang", roll=-40)
+room.item("wheel", "noto:wheel", 50, within=(100, 490, 1000, 595))
+room.item("slippers", "0:slippers", 44, within=(100, 490, 1000, 595), turn=20)
+room.item("ball", ball("#b03020", 0.06), 30, within=(100, 490, 1000, 595))
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 40, within=(100, 490, 1000, 595))
+room.gem(20, within=trunk_left)
+room.gem(20, within=shelves, cut=1)
+room.gem(20, within=floor, colour="#1a50c0")
+
+room.bake(exposure=1.6, shaft=(430, 120, 600, 300, 0, 300, 0.3), shadow=(0.002, 0.004, 0.012))

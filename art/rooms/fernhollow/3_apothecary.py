@@ -1,0 +1,110 @@
+"""Fernhollow, room 3: the herbalist's hut. Shelves of jars and bottles, bundles of herbs drying from the beams,
+a cauldron on the hearth, a work table by the window where the moon looks in. The overlay is a hanging bundle of
+herbs and the corner of a cupboard in the near left."""
+import math
+
+from kit import *
+
+room = Room("fernhollow", 3, "herbalist's hut")
+camera((0.2, -5.4, 1.65), (0.0, 0, 1.15), 24)
+
+grey_wood = wood("#2a3032", "#5a6464", (2, 30, 30), 0.7)
+dark_wood = wood("#181c1e", "#3a4244", (30, 30, 2), 0.6)
+floor = wood("#22282a", "#4a5254", (35, 2, 2), 0.6)
+plaster = mat("#4a5456", 0.95, age=1.5)
+herb = mat(lambda m: multiply(m, linear("#4a6a48"), per_island(m, 0.5)), 0.8, age=0)
+dried = mat(lambda m: multiply(m, linear("#7a6a48"), per_island(m, 0.6)), 0.85, age=0)
+potions = [glass(c, 0.08) for c in ("#30a090", "#7040b0", "#a0c0d0", "#2a5a40", "#503080")]
+
+planks(-3.6, 3.6, -6, 0, floor)
+box(-3.6, 3.6, -6, 0.3, 3.0, 3.1, dark_wood)
+beams(-3.4, 3.4, -6, 0, 3.0, grey_wood, 0.8, 0.18)
+wall(-3.6, 3.6, 0, 3.0, plaster, openings=[(0.9, 1.9, 1.0, 2.2)])
+for x, turn in ((-3.2, 90), (3.2, -90)):
+    group(lambda: wall(-3, 3, 0, 3.0, plaster, thickness=0.1), (x, -3, 0), turn)
+window(0.9, 1.9, 1.0, 2.2, 0.0, grey_wood, (2, 2))
+picture(-4, 8, -2, 8, 7, landscape(("#060c1a", "#24345a"), ["#1c2840", "#121a2c", "#080c14"], (160, 60), 93, ("pine-tree",), stars=70), 1.2)
+
+# Shelves of jars and bottles on the left, a hearth with a cauldron in the middle.
+shelf_unit(-3.0, -0.9, (0.9, 1.35, 1.8, 2.25), grey_wood, 0.3)
+for z in (0.9, 1.35, 1.8, 2.25):
+    jars_row(-2.95, -0.95, z, -0.15, potions + [CERAMIC, mat("#5a4a3a", 0.5, age=8)])
+blocks(-0.6, 0.6, 0, 1.3, -0.35, stone("#2a2c2c", "#5a5e5c"), 0.26, 0.14, 0.35)
+box(-0.35, 0.35, -0.36, -0.34, 0.05, 0.7, mat("#0c0c0c", 0.95), 0)
+fire(0.0, -0.5, 0.05, 10, 0.06)
+lathe([(0, 0), (0.14, 0.02), (0.22, 0.12), (0.23, 0.25), (0.2, 0.32), (0.21, 0.34), (0, 0.33)], IRON, (0.0, -0.55, 0.2))
+light((0.0, -0.7, 0.7), "#60e0c0", 8, 0.1)
+
+# Herbs drying from the beams, a table under the window, a cupboard to the right.
+for k in range(14):
+    x = -2.6 + k * 0.4 + RANDOM.uniform(-0.05, 0.05)
+    bundle = lathe([(0, 0), (0.06, 0.05), (0.04, 0.3), (0.01, 0.35), (0, 0.36)], RANDOM.choice((herb, dried)), (x, -1.2 - (k % 3) * 0.4, 2.45), segments=8)
+    box(x - 0.003, x + 0.003, -1.2 - (k % 3) * 0.4 - 0.003, -1.2 - (k % 3) * 0.4 + 0.003, 2.8, 3.0, mat("#8a8070", 0.9), 0)
+group(lambda: table(1.5, 0.7, 0.85, grey_wood), (1.4, -0.6, 0), 0)
+cabinet(2.2, 3.1, 1.6, dark_wood, 0.45, 2)
+group(lambda: book_pile(3), (2.6, -0.25, 1.6), 15)
+model("0:barrel", (-2.2, -2.4, 0), 0, 0.7)
+group(lambda: book_pile(2), (1.0, -0.6, 0.85), -20)
+
+with room.overlay():
+    # A cupboard corner and a hanging bundle of herbs, nearest the camera on the left.
+    box(-2.4, -1.9, -3.4, -2.9, 0, 2.2, dark_wood, 0.02)
+    for k in range(5):
+        lathe([(0, 0), (0.08, 0.05), (0.05, 0.4), (0.01, 0.45), (0, 0.46)], herb, (-1.6 + k * 0.07, -3.2, 2.05 - k * 0.03), segments=8)
+
+sun((0.3, 1.0, -0.5), "#8aa8e0", 0.8, 0.03)
+light((1.4, 0.8, 2.0), "#7a9ae0", 40, 0.6, (1.2, -1.5, 0.8), 70)
+light((-1.0, -2.5, 2.6), "#8070c0", 80, 0.8)
+light((-1.9, -1.6, 2.2), "#70c0b0", 45, 0.6, (-1.9, 0, 1.5), 90)
+light((0.2, -5.0, 2.0), "#7a98d0", 90, 2.5, (0, 0, 1))
+candle((1.8, -0.5, 0.85), 0.12, 5, SILVER)
+room.scenery("candles", "candlesticks", "jars", "bottles", "herbs", "cauldron", "fire", "table", "cupboard", "barrel", "books", "window")
+
+shelves = (60, 140, 380, 360)
+table_top = (560, 330, 800, 380)
+mantel = (390, 250, 640, 300)
+cupboard_top = (820, 150, 1000, 220)
+floor_area = (200, 400, 1000, 486)
+for area in (shelves, table_top, floor_area):
+    room.region(*area)
+
+room.item("skull", "noto:skull", 28, within=shelves)
+room.item("crystal ball", "noto:crystal-ball", 30, within=table_top)
+room.item("black cat", "noto:black-cat", 40, within=floor_area)
+room.item("owl", "noto:owl", 30, within=cupboard_top)
+room.item("mortar", mortar(), 30, within=table_top)
+room.item("hourglass", hourglass(), 26, within=shelves)
+room.item("spider", "noto:spider", 22, within=(380, 60, 1000, 200), pose="hang")
+room.item("bat", "noto:bat", 34, within=(380, 60, 1000, 200), pose="hang")
+room.item("moon", "noto:crescent-moon", 30, within=(380, 60, 880, 240), pose="hang")
+room.item("inkwell", inkwell(), 24, within=mantel)
+room.item("key", puff("old-key", metallic=0.6), 28, within=(820, 230, 1000, 400), pose="hang", roll=-40)
+room.item("frog", "noto:frog", 26, within=table_top)
+room.item("mushroom", "noto:brown-mushroom", 22, within=shelves)
+room.item("feather", "noto:feather", 32, within=table_top, pose="lie", roll=20)
+room.item("scroll", scroll(), 34, within=cupboard_top, turn=10)
+room.item("magnifier", "noto:magnifying-glass-tilted-left", 32, within=table_top, pose="lie")
+room.item("bell", bell(SILVER), 24, within=mantel)
+room.item("snail", "noto:snail", 20, within=floor_area)
+room.item("broom", "S:broom", 120, within=(820, 240, 1010, 486), roll=6)
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 34, within=floor_area)
+room.item("lantern", lantern(), 32, within=floor_area)
+room.item("goblet", goblet(SILVER), 24, within=mantel)
+room.item("compass", "noto:compass", 26, within=table_top, pose="lie")
+room.item("lizard", "noto:lizard", 32, within=(380, 100, 880, 300), pose="hang")
+room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 24, within=(380, 60, 880, 240), pose="hang")
+room.item("bowl", bowl(mat("#6a7a80", 0.4, age=8)), 30, within=table_top)
+room.item("apple", "noto:green-apple", 22, within=table_top)
+room.item("kettle", "B:boiler", 30, within=floor_area)
+room.item("ring", "noto:ring", 20, within=shelves)
+room.item("rose", "noto:wilted-flower", 30, within=mantel)
+room.item("flask", flask("#30c0b0"), 26, within=cupboard_top)
+room.item("teapot", "S:teapot", 32, within=floor_area, turn=50)
+room.item("rat", "noto:rat", 30, within=floor_area)
+room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
+room.item("trumpet", "noto:trumpet", 36, within=floor_area)
+room.item("basket", "S:shopping-basket", 40, within=(100, 490, 1000, 595))
+
+room.second_visit(moves=35, choosable=30)
+
+room.bake(exposure=2.3, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(560, 120, 760, 330, -150, 300, 0.25))

@@ -1,0 +1,127 @@
+"""Fernhollow, room 4: the marsh landing, where the story begins. A crooked cottage on stilts with one lit window,
+a boardwalk over black water, a rowing boat tied to the jetty and reeds, under a full moon.
+The overlay is the near mooring post and a clump of reeds."""
+import math
+
+import numpy as np
+
+from kit import *
+
+room = Room("fernhollow", 4, "marsh landing")
+camera((0.3, -6.0, 1.6), (0.2, 0, 1.0), 24)
+
+silver_wood = wood("#3a4448", "#7a8a88", (2, 30, 30), 0.75)
+dark_wood = wood("#1e2426", "#4a5254", (2, 30, 30), 0.7)
+thatch = mat(lambda m: ramp(m, noise(m, (40, 40, 6), 4, 2), linear("#2a2a24"), linear("#6a6a52"), 0.3, 0.8), 0.95, age=0, bump=90)
+water = mat(lambda m: ramp(m, noise(m, (2, 10, 2), 4, 0.6), linear("#04100f"), linear("#1a3436"), 0.3, 0.7), 0.12, age=0)
+mud = mat("#1c2220", 0.95, bump=40, age=3)
+reed = mat(lambda m: multiply(m, linear("#4a5a40"), per_island(m, 0.5)), 0.8, age=0)
+
+world_colour("#0a1424", 0.5)
+box(-12, 12, -8, 30, -0.45, -0.4, water, 0)
+picture(-20, 20, -2, 14, 24, landscape(("#0c1630", "#3a4a78"), ["#2a3450", "#1a2238", "#0c1424"], (280, 70), 81, ("pine-tree",), stars=90), 1.0)
+# The boardwalk and the jetty.
+for x0, x1, y0, y1 in ((-3.2, 0.6, -4.2, -1.0), (0.6, 1.6, -1.6, 3.0)):
+    planks(x0, x1, y0, y1, silver_wood, 0.22)
+    for x in (x0 + 0.1, x1 - 0.1):
+        for y in np.arange(y0 + 0.2, y1, 1.2):
+            lathe([(0.07, -0.9), (0.07, 0.25), (0, 0.28)], dark_wood, (x, y, 0))
+
+# The cottage on stilts, to the left, with its lit window and a thatched roof.
+def cottage():
+    box(-1.5, 1.5, -1.2, 1.2, 0.5, 0.58, dark_wood, 0.01)
+    for x in (-1.4, 1.4):
+        for y in (-1.1, 1.1):
+            lathe([(0.08, -0.9), (0.08, 0.5), (0, 0.52)], dark_wood, (x, y, 0))
+    wall(-1.4, 1.4, 0.58, 2.4, silver_wood, y=-1.2, thickness=0.08, openings=[(0.2, 0.9, 1.2, 1.9), (-1.1, -0.4, 0.58, 2.0)])
+    lit_window(0.2, 0.9, 1.2, 1.9, -1.1, "#ffb060", 1.6)
+    frame(0.15, 0.95, 1.15, 1.95, -1.2, 0.06, 0.06, dark_wood)
+    box(-1.1, -0.4, -1.1, -1.05, 0.58, 2.0, dark_wood, 0.01)
+    for side in (-1, 1):
+        roof = grid(lambda u, v, s=side: (-1.7 + 3.4 * v, s * (1.4 - 1.4 * u) - 0.0, 2.35 + 1.2 * u), 1, 1, thatch)
+        roof.location.y = 0
+
+group(cottage, (-2.6, 0.6, 0), 22)
+light((-2.3, -0.9, 1.5), "#ffa050", 30, 0.3)
+
+# The boat at the jetty, reeds along the banks, lanterns on posts.
+model("B:rowboat", (2.2, -0.2, -0.38), 15, 0.85, tint="#5a6a6a")
+for k in range(160):
+    x = RANDOM.choice([RANDOM.uniform(-4.5, -3.0), RANDOM.uniform(1.8, 4.5), RANDOM.uniform(-1.0, 0.4)])
+    y = RANDOM.uniform(-3.5, 2.5)
+    if -1.0 < x < 0.4 and y < -1.0:
+        continue
+    height = RANDOM.uniform(0.5, 1.3)
+    lathe([(0.012, -0.4), (0.008, height * 0.8), (0.02, height * 0.85), (0.015, height), (0, height + 0.05)], reed, (x, y, 0))
+for at in ((0.55, -1.1, 0.28), (1.55, 2.9, 0.28), (-0.4, -3.9, 0.28)):
+    lathe([(0.05, 0), (0.05, 0.9), (0, 0.9)], dark_wood, at)
+    group(lantern, (at[0], at[1], 0.9 + at[2]), 0)
+    light((at[0], at[1] - 0.15, at[2] + 1.1), "#ffc070", 10, 0.05)
+model("0:barrel", (-0.6, -2.9, 0), 0, 0.75)
+model("0:crate", (0.1, -3.4, 0), 25, 0.6, tint="#708080")
+box(-1.0, -0.3, -1.9, -1.3, 0, 0.45, dark_wood, 0.02)
+
+with room.overlay():
+    # The near mooring post with its rope, and a clump of tall reeds, at the right edge.
+    lathe([(0.09, -0.5), (0.085, 1.4), (0.06, 1.5), (0, 1.52)], dark_wood, (1.45, -4.4, 0))
+    for k in range(24):
+        lathe([(0.012, -0.4), (0.008, 1.5), (0.018, 1.6), (0, 1.7)], reed, (1.5 + RANDOM.uniform(-0.25, 0.35), -4.3 + RANDOM.uniform(-0.2, 0.3), 0))
+
+sun((0.5, 1.0, -0.6), "#9ab8e8", 1.2, 0.02)
+light((-3.0, -4.0, 3.0), "#7050c0", 60, 2.0, (0, 0, 0.5))
+light((0.3, -5.6, 2.0), "#7a98d0", 70, 2.5, (0, 0, 1))
+room.scenery("cottage", "boat", "reeds", "water", "lanterns", "posts", "barrel", "crate", "roof", "window")
+
+boardwalk = (150, 400, 640, 486)
+jetty = (520, 300, 720, 420)
+steps = (230, 330, 420, 400)
+barrel = (330, 360, 420, 400)
+cottage_wall = (20, 150, 300, 300)
+boat = (640, 310, 900, 380)
+sky = (300, 40, 1000, 200)
+for area in (boardwalk, jetty, boat):
+    room.region(*area)
+
+room.item("crow", "noto:black-bird", 34, within=jetty)
+room.item("black cat", "noto:black-cat", 40, within=boardwalk)
+room.item("owl", "noto:owl", 30, within=cottage_wall, pose="hang")
+room.item("frog", "noto:frog", 28, within=boardwalk)
+room.item("crystal ball", "noto:crystal-ball", 30, within=boardwalk)
+room.item("cauldron", lathe([(0, 0), (0.1, 0.02), (0.16, 0.1), (0.17, 0.2), (0.14, 0.26), (0.15, 0.28), (0, 0.27)], IRON), 36, within=boardwalk)
+room.item("broom", "S:broom", 110, within=(40, 280, 300, 486), roll=8)
+room.item("skull", "noto:skull", 26, within=barrel)
+room.item("key", puff("old-key", metallic=0.6), 28, within=cottage_wall, pose="hang", roll=-40)
+room.item("bell", bell(SILVER), 26, within=jetty)
+room.item("hourglass", hourglass(), 26, within=boardwalk)
+room.item("potion", flask("#30c0b0"), 28, within=jetty)
+room.item("mushroom", "noto:brown-mushroom", 22, within=boardwalk)
+room.item("fish", "noto:fish", 34, within=jetty, pose="lie")
+room.item("boots", "0:bootie", 36, within=boardwalk, turn=30)
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], wood("#3a4448", "#6a7a78", (2, 30, 30))), 34, within=jetty)
+room.item("basket", "S:shopping-basket", 36, within=boat)
+room.item("jug", jug(mat("#8a9aa0", 0.4, age=8)), 28, within=barrel)
+room.item("bottle", bottle("#305a60"), 32, within=jetty)
+room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 26, within=cottage_wall, pose="hang")
+room.item("anchor", puff("anchor", IRON, 0.6), 34, within=boat)
+room.item("candle", candle_stub(), 22, within=boardwalk)
+room.item("spider", "noto:spider", 22, within=cottage_wall, pose="hang")
+room.item("snail", "noto:snail", 20, within=boardwalk)
+room.item("oil lamp", oil_lamp(), 32, within=boat)
+room.item("umbrella", "noto:closed-umbrella", 46, within=boardwalk)
+room.item("kettle", "B:boiler", 30, within=boardwalk)
+room.item("shell", "noto:spiral-shell", 22, within=jetty)
+room.item("turtle", "noto:turtle", 30, within=boardwalk)
+room.item("goblet", goblet(SILVER), 24, within=barrel)
+room.item("duck", "noto:duck", 30, within=boat)
+room.item("moon", "noto:crescent-moon", 30, within=cottage_wall, pose="hang")
+room.item("fishing rod", "noto:fishing-pole", 56, within=jetty)
+room.item("rope", "noto:knot", 30, within=cottage_wall, pose="hang")
+room.item("compass", "noto:compass", 26, within=boat, pose="lie")
+feathers = [("noto:feather", 30, dict(within=area, pose="lie", roll=20)) for area in (boardwalk, jetty, boat)]
+room.multi("feathers", feathers)
+for k, area in enumerate((jetty, boardwalk, cottage_wall, boat)):
+    room.gem(20, within=area, cut=k, symbol=f"gem_4_{k + 1}")
+
+room.second_visit(moves=31, moved_pieces=2, moved_gems=3, choosable=30)
+
+room.bake(exposure=2.0, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.1))

@@ -1,0 +1,121 @@
+"""Fernhollow, room 9: the village square at midnight. Crooked timber houses lean over wet cobbles, a well with
+its winch stands in the middle, a shuttered stall and a cart wait for morning, and one window is still lit. The
+overlay is the corner of the near house and its hanging sign."""
+import math
+
+import numpy as np
+
+from kit import *
+
+room = Room("fernhollow", 9, "village square")
+camera((0.2, -7.0, 1.7), (0.1, 0, 1.5), 22)
+
+timber = wood("#1a1e20", "#3a4244", (2, 30, 30), 0.7)
+daub = mat("#5a6462", 0.95, age=2)
+cobbles = stone("#2a3032", "#5a6466", 0.55)
+slate = mat("#262c34", 0.6, age=3)
+well_stone = stone("#3a4244", "#6a7474")
+
+world_colour("#0a1222", 0.6)
+flagstones(-8, 8, -9, 3, cobbles, 0.28)
+picture(-24, 24, -3, 16, 22, landscape(("#0a1430", "#3c4c7c"), ["#2a3450", "#1a2238", "#0c1424"], (160, 50), 99, ("pine-tree",), stars=90), 1.1)
+
+
+def house(width, height, depth=2.0, lit=None):
+    """A timber-framed house front, its gable facing the square."""
+    box(-width / 2, width / 2, 0, depth, 0, height, daub, 0)
+    for x in np.linspace(-width / 2, width / 2, 5):
+        box(x - 0.06, x + 0.06, -0.04, 0, 0, height, timber, 0.01)
+    for z in (0.05, height * 0.5, height - 0.05):
+        box(-width / 2, width / 2, -0.05, 0, z - 0.06, z + 0.06, timber, 0.01)
+    mesh([(-width / 2 - 0.2, -0.1, height), (width / 2 + 0.2, -0.1, height), (0, -0.1, height + width * 0.6), (-width / 2 - 0.2, depth, height), (width / 2 + 0.2, depth, height), (0, depth, height + width * 0.6)], [(0, 1, 2), (3, 5, 4), (0, 3, 4, 1), (1, 4, 5, 2), (2, 5, 3, 0)], slate)
+    for x, z in ((-width / 4, height * 0.68), (width / 4, height * 0.68), (-width / 4, height * 0.2)):
+        if lit and (x, z) == lit:
+            lit_window(x - 0.25, x + 0.25, z, z + 0.5, -0.02, "#ffb060", 1.5)
+        else:
+            box(x - 0.25, x + 0.25, -0.06, -0.02, z, z + 0.5, mat("#0c1014", 0.1, age=0), 0)
+        frame(x - 0.28, x + 0.28, z - 0.03, z + 0.53, -0.02, 0.04, 0.05, timber)
+    box(width / 4 - 0.35, width / 4 + 0.35, -0.08, 0, 0, 1.5, timber, 0.02)
+
+
+group(lambda: house(3.0, 3.2, lit=(-0.75, 3.2 * 0.68)), (-3.0, 1.0, 0), 12)
+group(lambda: house(2.6, 3.6), (0.2, 2.2, 0), 0)
+group(lambda: house(3.2, 3.0), (3.4, 1.2, 0), -14)
+light((-3.55, 0.4, 2.5), "#ffa050", 30, 0.3)
+
+# The well in the middle, with its roof and winch.
+lathe([(0.6, 0), (0.62, 0.05), (0.6, 0.8), (0.65, 0.85), (0.5, 0.85), (0.5, 0.1), (0, 0.1)], well_stone, (0.1, -1.6, 0), segments=32)
+for x in (-0.45, 0.65):
+    box(x - 0.05, x + 0.05, -1.65, -1.55, 0.8, 2.0, timber, 0.01)
+box(-0.5, 0.7, -1.65, -1.55, 1.5, 1.56, timber, 0.01)
+group(lambda: mesh([(-0.8, -0.5, 1.9), (0.8, -0.5, 1.9), (0.8, 0.5, 1.9), (-0.8, 0.5, 1.9), (0, 0, 2.4), (0, 0, 2.4)], [(0, 1, 4), (1, 2, 4), (2, 3, 4), (3, 0, 4)], slate), (0.1, -1.6, 0), 0)
+# A shuttered stall on the left, a cart and barrels on the right.
+group(lambda: (table(1.8, 0.8, 0.9, timber), box(-0.95, 0.95, -0.45, 0.45, 1.9, 1.96, mat("#3a2a4a", 0.8), 0.01), box(-0.9, -0.85, -0.45, -0.4, 0.9, 1.9, timber), box(0.85, 0.9, -0.45, -0.4, 0.9, 1.9, timber)), (-2.5, -1.6, 0), 15)
+model("0:barrel", (2.6, -1.2, 0), 0, 0.75)
+model("0:barrel", (3.1, -1.5, 0), 30, 0.7)
+model("0:crate", (2.3, -2.4, 0), 20, 0.6, tint="#708080")
+model("0:wheelbarrow", (1.6, -0.4, 0), 70, 1.0, tint="#708080")
+for at in ((-1.2, -0.8, 0), (1.6, -2.8, 0)):
+    lathe([(0.05, 0), (0.06, 0.1), (0.04, 2.4), (0, 2.4)], IRON, at)
+    group(lantern, (at[0], at[1], 2.4), 0)
+    light((at[0], at[1] - 0.15, 2.6), "#ffc070", 16, 0.05)
+
+with room.overlay():
+    # The near house's corner post on the left edge, and its sign hanging from a bracket.
+    box(-2.0, -1.8, -4.2, -4.0, 0, 3.6, timber, 0.02)
+    box(-1.8, -1.2, -4.12, -4.08, 2.9, 2.95, IRON, 0.005)
+    box(-1.6, -1.25, -4.12, -4.08, 2.35, 2.85, mat("#3a4a5a", 0.7, age=6), 0.01)
+
+sun((0.4, 1.0, -0.6), "#9ab8e8", 1.4, 0.02)
+light((3.0, -4.0, 3.0), "#6a50c0", 70, 2.0, (0, 0, 0.5))
+light((0.0, -6.5, 2.0), "#5a7ab0", 35, 2.5, (0, 0, 1))
+room.scenery("houses", "windows", "well", "roof", "stall", "barrels", "crate", "wheelbarrow", "lanterns", "cobbles", "sign")
+
+square = (80, 330, 1000, 486)
+well_rim = (420, 320, 600, 360)
+stall = (120, 290, 360, 360)
+barrels = (760, 300, 960, 370)
+house_fronts = (140, 80, 940, 300)
+for area in (square, well_rim, stall, barrels):
+    room.region(*area)
+
+room.item("black cat", "noto:black-cat", 40, within=well_rim)
+room.item("raven", "noto:black-bird", 32, within=barrels)
+room.item("pumpkin", "noto:jack-o-lantern", 30, within=stall)
+room.item("oil lamp", oil_lamp(), 32, within=square)
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 34, within=well_rim)
+room.item("apple", "noto:green-apple", 22, within=stall)
+room.item("cheese", "noto:cheese-wedge", 26, within=stall)
+room.item("fish", "noto:fish", 34, within=stall, pose="lie")
+room.item("bread", "0:bread", 34, within=stall, turn=30)
+room.item("key", puff("old-key", metallic=0.6), 28, within=house_fronts, pose="hang", roll=-40)
+room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=house_fronts, pose="hang")
+room.item("owl", "noto:owl", 30, within=house_fronts, pose="hang")
+room.item("bat", "noto:bat", 32, within=house_fronts, pose="hang")
+room.item("spider", "noto:spider", 22, within=house_fronts, pose="hang")
+room.item("boots", "0:bootie", 34, within=square, turn=30)
+room.item("broom", "S:broom", 110, within=(600, 250, 1000, 486), roll=6)
+room.item("basket", "S:shopping-basket", 36, within=square)
+room.item("jug", jug(mat("#8a9aa0", 0.4, age=8)), 28, within=barrels)
+room.item("bottle", bottle("#305a60"), 30, within=barrels)
+room.item("rat", "noto:rat", 30, within=square)
+room.item("snail", "noto:snail", 20, within=square)
+room.item("frog", "noto:frog", 26, within=square)
+room.item("umbrella", "noto:closed-umbrella", 46, within=square)
+room.item("hat", "S:chapeau", 36, within=barrels)
+room.item("bell", bell(SILVER), 26, within=stall)
+room.item("kettle", "B:boiler", 30, within=square)
+room.item("crystal ball", "noto:crystal-ball", 28, within=stall)
+room.item("mushroom", "noto:brown-mushroom", 22, within=square)
+room.item("scarf", "noto:scarf", 34, within=well_rim)
+room.item("violin", "noto:violin", 50, within=square, roll=-30)
+room.item("teddy bear", "0:teddyBear", 36, within=square, turn=-20)
+room.item("moon", "noto:crescent-moon", 28, within=house_fronts, pose="hang")
+room.item("candle", candle_stub(), 22, within=well_rim)
+room.item("clock", "noto:mantelpiece-clock", 30, within=barrels)
+room.item("feather", "noto:feather", 30, within=square, pose="lie", roll=20)
+room.item("ball", ball("#5a3a8a", 0.06), 28, within=(80, 490, 1000, 595))
+for k, area in enumerate((stall, barrels, house_fronts)):
+    room.gem(20, within=area if k < 2 else square, cut=k)
+
+room.bake(exposure=2.0, shadow=(0.004, 0.008, 0.016), warmth=(0.88, 1.0, 1.12))

@@ -1,0 +1,92 @@
+#include "games/play/MemoryPreview.h"
+
+#include "games/core/Game.h"
+#include "games/core/Text.h"
+#include "games/play/panel/PanelText.h"
+#include "games/play/rules/MemoryGrid.h"
+#include "runtime/display/Bitmap.h"
+
+namespace games {
+
+namespace {
+
+constexpr std::string_view CLOSE_BUTTON = "close_btn";
+
+}  // namespace
+
+MemoryPreview::MemoryPreview(Game& game, const MemoryStyle& style)
+    : BaseScene(game, game.layout(style.layout)), style_(style)
+{
+    setName("memoryPreview");
+    // Its sheet takes no taps: the items beneath it can be found while it shows. Only its close button answers.
+    setMouseEnabled(false);
+}
+
+MemoryPreview::~MemoryPreview() = default;
+
+void MemoryPreview::created()
+{
+    BaseScene::created();
+    const int count = static_cast<int>(game().constants.NUMBER_HO_ITEMS);
+    for (int place = 0; place < count; ++place) {
+        auto holder = runtime::make<runtime::Container>();
+        const runtime::Point at = memoryPlace(style_.grid, place, count);
+        holder->setPosition(at.x, at.y);
+        holder->setMouseEnabled(false);
+        holder->setMouseChildren(false);
+        addChild(holder);
+        places_.push_back(holder);
+    }
+    game().ticker().startTime();
+    game().ticker().on(CustomEvents::TIME_TICK, this, &MemoryPreview::onTick);
+    count_ = centredText(game(), style_.countdownPrefix + std::to_string(SHOWN_TICKS), style_.countdown);
+    addChild(count_);
+    if (style_.caption) {
+        addChild(centredText(game(), style_.caption->first, style_.caption->second));
+    }
+}
+
+void MemoryPreview::addItem(const runtime::Ref<runtime::Picture>& picture, int place)
+{
+    if (place < 0 || place >= static_cast<int>(places_.size()) || !picture) {
+        return;
+    }
+    places_[static_cast<std::size_t>(place)]->addChild(runtime::make<runtime::Bitmap>(picture, true));
+}
+
+void MemoryPreview::onTick()
+{
+    if (counted_ >= SHOWN_TICKS) {
+        destroy();
+        return;
+    }
+    ++counted_;
+    showCount();
+}
+
+void MemoryPreview::showCount()
+{
+    count_->updateText(style_.countdownPrefix + std::to_string(SHOWN_TICKS - counted_));
+}
+
+void MemoryPreview::btnClick(const ButtonClick& click)
+{
+    if (click.name == CLOSE_BUTTON) {
+        destroy();
+    }
+}
+
+void MemoryPreview::destroy()
+{
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    game().ticker().off(CustomEvents::TIME_TICK, this, &MemoryPreview::onTick);
+    if (style_.endsClock) {
+        game().ticker().renew();
+    }
+    BaseScene::destroy();
+}
+
+}  // namespace games

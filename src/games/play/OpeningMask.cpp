@@ -1,0 +1,56 @@
+#include "games/play/OpeningMask.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace games {
+
+OpeningMask::OpeningMask(runtime::Ref<runtime::Picture> picture) : Bitmap(picture, true)
+{
+    setMouseEnabled(false);
+    if (!picture) {
+        return;
+    }
+    const runtime::Image& pixels = picture->image();
+    int left = std::numeric_limits<int>::max();
+    int top = left;
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (pixels.at(x, y).a <= SEE_THROUGH) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return;
+    }
+    opening_ = {left, top, right - left + 1, bottom - top + 1};
+    clear_.resize(static_cast<std::size_t>(opening_.width) * opening_.height);
+    for (int y = 0; y < opening_.height; ++y) {
+        for (int x = 0; x < opening_.width; ++x) {
+            clear_[static_cast<std::size_t>(y) * opening_.width + x] = pixels.at(left + x, top + y).a <= SEE_THROUGH;
+        }
+    }
+}
+
+bool OpeningMask::hitsContent(runtime::Point local) const
+{
+    if (!Bitmap::hitsContent(local) || !picture()) {
+        return false;
+    }
+    const double density = picture()->density();
+    const int x = static_cast<int>(std::floor(local.x * density)) - opening_.x;
+    const int y = static_cast<int>(std::floor(local.y * density)) - opening_.y;
+    if (x < 0 || y < 0 || x >= opening_.width || y >= opening_.height) {
+        return true;
+    }
+    return !clear_[static_cast<std::size_t>(y) * opening_.width + x];
+}
+
+}  // namespace games

@@ -1,0 +1,98 @@
+#pragma once
+/// A hidden-object round in a room: the one class that plays every room of the three games from the room's
+/// layout and the game's round table. Built, it holds the room's pictures, items, gems and decoys; put on the
+/// display, it chooses the items to find for its find mode, makes the first three live (all of them from memory)
+/// and shows the panel, or the memory preview. Each find scores, lets the next waiting item go live and, after
+/// the last, ends the round: a pause, the blur, "SCENE_FINISHED". The hint shows the first item still to be found.
+///
+/// A round has one outcome. Once every chosen item is tapped the clock is held still and the room takes no more
+/// taps; once the countdown has run out, it takes no finds and never finishes. Destroying it, at any moment,
+/// ends everything it started.
+
+#include <optional>
+#include <vector>
+
+#include "games/core/HoType.h"
+#include "games/core/PauseHold.h"
+#include "games/play/ChosenEntries.h"
+#include "games/play/HoScene.h"
+#include "games/play/PanelButtons.h"
+#include "games/play/PanelFeed.h"
+#include "games/play/RoomBuilder.h"
+#include "games/play/panel/ItemPanel.h"
+
+namespace games {
+
+class MemoryPreview;
+class ScoreLabel;
+
+class Round : public HoScene {
+public:
+    /// Made with `runtime::make`; `mode` is the find mode it plays.
+    Round(Game& game, const RoundTable& table, const RoomInfo& room, CheckedLayout layout, HoType mode, RoundRoad road);
+    ~Round() override;
+
+    const RoomInfo& room() const { return room_; }
+    HoType mode() const { return mode_; }
+    /// The findable entries by entry index, and those chosen, in find-list order.
+    const std::vector<runtime::Ref<FindEntry>>& entries() const { return built_.entries; }
+    std::vector<FindEntry*> chosen() const;
+    const BuiltRoom& built() const { return built_; }
+    ItemPanel* panel() const override { return panel_; }
+    MemoryPreview* memoryPreview() const { return preview_.get(); }
+    /// The seconds on the countdown: what the level's time bonus and stars read, after the round is destroyed too.
+    int secondsLeft() const;
+    bool timeUp() const { return timeUp_; }
+
+    /// Stars of a story round, into scene record `sceneNumber` of the record in use when they beat it.
+    void checkStarsInButton(std::uint32_t sceneNumber) override;
+    /// Hears the panel's buttons again.
+    void addPanelListeners();
+    /// Lets the clock go on that the panel's map button held still, when the player comes back from the map.
+    void backFromMap() { mapHold_.release(); }
+
+    void destroy() override;
+
+protected:
+    void createScene() override;
+    void onHitClick() override;
+    FindableItem* getItem() override;
+    bool allItemTaken() const override;
+    bool tapFound(const runtime::Event& tap) override;
+
+private:
+    void onAdded();
+    void generateRandomItem();
+    void preparePanel();
+    FlightPlaces flightPlaces();
+    void removePanelListeners();
+    void onPanelButton(const ButtonClick& click);
+    void onItemClicked(runtime::Event& event);
+    void onItemTaken(runtime::Event& event);
+    void onTimeEnd(runtime::Event& event);
+    void gemArrived(const GemStyle& gem);
+    void goodLabel();
+    void holdClock();
+    void checkAllTaken();
+    FindEntry* entryOf(const runtime::Object* poster) const;
+
+    const RoomInfo& room_;
+    CheckedLayout layout_;
+    HoType mode_;
+    BuiltRoom built_;
+    std::optional<ChosenEntries> chosen_;
+    runtime::Ref<BaseScene> panelScene_;
+    ItemPanel* panel_ = nullptr;
+    runtime::Ref<MemoryPreview> preview_;
+    std::vector<runtime::Weak<ScoreLabel>> labels_;
+    std::vector<FindEntry*> firstTapHeard_;
+    PauseHold clockHold_;
+    PauseHold mapHold_;
+    const runtime::Object* foundTap_ = nullptr;
+    PanelButtons buttons_;
+    bool started_ = false;
+    bool timeUp_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace games

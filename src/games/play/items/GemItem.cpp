@@ -1,0 +1,60 @@
+#include "games/play/items/GemItem.h"
+
+#include "games/core/Game.h"
+#include "games/play/effects/EffectEvents.h"
+#include "games/play/effects/SparkBurst.h"
+#include "games/play/items/Flight.h"
+
+namespace games {
+
+GemItem::GemItem(Game& game, const ItemStyle& items, const GemStyle& style, runtime::Ref<runtime::Picture> picture,
+                 std::string name)
+    : FindableItem(game, items, std::move(picture), std::move(name)), gem_(style)
+{
+}
+
+void GemItem::created()
+{
+    FindableItem::created();
+    setActive(true);
+    setTaken(false);
+    makeLive();
+}
+
+void GemItem::onTap()
+{
+    if (flying_) {
+        return;
+    }
+    flying_ = true;
+    stopListening();
+    games::fly(game(), *this, {[] { return SCORE_CORNER; }, {}, [this] { arrive(); }});
+    playTakeSound();
+    setMouseEnabled(false);
+}
+
+void GemItem::arrive()
+{
+    if (texture()) {
+        removeChild(*texture());
+    }
+    sparks_ = runtime::make<SparkBurst>(game().timers(), game().random(), gem_.sparks ? *gem_.sparks : emberSparks());
+    addChild(sparks_);
+    if (gem_.goesAfterBurst) {
+        sparks_->listen(EffectEvents::FINISHED, this, [this] { destroy(); });
+    }
+    if (onArrived) {
+        onArrived(gem_);
+    }
+}
+
+void GemItem::destroy()
+{
+    if (sparks_) {
+        sparks_->destroy();
+        sparks_.reset();
+    }
+    FindableItem::destroy();
+}
+
+}  // namespace games

@@ -1,0 +1,39 @@
+#pragma once
+/// A bonus gem: a picture in the room that can be tapped at any moment. It flies to the score, bursts into
+/// sparks there and adds its points. It is never on the find list and posts nothing.
+
+#include <functional>
+
+#include "games/play/items/FindableItem.h"
+
+namespace games {
+
+class SparkBurst;
+
+class GemItem : public FindableItem {
+public:
+    /// The screen point of the score, where gems burst.
+    static constexpr runtime::Point SCORE_CORNER{880, 500};
+
+    GemItem(Game& game, const ItemStyle& items, const GemStyle& style, runtime::Ref<runtime::Picture> picture,
+            std::string name);
+
+    /// What arriving at the score does: the round adds the gem's points and shows the new score.
+    std::function<void(const GemStyle&)> onArrived;
+
+    bool flying() const { return flying_; }
+    void destroy() override;
+
+protected:
+    void created() override;
+    void onTap() override;
+
+private:
+    void arrive();
+
+    const GemStyle& gem_;
+    runtime::Ref<SparkBurst> sparks_;
+    bool flying_ = false;
+};
+
+}  // namespace games

@@ -1,0 +1,36 @@
+#include "host/hub/PublisherBuild.h"
+
+#include "host/hub/Host.h"
+#include "host/hub/ICommand.h"
+#include "host/services/PublisherDisplayServices.h"
+#include "host/services/PublisherServices.h"
+
+namespace host {
+
+std::shared_ptr<ServiceFactory> usePublisherServices(Host& host, ServiceRuntime runtime)
+{
+    ServiceLog log([&host](std::string_view line) { host.env.platform.trace(line); },
+                   [&host](std::string_view line) { host.debug.textDebug(line); });
+    auto display = std::make_shared<PublisherDisplayServices>(runtime,
+                                                              DisplayHostParts{host.settings, host.files,
+                                                                               host.orientation, host.renderMode,
+                                                                               [&host] { return host.gameData.get(); }},
+                                                              log);
+    host.makers.inGameAd = [display](const AppContext& context, const std::string& feedId) {
+        return display->makeInGameAd(context, feedId);
+    };
+    host.makers.webView = [display, &host](runtime::Rect area, const std::string& address) {
+        return display->makeWebView(*host.ctx, area, address);
+    };
+    host.makers.dailyUpdater = [display](const std::string& gameName, std::function<void()> done) {
+        return display->makeDailyUpdater(gameName, std::move(done));
+    };
+    host.makers.moreGamesPage = [display, &host](runtime::Rect area, std::shared_ptr<ICommand> close,
+                                                 const std::string& newBaseUrl) {
+        return display->makeMoreGamesPage(
+            *host.ctx, area, [close] { close->execute(); }, newBaseUrl);
+    };
+    return std::make_shared<PublisherServices>(std::move(runtime), std::move(log));
+}
+
+}  // namespace host

@@ -1,0 +1,43 @@
+#pragma once
+/// The host services of a build that carries the publisher's: the device-bound store, the game-data and coins
+/// clients, the install report and the notification poll service, each reaching its service at the address
+/// the build's values give (none: offline, and no socket is opened). What the factory leaves alone keeps the
+/// host's "none configured" form.
+
+#include <memory>
+#include <optional>
+
+#include "host/core/ServiceFactory.h"
+#include "host/services/DeviceSharedObject.h"
+#include "host/services/ReferralExtension.h"
+#include "host/services/ServiceLog.h"
+#include "host/services/ServiceRuntime.h"
+#include "host/services/ZKNotifyExtension.h"
+
+namespace host {
+
+class PublisherServices : public ServiceFactory {
+public:
+    /// `log` is shared with the build's other services, so that what one learns to hide, all hide.
+    PublisherServices(ServiceRuntime runtime, ServiceLog log) : runtime_(std::move(runtime)), log_(std::move(log)) {}
+
+    runtime::Ref<IDeviceSharedObject> prefetchDeviceStore(ServiceSetup& setup, std::string_view deviceId,
+                                                          std::string_view packageName,
+                                                          std::string_view context) override;
+    std::unique_ptr<IGameDataAPI> makeGameData(ServiceSetup& setup) override;
+    std::unique_ptr<ICoinsAPI> makeCoins(ServiceSetup& setup) override;
+    void runInstallReport(ServiceSetup& setup, std::string_view platformName) override;
+    void startPollService(ServiceSetup& setup, std::string_view channel, std::string_view context) override;
+
+private:
+    ServiceRuntime runtime_;
+    ServiceLog log_;
+    std::unique_ptr<DeviceObjectService> deviceObjects_;
+    std::unique_ptr<ReferralExtension> referral_;
+    NotifyContext notify_;
+};
+
+/// A build value as an address: absent and empty both mean the service is offline.
+std::string serviceAddress(const ALSettings& settings, std::string_view name);
+
+}  // namespace host

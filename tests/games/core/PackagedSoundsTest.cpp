@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "games/core/Constants.h"
+#include "games/core/Sounds.h"
+#include "runtime/audio/NullAudioDevice.h"
+#include "runtime/audio/SoundGroup.h"
+#include "runtime/audio/SoundMixer.h"
+#include "runtime/modules/ModuleFile.h"
+#include "runtime/time/Clock.h"
+
+namespace games {
+namespace {
+
+std::filesystem::path package()
+{
+    const char* folder = std::getenv("GLIMMER_PACKAGE");
+    return folder ? folder : "package";
+}
+
+TEST(PackagedSounds, EachGameCarriesItsSixSoundsAndTheyPlay)
+{
+    for (const char* game : {"ashgrove", "fernhollow", "briarstone"}) {
+        std::vector<std::string> told;
+        auto module = runtime::ModuleFile::open(package() / (std::string(game) + ".ghm"),
+                                                [&](std::string_view line) { told.emplace_back(line); });
+        ASSERT_TRUE(module.ok()) << game << ": " << module.error();
+        runtime::ManualClock clock;
+        runtime::NullAudioDevice device(clock);
+        runtime::SoundMixer mixer(device);
+        runtime::SoundGroup group(mixer);
+        auto manager = runtime::make<SoundManager>(group, [&](std::string_view name) {
+            auto bytes = module->readSound(name);
+            return bytes ? std::optional(std::move(*bytes)) : std::nullopt;
+        });
+        Constants constants(GameTunables{});
+        Sounds sounds(*manager, constants);
+        sounds.addSoundsToLibrary();
+        EXPECT_EQ(manager->names().size(), 6U) << game;
+
+        sounds.playMusic();
+        clock.advance(20000);
+        mixer.update();
+        EXPECT_TRUE(manager->isPlaying(Sounds::MUSIC)) << game << ": the music repeats";
+        sounds.playEffect(Sounds::TAKE_ITEM);
+        EXPECT_TRUE(manager->isPlaying(Sounds::TAKE_ITEM)) << game;
+        EXPECT_TRUE(told.empty()) << game << ": " << (told.empty() ? "" : told.front());
+    }
+}
+
+}  // namespace
+}  // namespace games

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "games/core/AssetList.h"
+#include "games/minigames/MemoryBoards.h"
+#include "games/minigames/MiniGameTables.h"
+
+namespace games {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path moduleDir(const std::string& game)
+{
+    return fs::path(GLIMMER_CONTENT_DIR) / "modules" / game;
+}
+
+/// Every picture name of a module: its files' names without folders, density mark or extension.
+std::set<std::string> picturesOf(const std::string& game)
+{
+    std::set<std::string> names;
+    for (const auto& file : fs::recursive_directory_iterator(moduleDir(game) / "pictures")) {
+        std::string name = file.path().stem().string();
+        if (name.ends_with("@1x")) {
+            name.resize(name.size() - 3);
+        }
+        names.insert(name);
+    }
+    return names;
+}
+
+std::optional<AssetList> listAt(const fs::path& path)
+{
+    if (!fs::exists(path)) {
+        return std::nullopt;
+    }
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto list = AssetList::parse(text.str());
+    EXPECT_TRUE(list.ok()) << path << ": " << list.error();
+    return list.ok() ? std::optional<AssetList>(std::move(*list)) : std::nullopt;
+}
+
+TEST(ShippedLayouts, EveryMemoryBoardShowsOneRoomsItemsInWholeRows)
+{
+    struct Rule {
+        std::string game;
+        const MiniGameTable& table;
+        std::size_t cards;
+        std::size_t columns;
+    };
+    const Rule rules[] = {{"ashgrove", ashgroveMiniGames(), 35, 7},
+                          {"fernhollow", fernhollowMiniGames(), 35, 7},
+                          {"briarstone", briarstoneMiniGames(), 30, 6}};
+    const std::regex card(R"(.+_item_(\d+)_hud)");
+    int checked = 0;
+    for (const Rule& rule : rules) {
+        const std::set<std::string> pictures = picturesOf(rule.game);
+        for (const MemoryBoardSpec& spec : rule.table.memoryBoards) {
+            const auto room = listAt(moduleDir(rule.game) / "layouts" / "rooms" / (std::to_string(spec.room) + ".xml"));
+            if (!room) {
+                continue;  // the room is not drawn yet
+            }
+            ++checked;
+            const AssetList board = memoryBoardOf(*room, spec);
+            const std::string name = rule.game + " " + spec.name;
+            std::set<std::string> cards;
+            std::set<std::string> rooms;
+            for (const AssetEntry& asset : board.entries()) {
+                EXPECT_TRUE(pictures.count(asset.name)) << name << ": no picture " << asset.name;
+                std::smatch match;
+                if (asset.type == "m" && std::regex_match(asset.name, match, card)) {
+                    cards.insert(asset.name);
+                    rooms.insert(match[1]);
+                } else if (rule.game == "fernhollow") {
+                    EXPECT_EQ(asset.name, "mem_deco") << name;
+                } else {
+                    const std::string prefix = "deco_" + std::to_string(spec.room) + "_";
+                    EXPECT_TRUE(asset.name == prefix + "0" || asset.name == prefix + "1") << name << asset.name;
+                }
+            }
+            EXPECT_EQ(cards.size(), rule.cards) << name << ": every card its own item";
+            EXPECT_EQ(cards.size() % rule.columns, 0U) << name;
+            EXPECT_EQ(rooms, std::set<std::string>{std::to_string(spec.room)}) << name;
+        }
+    }
+    EXPECT_GE(checked, 2) << "the rooms drawn so far have boards to check";
+}
+
+TEST(ShippedLayouts, EverySwapPuzzleShowsItsRoomsPhotoInItsFrame)
+{
+    const std::set<std::string> pictures = picturesOf("ashgrove");
+    int checked = 0;
+    for (const SwapPuzzleSpec& spec : ashgroveMiniGames().swapPuzzles) {
+        const AssetList puzzle = swapPuzzleOf(spec);
+        const std::string photo = "deco_" + std::to_string(spec.room) + "_0";
+        ASSERT_TRUE(puzzle.find("on_skip_puzzle")) << spec.name;
+        const bool drawn = fs::exists(moduleDir("ashgrove") / "pictures" / "rooms" / std::to_string(spec.room));
+        checked += drawn ? 1 : 0;
+        for (const AssetEntry& asset : puzzle.entries()) {
+            if (asset.name != photo || drawn) {
+                EXPECT_TRUE(pictures.count(asset.name)) << spec.name << ": no picture " << asset.name;
+            }
+        }
+        EXPECT_TRUE(puzzle.check().empty()) << spec.name;
+    }
+    EXPECT_EQ(ashgroveMiniGames().swapPuzzles.size(), 4U);
+    EXPECT_GE(checked, 2) << "the rooms drawn so far have puzzles to check";
+}
+
+}  // namespace
+}  // namespace games

@@ -1,0 +1,199 @@
+// The publisher's services in a whole host: start-up, the hub and the picker reach every service at the one
+// base address the driver's --services gives, and what they log hides the device ids.
+
+#include <gtest/gtest.h>
+
+#include "ServiceServer.h"
+#include "host/hub/HubFixture.h"
+#include "host/hub/PublisherBuild.h"
+#include "host/services/PublisherServices.h"
+#include "runtime/extensions/ExtensionStandIn.h"
+#include "runtime/time/Scheduler.h"
+
+namespace host::testing {
+namespace {
+
+constexpr const char* TOVID = "device-1234abcd";
+constexpr const char* REFERRAL_ID = "referral-device-5678";
+
+/// A host like the hub tests' one, whose services are the publisher's, on a loopback server.
+class WiringTest : public HubFixture {
+protected:
+    WiringTest()
+    {
+        platform.addExtension(std::string(ExtensionIds::REFERRAL), [](std::string_view function, const bridge::Args&) {
+            return bridge::Value(function == "getDeviceID" ? REFERRAL_ID : "");
+        });
+        referral->answer("getDeviceID", REFERRAL_ID);
+        referral->answer("getPackageName", "air.com.glimmerhall.hall");
+        referral->answer("getReferral", runtime::ExtensionValue::array({"raw_referrer", "utm_source=hub"}));
+        extensions.provide(referral);
+        http.setPackageReader([](const std::string&) { return std::optional<std::string>(); });
+        modules.modules["combopicker"] = [] {
+            ModuleContent content;
+            content.size = {1024, 600};
+            content.makeRoot = [] {
+                auto root = runtime::make<runtime::Sprite>();
+                root->setName("picker");
+                for (const auto* name : {"content_ad300x250_feed1", "content_webview_news"}) {
+                    auto marker = runtime::make<runtime::Sprite>();
+                    marker->setName(name);
+                    marker->graphics().beginFill(0);
+                    marker->graphics().drawRect(0, 0, 300, 250);
+                    marker->graphics().endFill();
+                    root->addChild(marker);
+                }
+                return runtime::Ref<runtime::DisplayObject>(root);
+            };
+            return content;
+        };
+        server.answer("/", 200, R"({"subObjects":{"level":"4"}})");
+        server.answer("/api/logStat", 200, "{}");
+        server.answer("/api/logInstall", 200, "true", "text/plain");
+        server.answer("/daily_level/ghl/", 200, R"(<i><file name="day.xml" md5="d1"/></i>)", "text/xml");
+        server.answer("/daily_level/ghl/day.xml", 200, "<day/>", "text/xml");
+        server.answer("/selector/ads/", 200, "<adverts/>", "text/xml");
+        server.answer("/newsfeed/amazon/news", 200, "<html><body>News</body></html>", "text/html");
+        server.answer("/v/2/amazon/com.glimmerhall.hall/", 200, "<html><body>More</body></html>", "text/html");
+        server.answer("/api/getCurrencySchemas", 200, "[]");
+        server.answer("/api/loginFromDevice", 200, R"({"auth_hash":"secret-token-1","username":"u","device_id":"d9"})");
+        server.answer("/api/balance", 200, "[]");
+        server.answer("/api/getInstalledApps", 200, "[]");
+    }
+
+    /// Starts the host with every service at the loopback server, as `--services` does.
+    void startWired(const std::vector<std::pair<std::string, std::string>>& settings)
+    {
+        std::filesystem::create_directories(folder / "storage");
+        std::ofstream out(folder / "descriptor.xml");
+        out << "<application xmlns=\"urn:glimmerhall:descriptor\"><id>com.glimmerhall.hall</id><description>";
+        for (const auto& [key, value] : settings) {
+            out << "<text xml:lang=\"" << key << "\">" << value << "</text>";
+        }
+        out << "</description></application>";
+        out.close();
+        HostEnvironment environment{*stage,
+                                    platform,
+                                    delays,
+                                    modules,
+                                    stores,
+                                    entries,
+                                    {*stage, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                                    hubFonts(),
+                                    folder / "storage",
+                                    folder / "descriptor.xml",
+                                    {},
+                                    server.base()};
+        host = std::make_unique<Host>(std::move(environment));
+        auto services = usePublisherServices(
+            *host, ServiceRuntime{http, [this]() -> runtime::ExtensionBridge& { return extensions; }, namedStores,
+                                  package, scheduler, random, *stage, hubFonts(), [this] { return delays.now; }});
+        wrapper = runtime::make<ZKGameWrapper>(*host, std::move(services));
+        stage->addChild(wrapper);
+    }
+
+    /// Moves the host's time, the runtime's frames and the web client along until `done` holds.
+    bool runUntil(const std::function<bool()>& done)
+    {
+        return pollUntil(http, [&] {
+            delays.advance(16);
+            scheduler.advanceTo(delays.now);
+            return done();
+        });
+    }
+    bool requested(const std::string& path) const { return !server.seen(path).empty(); }
+
+    ServiceServer server;
+    runtime::HttpClient http{quickOptions()};
+    runtime::Scheduler scheduler;
+    runtime::Random random{5};
+    runtime::Ref<runtime::ExtensionStandIn> referral =
+        runtime::make<runtime::ExtensionStandIn>(std::string(ExtensionIds::REFERRAL));
+    runtime::ExtensionBridge extensions{{std::string(ExtensionIds::REFERRAL)}, {}};
+    runtime::NamedStores namedStores{folder / "stores"};
+    runtime::PackagedFiles package{folder / "package"};
+};
+
+TEST_F(WiringTest, StartUpThePickerAndTheCallTableReachEveryService)
+{
+    startWired({{"mod", "multi"}, {"dup", "true"}, {"ctx", "amazon"}, {"dso", "volume,7"}, {"dbg", "logcat"}});
+    ASSERT_TRUE(runUntil([&] { return requested("/selector/ads/") && requested("/newsfeed/amazon/news"); }));
+    hub().showMoreGames();
+    host->coins->getCurrencySchemas();
+    host->coins->loginFromDevice(TOVID, 1);
+    ASSERT_TRUE(runUntil([&] {
+        return requested("/v/2/amazon/com.glimmerhall.hall/") && requested("/api/getInstalledApps") &&
+               server.seen("/").size() >= 2;
+    }));
+
+    const auto fetch = server.seen("/")[0];
+    EXPECT_EQ(fetch.method, "GET");
+    EXPECT_EQ(fetch.header("dso-tovid"), TOVID);
+    EXPECT_EQ(fetch.header("dso-ctx"), "amazon");
+    const auto push = server.seen("/")[1];
+    EXPECT_EQ(push.method, "POST") << "the first sync writes the defaults and flushes";
+    EXPECT_EQ(nlohmann::json::parse(push.body), (nlohmann::json{{"level", "4"}, {"volume", "7"}}));
+
+    std::vector<std::string> stats;
+    for (const auto& request : server.seen("/api/logStat")) {
+        stats.push_back(request.target);
+    }
+    const std::string identity = "game_id=com.glimmerhall.hall&device=referral-device-5678&context=amazon";
+    for (const auto& expected : {"/api/logStat?" + identity + "&stat=36&data=" + TOVID,
+                                 "/api/logStat?" + identity + "&stat=1", "/api/logStat?" + identity + "&stat=3"}) {
+        EXPECT_NE(std::find(stats.begin(), stats.end(), expected), stats.end()) << expected;
+    }
+    EXPECT_EQ(server.seen("/api/logStat").size(), 3U) << "an empty advert list sends no statistic 9";
+    ASSERT_EQ(server.seen("/api/logInstall").size(), 1U);
+    EXPECT_NE(server.seen("/api/logInstall")[0].body.find("device_id=referral-device-5678"), std::string::npos);
+    EXPECT_EQ(server.seen("/daily_level/ghl/")[0].target, "/daily_level/ghl/");
+    EXPECT_TRUE(requested("/daily_level/ghl/day.xml"));
+    EXPECT_EQ(server.seen("/selector/ads/")[0].target, "/selector/ads/?d=amazon&g=feed1");
+    EXPECT_EQ(server.seen("/api/loginFromDevice")[0].target, std::string("/api/loginFromDevice?device=") + TOVID);
+    EXPECT_EQ(server.seen("/api/balance")[0].target, "/api/balance?device=d9&auth=secret-token-1");
+
+    for (const auto& line : platform.traces) {
+        EXPECT_EQ(line.find(TOVID), std::string::npos) << line;
+        EXPECT_EQ(line.find(REFERRAL_ID), std::string::npos) << line;
+        EXPECT_EQ(line.find("secret-token-1"), std::string::npos) << line;
+    }
+    for (const auto& line : systemLog) {
+        EXPECT_EQ(line.find(TOVID), std::string::npos) << line;
+    }
+}
+
+TEST_F(WiringTest, WithoutAddressesNoSocketIsOpenedAndTheHubGoesOn)
+{
+    std::filesystem::create_directories(folder / "storage");
+    std::ofstream(folder / "descriptor.xml")
+        << "<application xmlns=\"urn:glimmerhall:descriptor\"><id>com.glimmerhall.hall</id><description>"
+           "<text xml:lang=\"mod\">multi</text><text xml:lang=\"dup\">true</text><text xml:lang=\"ctx\">amazon</text>"
+           "</description></application>";
+    HostEnvironment environment{*stage,
+                                platform,
+                                delays,
+                                modules,
+                                stores,
+                                entries,
+                                {*stage, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                                hubFonts(),
+                                folder / "storage",
+                                folder / "descriptor.xml",
+                                {},
+                                std::nullopt};
+    host = std::make_unique<Host>(std::move(environment));
+    auto services = usePublisherServices(
+        *host, ServiceRuntime{http, [this]() -> runtime::ExtensionBridge& { return extensions; }, namedStores, package,
+                              scheduler, random, *stage, hubFonts(), [] { return 0.0; }});
+    wrapper = runtime::make<ZKGameWrapper>(*host, std::move(services));
+    stage->addChild(wrapper);
+    ASSERT_TRUE(runUntil([&] { return std::count(modules.loads.begin(), modules.loads.end(), "combopicker") == 1; }));
+    hub().showMoreGames();
+    host->coins->loginFromDevice(TOVID, 1);
+    pollFor(http, std::chrono::milliseconds(50));
+    EXPECT_EQ(http.socketsOpened(), 0U);
+    EXPECT_EQ(server.count(), 0U);
+}
+
+}  // namespace
+}  // namespace host::testing

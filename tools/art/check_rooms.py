@@ -1,0 +1,280 @@
+#!/usr/bin/env python3
+"""Checks the baked rooms in content/modules against what their layouts must hold, and checks that a player can
+find what a round asks for: on screen, above the panel, clear of every other choosable item, mostly in view.
+
+usage: tools/art/check_rooms.py [GAME[/KEY]]...   (exit status 1 when anything is wrong)
+"""
+import json
+import os
+import re
+import sys
+import xml.etree.ElementTree as tree
+
+import numpy as np
+from PIL import Image
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "art"))
+from catalogue import CENTRED, PANEL_TOP, ROOMS as GAMES  # noqa: E402
+
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+STAGE = (1024, 600)
+LEAST_VISIBLE = 0.5
+LEAST_PIXELS = 200  # opaque pixels, at twice the stage, below which a thing is too small to tap
+OPAQUE = 0.5
+SHADOW_BLACK = 3  # a shadow's pixels are black; the darkest thing is a little lighter
+ITEM_TYPES = ("it", "itmulti")
+
+
+class Room:
+    def __init__(self, game, key):
+        self.game = game
+        self.key = key
+        self.number = key.split("_")[0]
+        self.module = os.path.join(REPO, "content", "modules", game)
+        self.pictures = os.path.join(self.module, "pictures", "rooms", self.number)
+        self.entries = [e for e in tree.parse(os.path.join(self.module, "layouts", "rooms", key + ".xml")).getroot()]
+        report = os.path.join(REPO, "art", "baked", game, self.number + ".json")
+        self.report = json.load(open(report)) if os.path.exists(report) else {}
+        self.faults = []
+
+    def fault(self, text):
+        self.faults.append(f"{self.game} {self.key}: {text}")
+
+    def picture_path(self, name):
+        for suffix in (".webp", ".png", ".jpg"):
+            path = os.path.join(self.pictures, name + suffix)
+            if os.path.exists(path):
+                return path
+        return None
+
+    def alpha(self, name):
+        """The opacity of the thing itself: its cast shadow (black in the picture) does not count."""
+        rgba = np.array(Image.open(self.picture_path(name)).convert("RGBA"))
+        body = rgba[..., :3].max(axis=2) > SHADOW_BLACK
+        return rgba[..., 3] / 255.0 * body
+
+    def items(self):
+        return [e for e in self.entries if e.get("type") in ITEM_TYPES]
+
+
+def check_shape(room, expected):
+    entries, items = room.entries, room.items()
+    if not entries or entries[0].get("name") != f"deco_{room.number}_0":
+        room.fault("the layout does not open with its background")
+    if len(items) != expected["items"]:
+        room.fault(f"{len(items)} item entries, not {expected['items']}")
+    multis = [i for i, e in enumerate(items) if e.get("type") == "itmulti"]
+    if expected.get("multi"):
+        index, count = expected["multi"]
+        if multis != [index]:
+            room.fault(f"multi-part item at {multis}, not at {index}")
+        elif len(items[index].findall("multi")) != count:
+            room.fault(f"the multi-part item has {len(items[index].findall('multi'))} pieces, not {count}")
+    elif multis:
+        room.fault("a multi-part item where none belongs")
+    gems = [e.get("name") for e in entries if e.get("type") == "gem"]
+    if sorted(gems) != sorted(expected["gems"]):
+        room.fault(f"gems {gems}, not {expected['gems']}")
+    overlay = f"deco_{room.number}_1"
+    where = [i for i, e in enumerate(entries) if e.get("name") == overlay]
+    wanted = expected.get("overlay_after")
+    if wanted is None:
+        if where:
+            room.fault("an overlay where none belongs")
+        return
+    if len(where) != 1:
+        room.fault("no overlay")
+        return
+    items_before = sum(1 for e in entries[: where[0]] if e.get("type") in ITEM_TYPES)
+    if wanted == "items" and items_before != len(items):
+        room.fault("the overlay does not follow all the items")
+    if wanted == "last" and where[0] != len(entries) - 1:
+        room.fault("the overlay is not last")
+    if isinstance(wanted, int) and items_before != wanted + 1:
+        room.fault(f"the overlay follows entry {items_before - 1}, not {wanted}")
+
+
+def _singular(word):
+    return word[:-1] if word.endswith("s") and not word.endswith("ss") else word
+
+
+def _clashes(word, scenery):
+    """True when a player told `word` might tap the scenery instead: the word holds the scenery's noun."""
+    noun = _singular(scenery)
+    return noun in [_singular(w) for w in word.split()]
+
+
+def check_names(room, expected, first_visit_names):
+    words = []
+    scenery = set(room.report.get("scenery", []))
+    centred = CENTRED[room.game]
+    for index, entry in enumerate(room.items()):
+        name = entry.get("name")
+        if entry.get("type") == "itmulti":
+            for k, piece in enumerate(reversed(entry.findall("multi")) if centred else entry.findall("multi"), start=1):
+                if not room.picture_path(piece.get("art") or piece.get("name")):
+                    room.fault(f"no picture for piece {piece.get('name')}")
+            continue
+        match = re.fullmatch(rf"(.+)_item_{room.number}", name)
+        if not match:
+            room.fault(f"item symbol {name} is not <object>_item_{room.number}")
+        word = entry.get("item_name") if not centred else (match[1].replace("_", " ") if match else name)
+        if match and not centred and word != match[1].replace("_", " "):
+            room.fault(f"{name}: word '{word}' is not its object part")
+        words.append(word)
+        if any(_clashes(word, thing) for thing in scenery):
+            room.fault(f"'{word}' also names scenery of the room")
+        if not room.picture_path(entry.get("art") or name):
+            room.fault(f"no picture for {name}")
+        if entry.get("active") != "0":
+            room.fault(f"{name} is not inactive")
+        if index <= expected["choosable"]:
+            if index <= 34 and not room.picture_path(name + "_hud"):
+                room.fault(f"no panel picture for {name}")
+            negative = name + ("_hud_neg" if centred else "_neg")
+            if expected["negatives"] and index <= 30 and not room.picture_path(negative):
+                room.fault(f"no negative panel picture for {name}")
+            if first_visit_names is not None and name not in first_visit_names and index not in expected.get("new_at", []):
+                room.fault(f"{name} at {index} can be chosen but is not an item of the first visit")
+    repeated = {w for w in words if words.count(w) > 1}
+    if repeated:
+        room.fault(f"words used twice: {sorted(repeated)}")
+    for entry in room.entries:
+        if entry.get("type") in ("bd", "g", "gem", "trash") and not room.picture_path(entry.get("art") or entry.get("name")):
+            room.fault(f"no picture for {entry.get('name')}")
+
+
+def placed_box(room, entry):
+    """(left, top, alpha) of an entry's picture on the stage at twice its size."""
+    name = entry.get("art") or entry.get("name")
+    alpha = room.alpha(name)
+    left, top = float(entry.get("pX")) * 2, float(entry.get("pY")) * 2
+    if CENTRED[room.game]:
+        left -= (alpha.shape[1] // 2 // 2) * 2
+        top -= (alpha.shape[0] // 2 // 2) * 2
+    return int(round(left)), int(round(top)), alpha
+
+
+def check_findability(room, expected):
+    """Choosable items and gems: on the stage, above the panel, mostly in view, clear of each other."""
+    seen = {}
+    for visit in room.report.get("visits", {}).get(room.key, []):
+        seen[visit["picture"]] = visit
+    panel = PANEL_TOP[room.game] * 2
+    covered = np.zeros((STAGE[1] * 2, STAGE[0] * 2), "i4")
+    owners = {}
+    taps, opaques = [], []
+    live = [(i, e) for i, e in enumerate(room.items()) if i <= expected["choosable"]]
+    live += [(None, e) for e in room.entries if e.get("type") == "gem"]
+    for index, entry in live:
+        parts = entry.findall("multi") if entry.get("type") == "itmulti" else [entry]
+        for part in parts:
+            label = part.get("name")
+            if not room.picture_path(part.get("art") or label):
+                continue  # reported with the names
+            left, top, alpha = placed_box(room, part)
+            opaque = alpha > OPAQUE
+            rows, columns = np.nonzero(opaque)
+            if not len(rows):
+                room.fault(f"{label} is invisible")
+                continue
+            y0, y1 = top + rows.min(), top + rows.max()
+            x0, x1 = left + columns.min(), left + columns.max()
+            if x0 < 0 or y0 < 0 or x1 >= STAGE[0] * 2 or y1 >= STAGE[1] * 2:
+                room.fault(f"{label} reaches off the stage")
+                continue
+            if y1 > panel:
+                room.fault(f"{label} reaches under the panel (to y {y1 / 2:.0f})")
+            if opaque.sum() < LEAST_PIXELS:
+                room.fault(f"{label} is too small to find ({opaque.sum()} pixels)")
+            report = seen.get(part.get("art") or label)
+            if report and report["visible"] < LEAST_VISIBLE:
+                room.fault(f"{label} is mostly hidden ({report['visible']:.0%} in view)")
+            taps.append((label, _tap_area(room, left, top, alpha)))
+            opaques.append((label, left, top, opaque))
+            window = covered[top : top + alpha.shape[0], left : left + alpha.shape[1]]
+            clash = np.unique(window[opaque[: window.shape[0], : window.shape[1]]])
+            for other in clash[clash > 0]:
+                room.fault(f"{label} overlaps {owners[other]}")
+            number = len(owners) + 1
+            owners[number] = label
+            window[opaque[: window.shape[0], : window.shape[1]]] = number
+    check_taps(room, taps, opaques)
+
+
+TAP_SQUARE = 25  # half the side of the square round an item's origin that also takes its taps
+STOLEN_SHARE = 0.25
+
+
+SQUARE_SHARE = 0.5
+
+
+def _tap_area(room, left, top, alpha):
+    """At twice the stage: the picture's rectangle, and the square round the item's origin."""
+    width, height = alpha.shape[1], alpha.shape[0]
+    origin = (left + width // 2, top + height // 2) if CENTRED[room.game] else (left, top)
+    half = TAP_SQUARE * 2
+    return (left, top, left + width, top + height), (origin[0] - half, origin[1] - half, origin[0] + half, origin[1] + half)
+
+
+def _share_inside(area, left, top, opaque):
+    x0, y0, x1, y1 = area
+    rows, columns = np.nonzero(opaque)
+    ys, xs = rows + top, columns + left
+    return ((xs >= x0) & (xs < x1) & (ys >= y0) & (ys < y1)).sum() / max(1, len(rows))
+
+
+def check_taps(room, taps, opaques):
+    """A choosable item's picture (transparent parts too) must not cover much of another one, nor its tap
+    square most of one, or a tap on that one may find it instead."""
+    for label, (rectangle, square) in taps:
+        for other, left, top, opaque in opaques:
+            if other == label:
+                continue
+            share = _share_inside(rectangle, left, top, opaque)
+            if share > STOLEN_SHARE:
+                room.fault(f"the picture of {label} covers {share:.0%} of {other}")
+            share = _share_inside(square, left, top, opaque)
+            if share > SQUARE_SHARE:
+                room.fault(f"the tap square of {label} covers {share:.0%} of {other}")
+
+
+def check(game, key):
+    expected = GAMES[game][key]
+    room = Room(game, key)
+    first_names = None
+    if expected.get("first"):
+        first = Room(game, expected["first"])
+        first_names = {e.get("name") for e in first.items()}
+    check_shape(room, expected)
+    check_names(room, expected, first_names)
+    check_findability(room, expected)
+    return room.faults
+
+
+def baked_keys(game):
+    folder = os.path.join(REPO, "content", "modules", game, "layouts", "rooms")
+    if not os.path.isdir(folder):
+        return []
+    keys = [f[:-4] for f in os.listdir(folder) if f.endswith(".xml")]
+    return sorted(keys, key=lambda k: [int(p) for p in k.split("_")])
+
+
+def main(arguments):
+    targets = []
+    for argument in arguments or list(GAMES):
+        game, _, key = argument.partition("/")
+        keys = [key] if key else baked_keys(game)
+        targets += [(game, k) for k in keys]
+    faults = []
+    for game, key in targets:
+        found = check(game, key)
+        faults += found
+        print(f"{game} {key}: {'ok' if not found else f'{len(found)} faults'}")
+    for fault in faults:
+        print("  " + fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
