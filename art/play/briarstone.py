@@ -184,28 +184,6 @@ def slot_bar_frame():
     return svg
 
 
-def tutorial():
-    """The memory preview's board: a market-stall sign under an awning."""
-    svg = Svg(540, 380)
-    awning = []
-    stripes = 9
-    for k in range(stripes):
-        x = 20 + k * 500 / stripes
-        colour = TERRACOTTA[1] if k % 2 == 0 else CREAM[1]
-        awning.append(path(f"M{number(x)},10 L{number(x + 500 / stripes)},10 L{number(x + 500 / stripes)},46 "
-                           f"Q{number(x + 250 / stripes)},60 {number(x)},46 Z", fill=colour, stroke="#6e2c14",
-                           stroke_width=0.8))
-    parts = [
-        rounded_rect(14, 40, 512, 330, 16, fill="#5a3410"),
-        planks(svg, 20, 46, 500, 318, key="board"),
-        cream_paper(svg, 40, 70, 460, 276, r=10, key="board-paper"),
-        green_frame(svg, 36, 66, 468, 284, r=12, width=4),
-        group(awning, filter=grain(svg, "awning", "#ffffff", frequency=(0.05, 0.02), octaves=2, seed=2, strength=0.2)),
-    ]
-    svg.add(group(parts, filter=shadow(svg, "board-shadow", dy=6, blur=8, opacity=0.6)))
-    return svg
-
-
 def blik():
     svg = Svg(28, 28)
     light = radial(svg, "blik", [(0, "#ffffff"), (0.35, "#fff6c8", 0.9), (1, "#ffd860", 0)])
@@ -221,6 +199,7 @@ def logo():
     return svg
 
 
+# The memory preview stands on "tutorial", the pop-up window that the screens draw for Briarstone.
 PICTURES = {
     "panel_deco": panel_deco,
     "map_btn": lambda: button(23, TERRACOTTA_FACE, pause_icon, "pause"),
@@ -230,7 +209,6 @@ PICTURES = {
     "gem_deco": gem_deco,
     "slot_time_bar_background": slot_bar_background,
     "slot_time_bar_frame": slot_bar_frame,
-    "tutorial": tutorial,
     "blik": blik,
     "Logo": logo,
 }

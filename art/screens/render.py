@@ -12,6 +12,7 @@ Each game folder holds `pictures.toml`, one table per picture:
                            units, or nothing for its top-left corner
     trim = "all"           crop away transparent margins: "all", "end" (right and bottom only) or nothing
     crop = "x,y"           cut the picture from that point of the source first (a layer of the heroine starts there)
+    part = true            rendered only for other pictures to show (as NAME_final.png), not put in the module
     paint = 2              go over the picture with a painter's filter of that radius in pixels, so that smooth
                            gradients break into brush marks
     quality = 90           lossy WebP at that quality; lossless when left out
@@ -21,7 +22,8 @@ Sources are rendered at twice their size. They reach the shared filters as commo
 shapes as heroine/..., pictures of the game's rooms as rooms/ROOM/FILE.png and any other picture of the module as module/NAME.png
 (converted from the module), all
 copied beside them in art/.work, since the renderer reads nothing outside a source's own folder. A source may also
-show a picture rendered before it in the same table as NAME_final.png (a shop card shows the piece it sells).
+show a picture rendered before it in the same table as NAME_final.png, or cropped to what it shows as
+NAME_tight.png (a shop card shows the piece it sells).
 
 Room pictures are taken from the game's module, or with --rooms from FOLDER/GAME/pictures/rooms/ of another
 checkout whose rooms are baked but not yet in this one.
@@ -50,7 +52,7 @@ WORK = os.path.join(REPO, "art", ".work", "screens")
 GAMES = ("ashgrove", "fernhollow", "briarstone")
 SHARED = ("common", "heroine")
 DENSITY = 2
-RESERVED = {"svg", "origin", "trim", "quality", "density", "crop", "paint"}
+RESERVED = {"svg", "origin", "trim", "quality", "density", "crop", "paint", "part"}
 ROOM_REFERENCE = re.compile(r'rooms/([0-9a-z_]+)/([0-9a-z_]+)\.png')
 MODULE_REFERENCE = re.compile(r'module/([0-9A-Za-z_]+)\.png')
 PLACEHOLDER = re.compile(r"\{\{(\w+)\}\}")
@@ -133,6 +135,10 @@ def derived(values):
                       lozengeInnerLeft=width / 2 - 8, lozengeInnerRight=width / 2 + 8,
                       flourishLeft=width / 2 - 110, flourishNear=width / 2 - 70, flourishMidNear=width / 2 - 30,
                       flourishMidFar=width / 2 + 30, flourishFar=width / 2 + 70, flourishRight=width / 2 + 110)
+    if isinstance(values.get("height"), (int, float)):
+        height = values["height"]
+        result.update(plateHeight=height - 6, innerHeight=height - 16,
+                      baseline=height / 2 + values.get("size", 20) * 0.35)
     return result
 
 
@@ -183,6 +189,10 @@ def render(game, name, entry, folder):
     if entry.get("paint"):
         image = painting.paint(image, entry["paint"])
     image.save(os.path.join(folder, name + "_final.png"))
+    tight = image.getchannel("A").getbbox()
+    image.crop(tight or (0, 0, image.width, image.height)).save(os.path.join(folder, name + "_tight.png"))
+    if entry.get("part"):
+        return None
     suffix = "" if density == DENSITY else f"@{density}x"
     target = module_path(game, "pictures", "screens", f"{name}{suffix}.webp")
     os.makedirs(os.path.dirname(target), exist_ok=True)

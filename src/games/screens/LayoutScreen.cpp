@@ -28,6 +28,12 @@ LayoutScreen::LayoutScreen(ScreenSet& screens, std::string_view layout)
 {
 }
 
+void LayoutScreen::created()
+{
+    BaseScene::created();
+    setMouseEnabled(catches_);
+}
+
 Text* LayoutScreen::field(std::string_view name) const
 {
     return graphicAs<Text>(name);
@@ -97,6 +103,7 @@ runtime::Ref<runtime::DisplayObject> LayoutScreen::makeField(const AssetEntry& a
 
 void LayoutScreen::addCatcher()
 {
+    catches_ = true;
     auto cover = runtime::make<runtime::Shape>();
     cover->setName("catcher");
     // Clear but there: a tap on it is a tap on this screen, and goes no further down.

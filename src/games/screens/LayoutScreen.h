@@ -8,6 +8,9 @@
 /// - "avatar": the heroine, put on the screen at her place, above what comes before;
 /// - "catcher": a cover of the whole stage that catches every tap, so that nothing beneath the screen answers.
 ///
+/// A screen takes no tap on its own art unless its layout has a catcher: a tap there reaches whatever lies
+/// beneath, as on a window that stands over a level and lets the level be played. Its buttons always answer.
+///
 /// The clicks of its picture buttons are reported on the game's bus, where the controllers hear every click, as
 /// its `Button`s report theirs.
 
@@ -41,6 +44,7 @@ public:
     static Text::Style styleOf(const pugi::xml_node& node);
 
 protected:
+    void created() override;
     runtime::Ref<runtime::DisplayObject> unknownType(const AssetEntry& asset, bool symbolFound) override;
     void btnClick(const ButtonClick& click) override { report(click); }
     /// Reports a picture button's click on the bus; a `Button` reports its own.
@@ -56,6 +60,7 @@ private:
 
     ScreenSet& screens_;
     std::vector<TextPageFields> pages_;
+    bool catches_ = false;
 };
 
 }  // namespace games

@@ -28,6 +28,8 @@ void MessageTextScreen::created()
         centreOnStage();
     }
     if (options_.clickable) {
+        // A tap anywhere on what it shows turns its page.
+        setMouseEnabled(true);
         on(runtime::MouseEvents::CLICK, this, &MessageTextScreen::onClick);
     }
     holdClock();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/core/Game.h"
+#include "games/core/SymbolArt.h"
 #include "games/screens/Mapa.h"
 #include "games/screens/ModeStates.h"
 #include "games/screens/OffLook.h"
@@ -68,7 +69,7 @@ void ModeSelectScreen::setUpMode(std::string_view buttonName, HoType mode)
     if (locked) {
         button->setMouseEnabled(false);
         if (screens().table().lockedSolid) {
-            button->setColorTransform(runtime::ColorTransform::tint(LOCKED_COLOUR, 1));
+            button->setColorTransform(runtime::ColorTransform::tint(LOCKED_COLOUR, LOCKED_STRENGTH));
         } else {
             setOffLook(*button, true);
         }
@@ -83,7 +84,7 @@ void ModeSelectScreen::setUpMode(std::string_view buttonName, HoType mode)
         badges.push_back("ib_" + word + "_green");
     }
     for (const std::string& name : badges) {
-        if (auto badge = game().symbols().sprite(name)) {
+        if (auto badge = spriteOf(game().symbols(), name)) {
             badge->setName(name);
             badge->setMouseEnabled(false);
             badge->setPosition(button->x() + offset.x, button->y() + offset.y);

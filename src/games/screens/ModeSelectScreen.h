@@ -22,7 +22,9 @@ public:
     static constexpr std::string_view RETURN_TO_MAP = "ReturnToMap";
     /// Where a badge stands from its button's origin when the layout does not say.
     static constexpr runtime::Point BADGE_OFFSET{0, -60};
+    /// A locked mode's button is darkened most of the way to a flat grey, its name still legible.
     static constexpr std::uint32_t LOCKED_COLOUR = 0x606060;
+    static constexpr double LOCKED_STRENGTH = 0.7;
 
     /// The chooser of scene `scene` (from 0) of the free-play map. Made with `runtime::make`.
     ModeSelectScreen(ScreenSet& screens, std::size_t scene);

@@ -19,12 +19,6 @@ ShopView::ShopView(ScreenSet& screens) : LayoutScreen(screens, LAYOUT), mainItem
 void ShopView::graphicsAdded()
 {
     LayoutScreen::graphicsAdded();
-    if (mainItem_) {
-        // Drawn over the shop's own art; she wears each item as it is chosen.
-        mainItem_->setPosition(AVATAR_PLACE.x, AVATAR_PLACE.y);
-        mainItem_->setScaleX(MainItem::SCALE);
-        mainItem_->setScaleY(MainItem::SCALE);
-    }
     const ShopCatalogue* catalogue = mainItem_ ? &mainItem_->mainXml() : nullptr;
     if (!catalogue) {
         return;
@@ -60,7 +54,9 @@ void ShopView::graphicsAdded()
     balance_->setPosition(BALANCE_PLACE.x, BALANCE_PLACE.y);
     addChild(balance_);
     if (mainItem_) {
-        addChild(mainItem_->self<runtime::DisplayObject>());
+        // Drawn over the shop's own art, at the shop's place for her; she wears each item as it is chosen.
+        mainItem_->setUpMainItem(*this);
+        mainItem_->setPosition(AVATAR_PLACE.x, AVATAR_PLACE.y);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,8 +129,10 @@ class ScreensHarness {
 public:
     static constexpr double FRAME_MS = 1000.0 / 60;
 
-    /// The game with a fresh record; `saved` makes the record count as loaded from the store.
-    explicit ScreensHarness(Which which, bool saved = false) : which_(which), table_(tableOf(which))
+    /// The game with a fresh record, or with the record saved in `stores` when there is one, as the game
+    /// manager loads it at a start.
+    explicit ScreensHarness(Which which, std::optional<std::filesystem::path> storeFolder = std::nullopt)
+        : stores(storeFolder ? *storeFolder : data.path()), which_(which), table_(tableOf(which))
     {
         const auto path = packagePath() / (std::string(moduleName(which)) + ".ghm");
         auto opened = runtime::ModuleFile::open(path, [this](std::string_view line) { told.emplace_back(line); });
@@ -144,8 +147,13 @@ public:
                                 .stores = stores,
                                 .mixer = mixer,
                                 .log = [this](std::string_view line) { logged.emplace_back(line); }});
-        game->gameInfo = GameInfo(game->table().record);
-        game->wasSave = saved;
+        if (auto stored = game->save().loadData()) {
+            game->gameInfo = std::move(*stored);
+            game->wasSave = true;
+        } else {
+            game->gameInfo = GameInfo(game->table().record);
+        }
+        game->constants.SCORE_POINTS = static_cast<std::int32_t>(game->gameInfo.scoreStoryMode);
         stage->addChild(game->rootRef());
         stage->addChild(game->layersRef());
         game->bus().listen(CustomEvents::BUTTON_CLICKED, nullptr, [this](runtime::Event& event) {
@@ -176,11 +184,13 @@ public:
     }
     bool reachable(const runtime::DisplayObject& object) const { return stage->reachablePoint(object).has_value(); }
 
+    /// Moves the game's time and the sound device's together, a frame at a time, as the run loop does.
     void advance(double ms)
     {
         const double until = scheduler.nowMs() + ms;
         while (scheduler.nowMs() < until) {
             scheduler.advanceTo(std::min(until, scheduler.nowMs() + FRAME_MS));
+            stage->enterFrame(scheduler.nowMs());
             audioClock.set(scheduler.nowMs());
             mixer.update();
         }
@@ -201,7 +211,7 @@ public:
     }
 
     runtime::TempFolder data;
-    runtime::NamedStores stores{data.path()};
+    runtime::NamedStores stores;
     runtime::Scheduler scheduler;
     runtime::ManualClock audioClock;
     runtime::NullAudioDevice device{audioClock};
