@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ServiceServer.h"
-#include "host/services/CoinsAPI.h"
-#include "host/services/GameDataAPI.h"
+#include "host/services/ZKCoinsAPI.h"
+#include "host/services/ZKGameDataAPI.h"
 #include "runtime/net/LoopbackServer.h"
 
 namespace host {
@@ -71,8 +71,8 @@ struct World {
     runtime::HttpClient http{testing::quickOptions()};
     std::vector<std::string> traces;
     ServiceLog log{[this](std::string_view line) { traces.emplace_back(line); }, {}};
-    GameDataAPI gameData;
-    CoinsAPI coins;
+    ZKGameDataAPI gameData;
+    ZKCoinsAPI coins;
     int successes = 0;
     int failures = 0;
 };

@@ -1,4 +1,4 @@
-#include "host/services/CoinsAPI.h"
+#include "host/services/ZKCoinsAPI.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using testing::ServiceServer;
 
 constexpr const char* SIGN_IN = R"({"auth_hash":"tok3n-secret","username":"Wren","device_id":"acct-device-77","x":1})";
 
-class CoinsAPITest : public ::testing::Test {
+class ZKCoinsAPITest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -42,10 +42,10 @@ protected:
     runtime::HttpClient http{testing::quickOptions()};
     std::vector<std::string> traces;
     ServiceLog log{[this](std::string_view line) { traces.emplace_back(line); }, {}};
-    CoinsAPI coins{http, server.base(), log};
+    ZKCoinsAPI coins{http, server.base(), log};
 };
 
-TEST_F(CoinsAPITest, SigningInAsksForBalanceAndAppsUnderTheAccountsDevice)
+TEST_F(ZKCoinsAPITest, SigningInAsksForBalanceAndAppsUnderTheAccountsDevice)
 {
     std::vector<nlohmann::json> auths;
     coins.onAuth = [&](const nlohmann::json& reply) { auths.push_back(reply); };
@@ -70,7 +70,7 @@ TEST_F(CoinsAPITest, SigningInAsksForBalanceAndAppsUnderTheAccountsDevice)
     }
 }
 
-TEST_F(CoinsAPITest, TransfersAskForTheBalanceAgainBeforeTheCallerHears)
+TEST_F(ZKCoinsAPITest, TransfersAskForTheBalanceAgainBeforeTheCallerHears)
 {
     signIn();
     server.answer("/api/balance", 200, R"([{"currency_id":"gold","amount":8}])");
@@ -108,7 +108,7 @@ TEST_F(CoinsAPITest, TransfersAskForTheBalanceAgainBeforeTheCallerHears)
     EXPECT_EQ(coins.balance().at("7"), "12") << "a currency the reply leaves out keeps its amount";
 }
 
-TEST_F(CoinsAPITest, NothingNeedingAnAccountIsSentBeforeSignIn)
+TEST_F(ZKCoinsAPITest, NothingNeedingAnAccountIsSentBeforeSignIn)
 {
     int heard = 0;
     const auto hear = [&](const nlohmann::json&) { ++heard; };
@@ -123,7 +123,7 @@ TEST_F(CoinsAPITest, NothingNeedingAnAccountIsSentBeforeSignIn)
     EXPECT_FALSE(coins.loggedIn());
 }
 
-TEST_F(CoinsAPITest, AnInstallIsClaimedOnlyForAnAppTheAccountLacks)
+TEST_F(ZKCoinsAPITest, AnInstallIsClaimedOnlyForAnAppTheAccountLacks)
 {
     server.answer(
         "/api/grantAppInstall", 200,
@@ -142,7 +142,7 @@ TEST_F(CoinsAPITest, AnInstallIsClaimedOnlyForAnAppTheAccountLacks)
                   "/api/grantAppInstall?device=acct-device-77&auth=tok3n-secret&app_id=app.new&game_id=1"});
 }
 
-TEST_F(CoinsAPITest, AmountsAreFormattedByTheirCurrencysSchema)
+TEST_F(ZKCoinsAPITest, AmountsAreFormattedByTheirCurrencysSchema)
 {
     server.answer("/api/getCurrencySchemas", 200,
                   R"([{"currency":"gold","prefix":"G ","suffix":" coins"},{"currency":"gems","prefix":"#","suffix":""},
