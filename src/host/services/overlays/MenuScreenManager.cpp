@@ -8,22 +8,17 @@ MenuScreenManager::MenuScreenManager(const MenuContext& context, std::shared_ptr
 {
 }
 
-MenuScreenManager::~MenuScreenManager()
-{
-    context_.actions.unregisterVerb(std::string(MENU_VERB) + myName_, verb_);
-}
-
 void MenuScreenManager::created()
 {
     Sprite::created();
     setName("menu_" + myName_);
+    // The verb stays registered for the run; once the manager is gone it does nothing.
     const runtime::Weak<MenuScreenManager> self = this->self<MenuScreenManager>();
-    verb_ = context_.actions.registerVerb(std::string(MENU_VERB) + myName_,
-                                          [self](const ActionManager::Arguments& arguments) {
-                                              if (const auto manager = self.lock()) {
-                                                  manager->renderMenu(arguments.empty() ? "" : arguments.front());
-                                              }
-                                          });
+    context_.actions.registerVerb(std::string(MENU_VERB) + myName_, [self](const ActionManager::Arguments& arguments) {
+        if (const auto manager = self.lock()) {
+            manager->renderMenu(arguments.empty() ? "" : arguments.front());
+        }
+    });
 }
 
 void MenuScreenManager::renderMenu(const std::string& menuId)

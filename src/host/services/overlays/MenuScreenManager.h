@@ -16,7 +16,6 @@ public:
 
     MenuScreenManager(const MenuContext& context, std::shared_ptr<const runtime::XmlDocument> document,
                       std::string overlayName);
-    ~MenuScreenManager() override;
 
     /// Replaces the drawn menu by the first `menu` whose id is `menuId`; an empty menu when none is.
     void renderMenu(const std::string& menuId);
@@ -34,7 +33,6 @@ private:
     std::shared_ptr<const runtime::XmlDocument> gameData_;
     std::string myName_;
     runtime::Ref<MenuScreen> currentMenu_;
-    ActionManager::HandlerId verb_ = 0;
 };
 
 }  // namespace host
