@@ -90,9 +90,19 @@ protected:
         const auto* menu = overlay.menuManager() ? overlay.menuManager()->currentMenu() : nullptr;
         return menu ? menu->name() : "(none)";
     }
+    static const std::vector<runtime::Ref<MenuItem>>& items(const XMLOverlay& overlay)
+    {
+        static const std::vector<runtime::Ref<MenuItem>> none;
+        const auto* menu = overlay.menuManager() ? overlay.menuManager()->currentMenu() : nullptr;
+        if (!menu) {
+            ADD_FAILURE() << overlay.name() << " draws no menu";
+            return none;
+        }
+        return menu->items();
+    }
     static MenuItem* item(const XMLOverlay& overlay, const std::string& name)
     {
-        for (const auto& each : overlay.menuManager()->currentMenu()->items()) {
+        for (const auto& each : items(overlay)) {
             if (each->name() == name) {
                 return each.get();
             }
@@ -104,7 +114,7 @@ protected:
     static std::vector<std::string> shownTexts(const XMLOverlay& overlay)
     {
         std::vector<std::string> texts;
-        for (const auto& each : overlay.menuManager()->currentMenu()->items()) {
+        for (const auto& each : items(overlay)) {
             const auto* field = each->drawable() ? each->drawable()->textField() : nullptr;
             if (field && field->visible()) {
                 texts.push_back(field->text());
@@ -173,6 +183,7 @@ TEST_F(OverlayManagerTest, TheEntrysAlignmentAndTheOrientationPlaceTheMenu)
     auto& portrait = registered("notifyDynamic");
     auto& centred = registered("notifyDynamic,bottom,center");
     reader.completeAll();
+    ASSERT_TRUE(portrait.assetsLoaded() && centred.assetsLoaded());
     EXPECT_DOUBLE_EQ(portrait.menuManager()->x(), 150);
     EXPECT_DOUBLE_EQ(centred.menuManager()->x(), 75);
     EXPECT_DOUBLE_EQ(centred.menuManager()->y(), 1024 - 135);
