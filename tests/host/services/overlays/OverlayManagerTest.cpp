@@ -210,7 +210,9 @@ TEST_F(OverlayManagerTest, TheToggleReplacesItsOwnMenuAndRemembersTheChoice)
     EXPECT_EQ(menuOf(notify), "102");
     tap(item(notify, "toggle"));
     EXPECT_EQ(store->values["notifyGlimmerhall"], "true");
-    EXPECT_EQ(shownTexts(notify)[1], "Yes!");
+    EXPECT_EQ(shownTexts(notify),
+              (std::vector<std::string>{"Receive notifications when we\nrelease new Glimmerhall games?", "Yes!",
+                                        "Tap to toggle"}));
 }
 
 TEST_F(OverlayManagerTest, WithoutAStoreEveryChoiceReadsAsAbsentAndIsNotKept)
@@ -277,7 +279,7 @@ TEST_F(OverlayManagerTest, TestOverlaysShowTheirTextAndEndTheVideo)
     auto& video = registered("rewardedVideoTesting");
     reader.completeAll();
     at("message");
-    EXPECT_EQ(shownTexts(message).front(), "An advert would show here: level_end");
+    EXPECT_EQ(shownTexts(message), (std::vector<std::string>{"An advert would show here: level_end", "OK"}));
     EXPECT_DOUBLE_EQ(message.menuManager()->x(), (1024 - 560) / 2.0);
 
     // It stays through other locations until its button closes it.
