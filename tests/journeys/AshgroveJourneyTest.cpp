@@ -12,6 +12,8 @@ constexpr double ROOM_END = 6;
 constexpr int MOST_MOVES = 400;
 constexpr int STORY_STEPS = 50;
 constexpr int SKIPPED_PUZZLE_SECONDS = 10;
+/// The app is restarted after this step, the one before the second puzzle, whose points buy a bodice.
+constexpr int BEFORE_RESTART = 12;
 constexpr const char* ADVERT_REQUEST = "Calling show advertisment";
 
 /// From the picker into Ashgrove's menu, once its splash has gone.
@@ -148,30 +150,41 @@ TEST(AshgroveJourney, TheStoryFromItsFirstStepToItsClosingDialogAcrossARestart)
     bot.tap("StoryMode");
     ASSERT_FALSE(bot.shows("NewGame")) << "the story asks no question";
     playStep(bot, 1);
-    bot.tap("onLevelMenu");
-    playStep(bot, 2);
+    const auto firstLook = heroineLook(bot);
+    EXPECT_FALSE(firstLook.empty()) << "the heroine stands beside the summary";
+    for (int step = 2; step <= BEFORE_RESTART; ++step) {
+        bot.tap("onLevelMenu");
+        playStep(bot, step);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
+    bot.tap("onShop");
+    const auto bought =
+        bot.findWhere([](const Node& node) { return node.className == "ShopItem" && !node.name.ends_with(" 1"); });
+    ASSERT_TRUE(bought) << "the story's points buy a second bodice";
+    bot.tap(*bought);
+    bot.wait(1);
+    bot.tap("onShopBack");
     const std::string total = settledTotal(bot);
     const auto look = heroineLook(bot);
     ASSERT_NE(total, "");
-    EXPECT_NE(total, "0");
-    EXPECT_FALSE(look.empty()) << "the heroine stands beside the summary";
+    EXPECT_NE(look, firstLook) << "the heroine wears what was bought";
     bot.tap("onLevelMenu");
 
     bot.restart();
     openAshgrove(bot);
     bot.tap("0");
     bot.tap("StoryMode");
-    EXPECT_FALSE(stepButton(bot, 4)) << "only the steps played and the next are open";
-    playStep(bot, 3);
+    EXPECT_FALSE(stepButton(bot, BEFORE_RESTART + 2)) << "only the steps played and the next are open";
+    playStep(bot, BEFORE_RESTART + 1);
     // A skipped puzzle earns only the few seconds it leaves on its clock.
     const int kept = std::stoi(total);
     const int after = std::stoi(settledTotal(bot));
-    EXPECT_GE(after, kept) << "the story score is kept over the restart";
+    EXPECT_GE(after, kept) << "the story score, less what was spent, is kept over the restart";
     EXPECT_LE(after, kept + SKIPPED_PUZZLE_SECONDS);
-    EXPECT_EQ(heroineLook(bot), look);
+    EXPECT_EQ(heroineLook(bot), look) << "and so is the heroine's look";
     bot.tap("onLevelMenu");
 
-    for (int step = 4; step <= STORY_STEPS; ++step) {
+    for (int step = BEFORE_RESTART + 2; step <= STORY_STEPS; ++step) {
         playStep(bot, step);
         if (::testing::Test::HasFatalFailure()) {
             return;
