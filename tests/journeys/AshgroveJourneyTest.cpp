@@ -171,6 +171,7 @@ TEST(AshgroveJourney, TheStoryFromItsFirstStepToItsClosingDialogAcrossARestart)
     bot.tap("onLevelMenu");
 
     bot.restart();
+    const Json before = bot.alive();
     openAshgrove(bot);
     bot.tap("0");
     bot.tap("StoryMode");
@@ -200,6 +201,9 @@ TEST(AshgroveJourney, TheStoryFromItsFirstStepToItsClosingDialogAcrossARestart)
         bot.wait(PlayerBot::LOOK_EVERY);
     }
     EXPECT_TRUE(bot.waitFor("0", 3)) << "the menu follows the story's end";
+    bot.tap("4");
+    ASSERT_TRUE(bot.waitFor("btn_loadgame_ashgrove", 3));
+    EXPECT_EQ(bot.alive(), before) << "nothing of the story outlives the game";
 
     const auto states = bot.states(from);
     EXPECT_EQ(std::count(states.begin(), states.end(), "playing"), STORY_STEPS);
@@ -229,12 +233,18 @@ TEST(AshgroveJourney, EndlessMatchThreeLevelsAreWonByRunsAndTheNextLevelIsKeptOv
         bot.tap("onPlay");
     }
     bot.restart();
+    const Json before = bot.alive();
     openAshgrove(bot);
     bot.tap("0");
     bot.tap("MatchThreeMode");
     bot.tap("Continue");
     ASSERT_TRUE(bot.waitFor("grid", 3));
     EXPECT_EQ(bot.textOf("counter_red"), "0/15") << "the third level follows the two won";
+    bot.tap("onPause");
+    bot.tap("onMenu");
+    bot.tap("4");
+    ASSERT_TRUE(bot.waitFor("btn_loadgame_ashgrove", 3));
+    EXPECT_EQ(bot.alive(), before) << "a level left from its pause screen leaves nothing running";
 
     const auto states = bot.states(from);
     EXPECT_EQ(std::count(states.begin(), states.end(), "level_end"), 2);
