@@ -14,9 +14,6 @@ namespace runtime {
 
 namespace {
 
-/// Drawing reaches about a pixel past exact bounds (smoothing, rounding of rasters), so damage is widened by this.
-constexpr int DAMAGE_PADDING = 2;
-
 void eachNode(const DisplayObject& top, const std::function<void(const DisplayObject&)>& visit)
 {
     visit(top);
@@ -151,8 +148,7 @@ bool Stage::renderFrame(Compositor& compositor)
             return false;
         }
         area = PixelRect::covering(place.stageToWindow().apply(damage));
-        area = {area.x - DAMAGE_PADDING, area.y - DAMAGE_PADDING, area.width + 2 * DAMAGE_PADDING,
-                area.height + 2 * DAMAGE_PADDING};
+        area = area.grown(kDrawingFringe);
         area = area.intersected(place.viewport);
     }
     if (area.empty()) {
