@@ -14,6 +14,11 @@ constexpr const char* OFFSCREEN = "offscreen";
 constexpr const char* HEADLESS_DEVICE = "headless";
 constexpr const char* PACKAGE_NAME = "glimmerhall";
 
+runtime::ResizeInput sizeOf(const runtime::Window& window)
+{
+    return {window.width(), window.height(), window.pixelWidth(), window.pixelHeight()};
+}
+
 }  // namespace
 
 std::unique_ptr<HeadlessMachine> HeadlessMachine::open(HeadlessOptions options, std::string& error)
@@ -39,6 +44,7 @@ std::unique_ptr<HeadlessMachine> HeadlessMachine::open(HeadlessOptions options, 
     if (!machine->main_) {
         return nullptr;
     }
+    machine->shownSize_ = sizeOf(*machine->main_);
     return machine;
 }
 
@@ -69,6 +75,13 @@ std::unique_ptr<runtime::Window> HeadlessMachine::openWindow(const std::string& 
 
 std::vector<runtime::WindowInput> HeadlessMachine::takeInput()
 {
+    // An offscreen window changes size only when the app asks, and says nothing of it; the machine does.
+    const runtime::ResizeInput size = sizeOf(*main_);
+    if (size.width != shownSize_.width || size.height != shownSize_.height ||
+        size.pixelWidth != shownSize_.pixelWidth || size.pixelHeight != shownSize_.pixelHeight) {
+        input_.push_back({main_->id(), size});
+        shownSize_ = size;
+    }
     std::vector<runtime::WindowInput> taken(input_.begin(), input_.end());
     input_.clear();
     return taken;

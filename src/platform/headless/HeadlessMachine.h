@@ -67,6 +67,8 @@ private:
     std::unique_ptr<runtime::ExtensionSet> extensions_;
     std::unique_ptr<desktop::GlWindow> main_;
     std::deque<runtime::WindowInput> input_;
+    /// The main window's size as last reported, so that a resize the app asked for arrives as input.
+    runtime::ResizeInput shownSize_;
     std::vector<runtime::OutputEvent> output_;
 };
 

@@ -130,6 +130,20 @@ void Stage::enterFrame(double nowMs)
     }
 }
 
+void Stage::setOrientation(Orientation orientation)
+{
+    orientation_ = orientation;
+    window_.setOrientation(orientation);
+}
+
+Orientation Stage::orientation() const
+{
+    if (orientation_) {
+        return *orientation_;
+    }
+    return authored_.width > authored_.height ? Orientation::Landscape : Orientation::Portrait;
+}
+
 bool Stage::renderFrame(Compositor& compositor)
 {
     const StageLayout place = layout();

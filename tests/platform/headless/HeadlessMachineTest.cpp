@@ -40,6 +40,23 @@ TEST(HeadlessMachine, ScriptedInputComesOutInOrder)
     EXPECT_TRUE(machine->takeInput().empty());
 }
 
+TEST(HeadlessMachine, AResizeTheAppAsksForArrivesOnceAsInput)
+{
+    const auto machine = openMachine();
+    ASSERT_TRUE(machine);
+    machine->pushInput(runtime::KeyInput{runtime::Key::Back, true});
+    machine->mainWindow().resize(80, 50);
+    EXPECT_EQ(machine->mainWindow().width(), 80);
+    const auto input = machine->takeInput();
+    ASSERT_EQ(input.size(), 2u);
+    EXPECT_TRUE(std::holds_alternative<runtime::KeyInput>(input[0].event));
+    const auto* resized = std::get_if<runtime::ResizeInput>(&input[1].event);
+    ASSERT_TRUE(resized);
+    EXPECT_EQ(resized->width, 80);
+    EXPECT_EQ(resized->pixelHeight, 50);
+    EXPECT_TRUE(machine->takeInput().empty());
+}
+
 TEST(HeadlessMachine, RecordsWhatLeavesTheApp)
 {
     const auto machine = openMachine();

@@ -36,7 +36,7 @@ public:
     bool fullScreen() const override { return false; }
     void setCursor(Cursor) override {}
     void setKeepAwake(bool) override {}
-    void setOrientation(bool) override {}
+    void setOrientation(Orientation) override {}
 };
 
 /// A small web site on 127.0.0.1, and a view of 200 by 100 units on it.
