@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/desktop/MachineExtensions.h"
+#include "platform/desktop/PictureSaving.h"
 
 namespace platform::headless {
 
@@ -13,6 +14,7 @@ namespace {
 constexpr const char* OFFSCREEN = "offscreen";
 constexpr const char* HEADLESS_DEVICE = "headless";
 constexpr const char* PACKAGE_NAME = "glimmerhall";
+constexpr const char* DOCUMENTS = "documents";
 
 runtime::ResizeInput sizeOf(const runtime::Window& window)
 {
@@ -71,6 +73,15 @@ std::unique_ptr<runtime::Window> HeadlessMachine::openWindow(const std::string& 
     auto window = desktop::GlWindow::open({title, width, height, false, true, false}, options_.compositor, error);
     main_->makeCurrent();
     return window;
+}
+
+std::optional<std::filesystem::path> HeadlessMachine::savePicture(const std::string& fileName,
+                                                                  std::span<const std::uint8_t> encoded)
+{
+    auto saved = desktop::savePictureInto(options_.paths.data / DOCUMENTS, fileName, encoded);
+    report(
+        {runtime::OutputKinds::PICTURE, {{"name", fileName}, {"bytes", encoded.size()}, {"saved", saved.has_value()}}});
+    return saved;
 }
 
 std::vector<runtime::WindowInput> HeadlessMachine::takeInput()

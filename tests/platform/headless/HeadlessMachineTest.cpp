@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/headless/ClearingCompositor.h"
 #include "platform/headless/HeadlessMachine.h"
@@ -55,6 +58,36 @@ TEST(HeadlessMachine, AResizeTheAppAsksForArrivesOnceAsInput)
     EXPECT_EQ(resized->width, 80);
     EXPECT_EQ(resized->pixelHeight, 50);
     EXPECT_TRUE(machine->takeInput().empty());
+}
+
+TEST(HeadlessMachine, NetworkInterfacesAndSavedPicturesAreTheSameInEveryRun)
+{
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("glimmer-headless-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    HeadlessOptions options;
+    options.width = 64;
+    options.height = 40;
+    options.paths.data = data;
+    options.compositor = ClearingCompositor::factory();
+    std::string error;
+    const auto machine = HeadlessMachine::open(std::move(options), error);
+    ASSERT_TRUE(machine) << error;
+
+    const auto interfaces = machine->networkInterfaces();
+    ASSERT_EQ(interfaces.size(), 1u);
+    EXPECT_EQ(interfaces[0].hardwareAddress, "02:00:00:00:00:01");
+
+    const std::vector<std::uint8_t> bytes = {1, 2, 3};
+    const auto saved = machine->savePicture("shot.jpg", bytes);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, data / "documents" / "shot.jpg");
+    EXPECT_FALSE(machine->savePicture("../shot.jpg", bytes));
+    const auto output = machine->takeOutput();
+    ASSERT_EQ(output.size(), 2u);
+    EXPECT_EQ(output[0].toJson().dump(), R"({"kind":"picture","name":"shot.jpg","bytes":3,"saved":true})");
+    EXPECT_EQ(output[1].toJson().dump(), R"({"kind":"picture","name":"../shot.jpg","bytes":3,"saved":false})");
+    std::filesystem::remove_all(data);
 }
 
 TEST(HeadlessMachine, RecordsWhatLeavesTheApp)
