@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -60,7 +61,9 @@ class PromotionServer {
 public:
     static constexpr const char* APP_ID = "com.example.self";
 
-    PromotionServer()
+    /// With `packageRoot`, the promotion reads that package (the app's own) instead of a fresh one.
+    explicit PromotionServer(std::optional<std::filesystem::path> packageRoot = std::nullopt)
+        : packageRoot_(packageRoot ? *packageRoot : package_.path())
     {
         server_.Get(R"(/AdVerro/(.*))", [this](const httplib::Request& request, httplib::Response& reply) {
             const std::string path = request.matches[1];
@@ -81,7 +84,9 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         putShared([this](const std::string& path, const std::string& bytes) { serve(path, bytes); });
-        putShared([this](const std::string& path, const std::string& bytes) { pack(path, bytes); });
+        if (!packageRoot) {
+            putShared([this](const std::string& path, const std::string& bytes) { pack(path, bytes); });
+        }
     }
 
     ~PromotionServer()
@@ -124,7 +129,7 @@ public:
     }
 
     /// The promotion, made as a game makes it. Probed, it is online while the probe says so.
-    runtime::Ref<AdVerro> make(Connection connection)
+    runtime::Ref<AdVerro> make(Connection connection, std::string appId = APP_ID)
     {
         runtime::Ref<runtime::Connectivity> monitor;
         if (connection == Connection::PROBED) {
@@ -142,7 +147,7 @@ public:
                               .package = package,
                               .connectivity = monitor,
                               .serverUrl = base(),
-                              .appId = APP_ID,
+                              .appId = std::move(appId),
                               .browser = &browser,
                               .log = [this](std::string_view line) { logged.emplace_back(line); }});
         return adVerro;
@@ -195,9 +200,10 @@ private:
     }
 
     runtime::TempFolder package_;
+    std::filesystem::path packageRoot_;
 
 public:
-    runtime::FileFolder package{package_.path()};
+    runtime::FileFolder package{packageRoot_};
 
 private:
     httplib::Server server_;
@@ -210,7 +216,7 @@ private:
     std::unique_ptr<runtime::Network> network_ = std::make_unique<runtime::Network>();
     runtime::FileReader files;
     std::unique_ptr<runtime::ImageQueue> images_ =
-        std::make_unique<runtime::ImageQueue>(network_->http(), files, runtime::PackagedFiles(package_.path()), 4);
+        std::make_unique<runtime::ImageQueue>(network_->http(), files, runtime::PackagedFiles(packageRoot_), 4);
 };
 
 }  // namespace games::testing
