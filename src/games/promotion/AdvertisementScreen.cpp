@@ -5,6 +5,7 @@
 #include "games/promotion/AdVerroConstants.h"
 #include "games/promotion/AdVerroSlotsContainerX2.h"
 #include "runtime/input/MouseEvent.h"
+#include "runtime/modules/XmlDocument.h"
 
 namespace games {
 namespace {
@@ -16,8 +17,22 @@ constexpr std::string_view MENU_CONTROLLER = "GuiController";
 AdvertisementScreen::AdvertisementScreen(ScreenSet& screens, AdVerro& adVerro, bool returnToMenu, bool timer,
                                          bool clickable)
     : MessageTextScreen(screens, LAYOUT, PopupOptions{.timer = timer, .clickable = clickable}), adVerro_(adVerro),
-      returnToMenu_(returnToMenu)
+      returnToMenu_(returnToMenu), platform_(AdVerroConstants::SORVANI_GOOGLE)
 {
+}
+
+runtime::Ref<runtime::DisplayObject> AdvertisementScreen::unknownType(const AssetEntry& asset, bool symbolFound)
+{
+    if (asset.type != STRIP_ASSET) {
+        return MessageTextScreen::unknownType(asset, symbolFound);
+    }
+    // Only where it goes: the strip itself comes with the configuration.
+    stripAt_ = {asset.pX, asset.pY};
+    stripScale_ = asset.sX > 0 ? asset.sX : STRIP_SCALE;
+    if (const std::string platform = runtime::xmlText(asset.node, "platform"); !platform.empty()) {
+        platform_ = platform;
+    }
+    return nullptr;
 }
 
 AdvertisementScreen::~AdvertisementScreen() = default;
@@ -40,8 +55,8 @@ void AdvertisementScreen::onConfigurationReady()
         return;
     }
     waitingForConfiguration_ = false;
-    const auto shown = adVerro_.getAds(AdVerroConstants::SORVANI_GOOGLE);
-    const auto all = adVerro_.getAds(AdVerroConstants::SORVANI_GOOGLE, false);
+    const auto shown = adVerro_.getAds(platform_);
+    const auto all = adVerro_.getAds(platform_, false);
     if (!shown || !all) {
         return;
     }
@@ -55,8 +70,8 @@ void AdvertisementScreen::onConfigurationReady()
     }
     strip_ = runtime::make<AdVerroSlotsContainerX2>(PromotionView{adVerro_, game().tweens(), game().fonts()}, *shown,
                                                     std::move(handlers));
-    strip_->setPosition(STRIP_AT.x, STRIP_AT.y);
-    strip_->setScale(STRIP_SCALE);
+    strip_->setPosition(stripAt_.x, stripAt_.y);
+    strip_->setScale(stripScale_);
     // Taps on the strip (its arrows, its slots, the places between them) are the strip's, never the pop-up's.
     strip_->listen(runtime::MouseEvents::CLICK, this, [](runtime::Event& event) { event.stopPropagation(); });
     addChild(strip_);
