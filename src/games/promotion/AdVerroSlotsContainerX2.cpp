@@ -19,6 +19,7 @@ constexpr double PITCH = AdVerroSlot::SLOT_WIDTH;
 constexpr double VIEW_GAP = 20;
 /// Parts of a slot smaller than this count as none, so that rounding never asks for an extra move.
 constexpr double EPSILON = 1e-6;
+constexpr double CLIP_MARGIN = 1;
 
 }  // namespace
 
@@ -78,7 +79,8 @@ void AdVerroSlotsContainerX2::build()
     content_->addChild(container_);
     auto clip = runtime::make<runtime::Sprite>();
     clip->graphics().beginFill(0xffffff);
-    clip->graphics().drawRect(0, 0, VIEW_WIDTH, CONTAINER_HEIGHT);
+    // A hair narrower than two pitches, so that the next slot's first column never shows at the clip's edge.
+    clip->graphics().drawRect(0, 0, VIEW_WIDTH - CLIP_MARGIN, CONTAINER_HEIGHT);
     clip->graphics().endFill();
     content_->addChild(clip);
     content_->setMask(clip);

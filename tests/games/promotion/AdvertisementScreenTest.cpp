@@ -84,12 +84,18 @@ TEST_F(AdvertisementScreenTest, ThePackagedStripShowsGreyPlaysAndOnlyTapsOutside
 TEST_F(AdvertisementScreenTest, FromTheServerPlayOpensEachShownGamesPageThroughTheHost)
 {
     PromotionServer world;
+    auto pictured = [](const char* title, const char* picture, const std::string& url, int active = 0) {
+        auto made = entry(title, url, active);
+        made["gameGraphicName"] = picture;
+        return made;
+    };
     const nlohmann::json value = configuration(
-        "SorvaniGoogle", {entry("Fernhollow", "com.glimmerhall.fernhollow"), entry("Hidden", "com.example.hidden", 1),
-                          entry("Briarstone", "market://details?id=com.glimmerhall.briarstone"),
-                          entry("Web", "https://games.glimmerhall.example/web")});
+        "SorvaniGoogle", {pictured("Fernhollow", "fernhollow.png", "com.glimmerhall.fernhollow"),
+                          pictured("Hidden", "ashgrove.png", "com.example.hidden", 1),
+                          pictured("Briarstone", "briarstone.png", "market://details?id=com.glimmerhall.briarstone"),
+                          pictured("Ashgrove", "ashgrove.png", "https://games.glimmerhall.example/web")});
     world.serve("AdVerroConfiguration.json", value.dump());
-    world.picturesOf("SorvaniGoogle", value);
+    world.servePackaged(packagePath(), value);
     world.make(Connection::ONLINE);
 
     auto screen = open(world);

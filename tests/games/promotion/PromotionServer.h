@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -119,6 +120,24 @@ public:
                 const std::string path = platform + "/" + ad["gameGraphicName"].get<std::string>();
                 serve(path, pngBytes(328, 328));
                 pack(path, pngBytes(328, 328, {40, 40, 200, 255}));
+            }
+        }
+    }
+    /// Serves the package's own promotion pictures of `config` (and its shared ones) from the server.
+    void servePackaged(const std::filesystem::path& packageRoot, const nlohmann::json& config)
+    {
+        auto read = [](const std::filesystem::path& file) {
+            std::ifstream in(file, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        for (const char* shared : {"arrow_left.png", "arrow_right.png", "play_now_button.png"}) {
+            serve(std::string("Resources/") + shared, read(packageRoot / "adVerro/Resources" / shared));
+        }
+        for (const auto& group : config["adVerro"]) {
+            const std::string platform = group["platform"];
+            for (const auto& ad : group["ads"]) {
+                const std::string name = ad["gameGraphicName"];
+                serve(platform + "/" + name, read(packageRoot / "adVerro" / platform / name));
             }
         }
     }
