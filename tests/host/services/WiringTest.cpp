@@ -133,9 +133,12 @@ TEST_F(WiringTest, StartUpThePickerAndTheCallTableReachEveryService)
     hub().showMoreGames();
     namespace E = bridge::Entries;
     call(E::COINS_INIT, {"com.glimmerhall.ashgrove", 3});
+    // Everything read below has arrived; replies come in any order, so each is waited for.
     ASSERT_TRUE(runUntil([&] {
         return requested("/v/2/amazon/com.glimmerhall.hall/") && requested("/api/getInstalledApps") &&
-               requested("/api/grantAppInstall") && server.seen("/").size() >= 2;
+               requested("/api/grantAppInstall") && requested("/api/balance") && requested("/api/logInstall") &&
+               requested("/daily_level/ghl/day.xml") && server.seen("/api/logStat").size() >= 3 &&
+               server.seen("/").size() >= 2;
     }));
     int replies = 0;
     const bridge::Callable hearReply = [&replies](const bridge::Args&) {
