@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "FernhollowGame.h"
+#include "games/core/CustomEvents.h"
+#include "games/core/Game.h"
+#include "games/minigames/MatchScene.h"
+#include "games/minigames/TimeProgressBar.h"
+#include "games/screens/BaseCutScene.h"
+
+namespace games::fernhollow {
+namespace {
+
+using testing::FernhollowGame;
+using States = std::vector<std::string>;
+
+/// A record made in one load and left in its stores, for the next load to continue.
+class Continued : public ::testing::Test {
+protected:
+    /// Saves `change` of a fresh record, then loads the game again on the same stores.
+    void restartWith(const std::function<void(GameInfo&)>& change)
+    {
+        change(first.game().gameInfo);
+        ASSERT_TRUE(first.game().save().saveData(first.game().gameInfo));
+        second.emplace(first.dataFolder());
+        second->takeStates();
+    }
+
+    FernhollowGame& game() { return *second; }
+
+    /// The scene that a scene-owned end or time-up comes from: the topmost object of that name.
+    void post(const std::string& scene, std::string_view word)
+    {
+        runtime::DisplayObject* shown = game().shown(scene);
+        ASSERT_TRUE(shown) << game().shownNames();
+        postObject(*shown, word, *shown);
+        game().advance(100);
+    }
+
+    FernhollowGame first;
+    std::optional<FernhollowGame> second;
+};
+
+TEST(FernhollowStory, AFirstStoryAsksNothingAndOpensWithTheOpeningDialog)
+{
+    FernhollowGame fern;
+    EXPECT_EQ(fern.takeStates(), (States{"main_menu"}));
+    ASSERT_TRUE(fern.tap("0"));
+    ASSERT_TRUE(fern.tap("StoryMode")) << fern.shownNames();
+    EXPECT_FALSE(fern.reachable("Continue"));
+    auto* cut = dynamic_cast<BaseCutScene*>(fern.shown("BaseCutScene"));
+    ASSERT_TRUE(cut && fern.reachable("onCutSceneClick")) << fern.shownNames();
+    EXPECT_EQ(cut->currentDialog(), 0);
+    EXPECT_FALSE(cut->shownLine().empty());
+    EXPECT_TRUE(fern.takeStates().empty());
+    // The first step is reached only at the dialog's end.
+    int lines = 0;
+    ASSERT_TRUE(fern.tapThroughDialog([&] { return ++lines && !fern.states.empty(); }));
+    EXPECT_GT(lines, 2);
+    EXPECT_EQ(fern.states.front(), "playing");
+}
+
+TEST_F(Continued, AStoryStepEndIsSavedAndItsSummaryLeadsThroughItsDialog)
+{
+    restartWith([](GameInfo& record) {
+        record.currentSceneNum = 1;
+        record.scoreStoryMode = 120;
+    });
+    ASSERT_TRUE(game().tap("0"));
+    ASSERT_TRUE(game().tap("StoryMode"));
+    ASSERT_TRUE(game().tap("Continue")) << game().shownNames();
+    auto* board = dynamic_cast<MatchScene*>(game().shown("StoryModeScene"));
+    ASSERT_TRUE(board) << game().shownNames();
+    EXPECT_EQ(board->goals().rows().size(), 4U);
+    EXPECT_EQ(board->time()->fullTime(), 140);
+    EXPECT_EQ(game().takeStates(), (States{"playing"}));
+
+    post("StoryModeScene", CustomEvents::SCENE_FINISHED);
+    EXPECT_EQ(game().takeStates(), (States{"level_end"}));
+    EXPECT_EQ(game().adverts, 1);
+    const auto saved = game().game().save().loadData();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->currentSceneNum, 2U);
+    EXPECT_GE(saved->scoreStoryMode, 120U);
+
+    // A replay plays the same step again; its end keeps the record at the next step.
+    ASSERT_TRUE(game().tap("play_again_score_btn")) << game().shownNames();
+    ASSERT_TRUE(game().shown("StoryModeScene"));
+    post("StoryModeScene", CustomEvents::SCENE_FINISHED);
+    EXPECT_EQ(game().game().gameInfo.currentSceneNum, 2U);
+
+    // Step 1 is followed by the second dialog.
+    ASSERT_TRUE(game().tap("skip_score_btn"));
+    auto* cut = dynamic_cast<BaseCutScene*>(game().shown("BaseCutScene"));
+    ASSERT_TRUE(cut) << game().shownNames();
+    EXPECT_EQ(cut->currentDialog(), 1);
+    EXPECT_FALSE(game().shown("StoryModeScene"));
+    EXPECT_EQ(game().takeStates(), (States{"playing", "level_end"}));
+}
+
+TEST_F(Continued, ATimeUpAsksForAnAdvertAndOffersTheSameStepAgain)
+{
+    restartWith([](GameInfo& record) { record.currentSceneNum = 6; });
+    ASSERT_TRUE(game().tap("0"));
+    ASSERT_TRUE(game().tap("StoryMode"));
+    ASSERT_TRUE(game().tap("Continue"));
+    ASSERT_TRUE(game().shown("StoryModeScene")) << game().shownNames();
+    post("StoryModeScene", CustomEvents::TIME_END);
+    EXPECT_EQ(game().adverts, 1);
+    ASSERT_TRUE(game().tap("PlayAgain")) << game().shownNames();
+    auto* board = dynamic_cast<MatchScene*>(game().shown("StoryModeScene"));
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->time()->fullTime(), 150);
+    EXPECT_EQ(game().takeStates(), (States{"playing", "playing"}));
+    EXPECT_EQ(game().game().gameInfo.currentSceneNum, 6U);
+
+    post("StoryModeScene", CustomEvents::TIME_END);
+    ASSERT_TRUE(game().tap("TimeUpReturnToMenu"));
+    EXPECT_EQ(game().takeStates(), (States{"main_menu"}));
+    EXPECT_EQ(game().adverts, 2);
+}
+
+TEST_F(Continued, TheClosingDialogEndsTheStoryAndTheNextStoryBeginsAgainWithItsPoints)
+{
+    restartWith([](GameInfo& record) {
+        record.currentSceneNum = 28;
+        record.scoreStoryMode = 900;
+    });
+    ASSERT_TRUE(game().tap("0"));
+    ASSERT_TRUE(game().tap("StoryMode"));
+    ASSERT_TRUE(game().tap("Continue"));
+    ASSERT_TRUE(game().shown("LastScene")) << game().shownNames();
+    ASSERT_TRUE(game().tapThroughDialog("skip_score_btn"));
+    EXPECT_EQ(game().takeStates(), (States{"playing", "level_end"}));
+    EXPECT_EQ(game().game().save().loadData()->currentSceneNum, 29U);
+
+    ASSERT_TRUE(game().tap("skip_score_btn"));
+    EXPECT_EQ(game().takeStates(), (States{"game_end", "main_menu"}));
+    ASSERT_TRUE(game().tap("0"));
+    ASSERT_TRUE(game().tap("StoryMode"));
+    ASSERT_TRUE(game().reachable("Continue"));
+}
+
+TEST_F(Continued, EndlessLevelsGrowAndAWinIsKept)
+{
+    restartWith([](GameInfo& record) { record.matchThreeCount = 3; });
+    ASSERT_TRUE(game().tap("0"));
+    ASSERT_TRUE(game().tap("MatchThreeMode"));
+    ASSERT_TRUE(game().tap("Continue")) << game().shownNames();
+    auto* board = dynamic_cast<MatchScene*>(game().shown("MatchModeScene"));
+    ASSERT_TRUE(board) << game().shownNames();
+    EXPECT_EQ(board->goals().rows().front().target, 20);
+    EXPECT_EQ(board->time()->fullTime(), 85);
+
+    post("MatchModeScene", CustomEvents::SCENE_FINISHED);
+    EXPECT_EQ(game().game().save().loadData()->matchThreeCount, 4U);
+    EXPECT_EQ(game().adverts, 1);
+    ASSERT_TRUE(game().tap("onPlay")) << game().shownNames();
+    board = dynamic_cast<MatchScene*>(game().shown("MatchModeScene"));
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->goals().rows().front().target, 25);
+    EXPECT_EQ(game().takeStates(), (States{"playing", "level_end", "playing"}));
+
+    // The board's own menu button leads back to the menu.
+    ASSERT_TRUE(game().tap("onMenu")) << game().shownNames();
+    EXPECT_EQ(game().takeStates(), (States{"main_menu"}));
+}
+
+TEST_F(Continued, ANewEndlessGameStartsAtTheFirstLevelAndKeepsItAtOnce)
+{
+    restartWith([](GameInfo& record) { record.matchThreeCount = 7; });
+    ASSERT_TRUE(game().tap("0"));
+    ASSERT_TRUE(game().tap("MatchThreeMode"));
+    ASSERT_TRUE(game().tap("NewGame"));
+    auto* board = dynamic_cast<MatchScene*>(game().shown("MatchModeScene"));
+    ASSERT_TRUE(board) << game().shownNames();
+    EXPECT_EQ(board->goals().rows().size(), 5U);
+    EXPECT_EQ(board->goals().rows().front().target, 5);
+    EXPECT_EQ(board->time()->fullTime(), 60);
+    EXPECT_EQ(game().game().save().loadData()->matchThreeCount, 0U);
+}
+
+}  // namespace
+}  // namespace games::fernhollow
