@@ -179,5 +179,64 @@ TEST_F(Continued, ANewEndlessGameStartsAtTheFirstLevelAndKeepsItAtOnce)
     EXPECT_EQ(game().game().save().loadData()->matchThreeCount, 0U);
 }
 
+TEST(FernhollowArcade, AFreshRunAsksTheDifficultyWithExpertClosedAndOpensTheMap)
+{
+    FernhollowGame fern;
+    fern.takeStates();
+    ASSERT_TRUE(fern.tap("0"));
+    ASSERT_TRUE(fern.tap("ArcadeMode"));
+    EXPECT_FALSE(fern.reachable("Continue"));
+    ASSERT_TRUE(fern.reachable("Casual")) << fern.shownNames();
+    EXPECT_FALSE(fern.tap("Expert"));
+    ASSERT_TRUE(fern.tap("Normal"));
+    EXPECT_EQ(fern.takeStates(), (States{"level_select"}));
+    EXPECT_EQ(fern.game().constants.GAME_TIME, 60);
+    const auto saved = fern.game().save().loadData();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->difficultLevel, DifficultLevel::NORMAL);
+    EXPECT_TRUE(saved->sceneInfo[0].isEnable);
+    EXPECT_FALSE(saved->sceneInfo[1].isEnable);
+
+    // Only the open scene is on the map; it opens the chooser of its four variants.
+    EXPECT_FALSE(fern.reachable("ho2"));
+    ASSERT_TRUE(fern.tap("ho1"));
+    ASSERT_TRUE(fern.reachable("ByAnagram")) << fern.shownNames();
+    ASSERT_TRUE(fern.tap("ReturnToMap"));
+    EXPECT_FALSE(fern.reachable("ByAnagram"));
+    ASSERT_TRUE(fern.tap("menu"));
+    EXPECT_EQ(fern.takeStates(), (States{"main_menu"}));
+}
+
+TEST_F(Continued, AnyVariantOfTheFirstSceneDoneIsARunToContinueWithLongerTimes)
+{
+    restartWith([](GameInfo& record) {
+        record.difficultLevel = DifficultLevel::EXPERT;
+        record.isFinishedCasualNormal = true;
+        record.currentSceneNum = 9;
+        record.sceneInfo[0].isEnable = true;
+        record.sceneInfo[0].hoType[3] = 1;
+        record.sceneInfo[0].score[3] = 640;
+    });
+    ASSERT_TRUE(game().tap("0"));
+    ASSERT_TRUE(game().tap("ArcadeMode"));
+    ASSERT_TRUE(game().tap("Continue")) << game().shownNames();
+    EXPECT_EQ(game().takeStates(), (States{"level_select"}));
+    EXPECT_EQ(game().game().constants.difficultLevel, DifficultLevel::EXPERT);
+    EXPECT_EQ(game().game().constants.GAME_TIME, 50);
+    ASSERT_TRUE(game().tap("menu"));
+
+    // A new game asks the difficulty again; expert stays open, and the story keeps its step.
+    ASSERT_TRUE(game().tap("0"));
+    ASSERT_TRUE(game().tap("ArcadeMode"));
+    ASSERT_TRUE(game().tap("NewGame"));
+    ASSERT_TRUE(game().tap("Expert")) << game().shownNames();
+    EXPECT_EQ(game().game().constants.GAME_TIME, 30);
+    const auto saved = game().game().save().loadData();
+    EXPECT_EQ(saved->sceneInfo[0].hoType[3], 0U);
+    EXPECT_EQ(saved->getTotalScore(), 0U);
+    EXPECT_EQ(saved->currentSceneNum, 9U);
+    EXPECT_TRUE(saved->isFinishedCasualNormal);
+}
+
 }  // namespace
 }  // namespace games::fernhollow
