@@ -1,11 +1,22 @@
 #include "games/fernhollow/ModeController.h"
 
+#include <stdexcept>
+
 #include "games/core/Game.h"
-#include "games/fernhollow/FernhollowScreens.h"
 #include "games/flow/Flow.h"
+#include "games/screens/ScreenSet.h"
 
 namespace games::fernhollow {
 namespace {
+
+ScreenSet& screensOf(Flow& flow)
+{
+    ScreenSet* screens = flow.screens().screenSet(flow.game());
+    if (!screens) {
+        throw std::logic_error("Fernhollow's controllers run only on the screens of its module");
+    }
+    return *screens;
+}
 
 constexpr std::string_view PLAY_AGAIN = "PlayAgain";
 constexpr std::string_view TIME_UP_TO_MENU = "TimeUpReturnToMenu";

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "bridge/BridgeWords.h"
@@ -26,6 +27,8 @@
 #include "runtime/display/Stage.h"
 #include "runtime/input/InputEvent.h"
 #include "runtime/modules/ModuleFile.h"
+#include "runtime/render/Image.h"
+#include "runtime/render/SoftwareCompositor.h"
 #include "runtime/storage/NamedStores.h"
 #include "runtime/storage/TestFiles.h"
 #include "runtime/text/TextFixtures.h"
@@ -162,6 +165,16 @@ public:
             }
         });
         return names;
+    }
+
+    /// Draws the stage as the player sees it into a PNG file.
+    void shot(const std::filesystem::path& file)
+    {
+        runtime::SoftwareCompositor compositor;
+        stage->renderWhole(compositor);
+        const auto png = runtime::encodePng(compositor.readPixels());
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     }
 
     std::vector<std::string> takeStates()

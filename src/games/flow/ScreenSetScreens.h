@@ -1,46 +1,44 @@
 #pragma once
-/// Fernhollow's screens as its flow asks for them: the village's own layouts, with the heroine and her shop, made
-/// over one screen set for the whole load. The mode controllers reach the same set for the screens that only
-/// Fernhollow shows: the difficulty, the map and its chooser, the cut scene and the messages.
+/// Hands the flow a game's screens: the game's `ScreenSet`, made on first use for the game of this load, answers
+/// every screen that the flow asks for. A screen that the game's module has no layout for comes back null, and the
+/// flow goes on without it.
 
 #include <memory>
 
-#include "games/flow/Flow.h"
 #include "games/flow/GameScreens.h"
 #include "games/screens/ScreenSet.h"
 
-namespace games::fernhollow {
+namespace games {
 
-class FernhollowScreens : public GameScreens {
+class ScreenSetScreens : public GameScreens {
 public:
-    FernhollowScreens();
-    ~FernhollowScreens() override;
-
-    /// The set of the load, made on first use: the game exists only once the entry has made it.
-    ScreenSet& set(Game& game);
+    /// `table` must outlive the screens.
+    explicit ScreenSetScreens(const ScreensTable& table) : table_(table) {}
 
     runtime::Ref<BaseScene> menu(Game& game) override { return set(game).menu(); }
     runtime::Ref<BaseScene> splash(Game& game) override { return set(game).splash(); }
-    /// Fernhollow plays no intro after its splash.
-    runtime::Ref<BaseScene> intro(Game&) override { return nullptr; }
-    runtime::Ref<BaseScene> modeChoice(Game& game) override;
+    runtime::Ref<BaseScene> intro(Game& game) override { return set(game).intro(); }
+    runtime::Ref<BaseScene> modeChoice(Game& game) override { return set(game).modeChoice(); }
     runtime::Ref<BaseScene> continueOrNewGame(Game& game) override { return set(game).continueOrNewGame(); }
     runtime::Ref<BaseScene> credits(Game& game) override { return set(game).credits(); }
     runtime::Ref<BaseScene> settings(Game& game) override { return set(game).settings(); }
-    /// The host's pause stills the game without a screen of its own.
-    runtime::Ref<BaseScene> pauseScreen(Game&) override { return nullptr; }
+    runtime::Ref<BaseScene> pauseScreen(Game& game) override { return set(game).pauseScreen(); }
     runtime::Ref<BaseScene> timeUp(Game& game) override { return set(game).timeUp(); }
+    /// The more-games screen belongs to the promotion screens, which no game's set makes yet.
     runtime::Ref<BaseScene> moreGames(Game&) override { return nullptr; }
     runtime::Ref<BaseScene> shop(Game& game) override { return set(game).shop(); }
     runtime::Ref<BaseScene> pointSummary(Game& game, int points) override { return set(game).pointSummary(points); }
+
     void recordLoaded(Game& game) override { set(game).recordLoaded(); }
     void backFromShop(Game& game, BaseScene* summary) override { set(game).backFromShop(summary); }
 
+    ScreenSet* screenSet(Game& game) override { return &set(game); }
+
 private:
+    ScreenSet& set(Game& game);
+
+    const ScreensTable& table_;
     std::unique_ptr<ScreenSet> set_;
 };
 
-/// The screen set of a flow that runs on Fernhollow's screens.
-ScreenSet& screensOf(Flow& flow);
-
-}  // namespace games::fernhollow
+}  // namespace games
