@@ -5,6 +5,7 @@
 #include "games/core/Game.h"
 #include "games/minigames/MatchScene.h"
 #include "games/minigames/TimeProgressBar.h"
+#include "games/play/Round.h"
 #include "games/screens/BaseCutScene.h"
 
 namespace games::fernhollow {
@@ -236,6 +237,67 @@ TEST_F(Continued, AnyVariantOfTheFirstSceneDoneIsARunToContinueWithLongerTimes)
     EXPECT_EQ(saved->getTotalScore(), 0U);
     EXPECT_EQ(saved->currentSceneNum, 9U);
     EXPECT_TRUE(saved->isFinishedCasualNormal);
+}
+
+TEST_F(Continued, AnArcadeSceneIsPlayedInItsVariantAndScoredWithItsTimeIntoTheRecord)
+{
+    restartWith([](GameInfo& record) {
+        record.difficultLevel = DifficultLevel::NORMAL;
+        // The pictures of the first seven scenes are done, which opens the eighth's in the chooser.
+        for (std::size_t scene = 0; scene <= 7; ++scene) {
+            record.sceneInfo[scene].isEnable = true;
+            record.sceneInfo[scene].hoType[0] = scene < 7 ? 1 : 0;
+        }
+        record.sceneInfo[0].hoType[1] = 1;
+        record.sceneInfo[0].score[1] = 2390;
+    });
+    ASSERT_TRUE(game().tap("0"));
+    ASSERT_TRUE(game().tap("ArcadeMode"));
+    ASSERT_TRUE(game().tap("Continue"));
+    ASSERT_TRUE(game().tap("ho8")) << game().shownNames();
+    ASSERT_TRUE(game().tap("ByPicture"));
+    // The eighth scene plays its pictures in negative, for seventy seconds in a continued normal run.
+    EXPECT_EQ(game().game().constants.HO_TYPE, HoType::NEGATIVE);
+    EXPECT_EQ(game().game().constants.GAME_TIME, 70);
+    EXPECT_EQ(game().game().constants.extras, "GHOST");
+    EXPECT_EQ(game().findEverything(), 12);
+    EXPECT_EQ(game().takeStates(), (States{"level_select", "playing", "level_end"}));
+    EXPECT_EQ(game().adverts, 1);
+
+    const auto saved = game().game().save().loadData();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->sceneInfo[7].hoType[0], 1U);
+    EXPECT_TRUE(saved->sceneInfo[8].isEnable);
+    // The countdown stands where the last find left it, and its seconds are worth two points each.
+    auto* round = dynamic_cast<Round*>(game().game().root().childAt(0));
+    ASSERT_TRUE(round);
+    EXPECT_GT(round->secondsLeft(), 0);
+    EXPECT_EQ(game().game().constants.TIME_TO_POINTS, round->secondsLeft());
+    EXPECT_GT(saved->sceneInfo[7].score[0], static_cast<std::uint32_t>(2 * round->secondsLeft()));
+    // Whatever the finds and the time made, the total has passed the first gate.
+    EXPECT_TRUE(saved->sceneInfo[4].isEnable);
+    EXPECT_TRUE(game().game().constants.extras.empty());
+
+    ASSERT_TRUE(game().tap("skip_score_btn")) << game().shownNames();
+    EXPECT_EQ(game().takeStates(), (States{"level_select"}));
+    EXPECT_TRUE(game().showsText("Well done! next level available!")) << ::testing::PrintToString(game().shownTexts());
+}
+
+TEST_F(Continued, AStoryRoomsFindsJoinTheStorysPoints)
+{
+    restartWith([](GameInfo& record) {
+        record.currentSceneNum = 13;
+        record.scoreStoryMode = 500;
+    });
+    ASSERT_TRUE(game().tap("0"));
+    ASSERT_TRUE(game().tap("StoryMode"));
+    ASSERT_TRUE(game().tap("Continue"));
+    EXPECT_EQ(game().game().constants.HO_TYPE, HoType::NEGATIVE);
+    EXPECT_EQ(game().findEverything(), 12);
+    EXPECT_EQ(game().takeStates(), (States{"playing", "level_end"}));
+    const auto saved = game().game().save().loadData();
+    EXPECT_EQ(saved->currentSceneNum, 14U);
+    EXPECT_GT(saved->scoreStoryMode, 500U);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "runtime/render/SoftwareCompositor.h"
 #include "runtime/storage/NamedStores.h"
 #include "runtime/storage/TestFiles.h"
+#include "runtime/text/TextField.h"
 #include "runtime/text/TextFixtures.h"
 #include "runtime/time/Clock.h"
 #include "runtime/time/Random.h"
@@ -155,6 +156,52 @@ public:
         return tapThroughDialog([this, until] { return shown(until) != nullptr; });
     }
 
+    /// Taps the items that the room shows live, one after another, until it lets none be tapped, and lets the
+    /// room end; answers how many were found.
+    int findEverything()
+    {
+        int finds = 0;
+        for (auto* item = reachableOf("FindableItem"); item && finds < MOST_FINDS; item = reachableOf("FindableItem")) {
+            const runtime::Point at = *stage->reachablePoint(*item);
+            const double now = scheduler.nowMs();
+            stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Press, at.x, at.y}, now);
+            stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Release, at.x, at.y}, now);
+            ++finds;
+            advance(FIND_PAUSE_MS);
+        }
+        advance(ROOM_END_MS);
+        return finds;
+    }
+
+    /// The topmost shown object of that class that a tap reaches.
+    runtime::DisplayObject* reachableOf(const std::string& className)
+    {
+        runtime::DisplayObject* found = nullptr;
+        visit(*stage, [&](runtime::DisplayObject& node) {
+            if (node.className() == className && stage->reachablePoint(node)) {
+                found = &node;
+            }
+        });
+        return found;
+    }
+
+    /// Every text shown, in drawing order.
+    std::vector<std::string> shownTexts()
+    {
+        std::vector<std::string> texts;
+        visit(*stage, [&](runtime::DisplayObject& node) {
+            if (const auto* field = dynamic_cast<const runtime::TextField*>(&node)) {
+                texts.push_back(field->text());
+            }
+        });
+        return texts;
+    }
+    bool showsText(const std::string& text)
+    {
+        const auto texts = shownTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
     /// The names of what is shown, topmost last, with a star on what a tap reaches: for failure messages.
     std::string shownNames()
     {
@@ -205,6 +252,9 @@ private:
     static constexpr double SETTLE_MS = 7000;
     static constexpr double TAP_PAUSE_MS = 100;
     static constexpr int DIALOG_LIMIT = 60;
+    static constexpr double FIND_PAUSE_MS = 1500;
+    static constexpr double ROOM_END_MS = 6000;
+    static constexpr int MOST_FINDS = 40;
 
     std::shared_ptr<const runtime::ModuleFile> module_;
 
