@@ -162,7 +162,11 @@ void ArcadeController::startScene()
     }
     constants.NUMBER_HO_ITEMS = Constants::HO_ITEMS;
     close(map_);
-    play(makeRoom(running, fernhollowRound(), slot.room, constants.HO_TYPE, road()));
+    if (!play(makeRoom(running, fernhollowRound(), slot.room, constants.HO_TYPE, road()))) {
+        // A room that cannot be played leaves the player on the map, free to choose another.
+        constants.extras.clear();
+        showMap();
+    }
 }
 
 void ArcadeController::sceneFinished()

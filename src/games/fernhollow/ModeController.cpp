@@ -59,17 +59,16 @@ RoundRoad ModeController::road()
     return made;
 }
 
-void ModeController::play(const runtime::Ref<runtime::DisplayObject>& scene)
+bool ModeController::play(const runtime::Ref<runtime::DisplayObject>& scene)
 {
     Game& running = game();
-    running.host().reportGameState(GameState::PLAYING);
-    running.host().log("reportGameState -> GAMESTATE_PLAYING");
     auto* api = dynamic_cast<IScene*>(scene.get());
     if (!scene || !api) {
-        running.log("The scene of this step cannot be played; back to the menu");
-        startMenu();
-        return;
+        running.log("This scene cannot be played here");
+        return false;
     }
+    running.host().reportGameState(GameState::PLAYING);
+    running.host().log("reportGameState -> GAMESTATE_PLAYING");
     stopHearingScene();
     scene_ = scene;
     sceneApi_ = api;
@@ -78,6 +77,7 @@ void ModeController::play(const runtime::Ref<runtime::DisplayObject>& scene)
     scene->on(CustomEvents::TIME_END, this, &ModeController::onTimeEnd);
     scene->on(CustomEvents::BUTTON_CLICKED, this, &ModeController::heardSceneClick);
     running.root().addChild(scene);
+    return true;
 }
 
 void ModeController::stopHearingScene()

@@ -32,9 +32,9 @@ protected:
     void btnClick(const ButtonClick& click) override;
     void onTimeEnd(runtime::Event& event) override;
 
-    /// Reports "playing", then puts `scene` on top of the game and listens to it. A null scene (one whose layout
-    /// was refused) leads back to the menu.
-    void play(const runtime::Ref<runtime::DisplayObject>& scene);
+    /// Reports "playing", then puts `scene` on top of the game and listens to it. False for a null scene (one whose
+    /// layout was refused), which is told in the log.
+    bool play(const runtime::Ref<runtime::DisplayObject>& scene);
     /// Destroys and forgets the scene in play.
     void dropScene();
     /// Hands the flow back to the menu controller.

@@ -88,7 +88,9 @@ void StoryController::startStep(std::uint32_t step)
     if (dialogs_ && row.kind != StepKind::CLOSING_DIALOG) {
         dialogs_->setCurrentDialog(row.dialogAfter.value_or(NO_DIALOG));
     }
-    play(makeStep(row));
+    if (!play(makeStep(row))) {
+        startMenu();
+    }
 }
 
 runtime::Ref<runtime::DisplayObject> StoryController::makeStep(const StoryStep& step)

@@ -53,11 +53,13 @@ TEST(FernhollowStory, AFirstStoryAsksNothingAndOpensWithTheOpeningDialog)
     EXPECT_EQ(cut->currentDialog(), 0);
     EXPECT_FALSE(cut->shownLine().empty());
     EXPECT_TRUE(fern.takeStates().empty());
-    // The first step is reached only at the dialog's end.
+    // The first step, the landing in pictures, is started only at the dialog's end.
+    fern.game().constants.HO_TYPE = HoType::ANAGRAM;
     int lines = 0;
-    ASSERT_TRUE(fern.tapThroughDialog([&] { return ++lines && !fern.states.empty(); }));
+    ASSERT_TRUE(fern.tapThroughDialog([&] { return ++lines && !fern.reachable("onCutSceneClick"); }));
     EXPECT_GT(lines, 2);
-    EXPECT_EQ(fern.states.front(), "playing");
+    EXPECT_EQ(fern.game().constants.HO_TYPE, HoType::IMAGES);
+    EXPECT_EQ(fern.game().constants.CURRENT_SCENE_NUM, 0U);
 }
 
 TEST_F(Continued, AStoryStepEndIsSavedAndItsSummaryLeadsThroughItsDialog)
