@@ -151,6 +151,10 @@ void StoryController::btnClick(const ButtonClick& click)
     ModeController::btnClick(click);
     if (shop_ && click.name == SHOP_CLOSED) {
         close(shop_);
+        // The summary's own buttons close it, the shop's too: it comes back with the points the shop left.
+        close(summary_);
+        summary_ = screens().pointSummary(0);
+        show(summary_);
         screens().backFromShop(summary_.get());
         return;
     }

@@ -285,7 +285,7 @@ TEST_F(Continued, AnArcadeSceneIsPlayedInItsVariantAndScoredWithItsTimeIntoTheRe
     EXPECT_TRUE(game().showsText("Well done! next level available!")) << ::testing::PrintToString(game().shownTexts());
 }
 
-TEST_F(Continued, AStoryRoomsFindsJoinTheStorysPoints)
+TEST_F(Continued, AStoryRoomsFindsJoinTheStorysPointsWhichTheShopOverTheSummaryShows)
 {
     restartWith([](GameInfo& record) {
         record.currentSceneNum = 13;
@@ -300,6 +300,16 @@ TEST_F(Continued, AStoryRoomsFindsJoinTheStorysPoints)
     const auto saved = game().game().save().loadData();
     EXPECT_EQ(saved->currentSceneNum, 14U);
     EXPECT_GT(saved->scoreStoryMode, 500U);
+
+    // The shop opens over the summary, and closing it comes back to the summary with its three buttons.
+    ASSERT_TRUE(game().tap("shop_btn"));
+    ASSERT_TRUE(game().reachable("NextLevel")) << game().shownNames();
+    ASSERT_TRUE(game().tap("NextLevel"));
+    for (const char* button : {"skip_score_btn", "play_again_score_btn", "shop_btn"}) {
+        EXPECT_TRUE(game().reachable(button)) << button << ": " << game().shownNames();
+    }
+    EXPECT_TRUE(game().showsText(std::to_string(saved->scoreStoryMode)))
+        << ::testing::PrintToString(game().shownTexts());
 }
 
 }  // namespace
