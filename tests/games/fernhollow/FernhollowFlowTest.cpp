@@ -168,6 +168,27 @@ TEST_F(Continued, EndlessLevelsGrowAndAWinIsKept)
     EXPECT_EQ(game().takeStates(), (States{"main_menu"}));
 }
 
+TEST_F(Continued, TheHostsPauseStillsTheBoardsClockAndItsMusicUntilItResumes)
+{
+    restartWith([](GameInfo& record) { record.matchThreeCount = 1; });
+    ASSERT_TRUE(game().tap("0"));
+    ASSERT_TRUE(game().tap("MatchThreeMode"));
+    ASSERT_TRUE(game().tap("Continue"));
+    auto* board = dynamic_cast<MatchScene*>(game().shown("MatchModeScene"));
+    ASSERT_TRUE(board) << game().shownNames();
+    game().advance(3000);
+    const int running = board->time()->currentTime();
+    EXPECT_LT(running, 60);
+    game().hostSays(bridge::Messages::GAME_PAUSING);
+    EXPECT_FALSE(game().game().soundManager().isPlaying("muza"));
+    game().advance(20000);
+    EXPECT_EQ(board->time()->currentTime(), running);
+    game().hostSays(bridge::Messages::GAME_RESUMED);
+    EXPECT_TRUE(game().game().soundManager().isPlaying("muza"));
+    game().advance(5000);
+    EXPECT_LT(board->time()->currentTime(), running - 3);
+}
+
 TEST_F(Continued, ANewEndlessGameStartsAtTheFirstLevelAndKeepsItAtOnce)
 {
     restartWith([](GameInfo& record) { record.matchThreeCount = 7; });

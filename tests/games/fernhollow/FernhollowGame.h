@@ -214,6 +214,13 @@ public:
         return names;
     }
 
+    /// A message of the host to the game, as "zkwGamePausing".
+    void hostSays(std::string_view word)
+    {
+        loaded.bridge->onContainerMessage(word, {});
+        advance(TAP_PAUSE_MS);
+    }
+
     /// Draws the stage as the player sees it into a PNG file.
     void shot(const std::filesystem::path& file)
     {
