@@ -168,6 +168,31 @@ TEST_F(Continued, EndlessLevelsGrowAndAWinIsKept)
     EXPECT_EQ(game().takeStates(), (States{"main_menu"}));
 }
 
+TEST_F(Continued, WhatTheShopSoldIsWornAndPaidForAfterARestart)
+{
+    restartWith([](GameInfo& record) {
+        record.currentSceneNum = 13;
+        record.scoreStoryMode = 5000;
+    });
+    ASSERT_TRUE(game().tap("0"));
+    ASSERT_TRUE(game().tap("StoryMode"));
+    ASSERT_TRUE(game().tap("Continue"));
+    ASSERT_EQ(game().findEverything(), 12);
+    const std::uint32_t earned = game().game().gameInfo.scoreStoryMode;
+    ASSERT_TRUE(game().tap("shop_btn"));
+    ASSERT_TRUE(game().tap("gorset 2")) << game().shownNames();
+    ASSERT_TRUE(game().tap("NextLevel"));
+    const GameInfo bought = game().game().gameInfo;
+    ASSERT_LT(bought.scoreStoryMode, earned);
+    ASSERT_FALSE(bought.currentLookVec.empty());
+
+    FernhollowGame again(first.dataFolder());
+    EXPECT_EQ(again.game().gameInfo.currentLookVec, bought.currentLookVec);
+    EXPECT_EQ(again.game().gameInfo.boughtItem, bought.boughtItem);
+    EXPECT_EQ(again.game().gameInfo.scoreStoryMode, bought.scoreStoryMode);
+    EXPECT_EQ(again.game().gameInfo.currentSceneNum, 14U);
+}
+
 TEST_F(Continued, TheHostsPauseStillsTheBoardsClockAndItsMusicUntilItResumes)
 {
     restartWith([](GameInfo& record) { record.matchThreeCount = 1; });
