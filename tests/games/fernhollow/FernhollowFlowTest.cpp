@@ -331,6 +331,41 @@ TEST_F(Continued, AnArcadeSceneIsPlayedInItsVariantAndScoredWithItsTimeIntoTheRe
     EXPECT_TRUE(game().showsText("Well done! next level available!")) << ::testing::PrintToString(game().shownTexts());
 }
 
+TEST_F(Continued, ThePanelsMapHoldsTheCountdownUntilTheSameSceneIsPickedAndAnotherPickEndsIt)
+{
+    restartWith([](GameInfo& record) {
+        record.difficultLevel = DifficultLevel::NORMAL;
+        for (std::size_t scene = 0; scene <= 7; ++scene) {
+            record.sceneInfo[scene].isEnable = true;
+            record.sceneInfo[scene].hoType[2] = scene < 7 ? 1 : 0;
+        }
+    });
+    ASSERT_TRUE(game().tap("0"));
+    ASSERT_TRUE(game().tap("ArcadeMode"));
+    ASSERT_TRUE(game().tap("Continue"));
+    ASSERT_TRUE(game().tap("ho8"));
+    ASSERT_TRUE(game().tap("ByWord"));
+    auto* shown = dynamic_cast<Round*>(game().game().root().childAt(0));
+    ASSERT_TRUE(shown);
+    // Held here, so that it can be asked after the controller lets it go.
+    const runtime::Ref<Round> round = shown->self<Round>();
+    game().advance(4000);
+    ASSERT_TRUE(game().tap("map_btn")) << game().shownNames();
+    const int held = round->secondsLeft();
+    game().advance(10000);
+    EXPECT_EQ(round->secondsLeft(), held);
+    ASSERT_TRUE(game().tap("ho8"));
+    EXPECT_FALSE(game().reachable("ByWord")) << "the scene in play comes back without the chooser";
+    game().advance(3000);
+    EXPECT_LT(round->secondsLeft(), held - 1);
+
+    ASSERT_TRUE(game().tap("map_btn"));
+    ASSERT_TRUE(game().tap("ho1"));
+    EXPECT_TRUE(game().reachable("ByWord"));
+    EXPECT_TRUE(round->destroyed());
+    EXPECT_EQ(game().takeStates(), (States{"level_select", "playing", "level_select", "level_select"}));
+}
+
 TEST_F(Continued, AStoryRoomsFindsJoinTheStorysPointsWhichTheShopOverTheSummaryShows)
 {
     restartWith([](GameInfo& record) {
