@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 
 #include "MatchThreePlayer.h"
 #include "PlayerBot.h"
+#include "VillagePackage.h"
 
 namespace journeys {
 namespace {
@@ -11,6 +13,111 @@ void openFernhollow(PlayerBot& bot)
 {
     bot.tap("btn_loadgame_fernhollow");
     ASSERT_TRUE(bot.waitFor("0", 12)) << "the menu's play button shows once the splash is gone";
+}
+
+/// Seconds a found item takes to fly to the panel, and a room to blur away after its last find.
+constexpr double FIND_PAUSE = 1.5;
+constexpr double ROOM_END = 6;
+/// More finds than any room asks for: a room that never ends fails instead of looping.
+constexpr int MOST_FINDS = 40;
+constexpr int ARCADE_SCENES = 14;
+constexpr std::array<std::string_view, 4> VARIANTS{"ByPicture", "BySilhouete", "ByWord", "ByAnagram"};
+
+/// Taps the items the room shows live, one after another, until the room lets none be tapped.
+int findEverything(PlayerBot& bot)
+{
+    int finds = 0;
+    for (auto live = bot.reachable("FindableItem"); !live.empty() && finds < MOST_FINDS;
+         live = bot.reachable("FindableItem")) {
+        bot.tap(live.front());
+        ++finds;
+        bot.wait(FIND_PAUSE);
+    }
+    bot.wait(ROOM_END);
+    return finds;
+}
+
+/// Taps away the tips that a room opens with, as a player reads and closes them.
+void closeMessages(PlayerBot& bot)
+{
+    constexpr int MOST_TIPS = 3;
+    bot.wait(FIND_PAUSE);
+    for (int tip = 0; tip < MOST_TIPS; ++tip) {
+        const auto tips = bot.reachable("MessageBox");
+        if (tips.empty()) {
+            return;
+        }
+        bot.tap(tips.back());
+        bot.wait(FIND_PAUSE);
+    }
+}
+
+/// Whether a shown text holds `part`.
+bool showsText(PlayerBot& bot, std::string_view part)
+{
+    const auto nodes = bot.screen();
+    return std::any_of(nodes.begin(), nodes.end(),
+                       [part](const Node& node) { return node.text.find(part) != std::string::npos; });
+}
+
+/// Plays one variant of one map scene, from the map back to the map; the summary's score is counted on the way.
+void playArcadeScene(PlayerBot& bot, int scene, std::string_view variant)
+{
+    const std::string button = fmt::format("ho{}", scene + 1);
+    bot.tap(button);
+    bot.tap(variant);
+    closeMessages(bot);
+
+    // Twelve items, an item in pieces taking a tap for each piece.
+    ASSERT_GE(findEverything(bot), 12) << button << " " << variant;
+    bot.tap("skip_score_btn", 10);
+    // Back on the map, or under a message that the map tells.
+    ASSERT_TRUE(bot.waitFor(button, 3) || !bot.reachable("MessageBox").empty())
+        << "back on the map after " << button << " " << variant;
+}
+
+TEST(FernhollowJourney, ACasualArcadeRunIsPlayedToItsCompletionAcrossARestartAndOpensExpert)
+{
+    const VillagePackage village;
+    PlayerBot bot("fernhollow-arcade-run");
+    bot.start();
+    const std::size_t from = bot.mark();
+    openFernhollow(bot);
+    bot.tap("0");
+    bot.tap("ArcadeMode");
+    bot.tap("Casual");
+    for (int scene = 0; scene < ARCADE_SCENES; ++scene) {
+        for (const std::string_view variant : VARIANTS) {
+            playArcadeScene(bot, scene, variant);
+            if (HasFatalFailure()) {
+                return;
+            }
+        }
+        if (scene == 6) {
+            // Halfway, the app is closed and opened again: the run goes on where it was.
+            bot.restart();
+            openFernhollow(bot);
+            bot.tap("0");
+            bot.tap("ArcadeMode");
+            bot.tap("Continue");
+            ASSERT_TRUE(bot.waitFor("ho8", 3)) << "the restarted run shows the scenes it had opened";
+        }
+    }
+    EXPECT_TRUE(showsText(bot, "completed the game in the casual mode")) << "the completion message";
+    EXPECT_TRUE(showsText(bot, "Expert mode is now unlocked"));
+    closeMessages(bot);
+    bot.tap("menu");
+    bot.tap("0");
+    bot.tap("ArcadeMode");
+    bot.tap("NewGame");
+    EXPECT_TRUE(bot.waitFor("Expert", 2)) << "a completed casual run opens expert";
+
+    const auto states = bot.states(from);
+    EXPECT_EQ(std::count(states.begin(), states.end(), "playing"), ARCADE_SCENES * 4);
+    EXPECT_EQ(std::count(states.begin(), states.end(), "level_end"), ARCADE_SCENES * 4);
+    EXPECT_EQ(std::count(states.begin(), states.end(), "game_end"), 1);
+    EXPECT_EQ(bot.count("show3rdPartyAd()", from), static_cast<std::size_t>(ARCADE_SCENES * 4));
+    EXPECT_TRUE(bot.errors().empty());
 }
 
 TEST(FernhollowJourney, EndlessLevelsArePlayedByDragsAndARestartGoesOnFromTheNextOne)
