@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "MatchThreePlayer.h"
 #include "PlayerBot.h"
@@ -117,6 +118,130 @@ TEST(FernhollowJourney, ACasualArcadeRunIsPlayedToItsCompletionAcrossARestartAnd
     EXPECT_EQ(std::count(states.begin(), states.end(), "level_end"), ARCADE_SCENES * 4);
     EXPECT_EQ(std::count(states.begin(), states.end(), "game_end"), 1);
     EXPECT_EQ(bot.count("show3rdPartyAd()", from), static_cast<std::size_t>(ARCADE_SCENES * 4));
+    EXPECT_TRUE(bot.errors().empty());
+}
+
+/// Seconds of play that any story step takes at most, and the match-three moves tried before its skip.
+constexpr double LONGEST_STEP = 150;
+constexpr double TORCH_PAUSE = 0.8;
+constexpr int STORY_BOARD_MOVES = 60;
+constexpr double TRY_PAUSE = 1.5;
+constexpr int STORY_STEPS = 29;
+
+/// A card memory board: the cards whose pictures the panel asks for, once they can be picked.
+bool pickTargets(PlayerBot& bot)
+{
+    std::vector<std::string> targets;
+    std::map<std::string, Node> cards;
+    for (const Node& node : bot.screen()) {
+        if (node.className == "MemoryCard" && node.reachable()) {
+            cards.emplace(node.name, node);
+        } else if (node.className == "Bitmap" && node.symbol.ends_with("_hud")) {
+            targets.push_back(node.symbol);
+        }
+    }
+    std::vector<Node> picks;
+    for (const std::string& target : targets) {
+        if (const auto card = cards.find(target); card != cards.end()) {
+            picks.push_back(card->second);
+        }
+    }
+    if (picks.empty()) {
+        return false;
+    }
+    for (const Node& card : picks) {
+        bot.tap(card);
+        bot.wait(PlayerBot::LOOK_EVERY);
+    }
+    return true;
+}
+
+/// The items of a torch-lit room that its dark curtain hides, when the curtain is up.
+std::vector<Node> darkItems(PlayerBot& bot)
+{
+    const auto nodes = bot.screen();
+    const bool curtain = std::any_of(nodes.begin(), nodes.end(), [](const Node& node) {
+        return node.name == "zaslona_pochodnia" || node.symbol == "zaslona_pochodnia";
+    });
+    std::vector<Node> dark;
+    for (const Node& node : nodes) {
+        if (curtain && node.className == "FindableItem" && !node.reachable()) {
+            dark.push_back(node);
+        }
+    }
+    return dark;
+}
+
+/// Plays the story step on screen, whatever it is, until its summary can be tapped on; false when it never ends.
+bool playStep(PlayerBot& bot)
+{
+    int moves = 0;
+    int sent = 0;
+    for (double waited = 0; waited < LONGEST_STEP; waited += PlayerBot::LOOK_EVERY) {
+        if (bot.shows("skip_score_btn")) {
+            return true;
+        }
+        if (bot.shows("onCutSceneClick")) {
+            bot.tap("onCutSceneClick");
+        } else if (const auto tips = bot.reachable("MessageBox"); !tips.empty()) {
+            bot.tap(tips.back());
+        } else if (const auto items = bot.reachable("FindableItem"); !items.empty()) {
+            bot.tap(items.front());
+            bot.wait(FIND_PAUSE);
+        } else if (const auto dark = darkItems(bot); !dark.empty()) {
+            // Under the torch: a press away from it sends it there, and what it lights can be tapped.
+            const Node& item = dark[static_cast<std::size_t>(sent++) % dark.size()];
+            bot.run(fmt::format("tap {} {}", item.x + item.width / 2, item.y + item.height / 2));
+            bot.wait(TORCH_PAUSE);
+        } else if (bot.shows("grid") && moves < STORY_BOARD_MOVES) {
+            // A board of the story: played for a while, then skipped as its button offers.
+            moves += 1;
+            const Board board = readBoard(bot);
+            if (const auto swap = board.full ? bestSwap(board, wantedColours(bot)) : std::nullopt) {
+                const auto from = board.at[swap->row][swap->column];
+                const auto to = board.at[swap->toRow][swap->toColumn];
+                bot.run(fmt::format("press {} {}", from.first, from.second));
+                bot.run(fmt::format("move {} {}", to.first, to.second));
+                bot.run(fmt::format("release {} {}", to.first, to.second));
+            }
+            bot.wait(SWAP_SETTLE);
+        } else if (bot.shows("match_skip_btn")) {
+            bot.tap("match_skip_btn");
+        } else if (pickTargets(bot)) {
+            bot.wait(TRY_PAUSE);
+        }
+        bot.wait(PlayerBot::LOOK_EVERY);
+    }
+    return false;
+}
+
+TEST(FernhollowJourney, TheStoryIsToldFromItsOpeningDialogToItsEndAcrossARestart)
+{
+    const VillagePackage village;
+    PlayerBot bot("fernhollow-story");
+    bot.start();
+    const std::size_t from = bot.mark();
+    openFernhollow(bot);
+    bot.tap("0");
+    bot.tap("StoryMode");
+    ASSERT_TRUE(bot.waitFor("onCutSceneClick", 2)) << "a first story opens with its dialog";
+    for (int step = 0; step < STORY_STEPS; ++step) {
+        ASSERT_TRUE(playStep(bot)) << "step " << step << " ends in its summary";
+        bot.tap("skip_score_btn");
+        if (step == 9) {
+            bot.restart();
+            openFernhollow(bot);
+            bot.tap("0");
+            bot.tap("StoryMode");
+            bot.tap("Continue");
+        }
+    }
+    ASSERT_TRUE(bot.waitFor("0", 3)) << "the told story leads back to the menu";
+    const auto states = bot.states(from);
+    EXPECT_EQ(std::count(states.begin(), states.end(), "level_end"), STORY_STEPS);
+    EXPECT_EQ(states.back(), "main_menu");
+    EXPECT_EQ(std::count(states.begin(), states.end(), "game_end"), 1);
+    EXPECT_GE(bot.count("show3rdPartyAd()", from), static_cast<std::size_t>(STORY_STEPS));
     EXPECT_TRUE(bot.errors().empty());
 }
 
