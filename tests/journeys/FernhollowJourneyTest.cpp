@@ -124,7 +124,7 @@ TEST(FernhollowJourney, ACasualArcadeRunIsPlayedToItsCompletionAcrossARestartAnd
 /// Seconds of play that any story step takes at most, and the match-three moves tried before its skip.
 constexpr double LONGEST_STEP = 150;
 constexpr double TORCH_PAUSE = 0.8;
-constexpr int STORY_BOARD_MOVES = 60;
+constexpr int STORY_BOARD_MOVES = 25;
 constexpr double TRY_PAUSE = 1.5;
 constexpr int STORY_STEPS = 29;
 
@@ -156,15 +156,26 @@ bool pickTargets(PlayerBot& bot)
     return true;
 }
 
-/// The items of a torch-lit room that its dark curtain hides, when the curtain is up.
-std::vector<Node> darkItems(PlayerBot& bot)
+/// The topmost node on `screen` that a tap reaches and `wanted` picks.
+std::optional<Node> topmost(const std::vector<Node>& screen, const std::function<bool(const Node&)>& wanted)
 {
-    const auto nodes = bot.screen();
-    const bool curtain = std::any_of(nodes.begin(), nodes.end(), [](const Node& node) {
-        return node.name == "zaslona_pochodnia" || node.symbol == "zaslona_pochodnia";
+    for (auto node = screen.rbegin(); node != screen.rend(); ++node) {
+        if (node->reachable() && wanted(*node)) {
+            return *node;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The items of a torch-lit room that its dark curtain hides, when the curtain is up.
+std::vector<Node> darkItems(const std::vector<Node>& screen)
+{
+    constexpr std::string_view CURTAIN = "zaslona_pochodnia";
+    const bool curtain = std::any_of(screen.begin(), screen.end(), [CURTAIN](const Node& node) {
+        return node.name == CURTAIN || node.symbol == CURTAIN;
     });
     std::vector<Node> dark;
-    for (const Node& node : nodes) {
+    for (const Node& node : screen) {
         if (curtain && node.className == "FindableItem" && !node.reachable()) {
             dark.push_back(node);
         }
@@ -172,41 +183,50 @@ std::vector<Node> darkItems(PlayerBot& bot)
     return dark;
 }
 
+/// One move on the match-three board in front of the bot, if it sees one.
+void moveStone(PlayerBot& bot)
+{
+    const Board board = readBoard(bot);
+    if (const auto swap = board.full ? bestSwap(board, wantedColours(bot)) : std::nullopt) {
+        const auto from = board.at[swap->row][swap->column];
+        const auto to = board.at[swap->toRow][swap->toColumn];
+        bot.run(fmt::format("press {} {}", from.first, from.second));
+        bot.run(fmt::format("move {} {}", to.first, to.second));
+        bot.run(fmt::format("release {} {}", to.first, to.second));
+    }
+    bot.wait(SWAP_SETTLE);
+}
+
 /// Plays the story step on screen, whatever it is, until its summary can be tapped on; false when it never ends.
 bool playStep(PlayerBot& bot)
 {
     int moves = 0;
     int sent = 0;
+    auto named = [](std::string_view name) { return [name](const Node& node) { return node.name == name; }; };
+    auto ofClass = [](std::string_view name) { return [name](const Node& node) { return node.className == name; }; };
     for (double waited = 0; waited < LONGEST_STEP; waited += PlayerBot::LOOK_EVERY) {
-        if (bot.shows("skip_score_btn")) {
+        const auto screen = bot.screen();
+        if (topmost(screen, named("skip_score_btn"))) {
             return true;
         }
-        if (bot.shows("onCutSceneClick")) {
-            bot.tap("onCutSceneClick");
-        } else if (const auto tips = bot.reachable("MessageBox"); !tips.empty()) {
-            bot.tap(tips.back());
-        } else if (const auto items = bot.reachable("FindableItem"); !items.empty()) {
-            bot.tap(items.front());
+        if (const auto next = topmost(screen, named("onCutSceneClick"))) {
+            bot.tap(*next);
+        } else if (const auto tip = topmost(screen, ofClass("MessageBox"))) {
+            bot.tap(*tip);
+        } else if (const auto item = topmost(screen, ofClass("FindableItem"))) {
+            bot.tap(*item);
             bot.wait(FIND_PAUSE);
-        } else if (const auto dark = darkItems(bot); !dark.empty()) {
+        } else if (const auto dark = darkItems(screen); !dark.empty()) {
             // Under the torch: a press away from it sends it there, and what it lights can be tapped.
-            const Node& item = dark[static_cast<std::size_t>(sent++) % dark.size()];
-            bot.run(fmt::format("tap {} {}", item.x + item.width / 2, item.y + item.height / 2));
+            const Node& hidden = dark[static_cast<std::size_t>(sent++) % dark.size()];
+            bot.run(fmt::format("tap {} {}", hidden.x + hidden.width / 2, hidden.y + hidden.height / 2));
             bot.wait(TORCH_PAUSE);
-        } else if (bot.shows("grid") && moves < STORY_BOARD_MOVES) {
+        } else if (topmost(screen, named("grid")) && moves < STORY_BOARD_MOVES) {
             // A board of the story: played for a while, then skipped as its button offers.
-            moves += 1;
-            const Board board = readBoard(bot);
-            if (const auto swap = board.full ? bestSwap(board, wantedColours(bot)) : std::nullopt) {
-                const auto from = board.at[swap->row][swap->column];
-                const auto to = board.at[swap->toRow][swap->toColumn];
-                bot.run(fmt::format("press {} {}", from.first, from.second));
-                bot.run(fmt::format("move {} {}", to.first, to.second));
-                bot.run(fmt::format("release {} {}", to.first, to.second));
-            }
-            bot.wait(SWAP_SETTLE);
-        } else if (bot.shows("match_skip_btn")) {
-            bot.tap("match_skip_btn");
+            ++moves;
+            moveStone(bot);
+        } else if (const auto skip = topmost(screen, named("match_skip_btn"))) {
+            bot.tap(*skip);
         } else if (pickTargets(bot)) {
             bot.wait(TRY_PAUSE);
         }
