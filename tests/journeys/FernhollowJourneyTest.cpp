@@ -136,8 +136,9 @@ bool pickTargets(PlayerBot& bot)
     for (const Node& node : bot.screen()) {
         if (node.className == "MemoryCard" && node.reachable()) {
             cards.emplace(node.name, node);
-        } else if (node.className == "Bitmap" && node.symbol.ends_with("_hud")) {
-            targets.push_back(node.symbol);
+        } else if (node.className == "Bitmap" && !node.name.empty()) {
+            // The panel names its pictures as the cards they ask for are named.
+            targets.push_back(node.name);
         }
     }
     std::vector<Node> picks;
