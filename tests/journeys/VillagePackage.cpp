@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -60,7 +62,9 @@ void addPlainRoom(runtime::ModuleContent& content, std::string_view key)
 
 }  // namespace
 
-VillagePackage::VillagePackage() : folder_(std::filesystem::temp_directory_path() / "glimmer-village-package")
+VillagePackage::VillagePackage()
+    // One folder for each run, so that runs of two builds side by side keep out of each other's way.
+    : folder_(std::filesystem::temp_directory_path() / fmt::format("glimmer-village-package-{}", getpid()))
 {
     const std::filesystem::path built = std::filesystem::absolute(packageFolder());
     std::filesystem::remove_all(folder_);
