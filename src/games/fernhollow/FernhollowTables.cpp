@@ -1,5 +1,9 @@
 #include "games/fernhollow/FernhollowTables.h"
 
+#include "games/fernhollow/ArcadeController.h"
+#include "games/fernhollow/MatchController.h"
+#include "games/fernhollow/StoryController.h"
+
 namespace games::fernhollow {
 namespace {
 
@@ -8,6 +12,16 @@ constexpr std::uint32_t ARCADE_SCENES = 14;
 constexpr std::uint32_t STORY_STEPS = 28;
 constexpr std::int32_t LEVEL_SECONDS = 60;
 constexpr std::uint32_t COUNTDOWN_COLOUR = 0xF7B700;
+
+constexpr std::string_view STORY = "StoryModeController";
+constexpr std::string_view ARCADE = "ArcadeModeController";
+constexpr std::string_view MATCH_THREE = "MatchModeController";
+
+template <class Controller> ControllerEntry controller(std::string_view name)
+{
+    return ControllerEntry{name,
+                           [](Flow& flow) -> runtime::Ref<BaseController> { return runtime::make<Controller>(flow); }};
+}
 
 GameTable makeGameTable()
 {
@@ -50,14 +64,21 @@ FlowTable makeFlowTable()
         {"Continue", MenuAction::CONTINUE},
     };
     table.modes = {
-        {GameMode::STORY, "StoryModeController", Question::WHEN_STORY_STARTED, NewGameReset::STORY},
-        {GameMode::ARCADE, "ArcadeModeController", Question::NEVER, NewGameReset::ARCADE},
-        {GameMode::MATCH_THREE, "MatchModeController", Question::ALWAYS, NewGameReset::MATCH_THREE},
+        {GameMode::STORY, STORY, Question::WHEN_STORY_STARTED, NewGameReset::STORY},
+        // Any variant of the first scene done, the anagram too, is a run that may be continued.
+        {GameMode::ARCADE, ARCADE, Question::WHEN_FIRST_SCENE_DONE, NewGameReset::ARCADE},
+        {GameMode::MATCH_THREE, MATCH_THREE, Question::ALWAYS, NewGameReset::MATCH_THREE},
+    };
+    table.controllers = {
+        controller<StoryController>(STORY),
+        controller<ArcadeController>(ARCADE),
+        controller<MatchController>(MATCH_THREE),
     };
     // The host's pause stills the clock and the music with no pause screen; its resume brings both back.
     table.pauseShowsPauseScreen = false;
     table.hostResumeEndsPause = true;
-    table.advertOnTimeEnd = true;
+    // The mode controllers ask for the adverts themselves: the scenes tell their ends and time-ups on their own.
+    table.advertOnTimeEnd = false;
     table.hasShop = true;
     return table;
 }

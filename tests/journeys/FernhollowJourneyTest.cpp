@@ -1,0 +1,176 @@
+#include <algorithm>
+#include <array>
+
+#include "MatchThreePlayer.h"
+#include "PlayerBot.h"
+#include "VillagePackage.h"
+#include "VillagePlayer.h"
+
+namespace journeys {
+namespace {
+
+constexpr int ARCADE_SCENES = 14;
+constexpr std::array<std::string_view, 4> VARIANTS{"ByPicture", "BySilhouete", "ByWord", "ByAnagram"};
+constexpr int STORY_STEPS = 29;
+
+/// From the picker into Fernhollow's menu, once its splash has gone.
+void openFernhollow(PlayerBot& bot)
+{
+    bot.tap("btn_loadgame_fernhollow");
+    ASSERT_TRUE(bot.waitFor("0", 12)) << "the menu's play button shows once the splash is gone";
+}
+
+/// Plays one variant of one map scene, from the map back to the map; the summary's score is counted on the way.
+void playArcadeScene(PlayerBot& bot, int scene, std::string_view variant)
+{
+    const std::string button = fmt::format("ho{}", scene + 1);
+    bot.tap(button);
+    bot.tap(variant);
+    closeMessages(bot);
+
+    // Twelve items, an item in pieces taking a tap for each piece.
+    ASSERT_GE(findEverything(bot), 12) << button << " " << variant;
+    bot.tap("skip_score_btn", 10);
+    // Back on the map, or under a message that the map tells.
+    ASSERT_TRUE(bot.waitFor(button, 3) || !bot.reachable("MessageBox").empty())
+        << "back on the map after " << button << " " << variant;
+}
+
+TEST(FernhollowJourney, ACasualArcadeRunIsPlayedToItsCompletionAcrossARestartAndOpensExpert)
+{
+    const VillagePackage village;
+    PlayerBot bot("fernhollow-arcade-run");
+    bot.start();
+    const std::size_t from = bot.mark();
+    openFernhollow(bot);
+    bot.tap("0");
+    bot.tap("ArcadeMode");
+    bot.tap("Casual");
+    for (int scene = 0; scene < ARCADE_SCENES; ++scene) {
+        for (const std::string_view variant : VARIANTS) {
+            playArcadeScene(bot, scene, variant);
+            if (HasFatalFailure()) {
+                return;
+            }
+        }
+        if (scene == 6) {
+            // Halfway, the app is closed and opened again: the run goes on where it was.
+            bot.restart();
+            openFernhollow(bot);
+            bot.tap("0");
+            bot.tap("ArcadeMode");
+            bot.tap("Continue");
+            ASSERT_TRUE(bot.waitFor("ho8", 3)) << "the restarted run shows the scenes it had opened";
+        }
+    }
+    EXPECT_TRUE(showsText(bot, "completed the game in the casual mode")) << "the completion message";
+    EXPECT_TRUE(showsText(bot, "Expert mode is now unlocked"));
+    closeMessages(bot);
+    bot.tap("menu");
+    bot.tap("0");
+    bot.tap("ArcadeMode");
+    bot.tap("NewGame");
+    EXPECT_TRUE(bot.waitFor("Expert", 2)) << "a completed casual run opens expert";
+
+    const auto states = bot.states(from);
+    EXPECT_EQ(std::count(states.begin(), states.end(), "playing"), ARCADE_SCENES * 4);
+    EXPECT_EQ(std::count(states.begin(), states.end(), "level_end"), ARCADE_SCENES * 4);
+    EXPECT_EQ(std::count(states.begin(), states.end(), "game_end"), 1);
+    EXPECT_EQ(bot.count("show3rdPartyAd()", from), static_cast<std::size_t>(ARCADE_SCENES * 4));
+    EXPECT_TRUE(bot.errors().empty());
+}
+
+TEST(FernhollowJourney, TheStoryIsToldFromItsOpeningDialogToItsEndAcrossARestart)
+{
+    const VillagePackage village;
+    PlayerBot bot("fernhollow-story");
+    bot.start();
+    const std::size_t from = bot.mark();
+    openFernhollow(bot);
+    bot.tap("0");
+    bot.tap("StoryMode");
+    ASSERT_TRUE(bot.waitFor("onCutSceneClick", 2)) << "a first story opens with its dialog";
+    for (int step = 0; step < STORY_STEPS; ++step) {
+        ASSERT_TRUE(playStep(bot)) << "step " << step << " ends in its summary";
+        bot.tap("skip_score_btn");
+        if (step == 9) {
+            bot.restart();
+            openFernhollow(bot);
+            bot.tap("0");
+            bot.tap("StoryMode");
+            bot.tap("Continue");
+        }
+    }
+    ASSERT_TRUE(bot.waitFor("0", 3)) << "the told story leads back to the menu";
+    const auto states = bot.states(from);
+    EXPECT_EQ(std::count(states.begin(), states.end(), "level_end"), STORY_STEPS);
+    EXPECT_EQ(states.back(), "main_menu");
+    EXPECT_EQ(std::count(states.begin(), states.end(), "game_end"), 1);
+    EXPECT_GE(bot.count("show3rdPartyAd()", from), static_cast<std::size_t>(STORY_STEPS));
+    EXPECT_TRUE(bot.errors().empty());
+}
+
+TEST(FernhollowJourney, EndlessLevelsArePlayedByDragsAndARestartGoesOnFromTheNextOne)
+{
+    PlayerBot bot("fernhollow-endless");
+    bot.start();
+    const std::size_t from = bot.mark();
+    openFernhollow(bot);
+    bot.tap("0");
+    bot.tap("MatchThreeMode");
+    bot.tap("NewGame");
+    ASSERT_TRUE(bot.waitFor("grid", 3));
+    EXPECT_EQ(goalTexts(bot), std::vector<std::string>(5, "0/5")) << "the first level asks five of each colour";
+    ASSERT_TRUE(playBoard(bot, "onPlay")) << "the first level is won within its minute";
+    bot.tap("onPlay");
+    ASSERT_TRUE(bot.waitFor("grid", 3));
+    EXPECT_EQ(goalTexts(bot), std::vector<std::string>(5, "0/10")) << "the second level asks ten of each";
+    bot.tap("onMenu");
+    ASSERT_TRUE(bot.waitFor("0", 3));
+
+    bot.restart();
+    openFernhollow(bot);
+    bot.tap("0");
+    bot.tap("MatchThreeMode");
+    bot.tap("Continue");
+    ASSERT_TRUE(bot.waitFor("grid", 3));
+    EXPECT_EQ(goalTexts(bot), std::vector<std::string>(5, "0/10")) << "a restart goes on from the level reached";
+
+    const auto states = bot.states(from);
+    const std::vector<std::string> won{"playing", "level_end", "playing", "main_menu"};
+    EXPECT_NE(std::search(states.begin(), states.end(), won.begin(), won.end()), states.end());
+    EXPECT_EQ(bot.count("show3rdPartyAd()", from), 1U) << "one advert after the won level";
+    EXPECT_TRUE(bot.errors().empty());
+}
+
+TEST(FernhollowJourney, AnArcadeRunAsksItsDifficultyWithExpertClosedAndOpensItsMap)
+{
+    PlayerBot bot("fernhollow-arcade");
+    bot.start();
+    const std::size_t from = bot.mark();
+    openFernhollow(bot);
+    bot.tap("0");
+    bot.tap("ArcadeMode");
+    ASSERT_TRUE(bot.waitFor("Normal", 2));
+    EXPECT_FALSE(bot.shows("Expert")) << "expert opens only once a map is completed";
+    bot.tap("Normal");
+    ASSERT_TRUE(bot.waitFor("ho1", 2));
+    EXPECT_FALSE(bot.shows("ho2")) << "only the first scene is open";
+    bot.tap("ho1");
+    ASSERT_TRUE(bot.waitFor("ByAnagram", 2));
+    bot.tap("ReturnToMap");
+    bot.tap("menu");
+    ASSERT_TRUE(bot.waitFor("0", 3));
+
+    bot.restart();
+    openFernhollow(bot);
+    bot.tap("0");
+    bot.tap("ArcadeMode");
+    ASSERT_TRUE(bot.waitFor("Normal", 2)) << "nothing played yet: the run starts afresh";
+    const auto states = bot.states(from);
+    EXPECT_EQ(std::count(states.begin(), states.end(), "level_select"), 1);
+    EXPECT_TRUE(bot.errors().empty());
+}
+
+}  // namespace
+}  // namespace journeys
