@@ -345,7 +345,7 @@ void ZKGameWrapper::delayedServices()
         },
         true);
 
-    auto composite = std::make_shared<GameServicesManager>();
+    auto composite = std::make_shared<GameServicesManager>(host_.debug.writer());
     appController_->gameWrapper().gameServicesAPI = composite;
     const std::pair<std::string_view, std::string_view> providers[] = {
         {"lts", "Error creating LootsieService"},
