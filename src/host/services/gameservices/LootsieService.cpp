@@ -102,11 +102,34 @@ void LootsieService::receiveGameState(std::string_view state)
     parts_.log.debug("Lootsie: received game state: " + std::string(state));
     if (state == "main_menu") {
         button_->setBadge("1", parts_.fonts);
-        button_->setPosition(0, 0);
+        const auto place = buttonPlace();
+        button_->setPosition(place.x, place.y);
         parts_.addOnTop(button_);
     } else {
         button_->remove();
     }
+}
+
+runtime::Point LootsieService::buttonPlace() const
+{
+    const double right = parts_.stage.stageWidth() - button_->width();
+    const double bottom = parts_.stage.stageHeight() - button_->height();
+    if (location_ == TOP_RIGHT_POSITION) {
+        return {right, 0};
+    }
+    if (location_ == BOTTOM_LEFT_POSITION) {
+        return {0, bottom};
+    }
+    if (location_ == BOTTOM_RIGHT_POSITION) {
+        return {right, bottom};
+    }
+    if (location_ == CENTER_LEFT_POSITION) {
+        return {0, bottom / 2};
+    }
+    if (location_ == CENTER_RIGHT_POSITION) {
+        return {right, bottom / 2};
+    }
+    return {0, 0};
 }
 
 void LootsieService::storeTapped()

@@ -1,7 +1,9 @@
 #pragma once
 /// Rewards through Lootsie, switched on by setting `lts` ("id,KEY;location,topRight;timer,60000"): an award
 /// on a timer and at every level end, and a store button with a badge on the main menu that opens the rewards
-/// web view. The host stops and restarts the timer when the game asks to pause and to resume.
+/// web view. The display location places the store button, so that it keeps clear of the other services'
+/// buttons; the awards are shown where the kit shows them. The host stops and restarts the timer when the game
+/// asks to pause and to resume.
 
 #include <memory>
 #include <string>
@@ -56,6 +58,8 @@ private:
     void award(std::string_view id);
     void armTimer();
     void storeTapped();
+    /// Where the store button stands for the display location, on the stage as it is now.
+    runtime::Point buttonPlace() const;
 
     const ALSettings& settings_;
     LootsieExtension extension_;

@@ -72,6 +72,21 @@ TEST_F(LootsieTest, TheStoreButtonShowsOnTheMainMenuWithItsBadgeSetAgain)
     EXPECT_FALSE(onStage("lootsieStore"));
 }
 
+TEST_F(LootsieTest, TheDisplayLocationPlacesTheStoreButton)
+{
+    const std::vector<std::tuple<std::string, bool, bool>> cases = {
+        {"default", false, false},   {"topRight", true, false}, {"bottomLeft", false, true},
+        {"bottomRight", true, true}, {"nowhere", false, false},
+    };
+    for (const auto& [location, right, bottom] : cases) {
+        LootsieService service(settingsOf({{"lts", "id,k;location," + location}}), *bridge, parts());
+        service.receiveGameState("main_menu");
+        const auto* button = service.storeButton();
+        EXPECT_EQ(button->x(), right ? stage->stageWidth() - button->width() : 0) << location;
+        EXPECT_EQ(button->y(), bottom ? stage->stageHeight() - button->height() : 0) << location;
+    }
+}
+
 class SessionMTest : public KitFixture {
 protected:
     SessionMTest()
