@@ -124,6 +124,11 @@ void PublisherServices::startPushNotifications(ServiceSetup& setup)
     push_ = std::make_unique<EasyPushNotificationManager>(setup.settings, extensions(setup), handler, log_);
 }
 
+void PublisherServices::startLocalNotifications(ServiceSetup& setup)
+{
+    localNotifications_ = runtime::make<LocalNotifications>(extensions(setup), log_);
+}
+
 runtime::Ref<IDeviceSharedObject> PublisherServices::prefetchDeviceStore(ServiceSetup& setup, std::string_view deviceId,
                                                                          std::string_view packageName,
                                                                          std::string_view context)

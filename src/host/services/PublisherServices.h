@@ -17,6 +17,7 @@
 #include "host/services/gameservices/ServiceHooks.h"
 #include "host/services/gameservices/StandInNotice.h"
 #include "host/services/push/EasyPushNotificationManager.h"
+#include "host/services/push/LocalNotifications.h"
 
 namespace host {
 
@@ -43,6 +44,7 @@ public:
     std::unique_ptr<IQuickLaunchManager> makeQuickLaunch(ServiceSetup& setup) override;
     std::shared_ptr<IGameServicesAPI> makeGameServiceProvider(ServiceSetup& setup, std::string_view key) override;
     void startPushNotifications(ServiceSetup& setup) override;
+    void startLocalNotifications(ServiceSetup& setup) override;
 
 private:
     /// What a service that shows something is made with.
@@ -59,6 +61,7 @@ private:
     ITrackingManager* tracking_ = nullptr;
     std::unique_ptr<ITrackingManager> untracked_;
     std::unique_ptr<EasyPushNotificationManager> push_;
+    runtime::Ref<LocalNotifications> localNotifications_;
     std::unique_ptr<DeviceObjectService> deviceObjects_;
     std::unique_ptr<ReferralExtension> referral_;
     NotifyContext notify_;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "host/core/DeviceExtensions.h"
 #include "host/services/LootsieExtension.h"
 #include "host/services/gameservices/GameCircleExtension.h"
 #include "host/services/gameservices/PlayGamesExtension.h"
 #include "host/services/gameservices/SessionMExtension.h"
+#include "host/services/push/LocalNotifications.h"
 #include "host/services/push/PushExtension.h"
 #include "host/services/push/QuickLaunchManager.h"
 #include "host/services/push/SharingManager.h"
@@ -164,10 +166,48 @@ void shareSheet(ExtensionStandIn& kit, StandInNotice& notice)
     });
 }
 
-constexpr std::array<std::string_view, 9> KIT_IDS = {
-    PlayGamesExtension::EXTENSION_ID, GameCircleExtension::EXTENSION_ID,      SessionMExtension::EXTENSION_ID,
-    LootsieExtension::EXTENSION_ID,   GoogleAnalyticsExtension::EXTENSION_ID, FlurryExtension::EXTENSION_ID,
-    PushExtension::EXTENSION_ID,      QuickLaunchManager::EXTENSION_ID,       SharingManager::EXTENSION_ID,
+void localNotifications(ExtensionStandIn& kit, StandInNotice& notice)
+{
+    constexpr std::string_view NAME = "Local notifications";
+    kit.answer("isSupported", true);
+    kit.define("schedule", [&notice, NAME](const ExtensionArgs& args) -> ExtensionValue {
+        notice.show(NAME, "scheduled: " + textAt(args, 2));
+        return nullptr;
+    });
+}
+
+/// The rate prompt asks once its event count reaches the trigger count it was made with.
+void ratePrompt(ExtensionStandIn& kit, StandInNotice& notice)
+{
+    constexpr std::string_view NAME = "Rate prompt";
+    auto counts = std::make_shared<std::pair<double, double>>(0, 0);
+    kit.define("create", [counts](const ExtensionArgs& args) -> ExtensionValue {
+        constexpr std::size_t TRIGGER_AT = 7;
+        counts->second = args.size() > TRIGGER_AT && args[TRIGGER_AT].is_number() ? args[TRIGGER_AT].get<double>() : 0;
+        return nullptr;
+    });
+    kit.define("incrementEventCount", [counts, &notice, NAME](const ExtensionArgs&) -> ExtensionValue {
+        counts->first += 1;
+        if (counts->second > 0 && counts->first >= counts->second) {
+            counts->first = 0;
+            notice.show(NAME, "Rate This Game");
+        }
+        return nullptr;
+    });
+}
+
+constexpr std::array<std::string_view, 11> KIT_IDS = {
+    PlayGamesExtension::EXTENSION_ID,
+    GameCircleExtension::EXTENSION_ID,
+    SessionMExtension::EXTENSION_ID,
+    LootsieExtension::EXTENSION_ID,
+    GoogleAnalyticsExtension::EXTENSION_ID,
+    FlurryExtension::EXTENSION_ID,
+    PushExtension::EXTENSION_ID,
+    QuickLaunchManager::EXTENSION_ID,
+    SharingManager::EXTENSION_ID,
+    LocalNotifications::EXTENSION_ID,
+    ExtensionIds::RATE_PROMPT,
 };
 
 }  // namespace
@@ -199,6 +239,10 @@ runtime::Ref<runtime::ExtensionStandIn> makeStandInKit(std::string_view id, Stan
         quickLaunch(*kit, notice);
     } else if (id == SharingManager::EXTENSION_ID) {
         shareSheet(*kit, notice);
+    } else if (id == LocalNotifications::EXTENSION_ID) {
+        localNotifications(*kit, notice);
+    } else if (id == ExtensionIds::RATE_PROMPT) {
+        ratePrompt(*kit, notice);
     }
     return kit;
 }

@@ -1,6 +1,7 @@
 #pragma once
 /// The stand-ins that a build's descriptor can switch on for the vendors' kits that have no desktop side: the
-/// game services, the rewards services, analytics, push, the lock-screen launcher and the share sheet. Each
+/// game services, the rewards services, analytics, push, local notifications, the rate prompt, the lock-screen
+/// launcher and the share sheet. Each
 /// takes every call its service makes, answers as a signed-in, online kit would, sends the events the real kit
 /// would send, and shows on screen what the real kit would show. The build value `standIns` lists their ids,
 /// separated by ";"; a listed id must also be among the descriptor's extensions to be found.

@@ -8,6 +8,7 @@
 
 #include "host/services/gameservices/KitFixture.h"
 #include "host/services/push/EasyPushNotificationManager.h"
+#include "host/services/push/LocalNotifications.h"
 #include "host/services/push/QuickLaunchManager.h"
 #include "host/services/push/SharingManager.h"
 #include "runtime/render/Image.h"
@@ -74,6 +75,30 @@ TEST_F(PushTest, ADeviceWithoutPushOrWithNotificationsOffStaysInactive)
     EasyPushNotificationManager missing(settingsOf({}), *bridge, &links, log);
     EXPECT_FALSE(missing.active());
     EXPECT_TRUE(logged("Push is not supported or is turned off..."));
+}
+
+class LocalNotificationsTest : public KitFixture {};
+
+TEST_F(LocalNotificationsTest, ANotificationIsLoggedWithItsTextsButNotItsData)
+{
+    useKits({LocalNotifications::EXTENSION_ID});
+    const LocalNotifications unsupported(*bridge, log);
+    EXPECT_FALSE(unsupported.listening());
+    EXPECT_TRUE(logged("Local notifications are not supported on this device."));
+
+    kit(0).answer("isSupported", true);
+    const LocalNotifications notifications(*bridge, log);
+    ASSERT_TRUE(notifications.listening());
+    const runtime::ExtensionValue notification{{"type", "ONE_DAY"},
+                                               {"title", "Come back!"},
+                                               {"message", "Hey, you should come play some more."},
+                                               {"data", {{"coins", 50}, {"email", "player@home.example"}}}};
+    kit(0).queueStatus(std::string(LocalNotifications::OPENED), notification.dump());
+    kit(0).queueStatus("somethingElse", notification.dump());
+    poll();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "OnNotification"), 1);
+    EXPECT_TRUE(loggedAnything("ONE_DAY: Come back!/ Hey, you should come play some more. /*** ("));
+    EXPECT_FALSE(loggedAnything("player@home"));
 }
 
 class QuickLaunchTest : public KitFixture {
