@@ -4,16 +4,6 @@
 
 namespace host {
 
-IGameServicesAPI* GameServicesManager::provider(std::string_view name) const
-{
-    for (const auto& each : providers_) {
-        if (each->getName() == name) {
-            return each.get();
-        }
-    }
-    return nullptr;
-}
-
 bool GameServicesManager::forEach(std::string_view operation, const std::function<bool(IGameServicesAPI&)>& call)
 {
     bool any = false;

@@ -98,7 +98,6 @@ TEST(GameServicesManagerTest, AProviderAddedTwiceHearsTwiceAndAFailingOneStopsNo
                                         "twice: disableAds"}));
     ASSERT_EQ(log.size(), 2U);
     EXPECT_EQ(log[0], "broken failed in receiveGameState: broken");
-    EXPECT_EQ(composite.provider("twice"), twice.get());
 }
 
 }  // namespace
