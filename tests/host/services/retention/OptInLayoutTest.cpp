@@ -1,6 +1,7 @@
 // The packaged newsletter opt-in modules, loaded as the app loads them and shown by the newsletter: each
 // variant fills its design area, its buttons are found and lie on the panel apart from each other, and its
-// texts end inside the panel. Each is drawn into screenshots/services/ for a look.
+// texts end inside the panel, and its own buttons answer taps. Each is drawn into screenshots/services/ for a
+// look.
 
 #include <fstream>
 
@@ -106,6 +107,9 @@ TEST_F(OptInLayoutTest, EachVariantShowsItsPanelWithBothButtonsAndItsTextsInside
         std::filesystem::create_directories("screenshots/services");
         std::ofstream("screenshots/services/newsletter-" + variant.orientation + ".png", std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+
+        click(*find(*overlay, "btn_noThanks"));
+        EXPECT_EQ(find(*shown, "newsletterOptIn"), nullptr) << variant.orientation << ": the module's button closes it";
     }
 }
 
