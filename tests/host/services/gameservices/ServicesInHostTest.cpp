@@ -168,5 +168,23 @@ TEST_F(ServicesInHostTest, AMissingOrFailingKitTakesOnlyItsOwnServiceAway)
                       }));
 }
 
+TEST(ServicesBuildTest, ThePackagedServicesBuildListsAndSwitchesOnEveryKitsStandIn)
+{
+    const char* package = std::getenv("GLIMMER_PACKAGE");
+    std::string error;
+    const auto settings = ALSettings::fromFile(
+        std::filesystem::path(package ? package : "package") / "descriptors" / "services.xml", &error);
+    ASSERT_TRUE(error.empty()) << error;
+    const auto standIns = splitText(settings.buildValue(STAND_INS_VALUE).value_or(""), ';');
+    for (const auto id : standInKitIds()) {
+        EXPECT_TRUE(settings.hasExtension(id)) << id << " is not among the extensions";
+        EXPECT_NE(std::find(standIns.begin(), standIns.end(), id), standIns.end()) << id << " has no stand-in on";
+    }
+    for (const auto* key : {"eml", "qui", "lts", "sem", "goo", "agc", "ana", "flr"}) {
+        EXPECT_TRUE(settings.has(key)) << key;
+    }
+    EXPECT_FALSE(settings.is("ctx", "desktop")) << "the desktop context shows test messages in place of the services";
+}
+
 }  // namespace
 }  // namespace host::testing
