@@ -1,5 +1,7 @@
 #include "host/services/PublisherServices.h"
 
+#include <fmt/format.h>
+
 #include "host/core/ALSettings.h"
 #include "host/core/AppContext.h"
 #include "host/core/BuildValues.h"
@@ -44,13 +46,19 @@ runtime::ExtensionBridge& PublisherServices::extensions(ServiceSetup& setup)
         return bridge;
     }
     notice_ = std::make_unique<StandInNotice>(parts(setup));
+    int provided = 0;
     for (const auto& id : splitText(*listed, ';')) {
         if (auto kit = makeStandInKit(id, *notice_)) {
             bridge.provide(kit);
+            ++provided;
             log_.debug("Stand-in kit: " + id);
         } else if (!id.empty()) {
             log_.debug("No stand-in for the kit " + id);
         }
+    }
+    if (provided > 0) {
+        // Said once on screen, so that nobody takes this build's services for the vendors' own.
+        notice_->announce(fmt::format("This build runs on stand-ins\nfor {} of the vendors' kits", provided));
     }
     return bridge;
 }

@@ -19,8 +19,13 @@ StandInNotice::~StandInNotice()
 
 void StandInNotice::show(std::string_view kit, std::string_view what)
 {
-    last_ = std::string(kit) + " stand-in\n" + std::string(what);
     parts_.log.debug("Stand-in notice: " + std::string(kit) + ": " + std::string(what));
+    announce(std::string(kit) + " stand-in\n" + std::string(what));
+}
+
+void StandInNotice::announce(std::string_view text)
+{
+    last_ = std::string(text);
     if (!parts_.fonts) {
         return;
     }

@@ -25,6 +25,8 @@ public:
 
     /// Shows "`kit` stand-in" over `what`.
     void show(std::string_view kit, std::string_view what);
+    /// Shows `text` as it is.
+    void announce(std::string_view text);
     const std::string& lastText() const { return last_; }
 
 private:
