@@ -5,6 +5,10 @@
 #include "host/core/ALSettings.h"
 #include "host/core/AppContext.h"
 #include "host/core/BuildValues.h"
+#include "host/core/DebugLog.h"
+#include "host/core/Delays.h"
+#include "host/core/FileStorage.h"
+#include "host/core/GameConfig.h"
 #include "host/core/HostPlatform.h"
 #include "host/core/IAdManagers.h"
 #include "host/services/CoinsService.h"
@@ -15,12 +19,19 @@
 #include "host/services/gameservices/LootsieService.h"
 #include "host/services/gameservices/SessionMService.h"
 #include "host/services/gameservices/StandInKits.h"
+#include "host/services/overlays/OverlayManager.h"
 #include "host/services/push/QuickLaunchManager.h"
 #include "host/services/push/SharingManager.h"
 #include "host/services/retention/RetentionManager.h"
 #include "host/services/tracking/TrackingManager.h"
+#include "runtime/storage/FileIo.h"
 
 namespace host {
+
+namespace {
+constexpr std::string_view PACK_EXTENSION = ".ghm";
+constexpr std::size_t MAX_PACK_BYTES = std::size_t{32} * 1024 * 1024;
+}  // namespace
 
 std::string serviceAddress(const ALSettings& settings, std::string_view name)
 {
@@ -100,7 +111,14 @@ std::unique_ptr<ISharingManager> PublisherServices::makeSharing(ServiceSetup& se
 
 std::unique_ptr<IQuickLaunchManager> PublisherServices::makeQuickLaunch(ServiceSetup& setup)
 {
-    return std::make_unique<QuickLaunchManager>(setup.settings, extensions(setup), parts(setup));
+    auto made = parts(setup);
+    if (actions_ && !made.hooks.registerAction) {
+        // The overlays are made first, so their buttons can name the launcher's verb.
+        made.hooks.registerAction = [actions = actions_](const std::string& verb, std::function<void()> run) {
+            actions->registerVerb(verb, [run = std::move(run)](const ActionManager::Arguments&) { run(); });
+        };
+    }
+    return std::make_unique<QuickLaunchManager>(setup.settings, extensions(setup), std::move(made));
 }
 
 std::shared_ptr<IGameServicesAPI> PublisherServices::makeGameServiceProvider(ServiceSetup& setup, std::string_view key)
@@ -189,6 +207,37 @@ void PublisherServices::startPollService(ServiceSetup& /*setup*/, std::string_vi
         contextText = std::string(context);
     }
     ZKNotifyExtension(runtime_.extensions(), notify_, log_).checkPollService(channel, contextText);
+}
+
+std::unique_ptr<IOverlayManager> PublisherServices::makeOverlays(ServiceSetup& setup)
+{
+    AssetLibrary::PackReader reader =
+        [&files = setup.files, &package = runtime_.package,
+         &delays = setup.delays](const std::string& path, std::function<void(runtime::Result<runtime::Bytes>)> done) {
+            return delays.after(0, [&files, &package, file = path + std::string(PACK_EXTENSION), done] {
+                // A copy in app storage wins over the packaged pack.
+                const std::string found = files.getFilePath(file);
+                done(files.hasStoredCopy(file) ? runtime::readFile(found, MAX_PACK_BYTES)
+                                               : package.read(file, MAX_PACK_BYTES));
+            });
+        };
+    OverlayHost host{runtime_.stage,
+                     setup.addLayer,
+                     setup.orientation,
+                     setup.settings.is("stg", "noScaleForced"),
+                     [store = setup.deviceStore] { return store; },
+                     setup.openAppPurchasePage,
+                     [rewards = setup.rewards] { return rewards; },
+                     [&debug = setup.debug](std::string_view line) { debug.textDebug(line); },
+                     [&platform = setup.platform](std::string_view line) { platform.trace(line); }};
+    if (!host.addLayer) {
+        host.addLayer = [&stage = runtime_.stage](const runtime::Ref<runtime::DisplayObject>& layer, int index) {
+            stage.addChildAt(layer, index);
+        };
+    }
+    auto overlays = std::make_unique<OverlayManager>(std::move(host), std::move(reader), setup.config, runtime_.fonts);
+    actions_ = &overlays->actions();
+    return overlays;
 }
 
 }  // namespace host

@@ -16,6 +16,7 @@
 #include "host/services/ZKNotifyExtension.h"
 #include "host/services/gameservices/ServiceHooks.h"
 #include "host/services/gameservices/StandInNotice.h"
+#include "host/services/overlays/ActionManager.h"
 #include "host/services/push/EasyPushNotificationManager.h"
 #include "host/services/push/LocalNotifications.h"
 
@@ -37,6 +38,11 @@ public:
     std::unique_ptr<ICoinsAPI> makeCoins(ServiceSetup& setup) override;
     void runInstallReport(ServiceSetup& setup, std::string_view platformName) override;
     void startPollService(ServiceSetup& setup, std::string_view channel, std::string_view context) override;
+    /// The overlays, their asset packs and the action dispatcher; the packs are read from app storage first,
+    /// then from the package.
+    std::unique_ptr<IOverlayManager> makeOverlays(ServiceSetup& setup) override;
+    /// The dispatcher of the overlays' actions, once they are made, for services that add verbs of their own.
+    ActionManager* actions() const { return actions_; }
 
     std::unique_ptr<ITrackingManager> makeTracking(ServiceSetup& setup) override;
     std::unique_ptr<IRetentionManager> makeRetention(ServiceSetup& setup) override;
@@ -65,6 +71,7 @@ private:
     std::unique_ptr<DeviceObjectService> deviceObjects_;
     std::unique_ptr<ReferralExtension> referral_;
     NotifyContext notify_;
+    ActionManager* actions_ = nullptr;
 };
 
 /// A build value as an address: absent and empty both mean the service is offline.
