@@ -6,6 +6,7 @@
 
 #include "host/hub/HubFixture.h"
 #include "host/hub/PublisherBuild.h"
+#include "host/services/PublisherServices.h"
 #include "host/services/ServiceServer.h"
 #include "host/services/gameservices/GameCircleExtension.h"
 #include "host/services/gameservices/StandInKits.h"
@@ -76,6 +77,7 @@ protected:
         auto services = usePublisherServices(
             *host, ServiceRuntime{http, [this]() -> runtime::ExtensionBridge& { return *extensions; }, namedStores,
                                   package, scheduler, random, *stage, hubFonts(), [] { return 0.0; }});
+        publisher = std::dynamic_pointer_cast<PublisherServices>(services);
         wrapper = runtime::make<ZKGameWrapper>(*host, std::move(services));
         stage->addChild(wrapper);
         delays.advance(ZKGameWrapper::DELAYED_STARTUP + 1);
@@ -111,6 +113,7 @@ protected:
     runtime::PackagedFiles package{std::getenv("GLIMMER_PACKAGE") ? std::getenv("GLIMMER_PACKAGE") : "package"};
     std::unique_ptr<runtime::ExtensionBridge> extensions;
     runtime::Ref<runtime::ExtensionStandIn> scripted;
+    std::shared_ptr<PublisherServices> publisher;
     std::vector<std::string> kitCalls;
 };
 
@@ -149,6 +152,16 @@ TEST_F(ServicesInHostTest, TheMainMenuGathersTheServicesButtonsAndAnyOtherStateT
     for (const auto* name : {"emailButton", "lootsieStore", "sessionMStore", "quickLaunchSettings"}) {
         EXPECT_EQ(findOnStage(name), nullptr) << name;
     }
+}
+
+TEST_F(ServicesInHostTest, TheOverlaysActionOpensTheLaunchersSettingsAsItsButtonDoes)
+{
+    startServices(EVERY_SERVICE);
+    ASSERT_NE(publisher->actions(), nullptr);
+    publisher->actions()->doAction("showQuickLaunchSettings");
+    gameHost().reportGameState("main_menu");
+    click(*findOnStage("quickLaunchSettings"));
+    EXPECT_EQ(std::count(kitCalls.begin(), kitCalls.end(), "com.lockscreen.quicklaunch showSettings []"), 2);
 }
 
 TEST_F(ServicesInHostTest, AMissingOrFailingKitTakesOnlyItsOwnServiceAway)
