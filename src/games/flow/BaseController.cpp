@@ -2,6 +2,7 @@
 
 #include "games/core/SwitchButton.h"
 #include "games/flow/Flow.h"
+#include "games/play/Rooms.h"
 
 namespace games {
 
@@ -36,12 +37,39 @@ void BaseController::show(const runtime::Ref<BaseScene>& screen)
     }
 }
 
+void BaseController::show(const HeldScene& scene)
+{
+    if (scene) {
+        game().root().addChild(scene.view());
+    }
+}
+
 void BaseController::close(runtime::Ref<BaseScene>& screen)
 {
     if (screen) {
         screen->destroy();
         screen.reset();
     }
+}
+
+RoundRoad BaseController::roomRoad(const RoundTable& table) const
+{
+    RoundRoad road = roadOf(game(), table);
+    road.screens = screenSet();
+    return road;
+}
+
+bool BaseController::playRoom(const RoundTable& table, std::string_view key, HoType mode, RoundRoad road)
+{
+    close(currentScene_);
+    currentScene_ = makeRoom(game(), table, key, mode, std::move(road));
+    show(currentScene_);
+    return static_cast<bool>(currentScene_);
+}
+
+ScreenSet* BaseController::screenSet() const
+{
+    return flow_.screens().screenSet(game());
 }
 
 void BaseController::switchTo(std::string_view controller)
