@@ -26,6 +26,8 @@ class IRetentionManager {
 public:
     virtual ~IRetentionManager() = default;
     virtual void receiveGameState(std::string_view gameState) = 0;
+    /// Puts the newsletter's opt-in up in place of an advert: true when it is up, false when there is none.
+    virtual bool showEmailSignUpAd() { return false; }
 };
 
 class ISharingManager {

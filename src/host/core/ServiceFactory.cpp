@@ -86,6 +86,15 @@ void ServiceFactory::startPushNotifications(ServiceSetup& setup)
     setup.debug.textDebug("Push is not supported or is turned off...");
 }
 
+void ServiceFactory::startLocalNotifications(ServiceSetup& setup)
+{
+    if (setup.extensions.has(ExtensionIds::LOCAL_NOTIFICATIONS)) {
+        setup.debug.textDebug("Local notifications ready");
+    } else {
+        setup.debug.textDebug("Local notifications are not supported on this device.");
+    }
+}
+
 void ServiceFactory::startPollService(ServiceSetup&, std::string_view, std::string_view)
 {
     throw std::runtime_error("the notification poll extension is missing");

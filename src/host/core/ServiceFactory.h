@@ -81,6 +81,8 @@ public:
     virtual std::shared_ptr<IGameServicesAPI> makeGameServiceProvider(ServiceSetup& setup, std::string_view key);
     /// Starts the push notifications; the "none configured" form only says that they are off.
     virtual void startPushNotifications(ServiceSetup& setup);
+    /// Starts hearing local notifications; the "none configured" form only says whether the extension is there.
+    virtual void startLocalNotifications(ServiceSetup& setup);
     /// Starts the install report for the platform `platformName`; the "none configured" form hands it to the
     /// referral extension.
     virtual void runInstallReport(ServiceSetup& setup, std::string_view platformName);

@@ -1,5 +1,7 @@
 #include "host/hub/PublisherBuild.h"
 
+#include "host/hub/AppController.h"
+#include "host/hub/GameWrapper.h"
 #include "host/hub/Host.h"
 #include "host/hub/ICommand.h"
 #include "host/services/PublisherDisplayServices.h"
@@ -30,7 +32,38 @@ std::shared_ptr<ServiceFactory> usePublisherServices(Host& host, ServiceRuntime 
         return display->makeMoreGamesPage(
             *host.ctx, area, [close] { close->execute(); }, newBaseUrl);
     };
-    return std::make_shared<PublisherServices>(std::move(runtime), std::move(log));
+    return std::make_shared<PublisherServices>(std::move(runtime), std::move(log), serviceHooks(host));
+}
+
+ServiceHooks serviceHooks(Host& host)
+{
+    ServiceHooks hooks;
+    hooks.addOnTop = [&host](const runtime::Ref<runtime::DisplayObject>& object) { host.addLayer(object); };
+    hooks.notifyGame = [&host](std::string_view word) {
+        if (host.appController) {
+            host.appController->gameWrapper().notifyGame(word);
+        }
+    };
+    hooks.checkOverlays = [&host](std::string_view location) {
+        if (host.overlays) {
+            host.overlays->checkOverlaysWithGameLocation(location);
+        }
+    };
+    // Modules of art that the services load stay open for the run: what they built keeps drawing from them.
+    auto opened = std::make_shared<std::vector<ModuleContent>>();
+    hooks.loadModule = [&host, opened](const std::string& address,
+                                       std::function<void(runtime::Ref<runtime::DisplayObject>)> loaded,
+                                       std::function<void(const std::string&)> failed) {
+        return host.env.modules.load(
+            address,
+            [opened, loaded](ModuleContent content) {
+                auto root = content.makeRoot ? content.makeRoot() : nullptr;
+                opened->push_back(std::move(content));
+                loaded(std::move(root));
+            },
+            [failed](const std::string& error) { failed(error); });
+    };
+    return hooks;
 }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 
 #include "host/core/ServiceFactory.h"
 #include "host/services/ServiceRuntime.h"
+#include "host/services/gameservices/ServiceHooks.h"
 
 namespace host {
 
@@ -14,5 +15,9 @@ struct Host;
 
 /// Fills `host.makers` and answers the factory to hand to the document object.
 std::shared_ptr<ServiceFactory> usePublisherServices(Host& host, ServiceRuntime runtime);
+
+/// The host's side of what the services ask of it: its layers on the stage, the hosted game, the overlays and
+/// the modules of art.
+ServiceHooks serviceHooks(Host& host);
 
 }  // namespace host

@@ -273,11 +273,10 @@ void ZKGameWrapper::delayedStartup()
     host_.showGameStartAd = host_.settings.is("gsa", "true");
     host_.show3rdPartyWithInternal = host_.settings.is("gas", "true");
 
-    if (host_.extensions.has(ExtensionIds::LOCAL_NOTIFICATIONS)) {
-        host_.textDebug("Local notifications ready");
-    } else {
-        host_.textDebug("Local notifications are not supported on this device.");
-    }
+    guardedStep("Error starting local notifications", [this] {
+        auto made = setup();
+        services_->startLocalNotifications(made);
+    });
     if (host_.settings.is("loc", "true")) {
         guardedStep("Error testing local notification", [this] {
             host_.env.platform.callExtension(ExtensionIds::LOCAL_NOTIFICATIONS, "schedule",
@@ -352,7 +351,7 @@ void ZKGameWrapper::delayedServices()
         },
         true);
 
-    auto composite = std::make_shared<GameServicesManager>();
+    auto composite = std::make_shared<GameServicesManager>(host_.debug.writer());
     appController_->gameWrapper().gameServicesAPI = composite;
     const std::pair<std::string_view, std::string_view> providers[] = {
         {"lts", "Error creating LootsieService"},

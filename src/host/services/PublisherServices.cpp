@@ -1,16 +1,29 @@
 #include "host/services/PublisherServices.h"
 
+#include <fmt/format.h>
+
 #include "host/core/ALSettings.h"
+#include "host/core/AppContext.h"
 #include "host/core/BuildValues.h"
 #include "host/core/DebugLog.h"
 #include "host/core/Delays.h"
 #include "host/core/FileStorage.h"
 #include "host/core/GameConfig.h"
 #include "host/core/HostPlatform.h"
+#include "host/core/IAdManagers.h"
 #include "host/services/CoinsService.h"
 #include "host/services/DeviceStoreService.h"
 #include "host/services/GameDataService.h"
+#include "host/services/gameservices/AmazonGameCircleService.h"
+#include "host/services/gameservices/GooglePlayGameService.h"
+#include "host/services/gameservices/LootsieService.h"
+#include "host/services/gameservices/SessionMService.h"
+#include "host/services/gameservices/StandInKits.h"
 #include "host/services/overlays/OverlayManager.h"
+#include "host/services/push/QuickLaunchManager.h"
+#include "host/services/push/SharingManager.h"
+#include "host/services/retention/RetentionManager.h"
+#include "host/services/tracking/TrackingManager.h"
 #include "runtime/storage/FileIo.h"
 
 namespace host {
@@ -23,6 +36,123 @@ constexpr std::size_t MAX_PACK_BYTES = std::size_t{32} * 1024 * 1024;
 std::string serviceAddress(const ALSettings& settings, std::string_view name)
 {
     return settings.buildValue(name).value_or("");
+}
+
+PublisherServices::~PublisherServices() = default;
+
+ServiceParts PublisherServices::parts(ServiceSetup& setup) const
+{
+    return ServiceParts{runtime_.package, runtime_.fonts, runtime_.stage, setup.delays, log_, hooks_};
+}
+
+runtime::ExtensionBridge& PublisherServices::extensions(ServiceSetup& setup)
+{
+    auto& bridge = runtime_.extensions();
+    if (standInsProvided_) {
+        return bridge;
+    }
+    standInsProvided_ = true;
+    const auto listed = setup.settings.buildValue(STAND_INS_VALUE);
+    if (!listed) {
+        return bridge;
+    }
+    notice_ = std::make_unique<StandInNotice>(parts(setup));
+    int provided = 0;
+    for (const auto& id : splitText(*listed, ';')) {
+        if (auto kit = makeStandInKit(id, *notice_)) {
+            bridge.provide(kit);
+            ++provided;
+            log_.debug("Stand-in kit: " + id);
+        } else if (!id.empty()) {
+            log_.debug("No stand-in for the kit " + id);
+        }
+    }
+    if (provided > 0) {
+        // Said once on screen, so that nobody takes this build's services for the vendors' own.
+        notice_->announce(fmt::format("This build runs on stand-ins\nfor {} of the vendors' kits", provided));
+    }
+    return bridge;
+}
+
+ITrackingManager& PublisherServices::tracking()
+{
+    if (tracking_) {
+        return *tracking_;
+    }
+    if (!untracked_) {
+        untracked_ = std::make_unique<NoTracking>([log = log_](const std::string& line) { log.debug(line); });
+    }
+    return *untracked_;
+}
+
+std::unique_ptr<ITrackingManager> PublisherServices::makeTracking(ServiceSetup& setup)
+{
+    auto made = std::make_unique<TrackingManager>(setup.settings, extensions(setup), log_);
+    tracking_ = made.get();
+    return made;
+}
+
+std::unique_ptr<IRetentionManager> PublisherServices::makeRetention(ServiceSetup& setup)
+{
+    auto& platform = setup.platform;
+    return std::make_unique<RetentionManager>(
+        RetentionPorts{setup.settings, setup.files, setup.orientation, tracking(),
+                       [&platform](const std::string& link) { return platform.openLink(link); }},
+        parts(setup));
+}
+
+std::unique_ptr<ISharingManager> PublisherServices::makeSharing(ServiceSetup& setup)
+{
+    // The player's documents folder, beside app storage in the app's data folder.
+    const auto documents = setup.files.getStorageDirectory().parent_path() / "documents";
+    return std::make_unique<SharingManager>(extensions(setup), tracking(), setup.settings.applicationId(), documents,
+                                            log_);
+}
+
+std::unique_ptr<IQuickLaunchManager> PublisherServices::makeQuickLaunch(ServiceSetup& setup)
+{
+    auto made = parts(setup);
+    if (actions_ && !made.hooks.registerAction) {
+        // The overlays are made first, so their buttons can name the launcher's verb.
+        made.hooks.registerAction = [actions = actions_](const std::string& verb, std::function<void()> run) {
+            actions->registerVerb(verb, [run = std::move(run)](const ActionManager::Arguments&) { run(); });
+        };
+    }
+    return std::make_unique<QuickLaunchManager>(setup.settings, extensions(setup), std::move(made));
+}
+
+std::shared_ptr<IGameServicesAPI> PublisherServices::makeGameServiceProvider(ServiceSetup& setup, std::string_view key)
+{
+    auto& bridge = extensions(setup);
+    if (key == LootsieService::SETTING) {
+        return std::make_shared<LootsieService>(setup.settings, bridge, parts(setup));
+    }
+    if (key == SessionMService::SETTING) {
+        auto* interstitials = setup.interstitials;
+        return SessionMService::make(setup.settings, bridge, parts(setup), [interstitials](std::string_view where) {
+            if (interstitials) {
+                interstitials->showAd(where, true);
+            }
+        });
+    }
+    if (key == GooglePlayGameService::SETTING) {
+        return GooglePlayGameService::make(setup.settings, bridge, log_, hooks_.notifyGame);
+    }
+    if (key == AmazonGameCircleService::SETTING) {
+        return std::make_shared<AmazonGameCircleService>(setup.settings, bridge, log_);
+    }
+    return ServiceFactory::makeGameServiceProvider(setup, key);
+}
+
+void PublisherServices::startPushNotifications(ServiceSetup& setup)
+{
+    IURLHandler* handler = setup.context ? setup.context->urlHandler.get() : nullptr;
+    push_ = std::make_unique<EasyPushNotificationManager>(setup.settings, extensions(setup), handler, log_);
+}
+
+void PublisherServices::startLocalNotifications(ServiceSetup& setup)
+{
+    localNotifications_ = runtime::make<LocalNotifications>(extensions(setup), log_);
 }
 
 runtime::Ref<IDeviceSharedObject> PublisherServices::prefetchDeviceStore(ServiceSetup& setup, std::string_view deviceId,

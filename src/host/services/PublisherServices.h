@@ -1,8 +1,9 @@
 #pragma once
 /// The host services of a build that carries the publisher's: the device-bound store, the game-data and coins
 /// clients, the install report and the notification poll service, each reaching its service at the address
-/// the build's values give (none: offline, and no socket is opened). What the factory leaves alone keeps the
-/// host's "none configured" form.
+/// the build's values give (none: offline, and no socket is opened); usage tracking, the newsletter, sharing,
+/// quick launch, push and the game-service providers, each on its vendor's kit, or on the kit's stand-in where
+/// the build's values switch one on. What the factory leaves alone keeps the host's "none configured" form.
 
 #include <memory>
 #include <optional>
@@ -13,14 +14,22 @@
 #include "host/services/ServiceLog.h"
 #include "host/services/ServiceRuntime.h"
 #include "host/services/ZKNotifyExtension.h"
+#include "host/services/gameservices/ServiceHooks.h"
+#include "host/services/gameservices/StandInNotice.h"
 #include "host/services/overlays/ActionManager.h"
+#include "host/services/push/EasyPushNotificationManager.h"
+#include "host/services/push/LocalNotifications.h"
 
 namespace host {
 
 class PublisherServices : public ServiceFactory {
 public:
     /// `log` is shared with the build's other services, so that what one learns to hide, all hide.
-    PublisherServices(ServiceRuntime runtime, ServiceLog log) : runtime_(std::move(runtime)), log_(std::move(log)) {}
+    PublisherServices(ServiceRuntime runtime, ServiceLog log, ServiceHooks hooks = {})
+        : runtime_(std::move(runtime)), log_(std::move(log)), hooks_(std::move(hooks))
+    {
+    }
+    ~PublisherServices() override;
 
     runtime::Ref<IDeviceSharedObject> prefetchDeviceStore(ServiceSetup& setup, std::string_view deviceId,
                                                           std::string_view packageName,
@@ -35,9 +44,30 @@ public:
     /// The dispatcher of the overlays' actions, once they are made, for services that add verbs of their own.
     ActionManager* actions() const { return actions_; }
 
+    std::unique_ptr<ITrackingManager> makeTracking(ServiceSetup& setup) override;
+    std::unique_ptr<IRetentionManager> makeRetention(ServiceSetup& setup) override;
+    std::unique_ptr<ISharingManager> makeSharing(ServiceSetup& setup) override;
+    std::unique_ptr<IQuickLaunchManager> makeQuickLaunch(ServiceSetup& setup) override;
+    std::shared_ptr<IGameServicesAPI> makeGameServiceProvider(ServiceSetup& setup, std::string_view key) override;
+    void startPushNotifications(ServiceSetup& setup) override;
+    void startLocalNotifications(ServiceSetup& setup) override;
+
 private:
+    /// What a service that shows something is made with.
+    ServiceParts parts(ServiceSetup& setup) const;
+    /// The app's extensions, with the stand-ins that the build's values switch on provided the first time.
+    runtime::ExtensionBridge& extensions(ServiceSetup& setup);
+    ITrackingManager& tracking();
+
     ServiceRuntime runtime_;
     ServiceLog log_;
+    ServiceHooks hooks_;
+    std::unique_ptr<StandInNotice> notice_;
+    bool standInsProvided_ = false;
+    ITrackingManager* tracking_ = nullptr;
+    std::unique_ptr<ITrackingManager> untracked_;
+    std::unique_ptr<EasyPushNotificationManager> push_;
+    runtime::Ref<LocalNotifications> localNotifications_;
     std::unique_ptr<DeviceObjectService> deviceObjects_;
     std::unique_ptr<ReferralExtension> referral_;
     NotifyContext notify_;
