@@ -1,5 +1,6 @@
 #include "host/core/DeviceExtensions.h"
 
+#include "host/core/ALSettings.h"
 #include "host/core/HostPlatform.h"
 
 namespace host {
@@ -95,19 +96,24 @@ std::optional<std::vector<std::string>> DeviceExtensions::getInstalledPackageIDs
     if (!has(ExtensionIds::WRAPPER_TOOLS)) {
         return std::nullopt;
     }
-    std::vector<std::string> ids;
     try {
-        const auto answer = platform_.callExtension(ExtensionIds::WRAPPER_TOOLS, "getInstalledPackageIDs", {});
-        if (const auto* rows = answer.asList()) {
-            for (const auto& row : *rows) {
-                const auto text = row.asText();
-                if (text && text->size() >= SHORTEST_PACKAGE_ROW) {
-                    ids.push_back(*text);
-                }
-            }
+        const auto answer = platform_.callExtension(ExtensionIds::WRAPPER_TOOLS, "getInstalledPackages", {});
+        if (const auto rows = answer.asText()) {
+            return packageIdsOf(*rows);
         }
     } catch (const std::exception&) {
-        return std::vector<std::string>{};
+        // The caller falls back to its own list when it reads none.
+    }
+    return std::vector<std::string>{};
+}
+
+std::vector<std::string> packageIdsOf(std::string_view rows)
+{
+    std::vector<std::string> ids;
+    for (const auto& row : splitText(rows, '\n')) {
+        if (row.size() >= DeviceExtensions::SHORTEST_PACKAGE_ROW) {
+            ids.push_back(row.substr(0, row.find('\t')));
+        }
     }
     return ids;
 }

@@ -44,7 +44,7 @@ public:
     void launchNabiStore(std::string_view appId);
     void launchViewIntent(std::string_view url);
     void showNookDetails(std::string_view itemId);
-    /// The installed packages' ids, or nothing without the extension.
+    /// The installed packages' ids, or nothing without the extension; an empty list when the call fails.
     std::optional<std::vector<std::string>> getInstalledPackageIDs();
 
 private:
@@ -53,6 +53,10 @@ private:
 
     HostPlatform& platform_;
 };
+
+/// The package ids of the wrapper tools' package rows: one row a line, each a package id, a tab and the app's
+/// label; rows shorter than `SHORTEST_PACKAGE_ROW` are none.
+std::vector<std::string> packageIdsOf(std::string_view rows);
 
 /// The device id as log lines show it: only its last four characters.
 std::string maskedDeviceId(std::string_view deviceId);

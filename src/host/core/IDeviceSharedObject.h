@@ -24,13 +24,13 @@ public:
     /// Sends the client's keys to the server and writes the local store.
     virtual void flush() = 0;
 
-    /// Writes every key and value to `log`, after one line that opens the dump.
+    /// Writes one line for each key, the key, ": " and the value, to `log`, after one line that opens the dump.
     void dump(const std::function<void(const std::string&)>& log)
     {
         log("Dump--------------");
         for (const auto& [key, value] : data()) {
             std::string line = key;
-            line += ":";
+            line += ": ";
             line += value;
             log(line);
         }

@@ -3,7 +3,7 @@
 /// callbacks handed the replies as bridge values.
 
 #include "host/core/ICoinsAPI.h"
-#include "host/services/CoinsAPI.h"
+#include "host/services/ZKCoinsAPI.h"
 
 namespace host {
 
@@ -25,10 +25,10 @@ public:
     void spendCurrency(std::string_view currency, int amount, std::string_view reason, std::string_view trigger,
                        const bridge::Value& onSuccess, const bridge::Value& onFailed) override;
 
-    const CoinsAPI& client() const { return client_; }
+    const ZKCoinsAPI& client() const { return client_; }
 
 private:
-    CoinsAPI client_;
+    ZKCoinsAPI client_;
 };
 
 }  // namespace host

@@ -3,13 +3,13 @@
 /// with a game's callbacks handed the replies as bridge values.
 
 #include "host/core/IGameDataAPI.h"
-#include "host/services/GameDataAPI.h"
+#include "host/services/ZKGameDataAPI.h"
 
 namespace host {
 
 class GameDataService : public IGameDataAPI {
 public:
-    GameDataService(runtime::HttpClient& http, std::string baseUrl, GameDataAPI::WallClock wallClock, ServiceLog log)
+    GameDataService(runtime::HttpClient& http, std::string baseUrl, ZKGameDataAPI::WallClock wallClock, ServiceLog log)
         : client_(http, std::move(baseUrl), std::move(wallClock), std::move(log))
     {
     }
@@ -24,10 +24,10 @@ public:
     void comboGameLoaded(std::string_view gameId) override { client_.comboGameLoaded(gameId); }
     void unloadComboGame() override { client_.unloadComboGame(); }
 
-    const GameDataAPI& client() const { return client_; }
+    const ZKGameDataAPI& client() const { return client_; }
 
 private:
-    GameDataAPI client_;
+    ZKGameDataAPI client_;
 };
 
 }  // namespace host

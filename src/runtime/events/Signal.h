@@ -101,13 +101,13 @@ private:
         Handler handler;
     };
 
-    SignalConnection add(const void* owner, Weak<const void> life, Weak<const void> keep, Handler handler)
+    SignalConnection add(const void* owner, const Weak<const void>& life, const Weak<const void>& keep, Handler handler)
     {
         auto slot = std::make_shared<Slot>();
         slot->id = ++lastId_;
         slot->owner = owner;
-        slot->life = std::move(life);
-        slot->keep = std::move(keep);
+        slot->life = life;
+        slot->keep = keep;
         slot->handler = std::move(handler);
         slots_.push_back(std::move(slot));
         return {lastId_};

@@ -204,12 +204,12 @@ TEST(DeviceExtensionsTest, DefaultsWhenMissingOrFailingAndMaskedIds)
     platform.addExtension(
         std::string(host::ExtensionIds::REFERRAL),
         [](std::string_view, const bridge::Args&) -> bridge::Value { throw std::runtime_error("x"); });
-    platform.addExtension(std::string(host::ExtensionIds::WRAPPER_TOOLS), [](std::string_view, const bridge::Args&) {
-        return bridge::Value(bridge::Args{"com.example.one", "short", "com.example.two"});
-    });
+    platform.addExtension(
+        std::string(host::ExtensionIds::WRAPPER_TOOLS),
+        [](std::string_view, const bridge::Args&) -> bridge::Value { throw std::runtime_error("x"); });
     EXPECT_EQ(extensions.getTovid(), "");
     EXPECT_EQ(extensions.referralDeviceId(), "x100000-00000000");
-    EXPECT_EQ(extensions.getInstalledPackageIDs(), (std::vector<std::string>{"com.example.one", "com.example.two"}));
+    EXPECT_EQ(extensions.getInstalledPackageIDs(), std::vector<std::string>{}) << "a failed read is an empty list";
     EXPECT_EQ(host::maskedDeviceId("a1b2c3d4e5"), "******d4e5");
     EXPECT_EQ(host::maskedDeviceId("abc"), "***");
 }

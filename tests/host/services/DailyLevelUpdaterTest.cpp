@@ -6,9 +6,10 @@
 
 #include "ServiceServer.h"
 #include "TempFolder.h"
+#include "host/core/FileStorage.h"
 #include "runtime/display/FakeWindow.h"
 #include "runtime/input/MouseEvent.h"
-#include "runtime/storage/RelativePath.h"
+#include "runtime/net/LoopbackServer.h"
 
 namespace host {
 namespace {
@@ -17,19 +18,6 @@ using testing::Misbehaviour;
 using testing::ServiceServer;
 
 constexpr const char* INDEX = "/daily_level/ghl/";
-
-/// The host's rule for stored names: the first "/" flattened, nothing that could leave app storage.
-std::optional<std::string> flattened(std::string_view name)
-{
-    if (!runtime::checkRelativePath(name) || name.find('\\') != std::string_view::npos) {
-        return std::nullopt;
-    }
-    std::string stored(name);
-    if (const auto slash = stored.find('/'); slash != std::string::npos) {
-        stored[slash] = '_';
-    }
-    return stored;
-}
 
 class DailyLevelUpdaterTest : public ::testing::Test {
 protected:
@@ -40,7 +28,7 @@ protected:
                                        scheduler,
                                        random,
                                        package,
-                                       DailyFiles{storage, flattened},
+                                       DailyFiles{storage, storedFileName},
                                        base.empty() ? server.base() : base,
                                        {[this](std::string_view line) { traces.emplace_back(line); }, {}}};
         updater = std::make_unique<DailyLevelUpdater>(std::move(setup), "ghl", [this] { ++completions; });
@@ -165,15 +153,23 @@ TEST_F(DailyLevelUpdaterTest, NoNameInTheIndexReachesOutsideAppStorage)
     server.answer(
         INDEX, 200,
         R"(<i><file name="../escape.xml" md5="1"/><file name="/abs.xml" md5="1"/><file name="a/../../b" md5="1"/>
-                     <file name="a\..\c" md5="1"/><file name="" md5="1"/><file name="ok.xml" md5="1"/></i>)");
-    server.answer("/daily_level/ghl/ok.xml", 200, "fine");
+                     <file name="a/b/../../../c" md5="1"/><file name="a\..\d" md5="1"/><file name="" md5="1"/>
+                     <file name="ok.xml" md5="1"/></i>)");
+    server.answerOthers(200, "fetched", "text/plain");
     start();
     ASSERT_TRUE(finish());
-    EXPECT_EQ(kept("ok.xml"), "fine");
-    EXPECT_TRUE(traced("[DailyUpdater] Refused file name: ../escape.xml"));
-    EXPECT_EQ(server.count(), 2U) << "refused names are not even fetched";
-    EXPECT_EQ(storage.list(), (std::vector<std::string>{"ok.xml", "ok.xml.md5"}));
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "escape.xml"));
+
+    EXPECT_EQ(kept("ok.xml"), "fetched");
+    for (const auto* refused : {"a/../../b", "a/b/../../../c", ""}) {
+        EXPECT_TRUE(traced(std::string("[DailyUpdater] Refused file name: ") + refused)) << refused;
+    }
+    const auto inside = folder.path() / "app-storage";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+        if (entry.is_regular_file()) {
+            const auto relative = entry.path().lexically_relative(inside);
+            EXPECT_FALSE(relative.empty() || *relative.begin() == "..") << entry.path();
+        }
+    }
 }
 
 TEST_F(DailyLevelUpdaterTest, AnIndexThatCannotBeHadEndsTheRunAtOnce)
@@ -190,6 +186,24 @@ TEST_F(DailyLevelUpdaterTest, AnIndexThatCannotBeHadEndsTheRunAtOnce)
              return server.base();
          }},
         {"no address", [] { return std::string("nowhere-without-a-scheme"); }},
+        {"refused", [] { return "http://127.0.0.1:" + std::to_string(runtime::testing::closedPort()); }},
+        {"cut off",
+         [this] {
+             server.answer(INDEX, 200, R"(<i><file name="a.xml" md5="1"/></i>)", "text/xml");
+             server.misbehave(INDEX, Misbehaviour::CutOff);
+             return server.base();
+         }},
+        {"oversized",
+         [this] {
+             server.answer(INDEX, 200, R"(<i><file name="a.xml" md5="1"/></i>)", "text/xml");
+             server.misbehave(INDEX, Misbehaviour::Oversized);
+             return server.base();
+         }},
+        {"silence",
+         [this] {
+             server.misbehave(INDEX, Misbehaviour::Silence);
+             return server.base();
+         }},
     };
     for (const auto& [name, arrange] : faults) {
         SCOPED_TRACE(name);
@@ -273,7 +287,7 @@ TEST_F(DailyLevelUpdaterTest, TheBarAndTheSkipButtonAreOnScreenInEitherOrientati
 TEST_F(DailyLevelUpdaterTest, ACompletionThatThrowsOrDropsTheUpdaterIsHarmless)
 {
     server.answer(INDEX, 200, "<i/>");
-    DailyLevelUpdater::Setup setup{*stage,        http, scheduler, random, package, DailyFiles{storage, flattened},
+    DailyLevelUpdater::Setup setup{*stage,        http, scheduler, random, package, DailyFiles{storage, storedFileName},
                                    server.base(), {}};
     updater = std::make_unique<DailyLevelUpdater>(std::move(setup), "ghl", [this] {
         ++completions;

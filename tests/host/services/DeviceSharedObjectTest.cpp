@@ -1,4 +1,5 @@
 #include "host/services/DeviceSharedObject.h"
+#include "host/services/DeviceStoreService.h"
 
 #include <gtest/gtest.h>
 
@@ -230,6 +231,29 @@ TEST_F(DeviceSharedObjectTest, PushesSendEveryClientOwnedKeyAndEventsTheirOwnBod
     EXPECT_EQ(nlohmann::json::parse(server.seen("/event")[0].body),
               (nlohmann::json{{"event", "opened"}, {"data", {{"page", 2}}}}));
     EXPECT_EQ(onDisk()["level"], 4);
+}
+
+TEST_F(DeviceSharedObjectTest, TheHostWritesTextsKeepsWhatItOnlyReadAndDumpsEachKeyWithItsValue)
+{
+    remember({{"level", 4}, {"name", "mine"}});
+    server.answer("/", 200, R"({"subObjects":{}})");
+    const auto store = prefetch(server.base());
+    ASSERT_TRUE(testing::pollUntil(http, [&] { return store->pending() == 0; }));
+    const auto host = runtime::make<DeviceStoreService>(store);
+    auto& data = host->data();
+    EXPECT_EQ(data["level"], "4");
+    data["name"] = "changed";
+    data["fresh"] = "1";
+    host->flush();
+    ASSERT_TRUE(testing::pollUntil(http, [&] { return store->pending() == 0; }));
+
+    ASSERT_EQ(server.seen("/").size(), 2U);
+    EXPECT_EQ(nlohmann::json::parse(server.seen("/")[1].body),
+              (nlohmann::json{{"level", 4}, {"name", "changed"}, {"fresh", "1"}}));
+    std::vector<std::string> lines;
+    host->dump([&lines](const std::string& line) { lines.push_back(line); });
+    EXPECT_EQ(lines, (std::vector<std::string>{"Dump--------------", "fresh: 1", "level: 4", "name: changed",
+                                               "s:packageNames: []"}));
 }
 
 TEST_F(DeviceSharedObjectTest, TheDesktopStoreIsOfflineBeforeAnyoneListens)

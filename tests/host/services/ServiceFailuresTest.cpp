@@ -1,15 +1,16 @@
-// Every client of the publisher's JSON services meets every way a service can fail: the app goes on, nothing the
-// client keeps is lost, and the caller hears of the failure exactly once.
+// Every client of the publisher's JSON services meets every way a service can fail: the app goes on, no call
+// waits for the network, nothing the client keeps is lost, and the caller hears of the failure exactly once.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "ServiceServer.h"
-#include "host/services/CoinsAPI.h"
-#include "host/services/GameDataAPI.h"
+#include "host/services/ZKCoinsAPI.h"
+#include "host/services/ZKGameDataAPI.h"
 #include "runtime/net/LoopbackServer.h"
 
 namespace host {
@@ -70,8 +71,8 @@ struct World {
     runtime::HttpClient http{testing::quickOptions()};
     std::vector<std::string> traces;
     ServiceLog log{[this](std::string_view line) { traces.emplace_back(line); }, {}};
-    GameDataAPI gameData;
-    CoinsAPI coins;
+    ZKGameDataAPI gameData;
+    ZKCoinsAPI coins;
     int successes = 0;
     int failures = 0;
 };
@@ -175,7 +176,12 @@ TEST(ServiceFailuresTest, EveryClientHearsOfEveryFaultOnceAndKeepsWhatItHad)
             const auto before = world.kept();
             const int tracedBefore = call.failureTrace.empty() ? 0 : world.count(call.failureTrace);
 
+            const auto started = std::chrono::steady_clock::now();
             call.start(world);
+            // A silent service answers only at the time-out: a call that waited for it would take that long.
+            EXPECT_LT(std::chrono::steady_clock::now() - started,
+                      std::chrono::milliseconds(testing::quickOptions().timeoutMs))
+                << "no frame waits for the network";
             EXPECT_EQ(world.failures + world.successes, 0) << "nothing is heard inside the call";
             const auto heard = [&] {
                 return call.failureTrace.empty() ? world.failures : world.count(call.failureTrace) - tracedBefore;

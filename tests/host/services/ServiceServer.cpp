@@ -58,6 +58,12 @@ void ServiceServer::answer(const std::string& path, int status, std::string body
     scripts_[path] = Script{status, std::move(body), std::move(contentType), std::nullopt};
 }
 
+void ServiceServer::answerOthers(int status, std::string body, std::string contentType)
+{
+    std::lock_guard lock(mutex_);
+    others_ = Script{status, std::move(body), std::move(contentType), std::nullopt};
+}
+
 void ServiceServer::misbehave(const std::string& path, Misbehaviour misbehaviour)
 {
     std::lock_guard lock(mutex_);
@@ -101,7 +107,7 @@ void ServiceServer::handle(const httplib::Request& request, httplib::Response& r
     std::unique_lock lock(mutex_);
     seen_.push_back({request.method, request.target, request.path, request.body, request.headers});
     const auto found = scripts_.find(request.path);
-    const Script script = found == scripts_.end() ? Script{} : found->second;
+    const Script script = found == scripts_.end() ? others_ : found->second;
     if (script.misbehaviour == Misbehaviour::Silence) {
         stopping_.wait(lock, [this] { return stopped_; });
         return;

@@ -42,6 +42,8 @@ public:
 
     /// Answers requests of `path` (without query) with `status` and `body` from now on.
     void answer(const std::string& path, int status, std::string body, std::string contentType = "application/json");
+    /// Answers requests of every path that has no answer of its own.
+    void answerOthers(int status, std::string body, std::string contentType = "application/json");
     void misbehave(const std::string& path, Misbehaviour misbehaviour);
     /// Lets trickling replies finish.
     void release();
@@ -69,6 +71,7 @@ private:
     bool stopped_ = false;
     bool released_ = false;
     std::map<std::string, Script> scripts_;
+    Script others_;
     std::vector<SeenRequest> seen_;
 };
 

@@ -1,5 +1,6 @@
-// The publisher's services in a whole host: start-up, the hub and the picker reach every service at the one
-// base address the driver's --services gives, and what they log hides the device ids.
+// The publisher's services in a whole host: start-up, the hub, the picker and the games' call table reach every
+// service at the one base address the driver's --services gives, and what they log hides the device ids, the
+// e-mail addresses and the coins token.
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,17 @@ protected:
         server.answer("/api/loginFromDevice", 200, R"({"auth_hash":"secret-token-1","username":"u","device_id":"d9"})");
         server.answer("/api/balance", 200, "[]");
         server.answer("/api/getInstalledApps", 200, "[]");
+        server.answer("/api/grantAppInstall", 200, R"({"apps":[{"app_id":"com.glimmerhall.ashgrove"}],"balance":[]})");
+        for (const auto* path : {"/api/grantCurrency", "/api/spendCurrency", "/api/subscribe"}) {
+            server.answer(path, 200, "{}");
+        }
+    }
+
+    /// Calls the game host's call-table entry `entry` as a game would.
+    bridge::Value call(std::string_view entry, const bridge::Args& args)
+    {
+        const auto* operation = gameHost().callTable().find(entry);
+        return operation ? (*operation)(args) : bridge::Value{};
     }
 
     /// Starts the host with every service at the loopback server, as `--services` does.
@@ -119,14 +131,25 @@ TEST_F(WiringTest, StartUpThePickerAndTheCallTableReachEveryService)
     startWired({{"mod", "multi"}, {"dup", "true"}, {"ctx", "amazon"}, {"dso", "volume,7"}, {"dbg", "logcat"}});
     ASSERT_TRUE(runUntil([&] { return requested("/selector/ads/") && requested("/newsfeed/amazon/news"); }));
     hub().showMoreGames();
-    host->coins->getCurrencySchemas();
-    host->coins->loginFromDevice(TOVID, 1);
+    namespace E = bridge::Entries;
+    call(E::COINS_INIT, {"com.glimmerhall.ashgrove", 3});
     // Everything read below has arrived; replies come in any order, so each is waited for.
     ASSERT_TRUE(runUntil([&] {
         return requested("/v/2/amazon/com.glimmerhall.hall/") && requested("/api/getInstalledApps") &&
-               requested("/api/balance") && requested("/api/logInstall") && requested("/daily_level/ghl/day.xml") &&
-               server.seen("/api/logStat").size() >= 3 && server.seen("/").size() >= 2;
+               requested("/api/grantAppInstall") && requested("/api/balance") && requested("/api/logInstall") &&
+               requested("/daily_level/ghl/day.xml") && server.seen("/api/logStat").size() >= 3 &&
+               server.seen("/").size() >= 2;
     }));
+    int replies = 0;
+    const bridge::Callable hearReply = [&replies](const bridge::Args&) {
+        ++replies;
+        return bridge::Value{};
+    };
+    call(E::COINS_GRANT, {"gold", 5, "level", "end", hearReply, {}});
+    call(E::COINS_SPEND, {"gold", 2, "hint", "tap", hearReply, {}});
+    call(E::GAMEDATA_SUBSCRIBE_EMAIL, {"ann@example.org", "Ann", hearReply, {}});
+    call(E::GAMEDATA_LOG_STAT, {5, "ad&1", hearReply, {}});
+    ASSERT_TRUE(runUntil([&] { return replies == 4; }));
 
     const auto fetch = server.seen("/")[0];
     EXPECT_EQ(fetch.method, "GET");
@@ -141,11 +164,12 @@ TEST_F(WiringTest, StartUpThePickerAndTheCallTableReachEveryService)
         stats.push_back(request.target);
     }
     const std::string identity = "game_id=com.glimmerhall.hall&device=referral-device-5678&context=amazon";
-    for (const auto& expected : {"/api/logStat?" + identity + "&stat=36&data=" + TOVID,
-                                 "/api/logStat?" + identity + "&stat=1", "/api/logStat?" + identity + "&stat=3"}) {
+    for (const auto& expected :
+         {"/api/logStat?" + identity + "&stat=36&data=" + TOVID, "/api/logStat?" + identity + "&stat=1",
+          "/api/logStat?" + identity + "&stat=3", "/api/logStat?" + identity + "&stat=5&data=ad%261"}) {
         EXPECT_NE(std::find(stats.begin(), stats.end(), expected), stats.end()) << expected;
     }
-    EXPECT_EQ(server.seen("/api/logStat").size(), 3U) << "an empty advert list sends no statistic 9";
+    EXPECT_EQ(server.seen("/api/logStat").size(), 4U) << "an empty advert list sends no statistic 9";
     ASSERT_EQ(server.seen("/api/logInstall").size(), 1U);
     EXPECT_NE(server.seen("/api/logInstall")[0].body.find("device_id=referral-device-5678"), std::string::npos);
     EXPECT_EQ(server.seen("/daily_level/ghl/")[0].target, "/daily_level/ghl/");
@@ -153,8 +177,19 @@ TEST_F(WiringTest, StartUpThePickerAndTheCallTableReachEveryService)
     EXPECT_EQ(server.seen("/selector/ads/")[0].target, "/selector/ads/?d=amazon&g=feed1");
     EXPECT_EQ(server.seen("/api/loginFromDevice")[0].target, std::string("/api/loginFromDevice?device=") + TOVID);
     EXPECT_EQ(server.seen("/api/balance")[0].target, "/api/balance?device=d9&auth=secret-token-1");
+    EXPECT_EQ(server.seen("/api/grantAppInstall")[0].target,
+              "/api/grantAppInstall?device=d9&auth=secret-token-1&app_id=com.glimmerhall.ashgrove&game_id=1");
+    EXPECT_EQ(server.seen("/api/grantCurrency")[0].target,
+              "/api/grantCurrency?device=d9&auth=secret-token-1&currency=gold&amount=5&reason=level&trigger=end"
+              "&game_id=1");
+    EXPECT_EQ(server.seen("/api/spendCurrency")[0].target,
+              "/api/spendCurrency?device=d9&auth=secret-token-1&currency=gold&amount=2&reason=hint&trigger=tap"
+              "&game_id=1");
+    EXPECT_EQ(server.seen("/api/subscribe")[0].target,
+              "/api/subscribe?" + identity + "&email=ann%40example.org&name=Ann");
 
     for (const auto& line : platform.traces) {
+        EXPECT_EQ(line.find("ann@example.org"), std::string::npos) << line;
         EXPECT_EQ(line.find(TOVID), std::string::npos) << line;
         EXPECT_EQ(line.find(REFERRAL_ID), std::string::npos) << line;
         EXPECT_EQ(line.find("secret-token-1"), std::string::npos) << line;
@@ -191,7 +226,7 @@ TEST_F(WiringTest, WithoutAddressesNoSocketIsOpenedAndTheHubGoesOn)
     stage->addChild(wrapper);
     ASSERT_TRUE(runUntil([&] { return std::count(modules.loads.begin(), modules.loads.end(), "combopicker") == 1; }));
     hub().showMoreGames();
-    host->coins->loginFromDevice(TOVID, 1);
+    call(bridge::Entries::COINS_INIT, {"com.glimmerhall.ashgrove", 3});
     pollFor(http, std::chrono::milliseconds(50));
     EXPECT_EQ(http.socketsOpened(), 0U);
     EXPECT_EQ(server.count(), 0U);

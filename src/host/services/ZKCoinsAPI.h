@@ -19,7 +19,7 @@
 
 namespace host {
 
-class CoinsAPI {
+class ZKCoinsAPI {
 public:
     using Reply = ApiClient::Reply;
     using Notice = std::function<void()>;
@@ -32,7 +32,7 @@ public:
     /// The game id that grants and spends carry; nothing sets another.
     static constexpr int GAME_ID = 1;
 
-    CoinsAPI(runtime::HttpClient& http, std::string baseUrl, ServiceLog log);
+    ZKCoinsAPI(runtime::HttpClient& http, std::string baseUrl, ServiceLog log);
 
     void loginFromDevice(std::string_view deviceId, int gameId);
     void requestBalance();

@@ -13,7 +13,7 @@
 
 namespace host {
 
-class GameDataAPI {
+class ZKGameDataAPI {
 public:
     using Reply = ApiClient::Reply;
     /// Milliseconds of wall-clock time, for the running time of a picked game.
@@ -21,7 +21,7 @@ public:
 
     static constexpr std::string_view NOT_INITIALIZED = "GameData API not initialized";
 
-    GameDataAPI(runtime::HttpClient& http, std::string baseUrl, WallClock wallClock, ServiceLog log);
+    ZKGameDataAPI(runtime::HttpClient& http, std::string baseUrl, WallClock wallClock, ServiceLog log);
 
     void init(std::string_view gameId, std::string_view deviceId, std::string_view context, bool comboGame = false);
     bool initialized() const { return initialized_; }

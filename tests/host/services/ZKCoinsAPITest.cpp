@@ -1,4 +1,4 @@
-#include "host/services/CoinsAPI.h"
+#include "host/services/ZKCoinsAPI.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ using testing::ServiceServer;
 
 constexpr const char* SIGN_IN = R"({"auth_hash":"tok3n-secret","username":"Wren","device_id":"acct-device-77","x":1})";
 
-class CoinsAPITest : public ::testing::Test {
+class ZKCoinsAPITest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -43,10 +43,10 @@ protected:
     runtime::HttpClient http{testing::quickOptions()};
     std::vector<std::string> traces;
     ServiceLog log{[this](std::string_view line) { traces.emplace_back(line); }, {}};
-    CoinsAPI coins{http, server.base(), log};
+    ZKCoinsAPI coins{http, server.base(), log};
 };
 
-TEST_F(CoinsAPITest, SigningInAsksForBalanceAndAppsUnderTheAccountsDevice)
+TEST_F(ZKCoinsAPITest, SigningInAsksForBalanceAndAppsUnderTheAccountsDevice)
 {
     std::vector<nlohmann::json> auths;
     coins.onAuth = [&](const nlohmann::json& reply) { auths.push_back(reply); };
@@ -71,7 +71,7 @@ TEST_F(CoinsAPITest, SigningInAsksForBalanceAndAppsUnderTheAccountsDevice)
     }
 }
 
-TEST_F(CoinsAPITest, TransfersAskForTheBalanceAgainBeforeTheCallerHears)
+TEST_F(ZKCoinsAPITest, TransfersAskForTheBalanceAgainBeforeTheCallerHears)
 {
     signIn();
     server.answer("/api/balance", 200, R"([{"currency_id":"gold","amount":8}])");
@@ -109,7 +109,7 @@ TEST_F(CoinsAPITest, TransfersAskForTheBalanceAgainBeforeTheCallerHears)
     EXPECT_EQ(coins.balance().at("7"), "12") << "a currency the reply leaves out keeps its amount";
 }
 
-TEST_F(CoinsAPITest, NothingNeedingAnAccountIsSentBeforeSignIn)
+TEST_F(ZKCoinsAPITest, NothingNeedingAnAccountIsSentBeforeSignIn)
 {
     int heard = 0;
     const auto hear = [&](const nlohmann::json&) { ++heard; };
@@ -125,7 +125,7 @@ TEST_F(CoinsAPITest, NothingNeedingAnAccountIsSentBeforeSignIn)
     EXPECT_FALSE(coins.loggedIn());
 }
 
-TEST_F(CoinsAPITest, AnInstallIsClaimedOnlyForAnAppTheAccountLacks)
+TEST_F(ZKCoinsAPITest, AnInstallIsClaimedOnlyForAnAppTheAccountLacks)
 {
     // The service as it stands once it has granted the claim: each list it gives out holds the new app.
     const char* apps = R"([{"app_id":"app.one"},{"app_id":"app.new"}])";
@@ -152,7 +152,7 @@ TEST_F(CoinsAPITest, AnInstallIsClaimedOnlyForAnAppTheAccountLacks)
                   "/api/grantAppInstall?device=acct-device-77&auth=tok3n-secret&app_id=app.three&game_id=1"}));
 }
 
-TEST_F(CoinsAPITest, AReplyToAnOlderRequestNeverOverwritesANewerOne)
+TEST_F(ZKCoinsAPITest, AReplyToAnOlderRequestNeverOverwritesANewerOne)
 {
     signIn();
     const auto showsFresh = [&] {
@@ -179,7 +179,7 @@ TEST_F(CoinsAPITest, AReplyToAnOlderRequestNeverOverwritesANewerOne)
     EXPECT_TRUE(showsFresh());
 }
 
-TEST_F(CoinsAPITest, AmountsAreFormattedByTheirCurrencysSchema)
+TEST_F(ZKCoinsAPITest, AmountsAreFormattedByTheirCurrencysSchema)
 {
     server.answer("/api/getCurrencySchemas", 200,
                   R"([{"currency":"gold","prefix":"G ","suffix":" coins"},{"currency":"gems","prefix":"#","suffix":""},

@@ -1,4 +1,4 @@
-#include "host/services/GameDataAPI.h"
+#include "host/services/ZKGameDataAPI.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -18,13 +18,13 @@ bool isObject(const nlohmann::json& reply)
 
 }  // namespace
 
-GameDataAPI::GameDataAPI(runtime::HttpClient& http, std::string baseUrl, WallClock wallClock, ServiceLog log)
+ZKGameDataAPI::ZKGameDataAPI(runtime::HttpClient& http, std::string baseUrl, WallClock wallClock, ServiceLog log)
     : api_(http, std::move(baseUrl), ApiClient::ErrorRule::ErrorMember, log), wallClock_(std::move(wallClock)),
       log_(std::move(log))
 {
 }
 
-void GameDataAPI::init(std::string_view gameId, std::string_view deviceId, std::string_view context, bool comboGame)
+void ZKGameDataAPI::init(std::string_view gameId, std::string_view deviceId, std::string_view context, bool comboGame)
 {
     gameId_ = gameId;
     mainGameId_ = gameId;
@@ -35,19 +35,19 @@ void GameDataAPI::init(std::string_view gameId, std::string_view deviceId, std::
     log_.hideDeviceId(deviceId);
 }
 
-void GameDataAPI::requireInit() const
+void ZKGameDataAPI::requireInit() const
 {
     if (!initialized_) {
         throw std::logic_error(std::string(NOT_INITIALIZED));
     }
 }
 
-runtime::QueryPairs GameDataAPI::identity() const
+runtime::QueryPairs ZKGameDataAPI::identity() const
 {
     return {{"game_id", gameId_}, {"device", deviceId_}, {"context", context_}};
 }
 
-void GameDataAPI::logStat(int stat, std::string_view data, Reply onSuccess, Reply onError)
+void ZKGameDataAPI::logStat(int stat, std::string_view data, Reply onSuccess, Reply onError)
 {
     requireInit();
     if (stat == Stats::DEVICE_ID) {
@@ -62,7 +62,7 @@ void GameDataAPI::logStat(int stat, std::string_view data, Reply onSuccess, Repl
     api_.call("logStat", query, isObject, std::move(onSuccess), std::move(onError));
 }
 
-void GameDataAPI::subscribe(std::string_view email, std::string_view name, Reply onSuccess, Reply onError)
+void ZKGameDataAPI::subscribe(std::string_view email, std::string_view name, Reply onSuccess, Reply onError)
 {
     requireInit();
     log_.hideEmail(email);
@@ -74,7 +74,7 @@ void GameDataAPI::subscribe(std::string_view email, std::string_view name, Reply
     api_.call("subscribe", query, isObject, std::move(onSuccess), std::move(onError));
 }
 
-void GameDataAPI::comboGameLoaded(std::string_view gameId)
+void ZKGameDataAPI::comboGameLoaded(std::string_view gameId)
 {
     if (!comboGame_) {
         return;
@@ -89,7 +89,7 @@ void GameDataAPI::comboGameLoaded(std::string_view gameId)
     comboGameLoaded_ = true;
 }
 
-void GameDataAPI::unloadComboGame()
+void ZKGameDataAPI::unloadComboGame()
 {
     if (!comboGame_ || !comboGameLoaded_) {
         return;

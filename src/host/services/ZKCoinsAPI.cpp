@@ -1,4 +1,4 @@
-#include "host/services/CoinsAPI.h"
+#include "host/services/ZKCoinsAPI.h"
 
 #include <algorithm>
 
@@ -26,24 +26,24 @@ std::string textOf(const nlohmann::json& value)
 
 }  // namespace
 
-CoinsAPI::CoinsAPI(runtime::HttpClient& http, std::string baseUrl, ServiceLog log)
+ZKCoinsAPI::ZKCoinsAPI(runtime::HttpClient& http, std::string baseUrl, ServiceLog log)
     : api_(http, std::move(baseUrl), ApiClient::ErrorRule::ErrorValue, log), log_(std::move(log))
 {
     // The token opens the account: it never reaches a log.
     api_.hideInTrace("auth");
 }
 
-ApiClient::Reply CoinsAPI::defaultError() const
+ApiClient::Reply ZKCoinsAPI::defaultError() const
 {
     return [log = log_](const nlohmann::json& details) { log.trace("[APICall] Error " + errorText(details)); };
 }
 
-runtime::QueryPairs CoinsAPI::account() const
+runtime::QueryPairs ZKCoinsAPI::account() const
 {
     return {{"device", deviceId_}, {"auth", auth_}};
 }
 
-void CoinsAPI::loginFromDevice(std::string_view deviceId, int /*gameId*/)
+void ZKCoinsAPI::loginFromDevice(std::string_view deviceId, int /*gameId*/)
 {
     log_.hideDeviceId(deviceId);
     api_.call(
@@ -51,7 +51,7 @@ void CoinsAPI::loginFromDevice(std::string_view deviceId, int /*gameId*/)
         [this](const nlohmann::json& reply) { signedIn(reply); }, defaultError());
 }
 
-void CoinsAPI::signedIn(const nlohmann::json& reply)
+void ZKCoinsAPI::signedIn(const nlohmann::json& reply)
 {
     loggedIn_ = true;
     auth_ = reply["auth_hash"].get<std::string>();
@@ -67,7 +67,7 @@ void CoinsAPI::signedIn(const nlohmann::json& reply)
     getInstalledApps();
 }
 
-void CoinsAPI::requestBalance()
+void ZKCoinsAPI::requestBalance()
 {
     if (!loggedIn_) {
         return;
@@ -77,20 +77,20 @@ void CoinsAPI::requestBalance()
         [this, ticket = nextTicket()](const nlohmann::json& reply) { updateBalance(reply, ticket); }, defaultError());
 }
 
-void CoinsAPI::grantCurrency(std::string_view currency, int amount, std::string_view reason, std::string_view trigger,
-                             Reply onSuccess, Reply onFailure)
+void ZKCoinsAPI::grantCurrency(std::string_view currency, int amount, std::string_view reason, std::string_view trigger,
+                               Reply onSuccess, Reply onFailure)
 {
     transfer("grantCurrency", currency, amount, reason, trigger, std::move(onSuccess), std::move(onFailure));
 }
 
-void CoinsAPI::spendCurrency(std::string_view currency, int amount, std::string_view reason, std::string_view trigger,
-                             Reply onSuccess, Reply onFailure)
+void ZKCoinsAPI::spendCurrency(std::string_view currency, int amount, std::string_view reason, std::string_view trigger,
+                               Reply onSuccess, Reply onFailure)
 {
     transfer("spendCurrency", currency, amount, reason, trigger, std::move(onSuccess), std::move(onFailure));
 }
 
-void CoinsAPI::transfer(std::string_view call, std::string_view currency, int amount, std::string_view reason,
-                        std::string_view trigger, Reply onSuccess, Reply onFailure)
+void ZKCoinsAPI::transfer(std::string_view call, std::string_view currency, int amount, std::string_view reason,
+                          std::string_view trigger, Reply onSuccess, Reply onFailure)
 {
     if (!loggedIn_) {
         return;
@@ -120,7 +120,7 @@ void CoinsAPI::transfer(std::string_view call, std::string_view currency, int am
         });
 }
 
-void CoinsAPI::getInstalledApps()
+void ZKCoinsAPI::getInstalledApps()
 {
     if (!loggedIn_) {
         return;
@@ -131,7 +131,7 @@ void CoinsAPI::getInstalledApps()
         [log = log_](const nlohmann::json& details) { log.trace("AppsListError: " + errorText(details)); });
 }
 
-void CoinsAPI::grantAppInstall(std::string_view appId)
+void ZKCoinsAPI::grantAppInstall(std::string_view appId)
 {
     if (!loggedIn_) {
         return;
@@ -152,14 +152,14 @@ void CoinsAPI::grantAppInstall(std::string_view appId)
         defaultError());
 }
 
-void CoinsAPI::getCurrencySchemas()
+void ZKCoinsAPI::getCurrencySchemas()
 {
     api_.call(
         "getCurrencySchemas", {}, CoinsReplies::isSchemaList,
         [this](const nlohmann::json& reply) { updateSchemas(reply); }, defaultError());
 }
 
-std::string CoinsAPI::formatCurrency(std::string_view currency, std::string_view amount) const
+std::string ZKCoinsAPI::formatCurrency(std::string_view currency, std::string_view amount) const
 {
     const auto schema = currencies_.find(std::string(currency));
     if (schema == currencies_.end()) {
@@ -168,7 +168,7 @@ std::string CoinsAPI::formatCurrency(std::string_view currency, std::string_view
     return schema->second.prefix + std::string(amount) + schema->second.suffix;
 }
 
-void CoinsAPI::updateBalance(const nlohmann::json& entries, Ticket ticket)
+void ZKCoinsAPI::updateBalance(const nlohmann::json& entries, Ticket ticket)
 {
     if (ticket < balanceTicket_) {
         log_.trace("Stale balance dropped");
@@ -185,7 +185,7 @@ void CoinsAPI::updateBalance(const nlohmann::json& entries, Ticket ticket)
     }
 }
 
-void CoinsAPI::updateApps(const nlohmann::json& entries, Ticket ticket)
+void ZKCoinsAPI::updateApps(const nlohmann::json& entries, Ticket ticket)
 {
     if (ticket < appsTicket_) {
         log_.trace("Stale app list dropped");
@@ -202,7 +202,7 @@ void CoinsAPI::updateApps(const nlohmann::json& entries, Ticket ticket)
     }
 }
 
-void CoinsAPI::updateSchemas(const nlohmann::json& entries)
+void ZKCoinsAPI::updateSchemas(const nlohmann::json& entries)
 {
     currencies_.clear();
     for (const auto& entry : entries) {

@@ -1,4 +1,4 @@
-#include "host/services/GameDataAPI.h"
+#include "host/services/ZKGameDataAPI.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@ namespace {
 
 using testing::ServiceServer;
 
-class GameDataAPITest : public ::testing::Test {
+class ZKGameDataAPITest : public ::testing::Test {
 protected:
-    GameDataAPI makeClient(std::string base)
+    ZKGameDataAPI makeClient(std::string base)
     {
-        return GameDataAPI(
+        return ZKGameDataAPI(
             http, std::move(base), [this] { return wallMs; }, log);
     }
 
@@ -27,7 +27,7 @@ protected:
     ServiceLog log{[this](std::string_view line) { traces.emplace_back(line); }, {}};
 };
 
-TEST_F(GameDataAPITest, StatisticsCarryTheirKeysInOrderWithDataEncodedWhole)
+TEST_F(ZKGameDataAPITest, StatisticsCarryTheirKeysInOrderWithDataEncodedWhole)
 {
     server.answer("/api/logStat", 200, R"({"ok":true})");
     auto client = makeClient(server.base());
@@ -47,7 +47,7 @@ TEST_F(GameDataAPITest, StatisticsCarryTheirKeysInOrderWithDataEncodedWhole)
     EXPECT_TRUE(seen[0].body.empty());
 }
 
-TEST_F(GameDataAPITest, SubscriptionSendsANameOnlyWhenThereIsOne)
+TEST_F(ZKGameDataAPITest, SubscriptionSendsANameOnlyWhenThereIsOne)
 {
     server.answer("/api/subscribe", 200, "{}");
     auto client = makeClient(server.base());
@@ -71,7 +71,7 @@ TEST_F(GameDataAPITest, SubscriptionSendsANameOnlyWhenThereIsOne)
     }
 }
 
-TEST_F(GameDataAPITest, RefusesToSendBeforeInit)
+TEST_F(ZKGameDataAPITest, RefusesToSendBeforeInit)
 {
     auto client = makeClient(server.base());
     EXPECT_THROW(client.logStat(Stats::APP_START), std::logic_error);
@@ -80,7 +80,7 @@ TEST_F(GameDataAPITest, RefusesToSendBeforeInit)
     EXPECT_EQ(server.count(), 0U);
 }
 
-TEST_F(GameDataAPITest, RepliesWithAnErrorMemberFailEvenWhenItIsNull)
+TEST_F(ZKGameDataAPITest, RepliesWithAnErrorMemberFailEvenWhenItIsNull)
 {
     struct Case {
         std::string body;
@@ -108,7 +108,7 @@ TEST_F(GameDataAPITest, RepliesWithAnErrorMemberFailEvenWhenItIsNull)
     }
 }
 
-TEST_F(GameDataAPITest, PickedGamesAreReportedUnderTheirOwnIdWithTheirRunningTime)
+TEST_F(ZKGameDataAPITest, PickedGamesAreReportedUnderTheirOwnIdWithTheirRunningTime)
 {
     server.answer("/api/logStat", 200, "{}");
     auto client = makeClient(server.base());
@@ -132,7 +132,7 @@ TEST_F(GameDataAPITest, PickedGamesAreReportedUnderTheirOwnIdWithTheirRunningTim
     EXPECT_EQ(client.gameId(), "hub");
 }
 
-TEST_F(GameDataAPITest, ASecondLoadWithoutUnloadIsTracedAndTimedFromItself)
+TEST_F(ZKGameDataAPITest, ASecondLoadWithoutUnloadIsTracedAndTimedFromItself)
 {
     server.answer("/api/logStat", 200, "{}");
     auto client = makeClient(server.base());
@@ -159,7 +159,7 @@ TEST_F(GameDataAPITest, ASecondLoadWithoutUnloadIsTracedAndTimedFromItself)
               targets.end());
 }
 
-TEST_F(GameDataAPITest, OutsideTheHubPickedGamesSendNothing)
+TEST_F(ZKGameDataAPITest, OutsideTheHubPickedGamesSendNothing)
 {
     auto client = makeClient(server.base());
     client.init("app", "d1", "desktop");
