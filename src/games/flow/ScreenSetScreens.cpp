@@ -15,4 +15,12 @@ ScreenSet& ScreenSetScreens::set(Game& game)
     return *set_;
 }
 
+runtime::Ref<BaseScene> ScreenSetScreens::moreGames(Game& game)
+{
+    if (!promotion_) {
+        promotion_ = std::make_unique<GamePromotion>(set(game), std::nullopt);
+    }
+    return promotion_->moreGames();
+}
+
 }  // namespace games

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "games/flow/GameScreens.h"
+#include "games/promotion/GamePromotion.h"
 #include "games/screens/ScreenSet.h"
 
 namespace games {
@@ -24,8 +25,8 @@ public:
     runtime::Ref<BaseScene> settings(Game& game) override { return set(game).settings(); }
     runtime::Ref<BaseScene> pauseScreen(Game& game) override { return set(game).pauseScreen(); }
     runtime::Ref<BaseScene> timeUp(Game& game) override { return set(game).timeUp(); }
-    /// The more-games screen belongs to the promotion screens, which no game's set makes yet.
-    runtime::Ref<BaseScene> moreGames(Game&) override { return nullptr; }
+    /// The game's promotion screen; a strip needs the run's network, which the flow has none of yet.
+    runtime::Ref<BaseScene> moreGames(Game& game) override;
     runtime::Ref<BaseScene> shop(Game& game) override { return set(game).shop(); }
     runtime::Ref<BaseScene> pointSummary(Game& game, int points) override { return set(game).pointSummary(points); }
 
@@ -39,6 +40,8 @@ private:
 
     const ScreensTable& table_;
     std::unique_ptr<ScreenSet> set_;
+    /// Goes before the set whose screens it makes.
+    std::unique_ptr<GamePromotion> promotion_;
 };
 
 }  // namespace games
