@@ -45,6 +45,18 @@ cabinet(2.2, 3.1, 1.6, dark_wood, 0.45, 2)
 group(lambda: book_pile(3), (2.6, -0.25, 1.6), 15)
 model("0:barrel", (-2.2, -2.4, 0), 0, 0.7)
 group(lambda: book_pile(2), (1.0, -0.6, 0.85), -20)
+# Clutter on the floor: logs by the hearth, sacks and crates, a chair, a second barrel, a rug.
+model("S:wood_logs", (-0.9, -0.7, 0), 20, 0.7)
+model("0:crate", (-1.4, -1.4, 0), 15, 0.55, tint="#5a6a6a")
+model("0:crate", (-1.9, -0.9, 0), 40, 0.45, tint="#4a5a5a")
+model("0:antiqueChair", (0.9, -1.4, 0), -40, 1.0, tint="#4a5a5a")
+model("0:barrel", (2.6, -1.6, 0), 30, 0.6)
+for x, y in ((-2.6, -1.2), (-2.9, -0.8), (0.5, -0.5)):
+    lathe([(0, 0), (0.18, 0.02), (0.22, 0.2), (0.16, 0.4), (0.06, 0.48), (0, 0.5)], mat("#5a5a48", 0.95, age=6), (x, y, 0), segments=10)
+rug(1.4, 2.2, os.path.join(WORK, "furniture/KatorLegaz/katorlegaz/oriental-rug/rug.jpg"), (0.3, -2.2, 0), 90)
+group(lambda: papers(6, 0.3), (1.5, -0.55, 0.86), 0)
+shelf_unit(2.2, 3.1, (2.0,), grey_wood, 0.25)
+jars_row(2.25, 3.05, 2.0, -0.1, potions)
 
 with room.overlay():
     # A cupboard corner and a hanging bundle of herbs, nearest the camera on the left.
@@ -58,7 +70,7 @@ light((-1.0, -2.5, 2.6), "#8070c0", 80, 0.8)
 light((-1.9, -1.6, 2.2), "#70c0b0", 45, 0.6, (-1.9, 0, 1.5), 90)
 light((0.2, -5.0, 2.0), "#7a98d0", 90, 2.5, (0, 0, 1))
 candle((1.8, -0.5, 0.85), 0.12, 5, SILVER)
-room.scenery("candles", "candlesticks", "jars", "bottles", "herbs", "cauldron", "fire", "table", "cupboard", "barrel", "books", "window")
+room.scenery("candles", "candlesticks", "jars", "bottles", "herbs", "cauldron", "fire", "table", "cupboard", "barrel", "books", "window", "logs", "crates", "chair", "sacks", "rug", "papers", "shelves")
 
 shelves = (60, 140, 380, 360)
 table_top = (560, 330, 800, 380)

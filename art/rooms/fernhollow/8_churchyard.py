@@ -28,9 +28,9 @@ for x in np.arange(-1.4, 5.8, 0.2):
     lathe([(0.012, 0), (0.012, 1.2), (0.02, 1.22), (0, 1.3)], IRON, (x, 2.9, 1.0))
 # Headstones, leaning every which way, in tufts of grass.
 shapes = ([(-0.25, 0), (0.25, 0), (0.25, 0.7), (0, 0.85), (-0.25, 0.7)], [(-0.2, 0), (0.2, 0), (0.2, 0.9), (-0.2, 0.9)])
-for k in range(16):
-    x, y = RANDOM.uniform(-3.5, 4.5), RANDOM.uniform(-1.2, 2.3)
-    if -0.6 < x < 0.9 and y < 0.5:
+for k in range(26):
+    x, y = RANDOM.uniform(-3.5, 4.5), RANDOM.uniform(-2.6, 2.3)
+    if -0.9 < x < 1.2 and y < 0.5:
         continue
     outline = shapes[k % 2]
     slab = mesh([(px, 0, pz) for px, pz in outline] + [(px, 0.1, pz) for px, pz in outline],
@@ -52,6 +52,13 @@ for at in ((-0.8, -1.0, 0), (1.1, 0.6, 0)):
     group(lantern, (at[0], at[1], 1.1), 0)
     light((at[0], at[1] - 0.15, 1.3), "#ffc070", 10, 0.05)
 
+# A gardener's barrow left by the path, old urns and a fallen cross among the graves.
+model("0:wheelbarrow", (-1.9, -2.4, 0), 60, 0.9, tint="#4a5254")
+for x, y in ((-2.6, -1.6), (2.8, -0.6), (3.4, -2.2)):
+    group(lambda: urn(), (x, y, 0), 0)
+group(lambda: (box(-0.05, 0.05, -0.05, 0.05, 0, 0.9, old_stone, 0.01), box(-0.3, 0.3, -0.05, 0.05, 0.55, 0.65, old_stone, 0.01)), (1.6, -2.8, 0), 20)
+model("0:crate", (3.0, -1.2, 0), 30, 0.5, tint="#3a4244")
+
 with room.overlay():
     # The near gatepost on the right.
     blocks(2.0, 2.35, 0, 1.6, -3.2, dark_stone, 0.35, 0.25, 0.35)
@@ -60,7 +67,7 @@ with room.overlay():
 sun((0.6, 1.0, -0.7), "#9ab8e8", 1.4, 0.02)
 light((-2.0, -4.0, 3.0), "#6a50c0", 70, 2.0, (0, 0, 0.5))
 light((0.0, -6.0, 2.0), "#7a98d0", 90, 2.5, (0, 0, 1))
-room.scenery("headstones", "graves", "grass", "railings", "church", "window", "lanterns", "bench", "path", "wall")
+room.scenery("headstones", "graves", "grass", "railings", "church", "window", "lanterns", "bench", "path", "wall", "barrow", "urns", "cross", "crate")
 
 stones = (40, 260, 1000, 486)
 wall_top = (480, 230, 1000, 290)
@@ -93,7 +100,7 @@ room.item("rat", "noto:rat", 30, within=stones)
 room.item("crown", puff("crown", SILVER, 1.4), 28, within=wall_top)
 room.item("goblet", goblet(SILVER), 24, within=bench)
 room.item("coffin", "noto:coffin", 44, within=stones)
-room.item("urn", urn(), 30, within=stones)
+room.item("vase", vase(mat("#5a7a8a", 0.3, age=10), 1), 30, within=stones)
 room.item("moth", "noto:butterfly", 24, within=church, pose="hang", roll=15)
 room.item("crystal ball", "noto:crystal-ball", 28, within=stones)
 room.item("boots", "0:bootie", 34, within=stones, turn=30)

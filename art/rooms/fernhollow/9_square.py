@@ -55,6 +55,14 @@ model("0:barrel", (2.6, -1.2, 0), 0, 0.75)
 model("0:barrel", (3.1, -1.5, 0), 30, 0.7)
 model("0:crate", (2.3, -2.4, 0), 20, 0.6, tint="#708080")
 model("0:wheelbarrow", (1.6, -0.4, 0), 70, 1.0, tint="#708080")
+# Market leftovers: sacks by the stall, crates by the far house, a bench and a heap of baskets.
+for x, y in ((-1.6, -2.2), (-1.3, -2.6), (-3.4, -2.6)):
+    lathe([(0, 0), (0.2, 0.02), (0.25, 0.22), (0.18, 0.45), (0.07, 0.55), (0, 0.56)], mat("#4a4c44", 0.95, age=6), (x, y, 0), segments=10)
+crate_stack(wood("#2a3032", "#5a6464", (2, 30, 30), 0.7), (-0.9, 1.2, 0), 3)
+group(lambda: (box(-0.7, 0.7, -0.18, 0.18, 0.42, 0.48, timber, 0.01), box(-0.65, -0.55, -0.15, 0.15, 0, 0.42, timber), box(0.55, 0.65, -0.15, 0.15, 0, 0.42, timber)), (1.0, 1.6, 0), 0)
+model("S:wood_logs", (-2.2, 0.2, 0), 10, 0.8)
+for x, y in ((3.6, -2.6), (-0.2, -3.2)):
+    group(lambda: urn(mat("#4a3a30", 0.8, age=6)), (x, y, 0), 0)
 for at in ((-1.2, -0.8, 0), (1.6, -2.8, 0)):
     lathe([(0.05, 0), (0.06, 0.1), (0.04, 2.4), (0, 2.4)], IRON, at)
     group(lantern, (at[0], at[1], 2.4), 0)
@@ -69,7 +77,7 @@ with room.overlay():
 sun((0.4, 1.0, -0.6), "#9ab8e8", 1.4, 0.02)
 light((3.0, -4.0, 3.0), "#6a50c0", 70, 2.0, (0, 0, 0.5))
 light((0.0, -6.5, 2.0), "#5a7ab0", 35, 2.5, (0, 0, 1))
-room.scenery("houses", "windows", "well", "roof", "stall", "barrels", "crate", "wheelbarrow", "lanterns", "cobbles", "sign")
+room.scenery("houses", "windows", "well", "roof", "stall", "barrels", "crate", "wheelbarrow", "lanterns", "cobbles", "sign", "sacks", "crates", "bench", "logs", "pots")
 
 square = (80, 330, 1000, 486)
 well_rim = (420, 320, 600, 360)

@@ -1,0 +1,115 @@
+"""Briarstone, room 4: the net loft over the harbour, where a new player starts. Whitewashed stone and
+terracotta floor tiles, nets and floats on pegs, a mending bench under a wide window full of afternoon sun and
+the masts of the harbour beyond, crates and baskets of the morning's catch. The overlay is a coil of rope and
+a cask in the near right corner."""
+from kit import *
+
+room = Room("briarstone", 4, "net loft")
+camera((0.2, -5.8, 1.7), (0.0, 0, 1.15), 23)
+
+whitewash = mat("#d8ccb0", 0.9, age=3)
+honey_wood = wood("#6a4420", "#b88a4a", (30, 30, 2), 0.45)
+weathered = wood("#5a5040", "#9a8a6a", (2, 30, 30), 0.6)
+tiles = mat(lambda m: multiply(m, ramp(m, node(m, "TexChecker", {"Vector": position(m, (2.2, 2.2, 2.2)), "Scale": 1}).outputs[1], linear("#8a4a2a"), linear("#b0663a"), 0.49, 0.51), per_island(m, 0.8)), 0.6, age=3)
+net = mat(lambda m: multiply(m, linear("#5a7a4a"), per_island(m, 0.6)), 0.95, age=2)
+rope = mat("#b89a6a", 0.9, age=3)
+floats = [mat(c, 0.4, age=4) for c in ("#c8502a", "#e0a030", "#3a7a4a", "#d8c8a0")]
+
+box(-4, 4, -7, 0.2, -0.05, 0, tiles, 0)
+box(-4, 4, -7, 0.3, 3.0, 3.1, honey_wood)
+beams(-3.8, 3.8, -7, 0, 2.85, honey_wood, 0.8, 0.18)
+wall(-4, 4, 0, 3.0, whitewash, openings=[(-1.2, 1.2, 1.0, 2.4)])
+for x, turn in ((-3.5, 90), (3.5, -90)):
+    group(lambda: wall(-3.5, 3.5, 0, 3.0, whitewash, thickness=0.1), (x, -3.5, 0), turn)
+window(-1.2, 1.2, 1.0, 2.4, 0.0, weathered, (4, 3))
+picture(-6, 6, -1, 6, 6, landscape(("#7ab0d8", "#f0d8a0"), ["#6a8a5a", "#4a6a40", "#3a5030"], (320, 40), 14, ("oak", "beech")), 1.5)
+for x in (-0.7, 0.5, 1.6):
+    box(x - 0.02, x + 0.02, 2.0, 2.04, 0.2, 3.4, weathered, 0)
+
+# Nets on pegs along the walls, strings of floats, a mending bench under the window, shelves of gear.
+for x0 in (-3.3, 1.6):
+    curtain(x0, x0 + 1.6, -0.1, 0.9, 2.5, net, 0.55)
+    for k in range(6):
+        lathe([(0, 0), (0.07, 0.02), (0.08, 0.08), (0.07, 0.14), (0, 0.16)], RANDOM.choice(floats), (x0 + 0.15 + k * 0.26, -0.14, 2.3 - (k % 2) * 0.12), segments=12)
+group(lambda: table(2.2, 0.7, 0.8, weathered, 0.08, False), (0.0, -0.7, 0), 0)
+shelf_unit(-3.3, -1.7, (0.55,), honey_wood, 0.3)
+shelf_unit(1.7, 3.3, (0.55,), honey_wood, 0.3)
+for x0, x1 in ((-3.25, -1.75), (1.75, 3.25)):
+    jars_row(x0, x1, 0.55, -0.15, [CERAMIC, mat("#b0663a", 0.6, age=5), mat("#3a6a4a", 0.5, age=4)])
+model("0:barrel", (-2.8, -1.4, 0), 15, 0.75)
+model("0:crate", (2.7, -1.5, 0), 20, 0.6)
+model("0:crate", (2.3, -2.1, 0), 40, 0.5)
+model("0:antiqueChair", (0.6, -1.4, 0), 200, 1.0)
+for x, y in ((-1.9, -2.1), (1.5, -2.7)):
+    lathe([(0, 0), (0.22, 0), (0.26, 0.3), (0.24, 0.32), (0, 0.02)], mat("#a88a5a", 0.9, age=4), (x, y, 0), segments=16)
+group(lambda: papers(4, 0.25), (-0.5, -0.7, 0.81), 0)
+group(lambda: book_pile(2), (-3.0, -2.5, 0), 20)
+# Oars leaning on the walls, a heap of net on the floor, more baskets and a stack of crates.
+for x, lean in ((-1.6, 0.15), (-1.45, 0.1), (1.5, -0.12)):
+    oar = box(-0.03, 0.03, -0.02, 0.02, 0, 2.4, weathered, 0.01)
+    oar.location = (x, -0.25, 0)
+    oar.rotation_euler.y = lean
+lathe([(0, 0), (0.45, 0), (0.38, 0.1), (0.2, 0.18), (0, 0.2)], net, (-2.0, -1.9, 0), segments=14)
+crate_stack(weathered, (3.0, -0.8, 0), 3)
+for x, y in ((-2.4, -0.6), (2.0, -0.6), (-0.3, -1.9)):
+    lathe([(0, 0), (0.18, 0), (0.21, 0.24), (0.19, 0.26), (0, 0.02)], mat("#a88a5a", 0.9, age=4), (x, y, 0), segments=16)
+
+with room.overlay():
+    # A coil of rope and a cask in the near right corner.
+    lathe([(0.3, 0), (0.34, 0.05), (0.34, 0.22), (0.3, 0.26), (0.18, 0.26), (0.18, 0.0)], rope, (1.6, -3.7, 0), segments=24)
+    lathe([(0, 0), (0.3, 0), (0.34, 0.35), (0.3, 0.7), (0, 0.7)], weathered, (2.2, -3.9, 0), segments=20)
+
+sun((-0.3, 1.0, -0.55), "#ffe0a0", 3.0, 0.03)
+light((0.0, 1.5, 2.0), "#ffd8a0", 120, 1.2, (0, -2.0, 0.5), 70)
+light((-2.0, -2.5, 2.6), "#ffc890", 60, 1.0)
+light((2.0, -2.5, 2.6), "#f0d0a0", 50, 1.0)
+light((0.0, -5.5, 2.2), "#c0d0e0", 50, 2.5, (0, 0, 1))
+room.scenery("nets", "floats", "bench", "table", "shelves", "jars", "barrel", "crates", "chair", "baskets", "papers", "books", "window", "masts", "rope", "cask", "oars")
+
+bench_top = (330, 330, 700, 370)
+left_shelf = (20, 330, 300, 380)
+right_shelf = (740, 330, 1000, 380)
+sill = (330, 290, 700, 320)
+floor_area = (80, 400, 940, 482)
+walls = (20, 120, 1000, 300)
+for area in (bench_top, left_shelf, right_shelf, floor_area):
+    room.region(*area)
+
+room.item("fish", "noto:fish", 34, within=bench_top, pose="lie")
+room.item("crab", "noto:crab", 28, within=floor_area)
+room.item("anchor", puff("anchor", IRON, 0.6), 34, within=walls, pose="hang")
+room.item("compass", "noto:compass", 26, within=bench_top, pose="lie")
+room.item("telescope", "noto:telescope", 40, within=sill)
+room.item("shell", "noto:spiral-shell", 22, within=left_shelf)
+room.item("lantern", lantern(), 32, within=floor_area)
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 32, within=floor_area)
+room.item("lobster", "noto:lobster", 34, within=right_shelf)
+room.item("sailboat", "noto:sailboat", 34, within=sill)
+room.item("seahorse", puff("seahorse", mat("#c08040", 0.5), 0.8), 26, within=walls, pose="hang")
+room.item("scissors", "0:cissors_swap", 28, within=bench_top, pose="lie")
+room.item("cat", "S:cat", 44, within=floor_area)
+room.item("key", puff("old-key", metallic=0.6), 28, within=walls, pose="hang", roll=-40)
+room.item("lemon", "noto:lemon", 22, within=bench_top)
+room.item("bread", "0:bread", 32, within=right_shelf)
+room.item("teapot", "S:teapot", 32, within=left_shelf, turn=40)
+room.item("hat", "S:chapeau", 38, within=floor_area)
+room.item("bottle", bottle("#3a6a4a"), 30, within=right_shelf)
+room.item("duck", "noto:duck", 28, within=floor_area)
+room.item("hammer", "noto:hammer", 34, within=bench_top, pose="lie")
+room.item("knot", "noto:knot", 30, within=walls, pose="hang")
+room.item("fishing rod", "noto:fishing-pole", 54, within=floor_area)
+room.item("bell", bell(BRASS), 26, within=left_shelf)
+room.item("oil lamp", oil_lamp(), 30, within=sill)
+room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=walls, pose="hang")
+room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
+room.item("turtle", "noto:turtle", 30, within=floor_area)
+room.item("pear", "noto:pear", 22, within=right_shelf)
+room.item("shovel", "noto:shovel", 54, within=floor_area)
+room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area)
+room.item("butterfly", "noto:butterfly", 22, within=walls, pose="hang", roll=20)
+room.item("jug", jug(mat("#b0663a", 0.5, age=6)), 28, within=left_shelf)
+room.item("apple", "noto:red-apple", 22, within=bench_top)
+room.item("snail", "noto:snail", 20, within=floor_area)
+room.item("spoon", "B:spoon", 28, within=bench_top, pose="lie")
+
+room.bake(exposure=1.3, shaft=(330, 120, 700, 400, 0, 300, 0.25))

@@ -1,0 +1,105 @@
+"""Briarstone, room 5: the market under the town hall's arcade on a bright morning. Stone arches over stalls
+of fruit and vegetables under striped awnings, crates and baskets heaped on the flags, and the sunny square
+with its fountain beyond. The overlay is an arch pier and a stack of crates at the near left."""
+from kit import *
+
+room = Room("briarstone", 5, "market")
+camera((0.2, -6.4, 1.7), (0.0, 0, 1.2), 22)
+
+sandstone = stone("#b09070", "#e0c8a0", 0.5)
+flags = stone("#9a8a70", "#c8b898", 0.45)
+stall_wood = wood("#6a4a2a", "#a87a4a", (30, 2, 2), 0.5)
+crate_wood = wood("#8a6a40", "#c8a068", (2, 30, 30), 0.5)
+awnings = [mat(lambda m, c=c: multiply(m, ramp(m, node(m, "TexChecker", {"Vector": position(m, (14, 14, 14)), "Scale": 1}).outputs[1], linear(c), linear("#e8dcc0"), 0.49, 0.51), per_island(m, 0.9)), 0.8, age=3) for c in ("#b8502a", "#3a7a4a", "#c8902a")]
+produce = [mat(c, 0.5, age=2) for c in ("#c83a2a", "#e0a030", "#6a9a3a", "#8a3a6a", "#e8c84a")]
+
+flagstones(-8, 8, -9, 8, flags, 0.5)
+picture(-20, 20, -3, 16, 18, landscape(("#7ab0e0", "#f8e8c0"), ["#c8905a", "#b07a4a", "#6a8a4a"], (330, 40), 505, ("oak", "beech")), 1.4)
+# The arcade: piers and a wall above, the square seen through its arches.
+for x in (-3.6, -1.2, 1.2, 3.6):
+    box(x - 0.3, x + 0.3, -0.3, 0.3, 0, 2.6, sandstone, 0.02)
+box(-4.2, 4.2, -0.3, 0.3, 2.6, 3.6, sandstone, 0.02)
+for x in (-2.4, 0.0, 2.4):
+    lathe([(0.9, 0), (0.9, 0.3), (0, 0.3)], sandstone, (x, 0.0, 2.3), segments=20).scale = (1, 0.3, 1)
+# The fountain in the square.
+lathe([(0, 0), (1.2, 0), (1.2, 0.5), (1.1, 0.5), (1.1, 0.1), (0, 0.1)], sandstone, (0.5, 5.0, 0), segments=32)
+lathe([(0.12, 0), (0.12, 1.4), (0.4, 1.5), (0.4, 1.55), (0, 1.6)], sandstone, (0.5, 5.0, 0), segments=20)
+
+# Stalls under awnings, each with its trestle heaped with produce, crates and baskets around them.
+
+
+def stall(material):
+    table(1.8, 0.8, 0.8, stall_wood, 0.07, False)
+    for x in (-0.85, 0.85):
+        box(x - 0.03, x + 0.03, 0.36, 0.42, 0, 2.0, stall_wood, 0.005)
+    grid(lambda u, v: (-1.0 + 2.0 * u, 0.45 - 0.9 * v, 2.0 - 0.35 * v), 1, 1, material)
+    for k in range(14):
+        lathe([(0, 0), (0.05, 0.01), (0.055, 0.05), (0.03, 0.09), (0, 0.095)], RANDOM.choice(produce), (RANDOM.uniform(-0.8, 0.8), RANDOM.uniform(-0.3, 0.3), 0.8), segments=10)
+
+
+for (x, y, turn), material in zip(((-2.4, -1.4, 5), (0.2, -1.0, -4), (2.6, -1.5, 8)), awnings):
+    group(lambda m=material: stall(m), (x, y, 0), turn)
+for x, y in ((-3.3, -2.6), (3.4, -2.6)):
+    crate_stack(crate_wood, (x, y, 0), RANDOM.choice((1, 2)))
+for x, y in ((-2.0, -3.1), (2.2, -3.2), (0.9, -0.3)):
+    lathe([(0, 0), (0.2, 0), (0.24, 0.3), (0.22, 0.32), (0, 0.02)], mat("#a88a5a", 0.9, age=4), (x, y, 0), segments=16)
+model("0:wheelbarrow", (3.3, -0.6, 0), 40, 0.9)
+model("0:barrel", (-3.4, -0.9, 0), 0, 0.7)
+
+with room.overlay():
+    # The near arch pier at the left edge, and crates stacked against it.
+    box(-2.5, -2.0, -4.8, -4.3, 0, 3.6, sandstone, 0.02)
+    crate_stack(crate_wood, (-1.6, -4.3, 0), 2)
+
+sun((0.3, 1.0, -0.7), "#ffe0a0", 3.2, 0.03)
+light((0.0, -3.0, 3.0), "#ffd8a8", 80, 1.5)
+light((0.0, -6.0, 2.0), "#c8d8e8", 50, 2.5, (0, 0, 1))
+room.scenery("stalls", "awnings", "fruit", "vegetables", "crates", "baskets", "arches", "piers", "fountain", "barrel", "wheelbarrow", "square", "flags")
+
+left_stall = (60, 330, 360, 370)
+middle_stall = (390, 320, 640, 360)
+right_stall = (680, 330, 980, 370)
+crates_tops = (60, 380, 980, 440)
+floor_area = (80, 430, 940, 482)
+for area in (left_stall, middle_stall, right_stall, floor_area):
+    room.region(*area)
+
+room.item("pineapple", "noto:pineapple", 36, within=left_stall)
+room.item("watermelon", "noto:watermelon", 32, within=middle_stall)
+room.item("banana", "noto:banana", 30, within=right_stall, pose="lie")
+room.item("cherries", "noto:cherries", 26, within=left_stall)
+room.item("pear", "noto:pear", 24, within=middle_stall)
+room.item("lemon", "noto:lemon", 22, within=right_stall)
+room.item("grapes", "noto:grapes", 28, within=left_stall)
+room.item("carrot", "noto:carrot", 32, within=middle_stall, pose="lie")
+room.item("garlic", "noto:garlic", 24, within=right_stall)
+room.item("mushroom", "noto:brown-mushroom", 24, within=left_stall)
+room.item("cheese", "noto:cheese-wedge", 28, within=middle_stall)
+room.item("pretzel", "noto:pretzel", 28, within=right_stall)
+room.item("croissant", "noto:croissant", 28, within=crates_tops)
+room.item("honey pot", "noto:honey-pot", 28, within=crates_tops)
+room.item("sunflower", "noto:sunflower", 42, within=floor_area)
+room.item("bouquet", "noto:bouquet", 34, within=crates_tops)
+room.item("cat", "S:cat", 44, within=floor_area)
+room.item("dog", "B:bulldog", 56, within=floor_area, turn=-30)
+room.item("chicken", "0:chicken", 36, within=floor_area, turn=30)
+room.item("duck", "noto:duck", 28, within=crates_tops)
+room.item("hat", "S:chapeau", 36, within=crates_tops)
+room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area)
+room.item("handbag", "0:handbag", 36, within=crates_tops)
+room.item("bell", bell(BRASS), 26, within=middle_stall)
+room.item("scales", "noto:balance-scale", 30, within=right_stall)
+room.item("coins", coin_stack(6), 18, within=left_stall)
+room.item("basket", "S:shopping-basket", 38, within=floor_area)
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 32, within=floor_area)
+room.item("bird", "noto:bird", 28, within=(60, 120, 980, 300), pose="hang")
+room.item("butterfly", "noto:butterfly", 22, within=(60, 120, 980, 300), pose="hang", roll=20)
+room.item("jug", jug(mat("#b0663a", 0.5, age=6)), 28, within=crates_tops)
+room.item("bread", "0:bread", 34, within=crates_tops)
+room.item("teapot", "S:teapot", 30, within=crates_tops, turn=40)
+room.item("snail", "noto:snail", 20, within=floor_area)
+room.item("rabbit", "S:rabbit", 32, within=floor_area)
+room.item("apple", "noto:red-apple", 22, within=left_stall)
+room.item("broom", "S:broom", 100, within=floor_area, roll=6)
+
+room.bake(exposure=1.2)

@@ -1,0 +1,119 @@
+"""Fernhollow, room 10: the captain's cabin of the wreck in the reeds. A row of leaded stern windows with the moon
+on the water, a chart table under a swinging lamp, a sea chest and a bunk, ropes and nets on the curved
+timbers. The overlay is a coil of rope and a barrel in the near left corner."""
+from kit import *
+
+room = Room("fernhollow", 10, "captain's cabin")
+camera((0.0, -5.0, 1.55), (0.0, 0, 1.2), 23)
+
+hull = wood("#1e2220", "#4a524c", (30, 2, 2), 0.6)
+dark = wood("#141614", "#343a36", (2, 30, 30), 0.7)
+deck = wood("#202420", "#4c544c", (35, 2, 2), 0.55)
+netting = mat(lambda m: multiply(m, linear("#5a6458"), per_island(m, 0.6)), 0.95, age=4)
+chart = mat("#8a8a70", 0.8, age=6)
+
+planks(-3.4, 3.4, -6, 0, deck, 0.2)
+box(-3.4, 3.4, -6, 0.3, 2.6, 2.7, dark)
+beams(-3.2, 3.2, -6, 0, 2.45, dark, 0.6, 0.14)
+wall(-3.4, 3.4, 0, 2.6, hull, openings=[(-2.3, -1.3, 1.0, 2.1), (-0.5, 0.5, 1.0, 2.1), (1.3, 2.3, 1.0, 2.1)])
+for x0 in (-2.3, -0.5, 1.3):
+    window(x0, x0 + 1.0, 1.0, 2.1, 0.0, dark, (3, 3))
+picture(-8, 8, -2, 8, 8, landscape(("#081428", "#2a4270"), ["#1c2a40", "#121c2c", "#080e18"], (300, 50), 41, ("pine-tree",), stars=90), 1.2)
+# The side timbers lean inwards, like a ship's.
+for x, turn in ((-3.0, 90), (3.0, -90)):
+    group(lambda: wall(-3, 3, 0, 2.6, hull, thickness=0.1), (x, -3, 0), turn)
+for y in (-0.8, -2.0, -3.2):
+    for x in (-2.9, 2.9):
+        box(x - 0.08, x + 0.08, y - 0.08, y + 0.08, 0, 2.5, dark, 0.02)
+
+# A chart table under a lamp, a bench below the windows, a bunk on the right, a sea chest on the left.
+group(lambda: table(1.4, 0.8, 0.85, dark, 0.08, True), (0.0, -1.3, 0), 0)
+box(-0.55, 0.55, -1.6, -1.0, 0.851, 0.855, chart, 0)
+box(-3.0, 3.0, -0.55, 0, 0.45, 0.55, hull, 0.02)
+box(1.8, 2.9, -2.6, -1.0, 0.4, 0.6, dark, 0.02)
+box(1.85, 2.85, -2.55, -1.05, 0.6, 0.72, mat("#3a3a4a", 0.9, age=4), 0.06)
+box(1.8, 2.9, -2.6, -1.0, 1.6, 1.7, dark, 0.02)
+box(-2.8, -1.9, -1.9, -1.3, 0, 0.55, dark, 0.03)
+box(-2.82, -1.88, -1.92, -1.28, 0.55, 0.62, IRON, 0.01)
+for x in (-2.7, 2.7):
+    lathe([(0, 0), (0.22, 0), (0.24, 0.3), (0.22, 0.6), (0, 0.6)], dark, (x, -0.9, 0), segments=18)
+model("0:antiqueChair", (0.6, -2.0, 0), -30, 1.0, tint="#4a5248")
+model("0:crate", (2.3, -3.2, 0), 20, 0.5, tint="#4a5248")
+for k in range(6):
+    box(-2.95, -2.85, -2.6 + k * 0.25, -2.55 + k * 0.25, 1.0, 2.2, netting, 0.005)
+group(lambda: book_pile(3), (-0.9, -0.3, 0.55), 20)
+group(lambda: papers(5, 0.25), (0.2, -1.3, 0.86), 0)
+group(lambda: oil_lamp(), (0.0, -1.3, 2.0), 0)
+light((0.0, -1.3, 2.05), "#ffc070", 16, 0.05)
+
+# Clutter of a long voyage: bottles along the sill bench, barrels and crates, coils of rope, charts on the walls.
+jars_row(-2.9, -2.4, 0.55, -0.3, [glass(c, 0.1) for c in ("#305a50", "#40306a", "#6a8a90")])
+jars_row(2.4, 2.9, 0.55, -0.3, [glass(c, 0.1) for c in ("#305a50", "#40306a", "#6a8a90")])
+for x, y in ((2.5, -0.8), (-2.4, -2.4), (1.3, -3.0)):
+    lathe([(0, 0), (0.22, 0), (0.25, 0.3), (0.22, 0.6), (0, 0.6)], dark, (x, y, 0), segments=18)
+crate_stack(hull, (-2.5, -3.3, 0), 2)
+for x, y in ((-0.9, -2.4), (1.0, -0.9)):
+    lathe([(0.2, 0), (0.24, 0.04), (0.24, 0.16), (0.2, 0.2), (0.12, 0.2), (0.12, 0.0)], netting, (x, y, 0), segments=20)
+for x0, seed in ((-3.25, 5), (2.55, 9)):
+    picture(x0, x0 + 0.6, 1.2, 1.8, -0.02, landscape(("#6a6a50", "#b0a880"), ["#8a8060", "#7a7050", "#5a5040"], (20, 20), seed))
+group(lambda: book_pile(2), (2.3, -1.8, 0.72), -10)
+
+with room.overlay():
+    # A coil of rope and a barrel in the near left corner.
+    lathe([(0.3, 0), (0.34, 0.05), (0.34, 0.25), (0.3, 0.3), (0.18, 0.3), (0.18, 0.0)], netting, (-1.0, -3.0, 0), segments=24)
+    lathe([(0, 0), (0.28, 0), (0.32, 0.4), (0.28, 0.8), (0, 0.8)], dark, (-1.6, -3.3, 0), segments=20)
+
+sun((0.0, 1.0, -0.4), "#8aaae8", 1.0, 0.03)
+for x in (-1.8, 0.0, 1.8):
+    light((x, 0.6, 1.6), "#7a9ae0", 30, 0.4, (x, -1.5, 0.6), 60)
+light((-1.8, -2.6, 2.2), "#7060c0", 50, 0.9)
+light((1.8, -2.2, 2.2), "#50a8a8", 40, 0.9)
+light((0.0, -4.6, 2.0), "#6a88c0", 60, 2.5, (0, 0, 1))
+room.scenery("windows", "timbers", "table", "chart", "bench", "bunk", "chest", "barrels", "chair", "crate", "nets", "books", "papers", "lamp", "bottles", "rope", "pictures")
+
+chart_table = (400, 330, 640, 370)
+window_bench = (80, 290, 960, 330)
+bunk = (760, 330, 980, 400)
+chest = (60, 340, 260, 380)
+floor_area = (120, 410, 900, 486)
+for area in (chart_table, window_bench, bunk, floor_area):
+    room.region(*area)
+
+room.item("compass", "noto:compass", 26, within=chart_table, pose="lie")
+room.item("telescope", "noto:telescope", 40, within=window_bench)
+room.item("anchor", puff("anchor", IRON, 0.6), 34, within=floor_area)
+room.item("bird", "noto:bird", 30, within=window_bench)
+room.item("skull", "noto:skull", 26, within=chest)
+room.item("hourglass", hourglass(), 26, within=chart_table)
+room.item("bottle", bottle("#305a60"), 30, within=window_bench)
+room.item("globe", globe(), 36, within=bunk)
+room.item("dagger", "noto:dagger", 36, within=chart_table, pose="lie")
+room.item("key", puff("old-key", metallic=0.6), 28, within=(60, 100, 960, 280), pose="hang", roll=-40)
+room.item("crab", "noto:crab", 28, within=floor_area)
+room.item("fish", "noto:fish", 32, within=window_bench, pose="lie")
+room.item("lobster", "noto:lobster", 34, within=floor_area)
+room.item("shell", "noto:spiral-shell", 22, within=window_bench)
+room.item("coins", coin_stack(6), 18, within=chart_table)
+room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
+room.item("rat", "noto:rat", 30, within=floor_area)
+room.item("tankard", tankard(), 28, within=chart_table)
+room.item("lantern", lantern(), 32, within=floor_area)
+room.item("bell", bell(BRASS), 26, within=bunk)
+room.item("goblet", goblet(SILVER), 24, within=chest)
+room.item("scroll", scroll(), 34, within=bunk, turn=10)
+room.item("top hat", "noto:top-hat", 32, within=bunk)
+room.item("sailboat", "noto:sailboat", 34, within=window_bench)
+room.item("crown", puff("crown", GILT, 1.4), 26, within=chest)
+room.item("ring", "noto:ring", 20, within=chart_table)
+room.item("seahorse", puff("seahorse", mat("#3a8a8a", 0.5), 0.8), 26, within=(60, 100, 960, 280), pose="hang")
+room.item("spider", "noto:spider", 22, within=(60, 80, 960, 260), pose="hang")
+room.item("bat", "noto:bat", 34, within=(200, 40, 900, 160), pose="hang")
+room.item("fishing rod", "noto:fishing-pole", 54, within=floor_area)
+room.item("turtle", "noto:turtle", 30, within=floor_area)
+room.item("candle", candle_stub(), 22, within=chest)
+room.item("shield", "noto:shield", 32, within=(60, 100, 960, 280), pose="hang")
+room.item("duck", "noto:duck", 28, within=bunk)
+room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=(60, 100, 960, 280), pose="hang")
+room.item("snail", "noto:snail", 20, within=floor_area)
+
+room.bake(exposure=2.6, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(300, 140, 700, 420, 0, 300, 0.22))

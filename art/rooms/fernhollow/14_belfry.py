@@ -1,0 +1,112 @@
+"""Fernhollow, room 14: the belfry of the drowned chapel. A great bronze bell hangs in its oak frame, bell ropes
+fall through the floor, louvred openings look out over the moonlit marsh, and a century of cobwebs fills the
+corners. The overlay is a heavy frame post at the near right."""
+from kit import *
+
+room = Room("fernhollow", 14, "belfry")
+camera((0.2, -5.8, 1.7), (0.0, 0, 1.25), 24)
+
+oak = wood("#241e1a", "#54463c", (2, 30, 30), 0.7)
+boards = wood("#1c1e20", "#44484c", (35, 2, 2), 0.6)
+tower = stone("#2a3234", "#5e6a6c", 0.6)
+bronze = mat("#6a5a3a", 0.3, 1.0, age=8)
+rope = mat("#8a7a5a", 0.9, age=3)
+
+planks(-3.4, 3.4, -6, 0, boards, 0.2)
+blocks(-3.4, 3.4, 0, 4.2, 0, tower, 0.45, 0.22, 0.3)
+for x, turn in ((-3.0, 90), (3.0, -90)):
+    group(lambda: blocks(-3, 3, 0, 4.2, 0, tower, 0.45, 0.22, 0.3), (x, -3, 0), turn)
+box(-3.4, 3.4, -6, 0.3, 4.0, 4.1, oak)
+beams(-3.2, 3.2, -6, 0, 3.85, oak, 0.7, 0.2)
+# Two louvred openings in the back wall, the marsh and the moon beyond.
+for x0 in (-2.4, 1.2):
+    picture(x0, x0 + 1.2, 1.4, 3.2, -0.02, landscape(("#081428", "#2a4270"), ["#1c2a40", "#121c2c", "#080e18"], (60, 40), int(x0 * 10) + 60, ("pine-tree",), stars=40), 1.3, tower)
+    for k in range(6):
+        box(x0 + 0.05, x0 + 1.15, -0.05, -0.03, 1.6 + k * 0.28, 1.66 + k * 0.28, oak, 0.003)
+
+# The bell in its frame, its wheel and ropes; a trapdoor, a ladder and stored clutter.
+for x in (-0.9, 0.9):
+    box(x - 0.1, x + 0.1, -1.6, -1.4, 0, 2.9, oak, 0.02)
+    box(x - 0.1, x + 0.1, -2.4, -0.6, 0, 0.2, oak, 0.02)
+box(-1.0, 1.0, -1.6, -1.4, 2.8, 3.0, oak, 0.02)
+lathe([(0, 0), (0.42, 0), (0.44, 0.04), (0.36, 0.14), (0.3, 0.5), (0.27, 0.66), (0.15, 0.7), (0, 0.72)], bronze, (0.0, -1.5, 2.0), segments=40)
+lathe([(0.04, 0), (0.06, 0.04), (0.04, 0.25), (0, 0.27)], IRON, (0.0, -1.5, 1.85))
+for x in (-0.3, 0.35, 2.2):
+    box(x - 0.015, x + 0.015, -2.0, -1.97, 0, 2.8, rope, 0)
+box(-1.4, -0.6, -3.2, -2.6, 0.001, 0.03, oak, 0.005)
+for k in range(9):
+    box(2.3, 2.9, -0.5, -0.4, 0.3 + k * 0.4, 0.34 + k * 0.4, oak, 0.005)
+for x in (2.3, 2.9):
+    box(x - 0.03, x + 0.03, -0.5, -0.4, 0, 3.8, oak, 0.005)
+model("0:crate", (-2.4, -1.4, 0), 20, 0.55, tint="#4a4a44")
+model("0:crate", (-2.6, -0.7, 0), 50, 0.5, tint="#3a3a38")
+model("0:barrel", (1.9, -2.4, 0), 0, 0.6)
+model("S:wood_logs", (-1.8, -2.3, 0), 40, 0.6)
+group(lambda: book_pile(3), (1.5, -0.8, 0), 30)
+for x, y in ((-2.8, -2.6), (2.6, -1.3)):
+    lathe([(0, 0), (0.2, 0.02), (0.24, 0.22), (0.18, 0.44), (0.07, 0.52), (0, 0.52)], mat("#4a4a40", 0.95, age=6), (x, y, 0), segments=10)
+candle((-1.2, -1.3, 0.2), 0.12, 3, IRON)
+
+with room.overlay():
+    # A heavy post of the frame, at the near right.
+    box(1.5, 1.75, -3.6, -3.35, 0, 4.0, oak, 0.03)
+
+sun((0.2, 1.0, -0.5), "#8aaae8", 1.1, 0.03)
+for x in (-1.8, 1.8):
+    light((x, 0.6, 2.3), "#7a9ae0", 40, 0.5, (x * 0.5, -2.0, 0.5), 60)
+light((-1.8, -2.6, 3.2), "#7060c0", 70, 1.0)
+light((1.6, -2.4, 3.0), "#50b0a8", 60, 1.0)
+light((0.0, -4.8, 2.4), "#6a88c0", 60, 2.5, (0, 0, 1))
+room.scenery("great bell", "frame", "ropes", "beams", "louvres", "ladder", "crates", "barrel", "logs", "books", "sacks", "trapdoor", "candle")
+
+frame_feet = (300, 430, 720, 470)
+crates = (40, 300, 260, 380)
+floor_area = (100, 400, 920, 486)
+walls = (40, 80, 1000, 300)
+for area in (frame_feet, crates, floor_area):
+    room.region(*area)
+
+room.item("crow", "noto:black-bird", 34, within=crates)
+room.item("owl", "noto:owl", 32, within=crates)
+room.item("bat", "noto:bat", 34, within=walls, pose="hang")
+room.item("spider", "noto:spider", 22, within=walls, pose="hang")
+room.item("key", puff("old-key", metallic=0.6), 28, within=walls, pose="hang", roll=-40)
+room.item("lantern", lantern(), 32, within=floor_area)
+room.item("hourglass", hourglass(), 26, within=frame_feet)
+room.item("skull", "noto:skull", 26, within=floor_area)
+room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=walls, pose="hang")
+room.item("dove", "noto:dove", 32, within=frame_feet)
+room.item("rat", "noto:rat", 30, within=floor_area)
+room.item("hammer", "noto:hammer", 34, within=floor_area, pose="lie")
+room.item("moth", "noto:butterfly", 22, within=walls, pose="hang", roll=20)
+room.item("shield", "noto:shield", 32, within=walls, pose="hang")
+room.item("goblet", goblet(SILVER), 24, within=crates)
+room.item("scroll", scroll(), 32, within=floor_area, turn=10)
+room.item("black cat", "noto:black-cat", 40, within=floor_area)
+room.item("feather", "noto:feather", 30, within=floor_area, pose="lie", roll=20)
+room.item("nest", "noto:nest-with-eggs", 30, within=crates)
+room.item("oil lamp", oil_lamp(), 30, within=frame_feet)
+room.item("mouse", "noto:mouse", 22, within=frame_feet)
+room.item("lizard", "noto:lizard", 30, within=walls, pose="hang")
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 32, within=floor_area)
+room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
+room.item("crystal ball", "noto:crystal-ball", 28, within=frame_feet)
+room.item("snail", "noto:snail", 20, within=floor_area)
+room.item("moon", "noto:crescent-moon", 28, within=walls, pose="hang")
+room.item("axe", "noto:axe", 40, within=floor_area, pose="lie")
+room.item("flask", flask("#30c0b0"), 26, within=crates)
+room.item("chess king", chess_king(), 26, within=frame_feet)
+room.item("frog", "noto:frog", 24, within=floor_area)
+room.item("crown", puff("crown", SILVER, 1.4), 26, within=crates)
+room.item("shovel", "noto:shovel", 54, within=floor_area)
+room.item("coins", coin_stack(6), 18, within=frame_feet)
+room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area)
+room.item("turtle", "noto:turtle", 30, within=floor_area)
+for k, area in enumerate((frame_feet, crates, floor_area)):
+    room.gem(20, within=area, cut=k, symbol=f"gem_14_{k + 1}")
+room.cobweb((6, 6), 170, "top left", symbol="paj_1_14")
+room.cobweb((1018, 6), 150, "top right", symbol="paj_2_14")
+room.cobweb((600, 80), 100, alpha=0.859375, symbol="paj_3_14")
+room.cobweb((6, 300), 110, "top left", symbol="paj_5_14")
+
+room.bake(exposure=2.3, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(180, 140, 520, 470, 60, 300, 0.22))

@@ -1,0 +1,115 @@
+"""Fernhollow, room 5: the grinding floor of the tide mill. Two great millstones under their hopper, a wooden
+crown wheel and shafts overhead, sacks and barrels everywhere, and a door open on the moonlit millpond. The
+overlay is a stack of sacks in the near left corner."""
+import math
+
+from kit import *
+
+room = Room("fernhollow", 5, "mill")
+camera((-0.3, -6.0, 1.9), (0.2, 0, 1.1), 23)
+
+oak = wood("#2a2a26", "#5e5a50", (2, 30, 30), 0.7)
+beam_wood = wood("#1c1e1c", "#444840", (30, 2, 2), 0.7)
+floor = wood("#262624", "#545248", (35, 2, 2), 0.6)
+stone_wall = stone("#2e3434", "#646c6a", 0.55)
+millstone = stone("#4a4e4c", "#8a908c", 0.5)
+sacking = mat(lambda m: multiply(m, linear("#6a6450"), per_island(m, 0.7)), 0.95, age=6)
+
+planks(-4, 4, -7, 0, floor)
+blocks(-4, 4, 0, 3.4, 0, stone_wall, 0.5, 0.22, 0.3)
+box(-4, 4, -7, 0.3, 3.4, 3.5, beam_wood)
+beams(-3.8, 3.8, -7, 0, 3.25, beam_wood, 0.9, 0.2)
+for x, turn in ((-3.6, 90), (3.6, -90)):
+    group(lambda: blocks(-3.5, 3.5, 0, 3.4, 0, stone_wall, 0.5, 0.22, 0.3), (x, -3.5, 0), turn)
+# The open door on the right shows the millpond under the moon.
+picture(2.0, 3.0, 0, 2.3, -0.02, landscape(("#081428", "#2a4270"), ["#1c2a40", "#121c2c", "#080e18"], (40, 60), 33, ("pine-tree",), stars=30), 1.0, oak)
+group(lambda: (box(-0.5, 0.5, -0.04, 0, 0, 2.25, oak, 0.01), box(-0.45, 0.45, -0.06, -0.04, 0.4, 0.45, IRON)), (1.6, -0.9, 0), -60)
+
+# Two millstones on their wooden tun, the hopper and the shaft rising to the crown wheel.
+for x in (-1.6, 0.6):
+    lathe([(0, 0), (0.66, 0), (0.66, 0.55), (0, 0.55)], oak, (x, -1.1, 0), segments=24)
+    lathe([(0, 0.55), (0.6, 0.55), (0.6, 0.75), (0.12, 0.77), (0.12, 0.73), (0, 0.73)], millstone, (x, -1.1, 0), segments=28)
+    box(x - 0.3, x + 0.3, -1.5, -0.9, 1.3, 1.7, oak, 0.02)
+    box(x - 0.04, x + 0.04, -1.24, -1.16, 0.8, 3.25, oak, 0.01)
+box(-3.5, 3.5, -1.25, -1.15, 2.75, 2.85, beam_wood, 0.01)
+
+# Sacks along the back wall and by the stones, barrels and a scale, a ladder to the loft.
+
+
+def sack(x, y, tall=0.6):
+    lathe([(0, 0), (0.22, 0.02), (0.27, tall * 0.4), (0.2, tall * 0.85), (0.08, tall), (0, tall)], sacking, (x, y, 0), segments=12)
+
+
+for k in range(8):
+    sack(-3.3 + k * 0.45 + RANDOM.uniform(-0.05, 0.05), -0.35 + RANDOM.uniform(-0.05, 0.05), RANDOM.uniform(0.5, 0.7))
+for x, y in ((1.8, -2.3), (2.2, -2.5), (-2.8, -1.9)):
+    sack(x, y)
+model("0:barrel", (3.1, -1.4, 0), 0, 0.8)
+model("0:barrel", (3.2, -2.2, 0), 40, 0.7)
+model("0:crate", (-2.9, -1.0, 0), 15, 0.6, tint="#5a5a50")
+model("0:wheelbarrow", (1.6, -3.0, 0), 120, 0.9, tint="#5a5a50")
+for k in range(8):
+    box(-3.3, -2.9, -0.5, -0.4, 0.3 + k * 0.36, 0.34 + k * 0.36, oak, 0.005)
+for x in (-3.35, -2.85):
+    box(x - 0.03, x + 0.03, -0.5, -0.4, 0, 3.2, oak, 0.005)
+
+with room.overlay():
+    # Sacks heaped in the near left corner.
+    for x, y, z in ((-1.6, -4.0, 0), (-1.1, -4.2, 0), (-1.35, -4.1, 0.5)):
+        lathe([(0, 0), (0.26, 0.02), (0.3, 0.24), (0.22, 0.5), (0.09, 0.6), (0, 0.6)], sacking, (x, y, z), segments=12)
+
+sun((0.4, 1.0, -0.5), "#8aaae8", 0.9, 0.03)
+light((2.5, 0.8, 1.6), "#7a9ae0", 45, 0.6, (1.5, -2.0, 0.3), 60)
+light((-0.5, -2.5, 3.0), "#7a60c0", 70, 1.0)
+light((-2.4, -1.4, 2.2), "#60b0a0", 35, 0.6)
+light((0.0, -5.5, 2.4), "#6a88c0", 70, 2.5, (0, 0, 1))
+light((0.9, -1.6, 1.9), "#ffc070", 12, 0.05)
+group(lantern, (0.9, -1.6, 1.7), 0)
+room.scenery("millstones", "hopper", "sacks", "barrels", "crate", "wheelbarrow", "ladder", "beams", "door", "shaft")
+
+stones = (120, 300, 640, 360)
+sacks_row = (20, 280, 760, 330)
+hoppers = (140, 230, 560, 280)
+floor_area = (120, 400, 900, 486)
+barrels = (820, 300, 1000, 380)
+for area in (stones, floor_area, barrels):
+    room.region(*area)
+
+room.item("black cat", "noto:black-cat", 40, within=floor_area)
+room.item("owl", "noto:owl", 30, within=hoppers)
+room.item("loaf", "0:bread", 34, within=stones)
+room.item("rat", "noto:rat", 30, within=floor_area)
+room.item("lantern", lantern(), 32, within=floor_area)
+room.item("hourglass", hourglass(), 26, within=stones)
+room.item("key", puff("old-key", metallic=0.6), 28, within=(560, 120, 1000, 260), pose="hang", roll=-40)
+room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=(560, 100, 1000, 260), pose="hang")
+room.item("jug", jug(mat("#8a9aa0", 0.4, age=8)), 28, within=barrels)
+room.item("hammer", "noto:hammer", 36, within=floor_area, pose="lie")
+room.item("mouse", "noto:mouse", 22, within=stones)
+room.item("pretzel", "noto:pretzel", 26, within=sacks_row)
+room.item("bat", "noto:bat", 34, within=(200, 40, 1000, 180), pose="hang")
+room.item("spider", "noto:spider", 22, within=(560, 80, 1000, 280), pose="hang")
+room.item("bell", bell(SILVER), 24, within=barrels)
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 32, within=floor_area)
+room.item("shovel", "noto:shovel", 56, within=floor_area)
+room.item("candle", candle_stub(), 22, within=stones)
+room.item("pie", "noto:pie", 28, within=barrels)
+room.item("honey pot", "noto:honey-pot", 28, within=sacks_row)
+room.item("chicken", "0:chicken", 36, within=floor_area, turn=30)
+room.item("scroll", scroll(), 32, within=stones, turn=10)
+room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
+room.item("frog", "noto:frog", 26, within=floor_area)
+room.item("garlic", "noto:garlic", 24, within=sacks_row)
+room.item("carrot", "noto:carrot", 30, within=sacks_row, pose="lie")
+room.item("feather", "noto:feather", 30, within=floor_area, pose="lie", roll=20)
+room.item("scissors", "0:cissors_swap", 28, within=stones, pose="lie")
+room.item("cheese", "noto:cheese-wedge", 26, within=barrels)
+room.item("snail", "noto:snail", 20, within=floor_area)
+room.item("crow", "noto:black-bird", 34, within=hoppers)
+room.item("basket", "S:shopping-basket", 36, within=floor_area)
+room.item("oil lamp", oil_lamp(), 30, within=barrels)
+room.item("chestnut", "noto:chestnut", 22, within=stones)
+room.item("anchor", puff("anchor", IRON, 0.6), 34, within=floor_area)
+room.multi("coins", [(coin_stack(4), 16, dict(within=area)) for area in (stones, barrels, floor_area)])
+
+room.bake(exposure=2.8, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.1), shaft=(700, 100, 950, 480, -120, 300, 0.25))

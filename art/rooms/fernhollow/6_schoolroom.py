@@ -1,0 +1,113 @@
+"""Fernhollow, room 6: the village schoolroom, shut since the flood. Rows of desks face a blackboard, a stove
+stands cold in the corner, tall windows let the moon in over the marsh, and the teacher's desk is heaped with
+what the children left. Dark enough to be searched by torch. The overlay is a near desk on the right."""
+from kit import *
+
+room = Room("fernhollow", 6, "schoolroom")
+camera((0.4, -6.2, 1.7), (0.0, 0, 1.0), 24)
+
+pine = wood("#2a2420", "#5a4a3a", (30, 30, 2), 0.6)
+desk_wood = wood("#1e1a18", "#4a3e34", (30, 2, 2), 0.55)
+floor = wood("#1a1c1e", "#3e4448", (35, 2, 2), 0.55)
+plaster = mat("#3a4a4c", 0.95, age=2)
+slate = mat("#141a18", 0.8, age=4)
+
+planks(-4, 4, -7, 0, floor)
+box(-4, 4, -7, 0.3, 3.4, 3.5, mat("#262e30", 0.9))
+wall(-4, 4, 0, 3.4, plaster, openings=[(-3.4, -2.4, 1.0, 2.8), (2.4, 3.4, 1.0, 2.8)])
+wainscot(-4, 4, pine, 1.0)
+for x, turn in ((-3.7, 90), (3.7, -90)):
+    group(lambda: (wall(-3.5, 3.5, 0, 3.4, plaster, thickness=0.1), wainscot(-3.5, 3.5, pine, 1.0)), (x, -3.5, 0), turn)
+for x0 in (-3.4, 2.4):
+    window(x0, x0 + 1.0, 1.0, 2.8, 0.0, pine, (2, 4))
+picture(-6, 12, -2, 8, 8, landscape(("#081224", "#2a3c66"), ["#1c2a40", "#121c2c", "#080e18"], (80, 60), 57, ("pine-tree",), stars=70), 1.1)
+
+# The blackboard with its chalk ledge, a map, and the clock over it.
+box(-1.4, 1.4, -0.04, 0, 1.1, 2.3, slate, 0.01)
+frame(-1.45, 1.45, 1.05, 2.35, 0, 0.06, 0.05, pine)
+box(-1.4, 1.4, -0.14, 0, 1.06, 1.1, pine, 0.005)
+picture(1.7, 2.25, 1.4, 2.2, -0.02, landscape(("#2a3a30", "#8a9a7a"), ["#4a5a40", "#3a4a30", "#2a3020"], (40, 40), 63))
+
+# The teacher's desk on a low dais, children's desks in rows, a stove in the left corner, a cupboard right.
+box(-2.0, 2.0, -1.5, 0, 0, 0.15, pine, 0.01)
+group(lambda: (box(-0.8, 0.8, -0.35, 0.35, 0.72, 0.78, desk_wood, 0.01), box(-0.8, -0.4, -0.33, 0.33, 0, 0.72, desk_wood, 0.01), box(0.4, 0.8, -0.33, 0.33, 0, 0.72, desk_wood, 0.01)), (-0.4, -0.9, 0.15), 0)
+model("0:antiqueChair", (-0.4, -0.3, 0.15), 180, 1.0, tint="#5a4a3a")
+
+
+def school_desk():
+    box(-0.5, 0.5, -0.22, 0.22, 0.62, 0.66, desk_wood, 0.01)
+    for x in (-0.45, 0.45):
+        box(x - 0.03, x + 0.03, -0.2, 0.2, 0, 0.62, IRON, 0.005)
+    box(-0.5, 0.5, 0.3, 0.5, 0.38, 0.42, desk_wood, 0.01)
+
+
+for x in (-2.2, 0.0, 2.2):
+    for y in (-2.3, -3.5):
+        if (x, y) != (2.2, -3.5):
+            group(school_desk, (x + RANDOM.uniform(-0.1, 0.1), y, 0), RANDOM.uniform(-8, 8))
+lathe([(0.3, 0), (0.3, 0.8), (0.25, 0.9), (0.1, 1.0), (0.08, 2.6), (0, 2.6)], IRON, (-3.2, -1.0, 0), segments=20)
+bookcase(-2.35, -1.5, pine, [[(0, 0.8)], [(0.1, 1)], [(0, 0.5)]], 2.3, 0.3)
+group(lambda: papers(10, 0.5), (0.3, -1.8, 0.16), 0)
+group(lambda: papers(6, 0.3), (-0.4, -0.9, 0.94), 0)
+model("0:crate", (3.1, -1.5, 0), 20, 0.55, tint="#5a5a50")
+model("S:wood_logs", (-3.0, -1.8, 0), 30, 0.6)
+
+with room.overlay():
+    # A near desk at the right edge, its lid propped open.
+    group(school_desk, (2.0, -4.6, 0), -12)
+
+sun((0.5, 1.0, -0.45), "#8aaae8", 1.1, 0.03)
+for x in (-2.9, 2.9):
+    light((x, 0.8, 2.0), "#7a9ae0", 45, 0.6, (x * 0.6, -2.0, 0.5), 60)
+light((-0.4, -2.5, 3.0), "#7060b0", 90, 1.0)
+light((1.5, -1.5, 2.6), "#60a0b0", 50, 0.8)
+light((0.0, -6.0, 2.2), "#6a88c0", 50, 2.5, (0, 0, 1))
+room.scenery("desks", "blackboard", "stove", "bookcase", "chair", "windows", "maps", "papers", "books", "crate", "logs", "shelf", "pictures")
+
+teacher = (330, 330, 620, 380)
+ledge = (330, 300, 700, 330)
+desks = (60, 370, 960, 420)
+floor_area = (40, 420, 980, 486)
+for area in (teacher, desks, floor_area):
+    room.region(*area)
+
+room.item("globe", globe(), 40, within=teacher)
+room.item("apple", "noto:red-apple", 22, within=teacher)
+room.item("abacus", "noto:abacus", 40, within=desks)
+room.item("bell", bell(BRASS), 26, within=teacher)
+room.item("inkwell", inkwell(), 22, within=desks)
+room.item("owl", "noto:owl", 32, within=ledge)
+room.item("spinning top", spinning_top(), 22, within=floor_area)
+room.item("kite", "noto:kite", 44, within=(60, 80, 960, 260), pose="hang")
+room.item("magnifier", "noto:magnifying-glass-tilted-left", 30, within=desks, pose="lie")
+room.item("ball", ball("#b03020", 0.07), 24, within=floor_area)
+room.item("teddy bear", "0:teddyBear", 40, within=floor_area, turn=-20)
+room.item("doll", "S:doll", 44, within=desks)
+room.item("hourglass", hourglass(), 26, within=teacher)
+room.item("compass", "noto:compass", 26, within=desks, pose="lie")
+room.item("feather", "noto:feather", 30, within=desks, pose="lie", roll=20)
+room.item("scissors", "0:cissors_swap", 28, within=teacher, pose="lie")
+room.item("violin", "noto:violin", 56, within=floor_area, roll=-30)
+room.item("mouse", "noto:mouse", 22, within=floor_area)
+room.item("spider", "noto:spider", 22, within=(60, 60, 960, 280), pose="hang")
+room.item("rocking horse", "0:caballito", 54, within=floor_area, turn=25)
+room.item("drum", "noto:drum", 34, within=floor_area)
+room.item("lantern", lantern(), 34, within=desks)
+room.item("butterfly", "noto:butterfly", 22, within=(60, 60, 960, 280), pose="hang", roll=20)
+room.item("yarn", "noto:yarn", 26, within=desks)
+room.item("trumpet", "noto:trumpet", 40, within=floor_area)
+room.item("nesting doll", "noto:nesting-dolls", 30, within=teacher)
+room.item("frog", "noto:frog", 26, within=desks)
+room.item("snail", "noto:snail", 20, within=floor_area)
+room.item("glasses", "noto:glasses", 30, within=teacher, pose="lie")
+room.item("pear", "noto:pear", 22, within=desks)
+room.item("bat", "noto:bat", 34, within=(60, 60, 960, 240), pose="hang")
+room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
+room.item("basket", "S:shopping-basket", 36, within=floor_area)
+room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area)
+room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=(60, 80, 960, 280), pose="hang")
+room.item("crystal ball", "noto:crystal-ball", 28, within=ledge)
+for k, area in enumerate((teacher, desks, floor_area)):
+    room.gem(20, within=area, cut=k, symbol=f"gem_6_{k + 1}")
+
+room.bake(exposure=3.0, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(60, 120, 300, 480, 200, 300, 0.2))
