@@ -1,0 +1,102 @@
+#include "games/briarstone/BoardModeController.h"
+
+#include "games/briarstone/BriarstoneScreens.h"
+#include "games/core/Game.h"
+#include "games/flow/Flow.h"
+#include "games/minigames/MiniGameTables.h"
+#include "games/minigames/SceneFiles.h"
+#include "games/screens/TutorialPopup.h"
+
+namespace games::briarstone {
+namespace {
+
+constexpr std::string_view NEXT_LEVEL = "onPlay";
+constexpr std::string_view PLAY_AGAIN = "onPlayAgainTime";
+
+}  // namespace
+
+BoardModeController::BoardModeController(Flow& flow, std::string_view sceneFile)
+    : BaseController(flow), screens_(screenSetOf(flow)), sceneFile_(sceneFile)
+{
+}
+
+void BoardModeController::created()
+{
+    BaseController::created();
+    loading_ = game().tweens().delayedCall(0, [this] { dataInited(); });
+}
+
+void BoardModeController::dataInited()
+{
+    Game& running = game();
+    file_ = readSceneFile(running, sceneFile_);
+    if (!file_) {
+        switchTo(MENU_CONTROLLER);
+        return;
+    }
+    startHoScene(running.gameInfo.matchThreeCount);
+}
+
+MiniGameSetup BoardModeController::setup()
+{
+    // Briarstone's levels open no tutorial pages of their own: the mode's tutorial is the controller's.
+    return MiniGameSetup{game(), briarstoneMiniGames(), [](std::string_view) { return nullptr; }};
+}
+
+void BoardModeController::startHoScene(std::uint32_t scene)
+{
+    BaseController::startHoScene(scene);
+    level_ = makeLevel(*file_, scene);
+    game().root().addChild(level_);
+    if (showTut_) {
+        showTut_ = false;
+        show(runtime::make<TutorialMatchNum>(screens_));
+    }
+}
+
+void BoardModeController::dropLevel()
+{
+    if (level_) {
+        level_->destroy();
+        level_->removeFromParent();
+        level_.reset();
+    }
+}
+
+void BoardModeController::onSceneFinished(runtime::Event& event)
+{
+    BaseController::onSceneFinished(event);
+    dropLevel();
+    levelWon();
+    popUpScreen_ = screens_.winScreen();
+    show(popUpScreen_);
+}
+
+void BoardModeController::btnClick(const ButtonClick& click)
+{
+    BaseController::btnClick(click);
+    if (destroyed_) {
+        return;
+    }
+    if (click.name == NEXT_LEVEL) {
+        close(popUpScreen_);
+        startHoScene(game().gameInfo.matchThreeCount);
+    } else if (click.name == PLAY_AGAIN) {
+        close(popUpScreen_);
+        dropLevel();
+        startHoScene(game().gameInfo.matchThreeCount);
+    }
+}
+
+void BoardModeController::destroy()
+{
+    if (!destroyed_) {
+        destroyed_ = true;
+        loading_.cancel();
+        // A level is not one of the screens that the base tears down; it goes first, with its clock.
+        dropLevel();
+    }
+    BaseController::destroy();
+}
+
+}  // namespace games::briarstone
