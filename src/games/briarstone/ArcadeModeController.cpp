@@ -97,7 +97,6 @@ void ArcadeModeController::onMapBtnClicked(std::size_t slot)
     if (held) {
         // An abandoned room scores nothing, and its clock goes with it.
         close(currentScene_);
-        mapHold_.release();
         game().ticker().renew();
     }
     close(modeSelectScreen_);
@@ -131,11 +130,7 @@ void ArcadeModeController::startHoScene(std::uint32_t scene)
     road.sceneNumber = scene;
     road.screens = &screens_;
     const runtime::Weak<ArcadeModeController> self = this->self<ArcadeModeController>();
-    road.showMap = [self] {
-        if (const auto controller = self.lock()) {
-            controller->showMapOverRoom();
-        }
-    };
+    // The round hears "map_btn" on the bus as the controller does; the controller opens the map.
     road.startMenu = [self] {
         if (const auto controller = self.lock()) {
             controller->switchTo(MENU_CONTROLLER);
@@ -176,18 +171,9 @@ void ArcadeModeController::onSceneFinished(runtime::Event& event)
     showPointSummary(points);
 }
 
-void ArcadeModeController::showMapOverRoom()
-{
-    if (!game().ticker().isStop() && !mapHold_.held()) {
-        mapHold_ = game().ticker().hold();
-    }
-    showMap();
-}
-
 void ArcadeModeController::backToRoom()
 {
     close(map_);
-    mapHold_.release();
     if (auto* room = dynamic_cast<Round*>(currentScene_.get())) {
         room->backFromMap();
     }
@@ -210,15 +196,10 @@ void ArcadeModeController::btnClick(const ButtonClick& click)
         close(currentScene_);
         close(pointSummary_);
         showMap();
-    } else if (click.name == MAP_BUTTON) {
-        showMapOverRoom();
+    } else if (click.name == MAP_BUTTON && currentScene_) {
+        // The room has heard the same click and holds its countdown until it is played again.
+        showMap();
     }
-}
-
-void ArcadeModeController::destroy()
-{
-    mapHold_.release();
-    BaseController::destroy();
 }
 
 }  // namespace games::briarstone

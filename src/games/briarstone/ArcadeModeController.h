@@ -9,7 +9,6 @@
 #include <cstddef>
 
 #include "games/core/DifficultLevel.h"
-#include "games/core/PauseHold.h"
 #include "games/flow/BaseController.h"
 
 namespace games {
@@ -29,8 +28,6 @@ public:
     BaseScene* modeSelectScreen() const { return modeSelectScreen_.get(); }
     BaseScene* difficultLevelScreen() const { return difficultLevelScreen_.get(); }
 
-    void destroy() override;
-
 protected:
     void created() override;
     void startHoScene(std::uint32_t scene) override;
@@ -45,8 +42,6 @@ private:
     void onModeSelectScreenClick(const ButtonClick& click);
     void onDifficultLevelScreenClicked(DifficultLevel level);
     void applyTimes(DifficultLevel level);
-    /// Over the room: the pause screen's "Level Menu" or the panel's map button.
-    void showMapOverRoom();
     void backToRoom();
     DifficultLevel difficulty() const;
 
@@ -54,7 +49,6 @@ private:
     runtime::Ref<BaseScene> map_;
     runtime::Ref<BaseScene> modeSelectScreen_;
     runtime::Ref<BaseScene> difficultLevelScreen_;
-    PauseHold mapHold_;
 };
 
 }  // namespace games::briarstone
