@@ -133,6 +133,8 @@ def bake_room(room):
                 assert sprites[picture], f"the overlay {name} is not in view in visit {key}"
             room.overlay_pictures = getattr(room, "overlay_pictures", {})
             room.overlay_pictures[(name, visit)] = picture
+        if visit == FIRST:
+            sprites.update(_cobwebs(room))
         report["visits"][key] = _write_visit(room, visit, listed, sprites, background_name)
         _preview(room, visit, graded_background, sprites, os.path.join(previews, key + ".png"))
 
@@ -153,6 +155,20 @@ def bake_room(room):
     with open(os.environ["ART_REPORT"], "w") as file:
         json.dump(report, file, indent=1, sort_keys=True)
     print(f"@ baked {room.game.name} {room.number} in {report['seconds']}s", flush=True)
+
+
+def _cobwebs(room):
+    """The room's decoys as sprites at twice the stage, each where its script hung it."""
+    from .cobwebs import draw
+    from .cutout import Sprite
+
+    made = {}
+    for decoy in room.decoys:
+        left, top, right, _ = decoy["box"]
+        size = int(round((right - left) * 2)) & ~1
+        rgba = draw(size, decoy["corner"], decoy["seed"]).astype("f4") / 255
+        made[decoy["symbol"]] = Sprite(rgba, int(round(left * 2)) & ~1, int(round(top * 2)) & ~1, size * size)
+    return made
 
 
 def _placed(room, sprite):
@@ -220,6 +236,12 @@ def _write_visit(room, visit, listed, sprites, background_name):
         ordered += gems[under:]
     if main_overlay and shape.get("overlay_last"):
         ordered.append(main_overlay)
+    if visit == FIRST:
+        # Decoys come last of all, so that they lie over everything they might be mistaken for.
+        for decoy in room.decoys:
+            sprite = sprites[decoy["symbol"]]
+            x, y = sprite.left / 2 + sprite.width / 4, sprite.top / 2 + sprite.height / 4
+            ordered.append({"type": "trash", "name": decoy["symbol"], "x": x, "y": y, "alpha": decoy["alpha"]})
     room.draw_order = getattr(room, "draw_order", {})
     room.draw_order[visit] = [e.get("art") or e["name"] for e in ordered[1:] if e["type"] != "itmulti"]
     room.draw_order[visit] += [p.get("art") or p["name"] for e in ordered if e["type"] == "itmulti" for p in e["pieces"]]

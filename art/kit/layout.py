@@ -6,7 +6,8 @@ PLACEMENT = ("pX", "pY", "sX", "sY", "alpha", "rot")
 
 
 def number(value):
-    text = f"{value:.4f}".rstrip("0").rstrip(".")
+    # Eight places keep opacities such as 0.859375 exact.
+    text = f"{value:.8f}".rstrip("0").rstrip(".")
     return text if text not in ("-0", "") else "0"
 
 

@@ -29,6 +29,8 @@ class Surfaces:
     """The room without its findable things, as one tree of triangles in world space."""
 
     def __init__(self, leave_out):
+        # Moving a group sets only its parts' local matrices: their world matrices are stale until an update.
+        bpy.context.view_layer.update()
         points, triangles = [], []
         for made in bpy.context.scene.objects:
             if made.type != "MESH" or made in leave_out or made.hide_viewport or not made.visible_camera:
@@ -106,7 +108,8 @@ def overlaps(a, b, clearance=CLEARANCE):
 
 
 TAP_SQUARE = 25  # half the side of the square round an item's origin that takes its taps as well
-TAP_SHARE = 0.4
+# Of the other's box. The content check counts opaque pixels, which crowd into part of a box: stay well under.
+TAP_SHARE = 0.2
 
 
 def tap_square(box, centred):

@@ -81,6 +81,7 @@ class Room:
         self.regions = []
         self.choosable = {FIRST: self.game.first_visit_choosable}
         self.look = {}
+        self.decoys = []
         self._pending = []
 
     # What the room is made of.
@@ -142,6 +143,19 @@ class Room:
             self.gem_order[FIRST].append(thing)
         return thing
 
+    def cobweb(self, at, size, corner=None, alpha=1.0, symbol=None):
+        """A decoy: a web of `size` stage pixels hung from a corner pixel `at`, or whole and centred on it."""
+        symbol = symbol or f"paj_{len(self.decoys) + 1}_{self.number}"
+        x, y = at
+        if corner is None:
+            left, top = x - size / 2, y - size / 2
+        else:
+            from .cobwebs import CORNERS
+
+            cx, cy = CORNERS[corner]
+            left, top = x - cx * size, y - cy * size
+        self.decoys.append(dict(symbol=symbol, box=(left, top, left + size, top + size), corner=corner, alpha=alpha, seed=len(self.decoys) + 7 * self.number))
+
     def layout_shape(self, visit=FIRST, overlay_after=None, gems_after=None, overlay_last=False, second_overlay_after=None):
         """Where the overlay and the gems stand among the item entries (entry index after which they come)."""
         self.shape[visit] = dict(overlay_after=overlay_after, gems_after=gems_after, overlay_last=overlay_last, second_overlay_after=second_overlay_after)
@@ -169,7 +183,12 @@ class Room:
         spot = self._search(thing, at, thing.search, bottom, visibility, visit)
         x0, y0, x1, y1 = thing.search
         # Crowded: look further afield, then anywhere, then a little smaller, before giving up.
-        fallbacks = [((x0 - 80, y0 - 60, x1 + 80, y1 + 60), visibility, 1.0), ((0, 0, 1024, bottom), 0.65, 1.0), ((0, 0, 1024, bottom), 0.6, 0.8)]
+        fallbacks = [
+            ((x0 - 80, y0 - 60, x1 + 80, y1 + 60), visibility, 1.0),
+            ((0, 0, 1024, bottom), 0.65, 1.0),
+            ((0, 0, 1024, bottom), 0.6, 0.8),
+            ((0, 0, 1024, bottom), 0.55, 0.8),
+        ]
         for rectangle, least_visible, shrink in fallbacks:
             if spot:
                 break
@@ -177,8 +196,9 @@ class Room:
                 made.data.transform(__import__("mathutils").Matrix.Scale(shrink, 4))
                 thing.size = thing.size * shrink
                 thing.size_px *= shrink
-            # The last resort lets tap squares touch: a crowded room keeps its things rather than lose one.
-            self._placer().tap_rule = shrink == 1.0
+            # The last resort lets a thing that no round asks for sit closer: it is never tapped as an item,
+            # and a crowded room keeps it rather than lose it. What a round can ask for keeps its tap square.
+            self._placer().tap_rule = shrink == 1.0 or chosen
             self._placer().clearance = placing.CLEARANCE if shrink == 1.0 else placing.CLEARANCE // 2
             spot = self._search(thing, None, rectangle, bottom, least_visible, visit)
         self._placer().tap_rule = True
@@ -399,6 +419,8 @@ class Room:
             assert multis == ([needs["multi"][0]] if needs.get("multi") else []), f"{key}: multi-part item at {multis}"
             gems = sorted(g.symbol for g in self.gem_order[visit])
             assert gems == sorted(needs["gems"]), f"{key}: gems {gems}"
+            decoys = sorted(d["symbol"] for d in self.decoys) if visit == FIRST else []
+            assert decoys == sorted(needs.get("decoys", [])), f"{key}: decoys {decoys}"
 
     def bake(self, **look):
         from .baking import bake_room

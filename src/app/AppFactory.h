@@ -3,6 +3,7 @@
 /// platform made. The platform side (main, the driver) owns everything handed in and outlives the app.
 
 #include "app/AppMain.h"
+#include "bridge/EntryRegistry.h"
 #include "runtime/events/Object.h"
 #include "runtime/extensions/ExtensionContext.h"
 
@@ -38,6 +39,9 @@ struct AppSetup {
     /// bridge, so that the record of a run shows every call.
     runtime::ExtensionCallObserver recordExtensionCall;
 };
+
+/// Adds the entries of the three games that the build carries, which their modules name.
+void registerGames(bridge::EntryRegistry& entries);
 
 /// Builds the app; the caller adds the root it answers to the stage.
 runtime::Ref<runtime::DisplayObject> makeApp(AppSetup& setup);

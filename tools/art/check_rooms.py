@@ -75,6 +75,11 @@ def check_shape(room, expected):
     gems = [e.get("name") for e in entries if e.get("type") == "gem"]
     if sorted(gems) != sorted(expected["gems"]):
         room.fault(f"gems {gems}, not {expected['gems']}")
+    decoys = [i for i, e in enumerate(entries) if e.get("type") == "trash"]
+    if sorted(entries[i].get("name") for i in decoys) != sorted(expected.get("decoys", [])):
+        room.fault(f"decoys {[entries[i].get('name') for i in decoys]}, not {expected.get('decoys', [])}")
+    elif decoys and decoys != list(range(len(entries) - len(decoys), len(entries))):
+        room.fault("the decoys are not the last entries")
     overlay = f"deco_{room.number}_1"
     where = [i for i, e in enumerate(entries) if e.get("name") == overlay]
     wanted = expected.get("overlay_after")

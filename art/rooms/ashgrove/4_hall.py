@@ -82,7 +82,7 @@ round_table = (380, 380, 600, 420)
 hall_stand = (880, 270, 1015, 330)
 mantel = (0, 250, 190, 330)
 wainscot_rail = (200, 250, 880, 300)
-console = (110, 398, 290, 440)
+console = (100, 392, 280, 414)
 for area in (stairs, round_table, mantel, hall_stand):
     room.region(*area)
 

@@ -1,5 +1,7 @@
 #include "games/ashgrove/AshgroveTables.h"
 
+#include "games/ashgrove/ArcadeModeControllerTraining.h"
+
 namespace games::ashgrove {
 namespace {
 
@@ -61,8 +63,12 @@ FlowTable makeFlowTable()
     };
     table.modes = {
         {GameMode::STORY, "StoryModeController", Question::WHEN_STORY_STARTED, NewGameReset::STORY},
-        {GameMode::ARCADE, "ArcadeModeControllerTraining", Question::NEVER, NewGameReset::NONE},
+        {GameMode::ARCADE, ArcadeModeControllerTraining::NAME, Question::NEVER, NewGameReset::NONE},
         {GameMode::MATCH_THREE, "MatchModeController", Question::ALWAYS, NewGameReset::MATCH_THREE},
+    };
+    table.controllers = {
+        {ArcadeModeControllerTraining::NAME,
+         [](Flow& flow) { return runtime::make<ArcadeModeControllerTraining>(flow); }},
     };
     table.moreGamesButton = "more_btn";
     table.promotedGame = "com.zelkora.duskmere";

@@ -3,13 +3,14 @@
 #include <fmt/format.h>
 
 #include "games/briarstone/ArcadeRules.h"
-#include "games/briarstone/BriarstoneScreens.h"
 #include "games/briarstone/PlayTable.h"
+#include "games/briarstone/TownScreens.h"
 #include "games/core/Game.h"
 #include "games/flow/Flow.h"
 #include "games/play/Rooms.h"
 #include "games/screens/Mapa.h"
 #include "games/screens/ModeSelectScreen.h"
+#include "games/screens/ScreenSet.h"
 
 namespace games::briarstone {
 namespace {
@@ -20,7 +21,7 @@ constexpr std::string_view MAP_BUTTON = "map_btn";
 
 }  // namespace
 
-ArcadeModeController::ArcadeModeController(Flow& flow) : BaseController(flow), screens_(screenSetOf(flow)) {}
+ArcadeModeController::ArcadeModeController(Flow& flow) : BaseController(flow), screens_(townScreens(flow)) {}
 
 void ArcadeModeController::created()
 {
@@ -126,9 +127,8 @@ void ArcadeModeController::startHoScene(std::uint32_t scene)
     if (rulesOf(difficulty()).timed) {
         running.ticker().startTime();
     }
-    RoundRoad road = roadOf(running, briarstoneRound());
+    RoundRoad road = roomRoad(briarstoneRound());
     road.sceneNumber = scene;
-    road.screens = &screens_;
     const runtime::Weak<ArcadeModeController> self = this->self<ArcadeModeController>();
     // The round hears "map_btn" on the bus as the controller does; the controller opens the map.
     road.startMenu = [self] {

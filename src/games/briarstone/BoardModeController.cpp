@@ -1,10 +1,11 @@
 #include "games/briarstone/BoardModeController.h"
 
-#include "games/briarstone/BriarstoneScreens.h"
+#include "games/briarstone/TownScreens.h"
 #include "games/core/Game.h"
 #include "games/flow/Flow.h"
 #include "games/minigames/MiniGameTables.h"
 #include "games/minigames/SceneFiles.h"
+#include "games/screens/ScreenSet.h"
 #include "games/screens/TutorialPopup.h"
 
 namespace games::briarstone {
@@ -16,7 +17,7 @@ constexpr std::string_view PLAY_AGAIN = "onPlayAgainTime";
 }  // namespace
 
 BoardModeController::BoardModeController(Flow& flow, std::string_view sceneFile)
-    : BaseController(flow), screens_(screenSetOf(flow)), sceneFile_(sceneFile)
+    : BaseController(flow), screens_(townScreens(flow)), sceneFile_(sceneFile)
 {
 }
 

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "games/briarstone/BoardOrder.h"
-#include "games/briarstone/BriarstoneScreens.h"
 #include "games/briarstone/PlayTable.h"
+#include "games/briarstone/TownScreens.h"
 #include "games/core/Game.h"
 #include "games/flow/Flow.h"
 #include "games/minigames/MemoryGame.h"
 #include "games/minigames/MiniGameTables.h"
 #include "games/minigames/RoundPanels.h"
-#include "games/play/Rooms.h"
+#include "games/screens/ScreenSet.h"
 
 namespace games::briarstone {
 namespace {
@@ -22,7 +22,7 @@ constexpr DifficultLevel MEMORY_LEVEL = DifficultLevel::NORMAL;
 }  // namespace
 
 MemoryModeController::MemoryModeController(Flow& flow)
-    : BaseController(flow), screens_(screenSetOf(flow)), arcadeLevel_(flow.game().gameInfo.difficultLevel)
+    : BaseController(flow), arcadeLevel_(flow.game().gameInfo.difficultLevel)
 {
 }
 
@@ -44,10 +44,9 @@ void MemoryModeController::startHoScene(std::uint32_t scene)
     BaseController::startHoScene(scene);
     Game& running = game();
     running.ticker().startTime();
-    RoundRoad road = roadOf(running, briarstoneRound());
+    RoundRoad road = roomRoad(briarstoneRound());
     road.difficulty = MEMORY_LEVEL;
     road.sceneNumber = scene;
-    road.screens = &screens_;
     const runtime::Weak<MemoryModeController> self = this->self<MemoryModeController>();
     road.startMenu = [self] {
         if (const auto controller = self.lock()) {

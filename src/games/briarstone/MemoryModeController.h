@@ -10,10 +10,6 @@
 #include "games/core/DifficultLevel.h"
 #include "games/flow/BaseController.h"
 
-namespace games {
-class ScreenSet;
-}  // namespace games
-
 namespace games::briarstone {
 
 class MemoryModeController : public BaseController {
@@ -37,7 +33,6 @@ protected:
     void btnClick(const ButtonClick& click) override;
 
 private:
-    ScreenSet& screens_;
     std::vector<std::size_t> order_;
     DifficultLevel arcadeLevel_;
     bool destroyed_ = false;

@@ -2,6 +2,7 @@
 
 #include "games/core/SwitchButton.h"
 #include "games/flow/Flow.h"
+#include "games/play/Rooms.h"
 
 namespace games {
 
@@ -42,6 +43,26 @@ void BaseController::close(runtime::Ref<BaseScene>& screen)
         screen->destroy();
         screen.reset();
     }
+}
+
+RoundRoad BaseController::roomRoad(const RoundTable& table) const
+{
+    RoundRoad road = roadOf(game(), table);
+    road.screens = screenSet();
+    return road;
+}
+
+bool BaseController::playRoom(const RoundTable& table, std::string_view key, HoType mode, RoundRoad road)
+{
+    close(currentScene_);
+    currentScene_ = makeRoom(game(), table, key, mode, std::move(road));
+    show(currentScene_);
+    return currentScene_ != nullptr;
+}
+
+ScreenSet* BaseController::screenSet() const
+{
+    return flow_.screens().screenSet(game());
 }
 
 void BaseController::switchTo(std::string_view controller)

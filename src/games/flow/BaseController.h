@@ -12,13 +12,17 @@
 
 #include "games/core/BaseScene.h"
 #include "games/core/CustomEvents.h"
+#include "games/core/HoType.h"
 #include "games/flow/IController.h"
+#include "games/play/RoundRoad.h"
 #include "runtime/events/Object.h"
 
 namespace games {
 
 class Flow;
 class Game;
+class ScreenSet;
+struct RoundTable;
 
 /// The button names that every controller answers.
 namespace CommonButtons {
@@ -57,6 +61,14 @@ protected:
 
     /// Adds a screen on top of the game's root; does nothing for a screen the game does not have.
     void show(const runtime::Ref<BaseScene>& screen);
+    /// The road of a round started now: the play state's and the record's, with the load's screens.
+    RoundRoad roomRoad(const RoundTable& table) const;
+    /// Makes room `key` of the game, in find mode `mode`, the current scene on the game's root. False, with no
+    /// current scene, when the game has no such room or refuses its layout.
+    bool playRoom(const RoundTable& table, std::string_view key, HoType mode, RoundRoad road);
+    /// The screens of the load, which maps, choosers and rounds are made from; null in a game without them.
+    ScreenSet* screenSet() const;
+
     /// Hands the flow to the controller of that name.
     void switchTo(std::string_view controller);
     /// Destroys and drops a screen that the controller holds.

@@ -9,6 +9,7 @@ namespace games {
 
 class Game;
 class GameInfo;
+class ScreenSet;
 
 class GameScreens {
 public:
@@ -32,6 +33,9 @@ public:
     virtual void recordLoaded(Game& game) = 0;
     /// The shop has closed over `summary`, the level summary shown last (null when there is none).
     virtual void backFromShop(Game& game, BaseScene* summary) = 0;
+
+    /// The set the screens come from, from which rounds make their tips and tutorials; null when there is none.
+    virtual ScreenSet* screenSet(Game&) { return nullptr; }
 };
 
 }  // namespace games

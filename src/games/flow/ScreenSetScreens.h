@@ -1,20 +1,19 @@
 #pragma once
-/// Briarstone's screens for its flow: the town's layouts, made through one `ScreenSet` for each load. The set is
-/// made when the flow first asks for a screen, since the game it needs exists only then; the mode controllers reach
-/// it for the screens that only they show (the map, the choosers, the messages and tutorials).
+/// Hands the flow a game's screens: the game's `ScreenSet`, made on first use for the game of this load, answers
+/// every screen that the flow asks for. A screen that the game's module has no layout for comes back null, and the
+/// flow goes on without it.
 
-#include <optional>
+#include <memory>
 
-#include "games/flow/Flow.h"
 #include "games/flow/GameScreens.h"
 #include "games/screens/ScreenSet.h"
 
-namespace games::briarstone {
+namespace games {
 
-class BriarstoneScreens : public GameScreens {
+class ScreenSetScreens : public GameScreens {
 public:
-    /// The set of `game`, made at the first call.
-    ScreenSet& set(Game& game);
+    /// `table` must outlive the screens.
+    explicit ScreenSetScreens(const ScreensTable& table) : table_(table) {}
 
     runtime::Ref<BaseScene> menu(Game& game) override { return set(game).menu(); }
     runtime::Ref<BaseScene> splash(Game& game) override { return set(game).splash(); }
@@ -25,19 +24,21 @@ public:
     runtime::Ref<BaseScene> settings(Game& game) override { return set(game).settings(); }
     runtime::Ref<BaseScene> pauseScreen(Game& game) override { return set(game).pauseScreen(); }
     runtime::Ref<BaseScene> timeUp(Game& game) override { return set(game).timeUp(); }
-    /// The host shows more games: the town has no screen of its own for them.
+    /// The more-games screen belongs to the promotion screens, which no game's set makes yet.
     runtime::Ref<BaseScene> moreGames(Game&) override { return nullptr; }
     runtime::Ref<BaseScene> shop(Game& game) override { return set(game).shop(); }
-    runtime::Ref<BaseScene> pointSummary(Game& game, int points) override;
+    runtime::Ref<BaseScene> pointSummary(Game& game, int points) override { return set(game).pointSummary(points); }
 
     void recordLoaded(Game& game) override { set(game).recordLoaded(); }
     void backFromShop(Game& game, BaseScene* summary) override { set(game).backFromShop(summary); }
 
+    ScreenSet* screenSet(Game& game) override { return &set(game); }
+
 private:
-    std::optional<ScreenSet> set_;
+    ScreenSet& set(Game& game);
+
+    const ScreensTable& table_;
+    std::unique_ptr<ScreenSet> set_;
 };
 
-/// The screen set of a flow whose screens are Briarstone's.
-ScreenSet& screenSetOf(Flow& flow);
-
-}  // namespace games::briarstone
+}  // namespace games
