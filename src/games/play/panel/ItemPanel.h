@@ -22,6 +22,8 @@ class TimerTextField;
 struct PanelEntry {
     std::string word;
     runtime::Ref<runtime::Picture> picture;
+    /// What the shown picture is called, where the entry stands for a named picture (a memory card's).
+    std::string name = {};
 };
 
 class ItemPanel {
