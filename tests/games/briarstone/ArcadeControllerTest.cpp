@@ -57,8 +57,11 @@ TEST(ArcadeController, AFreshRunAsksTheDifficultyAndThenShowsTheMap)
     EXPECT_NE(arcade->difficultLevelScreen(), nullptr);
     EXPECT_EQ(arcade->map(), nullptr);
 
-    // Expert opens only once the map has been completed.
+    // Expert opens only once the map has been completed; more games are the host's to show.
     EXPECT_FALSE(town.tap("Expert"));
+    EXPECT_TRUE(town.tap("MoreGames"));
+    EXPECT_EQ(std::count(town.commands.begin(), town.commands.end(), bridge::Commands::REQUEST_SHOW_MORE_GAMES), 1);
+    ASSERT_NE(arcade->difficultLevelScreen(), nullptr);
     EXPECT_TRUE(town.tap("Normal"));
     EXPECT_EQ(arcade->difficultLevelScreen(), nullptr);
     EXPECT_NE(arcade->map(), nullptr);

@@ -92,6 +92,8 @@ Town::Town()
     loaded.bridge->containerReady([this](std::string_view word, std::string_view, const bridge::Args& args) {
         if (word == bridge::Commands::LOG && !args.empty()) {
             logged.push_back(bridge::textArg(args, 0));
+        } else {
+            commands.emplace_back(word);
         }
     });
 }

@@ -76,6 +76,8 @@ public:
     bridge::EntryInstance loaded;
     std::shared_ptr<bridge::CallTable> table = std::make_shared<bridge::CallTable>();
     std::vector<std::string> states;
+    /// The words the game sent the host, its log lines apart.
+    std::vector<std::string> commands;
     /// What the game wrote in the host's log.
     std::vector<std::string> logged;
     int adverts = 0;
