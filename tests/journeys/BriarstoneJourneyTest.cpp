@@ -92,8 +92,8 @@ public:
         for (const Node& node : nodes) {
             if (node.className == "MemoryCard" && node.reachable()) {
                 cards.emplace(node.name, node);
-            } else if (node.className == "Bitmap" && node.name.ends_with("_hud")) {
-                targets.push_back(node.name);
+            } else if (node.className == "Bitmap" && node.symbol.ends_with("_hud")) {
+                targets.push_back(node.symbol);
             }
         }
         std::vector<Node> picks;

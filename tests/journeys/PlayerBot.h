@@ -122,15 +122,20 @@ public:
     {
         return findWhere([name](const Node& node) { return node.name == name; });
     }
-    std::optional<Node> findWhere(const std::function<bool(const Node&)>& wanted)
+    std::optional<Node> findWhere(const std::function<bool(const Node&)>& wanted) { return topmost(screen(), wanted); }
+    /// The topmost node of `nodes` that a tap reaches and that is wanted.
+    static std::optional<Node> topmost(const std::vector<Node>& nodes, const std::function<bool(const Node&)>& wanted)
     {
-        const auto nodes = screen();
         for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
             if (node->reachable() && wanted(*node)) {
                 return *node;
             }
         }
         return std::nullopt;
+    }
+    static std::optional<Node> named(const std::vector<Node>& nodes, std::string_view name)
+    {
+        return topmost(nodes, [name](const Node& node) { return node.name == name; });
     }
     /// Every reachable node of that class, in drawing order.
     std::vector<Node> reachable(std::string_view className)
@@ -144,6 +149,17 @@ public:
         return found;
     }
     bool shows(std::string_view name) { return find(name).has_value(); }
+    /// The text shown by the topmost visible node of that name, whether or not it takes taps.
+    std::optional<std::string> textOf(std::string_view name)
+    {
+        const auto nodes = screen();
+        for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+            if (node->name == name) {
+                return node->text;
+            }
+        }
+        return std::nullopt;
+    }
 
     /// Plays on until something of that name can be tapped, for at most `seconds`.
     bool waitFor(std::string_view name, double seconds)

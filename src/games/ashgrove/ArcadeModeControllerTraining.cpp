@@ -66,6 +66,7 @@ void ArcadeModeControllerTraining::created()
 void ArcadeModeControllerTraining::showMap()
 {
     ScreenSet* screens = screenSet();
+    close(map_);
     map_ = screens ? screens->sceneMap() : nullptr;
     show(map_);
 }

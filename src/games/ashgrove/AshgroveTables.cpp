@@ -1,6 +1,8 @@
 #include "games/ashgrove/AshgroveTables.h"
 
 #include "games/ashgrove/ArcadeModeControllerTraining.h"
+#include "games/ashgrove/MatchModeController.h"
+#include "games/ashgrove/StoryModeController.h"
 
 namespace games::ashgrove {
 namespace {
@@ -62,11 +64,13 @@ FlowTable makeFlowTable()
         {"Continue", MenuAction::CONTINUE},
     };
     table.modes = {
-        {GameMode::STORY, "StoryModeController", Question::WHEN_STORY_STARTED, NewGameReset::STORY},
+        {GameMode::STORY, StoryModeController::NAME, Question::WHEN_STORY_STARTED, NewGameReset::STORY},
         {GameMode::ARCADE, ArcadeModeControllerTraining::NAME, Question::NEVER, NewGameReset::NONE},
-        {GameMode::MATCH_THREE, "MatchModeController", Question::ALWAYS, NewGameReset::MATCH_THREE},
+        {GameMode::MATCH_THREE, MatchModeController::NAME, Question::ALWAYS, NewGameReset::MATCH_THREE},
     };
     table.controllers = {
+        {StoryModeController::NAME, [](Flow& flow) { return runtime::make<StoryModeController>(flow); }},
+        {MatchModeController::NAME, [](Flow& flow) { return runtime::make<MatchModeController>(flow); }},
         {ArcadeModeControllerTraining::NAME,
          [](Flow& flow) { return runtime::make<ArcadeModeControllerTraining>(flow); }},
     };

@@ -37,6 +37,13 @@ void BaseController::show(const runtime::Ref<BaseScene>& screen)
     }
 }
 
+void BaseController::show(const HeldScene& scene)
+{
+    if (scene) {
+        game().root().addChild(scene.view());
+    }
+}
+
 void BaseController::close(runtime::Ref<BaseScene>& screen)
 {
     if (screen) {
@@ -57,7 +64,7 @@ bool BaseController::playRoom(const RoundTable& table, std::string_view key, HoT
     close(currentScene_);
     currentScene_ = makeRoom(game(), table, key, mode, std::move(road));
     show(currentScene_);
-    return currentScene_ != nullptr;
+    return static_cast<bool>(currentScene_);
 }
 
 ScreenSet* BaseController::screenSet() const

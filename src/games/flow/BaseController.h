@@ -13,6 +13,7 @@
 #include "games/core/BaseScene.h"
 #include "games/core/CustomEvents.h"
 #include "games/core/HoType.h"
+#include "games/flow/HeldScene.h"
 #include "games/flow/IController.h"
 #include "games/play/RoundRoad.h"
 #include "runtime/events/Object.h"
@@ -46,7 +47,7 @@ public:
     std::uint32_t currentSceneNum() const { return currentSceneNum_; }
     void setCurrentSceneNum(std::uint32_t scene);
 
-    BaseScene* currentScene() const { return currentScene_.get(); }
+    IScene* currentScene() const { return currentScene_.get(); }
     BaseScene* menu() const { return menu_.get(); }
     BaseScene* popUpScreen() const { return popUpScreen_.get(); }
 
@@ -61,6 +62,7 @@ protected:
 
     /// Adds a screen on top of the game's root; does nothing for a screen the game does not have.
     void show(const runtime::Ref<BaseScene>& screen);
+    void show(const HeldScene& scene);
     /// The road of a round started now: the play state's and the record's, with the load's screens.
     RoundRoad roomRoad(const RoundTable& table) const;
     /// Makes room `key` of the game, in find mode `mode`, the current scene on the game's root. False, with no
@@ -73,11 +75,12 @@ protected:
     void switchTo(std::string_view controller);
     /// Destroys and drops a screen that the controller holds.
     static void close(runtime::Ref<BaseScene>& screen);
+    static void close(HeldScene& scene) { scene.close(); }
 
     Flow& flow() const { return flow_; }
     Game& game() const;
 
-    runtime::Ref<BaseScene> currentScene_;
+    HeldScene currentScene_;
     runtime::Ref<BaseScene> pointSummary_;
     runtime::Ref<BaseScene> popUpScreen_;
     runtime::Ref<BaseScene> menu_;

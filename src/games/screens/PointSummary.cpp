@@ -173,8 +173,14 @@ void PointSummary::prepareStars()
 
 void PointSummary::updateScoreText()
 {
-    const std::string score = std::to_string(game().constants.SCORE_POINTS);
-    setText(storyStyle(screens()) ? "tf4" : "tf1", score);
+    const int score = game().constants.SCORE_POINTS;
+    if (count_ && storyStyle(screens())) {
+        // A count still running ends where the score stands now, not where it stood when the summary opened.
+        count_->moveBy(score - count_->mark());
+        setText("tf4", std::to_string(count_->total()));
+        return;
+    }
+    setText(storyStyle(screens()) ? "tf4" : "tf1", std::to_string(score));
 }
 
 void PointSummary::setText(std::string_view name, const std::string& text)

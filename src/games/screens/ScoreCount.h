@@ -25,6 +25,13 @@ public:
     bool timeLeft() const { return time_ > 0; }
     bool totalLeft() const { return score_ != 0; }
 
+    /// The game's score has moved by `points` (the shop spends it): the total and its mark move with it.
+    void moveBy(int points)
+    {
+        total_ += points;
+        mark_ += points;
+    }
+
     /// One step of the time count; false when there is no time left to count.
     bool stepTime();
     /// One step of the total count; false when it has ended.
