@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <array>
-#include <map>
 
+#include "BotPlays.h"
 #include "PlayerBot.h"
 #include "TownPackage.h"
 
@@ -10,9 +10,6 @@ namespace {
 
 constexpr int SLOTS = 14;
 constexpr std::array<std::string_view, 4> FIND_MODES{"ByPicture", "BySilhouete", "ByWord", "RememberBtn"};
-/// A find's flight to the panel; a memory board's try.
-constexpr double FIND_PAUSE = 1.5;
-constexpr double TRY_PAUSE = 2.5;
 /// Longer than any room or board takes when played straight through, remembering included.
 constexpr double LONGEST_LEVEL = 240;
 constexpr std::string_view ADVERT = "show advertisment";
@@ -63,53 +60,21 @@ public:
     /// Plays the room or board on screen until its summary can be tapped on; false when it never ends.
     bool playToSummary()
     {
-        for (double waited = 0; waited < LONGEST_LEVEL;) {
+        for (double waited = 0; waited < LONGEST_LEVEL; waited += LOOK_EVERY) {
             if (shows("onNext")) {
                 return true;
             }
             closeWindows();
-            if (const auto item = findWhere([](const Node& node) { return node.className == "FindableItem"; })) {
-                tap(*item);
-                wait(FIND_PAUSE);
+            const auto nodes = screen();
+            if (findOne(*this, nodes)) {
                 waited += FIND_PAUSE;
-            } else if (pickTargets()) {
-                wait(TRY_PAUSE);
-                waited += TRY_PAUSE;
+            } else if (matchCards(*this, nodes)) {
+                waited += 2 * SETTLE;
             } else {
                 wait(LOOK_EVERY);
-                waited += LOOK_EVERY;
             }
         }
         return false;
-    }
-
-    /// A memory board: the three cards whose pictures the panel shows, once the cards can be picked.
-    bool pickTargets()
-    {
-        const auto nodes = screen();
-        std::vector<std::string> targets;
-        std::map<std::string, Node> cards;
-        for (const Node& node : nodes) {
-            if (node.className == "MemoryCard" && node.reachable()) {
-                cards.emplace(node.name, node);
-            } else if (node.className == "Bitmap" && node.symbol.ends_with("_hud")) {
-                targets.push_back(node.symbol);
-            }
-        }
-        std::vector<Node> picks;
-        for (const std::string& target : targets) {
-            if (const auto card = cards.find(target); card != cards.end()) {
-                picks.push_back(card->second);
-            }
-        }
-        if (picks.empty() || picks.size() != targets.size()) {
-            return false;
-        }
-        for (const Node& card : picks) {
-            tap(card);
-            wait(LOOK_EVERY);
-        }
-        return true;
     }
 
     /// Whether the window of a lost level shows.
@@ -121,15 +86,7 @@ public:
     }
 
     /// The total that the map shows.
-    std::string mapScore()
-    {
-        for (const Node& node : screen()) {
-            if (node.name == "score") {
-                return node.text;
-            }
-        }
-        return "";
-    }
+    std::string mapScore() { return textOf("score").value_or(""); }
 
     /// What the map shows of every slot: its badges, by picture.
     std::vector<std::string> mapLook()

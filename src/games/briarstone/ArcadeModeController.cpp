@@ -88,7 +88,7 @@ void ArcadeModeController::showMessage(int number)
 
 void ArcadeModeController::onMapBtnClicked(std::size_t slot)
 {
-    const bool held = currentScene_ != nullptr;
+    const bool held = static_cast<bool>(currentScene_);
     const bool sameRoom = held && currentSceneNum() == slot;
     setCurrentSceneNum(static_cast<std::uint32_t>(slot));
     if (sameRoom) {

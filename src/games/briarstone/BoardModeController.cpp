@@ -47,27 +47,23 @@ MiniGameSetup BoardModeController::setup()
 void BoardModeController::startHoScene(std::uint32_t scene)
 {
     BaseController::startHoScene(scene);
-    level_ = makeLevel(*file_, scene);
-    game().root().addChild(level_);
+    currentScene_ = makeLevel(*file_, scene);
+    show(currentScene_);
     if (showTut_) {
         showTut_ = false;
-        show(runtime::make<TutorialMatchNum>(screens_));
+        runtime::Ref<BaseScene> tutorial = runtime::make<TutorialMatchNum>(screens_);
+        show(tutorial);
     }
 }
 
-void BoardModeController::dropLevel()
+GoalBoardScene* BoardModeController::level() const
 {
-    if (level_) {
-        level_->destroy();
-        level_->removeFromParent();
-        level_.reset();
-    }
+    return dynamic_cast<GoalBoardScene*>(currentScene());
 }
 
 void BoardModeController::onSceneFinished(runtime::Event& event)
 {
     BaseController::onSceneFinished(event);
-    dropLevel();
     levelWon();
     popUpScreen_ = screens_.winScreen();
     show(popUpScreen_);
@@ -84,7 +80,7 @@ void BoardModeController::btnClick(const ButtonClick& click)
         startHoScene(game().gameInfo.matchThreeCount);
     } else if (click.name == PLAY_AGAIN) {
         close(popUpScreen_);
-        dropLevel();
+        close(currentScene_);
         startHoScene(game().gameInfo.matchThreeCount);
     }
 }
@@ -94,8 +90,6 @@ void BoardModeController::destroy()
     if (!destroyed_) {
         destroyed_ = true;
         loading_.cancel();
-        // A level is not one of the screens that the base tears down; it goes first, with its clock.
-        dropLevel();
     }
     BaseController::destroy();
 }

@@ -20,7 +20,8 @@ namespace games::briarstone {
 
 class BoardModeController : public BaseController {
 public:
-    GoalBoardScene* level() const { return level_.get(); }
+    /// The level in play, or null.
+    GoalBoardScene* level() const;
 
     void destroy() override;
 
@@ -42,13 +43,11 @@ protected:
 
 private:
     void dataInited();
-    void dropLevel();
 
     ScreenSet& screens_;
     std::string_view sceneFile_;
     std::optional<SceneFile> file_;
     runtime::TimerHandle loading_;
-    runtime::Ref<GoalBoardScene> level_;
     bool showTut_ = true;
     bool destroyed_ = false;
 };
