@@ -111,6 +111,7 @@ TEST(BriarstoneJourney, TheArcadeIsPlayedToItsCompletionAcrossARestartAndOpensEx
     TownPackage package;
     TownBot bot("briarstone-arcade");
     bot.start();
+    Json before = bot.alive();
     const std::size_t from = bot.mark();
     bot.openTown();
     bot.tap("0");
@@ -133,6 +134,7 @@ TEST(BriarstoneJourney, TheArcadeIsPlayedToItsCompletionAcrossARestartAndOpensEx
             const std::string score = bot.mapScore();
             const auto look = bot.mapLook();
             bot.restart();
+            before = bot.alive();
             bot.openTown();
             bot.tap("0");
             bot.tap("Continue");
@@ -152,6 +154,11 @@ TEST(BriarstoneJourney, TheArcadeIsPlayedToItsCompletionAcrossARestartAndOpensEx
     bot.tap("0");
     bot.tap("NewGame");
     EXPECT_TRUE(bot.waitFor("Expert", 2)) << "expert opens once the map is complete";
+    bot.tap("Expert");
+    bot.tap("onMenu");
+    bot.tap("4");
+    ASSERT_TRUE(bot.waitFor("btn_loadgame_briarstone", 3)) << "quitting leads back to the picker";
+    EXPECT_EQ(bot.alive(), before) << "nothing of the town outlives it";
 
     const auto states = bot.states(from);
     EXPECT_EQ(countOf(states, "playing"), rooms);
@@ -167,6 +174,7 @@ TEST(BriarstoneJourney, TheFourteenMemoryBoardsAndLevelsOfTheNumbersMode)
     TownPackage package;
     TownBot bot("briarstone-bonus");
     bot.start();
+    const Json before = bot.alive();
     const std::size_t from = bot.mark();
     bot.openTown();
     bot.tap("bonusMode");
@@ -196,7 +204,9 @@ TEST(BriarstoneJourney, TheFourteenMemoryBoardsAndLevelsOfTheNumbersMode)
     bot.tap("onPlayAgainTime");
     ASSERT_TRUE(bot.waitFor("numberGrid", 3)) << "a new level";
     bot.tap("onMenu");
-    ASSERT_TRUE(bot.waitFor("0", 3));
+    bot.tap("4");
+    ASSERT_TRUE(bot.waitFor("btn_loadgame_briarstone", 3)) << "quitting leads back to the picker";
+    EXPECT_EQ(bot.alive(), before) << "nothing of the boards and levels outlives the town";
 
     const auto states = bot.states(from);
     EXPECT_EQ(countOf(states, "playing"), SLOTS + 2);
