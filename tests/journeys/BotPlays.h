@@ -48,8 +48,8 @@ inline bool matchCards(PlayerBot& bot, const std::vector<Node>& nodes)
             panelDepth = node.depth;
         } else if (inPanel && node.depth <= panelDepth) {
             inPanel = false;
-        } else if (inPanel && node.className == "Bitmap" && !node.symbol.empty()) {
-            wanted.push_back(node.symbol);
+        } else if (inPanel && node.className == "Bitmap" && !node.name.empty()) {
+            wanted.push_back(node.name);
         }
     }
     std::vector<Node> picks;

@@ -38,7 +38,7 @@ public:
         std::vector<PanelEntry> entries;
         entries.reserve(targets.size());
         for (const std::string& target : targets) {
-            entries.push_back(PanelEntry{.word = {}, .picture = pictureOf(game.symbols(), target), .symbol = target});
+            entries.push_back(PanelEntry{.word = {}, .picture = pictureOf(game.symbols(), target), .name = target});
         }
         panel_->fill(std::move(entries));
     }

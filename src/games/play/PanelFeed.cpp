@@ -34,10 +34,7 @@ PanelEntry panelEntryOf(Game& game, const RoundTable& table, HoType mode, FindEn
     const std::string wanted =
         entry.entryName() + (mode == HoType::NEGATIVE ? table.negativeSuffix : table.panelSuffix);
     runtime::Symbols& symbols = game.symbols();
-    if (symbols.has(wanted)) {
-        return {{}, symbols.picture(wanted), wanted};
-    }
-    return {{}, ownPicture(entry)};
+    return {{}, symbols.has(wanted) ? symbols.picture(wanted) : ownPicture(entry)};
 }
 
 void planFlights(FindEntry& entry, const FlightPlaces& places)

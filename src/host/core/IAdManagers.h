@@ -48,6 +48,9 @@ public:
     virtual void reportGameState(std::string_view) {}
     virtual void enableLocalNotificationWithDelay(std::string_view, std::string_view, int) {}
     virtual void reportGameEvent(std::string_view) {}
+    /// The test overlay that stands in for a video says how the video ended.
+    virtual void videoSuccess() {}
+    virtual void videoFail() {}
 };
 
 /// No ad network: no advert is ever shown.

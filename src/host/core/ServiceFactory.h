@@ -4,6 +4,7 @@
 /// with services hands in one that makes the real ones. A maker that fails throws, and start-up logs the
 /// failure and goes on with its next step.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@
 #include "host/core/IGameDataAPI.h"
 #include "host/core/IGameServicesAPI.h"
 #include "host/core/IHostServices.h"
+
+namespace runtime {
+class DisplayObject;
+}
 
 namespace host {
 
@@ -41,6 +46,12 @@ struct ServiceSetup {
     const AppContext* context = nullptr;
     IInterstitialAdManager* interstitials = nullptr;
     IRewardAdManager* rewards = nullptr;
+    /// The device-bound store once its first fetch has started; null when the build skips it.
+    IDeviceSharedObject* deviceStore = nullptr;
+    /// Puts a layer of the host's own among the stage's children at `index`, where unloading a game leaves it.
+    std::function<void(const runtime::Ref<runtime::DisplayObject>& layer, int index)> addLayer;
+    /// Opens the store page of a package as the game host does.
+    std::function<void(const std::string& packageName)> openAppPurchasePage;
 };
 
 class ServiceFactory {

@@ -88,7 +88,14 @@ ServiceSetup ZKGameWrapper::setup()
             host_.orientation,
             host_.ctx.get(),
             host_.interstitialAdManager.get(),
-            host_.rewardAdManager.get()};
+            host_.rewardAdManager.get(),
+            host_.deviceStore.get(),
+            [this](const runtime::Ref<runtime::DisplayObject>& layer, int index) { host_.addLayer(layer, index); },
+            [this](const std::string& packageName) {
+                if (host_.appController) {
+                    host_.appController->gameWrapper().onOpenAppPurchasePage(packageName);
+                }
+            }};
 }
 
 void ZKGameWrapper::created()

@@ -2,11 +2,23 @@
 
 #include "host/core/ALSettings.h"
 #include "host/core/BuildValues.h"
+#include "host/core/DebugLog.h"
+#include "host/core/Delays.h"
+#include "host/core/FileStorage.h"
+#include "host/core/GameConfig.h"
+#include "host/core/HostPlatform.h"
 #include "host/services/CoinsService.h"
 #include "host/services/DeviceStoreService.h"
 #include "host/services/GameDataService.h"
+#include "host/services/overlays/OverlayManager.h"
+#include "runtime/storage/FileIo.h"
 
 namespace host {
+
+namespace {
+constexpr std::string_view PACK_EXTENSION = ".ghm";
+constexpr std::size_t MAX_PACK_BYTES = std::size_t{32} * 1024 * 1024;
+}  // namespace
 
 std::string serviceAddress(const ALSettings& settings, std::string_view name)
 {
@@ -65,6 +77,37 @@ void PublisherServices::startPollService(ServiceSetup& /*setup*/, std::string_vi
         contextText = std::string(context);
     }
     ZKNotifyExtension(runtime_.extensions(), notify_, log_).checkPollService(channel, contextText);
+}
+
+std::unique_ptr<IOverlayManager> PublisherServices::makeOverlays(ServiceSetup& setup)
+{
+    AssetLibrary::PackReader reader =
+        [&files = setup.files, &package = runtime_.package,
+         &delays = setup.delays](const std::string& path, std::function<void(runtime::Result<runtime::Bytes>)> done) {
+            return delays.after(0, [&files, &package, file = path + std::string(PACK_EXTENSION), done] {
+                // A copy in app storage wins over the packaged pack.
+                const std::string found = files.getFilePath(file);
+                done(files.hasStoredCopy(file) ? runtime::readFile(found, MAX_PACK_BYTES)
+                                               : package.read(file, MAX_PACK_BYTES));
+            });
+        };
+    OverlayHost host{runtime_.stage,
+                     setup.addLayer,
+                     setup.orientation,
+                     setup.settings.is("stg", "noScaleForced"),
+                     [store = setup.deviceStore] { return store; },
+                     setup.openAppPurchasePage,
+                     [rewards = setup.rewards] { return rewards; },
+                     [&debug = setup.debug](std::string_view line) { debug.textDebug(line); },
+                     [&platform = setup.platform](std::string_view line) { platform.trace(line); }};
+    if (!host.addLayer) {
+        host.addLayer = [&stage = runtime_.stage](const runtime::Ref<runtime::DisplayObject>& layer, int index) {
+            stage.addChildAt(layer, index);
+        };
+    }
+    auto overlays = std::make_unique<OverlayManager>(std::move(host), std::move(reader), setup.config, runtime_.fonts);
+    actions_ = &overlays->actions();
+    return overlays;
 }
 
 }  // namespace host

@@ -13,6 +13,7 @@
 #include "host/services/ServiceLog.h"
 #include "host/services/ServiceRuntime.h"
 #include "host/services/ZKNotifyExtension.h"
+#include "host/services/overlays/ActionManager.h"
 
 namespace host {
 
@@ -28,6 +29,11 @@ public:
     std::unique_ptr<ICoinsAPI> makeCoins(ServiceSetup& setup) override;
     void runInstallReport(ServiceSetup& setup, std::string_view platformName) override;
     void startPollService(ServiceSetup& setup, std::string_view channel, std::string_view context) override;
+    /// The overlays, their asset packs and the action dispatcher; the packs are read from app storage first,
+    /// then from the package.
+    std::unique_ptr<IOverlayManager> makeOverlays(ServiceSetup& setup) override;
+    /// The dispatcher of the overlays' actions, once they are made, for services that add verbs of their own.
+    ActionManager* actions() const { return actions_; }
 
 private:
     ServiceRuntime runtime_;
@@ -35,6 +41,7 @@ private:
     std::unique_ptr<DeviceObjectService> deviceObjects_;
     std::unique_ptr<ReferralExtension> referral_;
     NotifyContext notify_;
+    ActionManager* actions_ = nullptr;
 };
 
 /// A build value as an address: absent and empty both mean the service is offline.

@@ -22,8 +22,8 @@ class TimerTextField;
 struct PanelEntry {
     std::string word;
     runtime::Ref<runtime::Picture> picture;
-    /// The symbol the picture comes from, which the shown picture is named by, as pictures made from symbols are.
-    std::string symbol;
+    /// What the shown picture is called, where the entry stands for a named picture (a memory card's).
+    std::string name = {};
 };
 
 class ItemPanel {

@@ -105,7 +105,7 @@ runtime::Ref<runtime::DisplayObject> ThreeSlotPanel::entryView(const PanelEntry&
         return centredText(game(), entry.word, word);
     }
     auto picture = runtime::make<runtime::Bitmap>(entry.picture, true);
-    picture->setSymbol(entry.symbol);
+    picture->setName(entry.name);
     if (mode_ == HoType::SHAPES) {
         picture->setColorTransform(runtime::ColorTransform::tint(SILHOUETTE, 1));
     }

@@ -123,7 +123,6 @@ void TwelvePlacePanel::fill(std::vector<PanelEntry> entries)
             continue;
         }
         auto picture = runtime::make<runtime::Bitmap>(entry.picture, true);
-        picture->setSymbol(entry.symbol);
         if (mode_ == HoType::SHAPES) {
             picture->setColorTransform(runtime::ColorTransform::tint(SILHOUETTE, 1));
         }
