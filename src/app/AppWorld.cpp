@@ -22,9 +22,18 @@ AppWorld::AppWorld(runtime::Machine& machine, const Options& options, std::files
                    std::uint64_t seed, const Build& build)
     : machine_(machine), stage_(runtime::make<runtime::Stage>(machine.mainWindow())),
       scheduler_(machine.clock().nowMs()), sound_(machine.audio()), files_([&machine] { machine.wake(); }),
-      random_(seed), runner_(machine, *stage_, scheduler_, sound_), options_(options),
-      setup_(machine, *stage_, scheduler_, sound_, network_, files_, random_, runner_, options_, std::move(descriptor),
-             extensionRecorder(machine))
+      random_(seed), runner_(machine, *stage_, scheduler_, sound_),
+      options_(options), setup_{machine,
+                                *stage_,
+                                scheduler_,
+                                sound_,
+                                network_,
+                                files_,
+                                random_,
+                                runner_,
+                                options_,
+                                std::move(descriptor),
+                                extensionRecorder(machine)}
 {
     // Transfers move on another thread while the loop sleeps; they wake it, and the loop polls them each turn.
     network_.setWake([&machine] { machine.wake(); });

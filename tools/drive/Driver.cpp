@@ -270,6 +270,7 @@ Json Driver::stats()
     answer["timers"] = world_->scheduler().liveTimers();
     answer["sounds"] = world_->sound().playingCount();
     answer["textureBytes"] = machine_->mainWindow().compositor().textureBytes();
+    answer["orientation"] = std::string(runtime::orientationName(world_->stage().orientation()));
     return answer;
 }
 

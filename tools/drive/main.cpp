@@ -6,6 +6,7 @@
 
 // Pango has fontconfig load the machine's default configuration once per process, and fontconfig loses a few
 // bytes while parsing it; those are not ours to free, so a sanitizer build's leak check leaves them out.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer looks for this name
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n";

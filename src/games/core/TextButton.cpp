@@ -4,8 +4,8 @@
 
 namespace games {
 
-TextButton::TextButton(Game& game, std::string_view text, Label label, runtime::Ref<runtime::Picture> picture)
-    : Button(game, std::move(picture), true)
+TextButton::TextButton(Game& game, std::string_view text, Label label, const runtime::Ref<runtime::Picture>& picture)
+    : Button(game, picture, true)
 {
     Text::Style style;
     style.font = game.table().widgets.textButtonFont;

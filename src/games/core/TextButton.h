@@ -18,7 +18,7 @@ public:
         runtime::TextAlign align = runtime::TextAlign::Center;
     };
 
-    TextButton(Game& game, std::string_view text, Label label, runtime::Ref<runtime::Picture> picture = nullptr);
+    TextButton(Game& game, std::string_view text, Label label, const runtime::Ref<runtime::Picture>& picture = nullptr);
 
     Text& label() const { return *label_; }
 

@@ -6,7 +6,7 @@
 
 namespace games {
 
-OpeningMask::OpeningMask(runtime::Ref<runtime::Picture> picture) : Bitmap(picture, true)
+OpeningMask::OpeningMask(const runtime::Ref<runtime::Picture>& picture) : Bitmap(picture, true)
 {
     setMouseEnabled(false);
     if (!picture) {

@@ -15,7 +15,7 @@ public:
     /// A pixel at or below this opacity belongs to the opening.
     static constexpr std::uint8_t SEE_THROUGH = 8;
 
-    explicit OpeningMask(runtime::Ref<runtime::Picture> picture);
+    explicit OpeningMask(const runtime::Ref<runtime::Picture>& picture);
 
 protected:
     bool hitsContent(runtime::Point local) const override;

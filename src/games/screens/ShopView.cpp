@@ -70,8 +70,9 @@ void ShopView::showCategory(std::uint32_t categoryId)
             continue;
         }
         item->showItem();
+        const std::size_t rowIndex = place / COLUMNS;
         const auto column = static_cast<double>(place % COLUMNS);
-        const auto row = static_cast<double>(place / COLUMNS);
+        const auto row = static_cast<double>(rowIndex);
         item->setPosition(ITEM_PLACE.x + ITEM_STEP.x * column, ITEM_PLACE.y + ITEM_STEP.y * row);
         ++place;
         if (!item->parent()) {

@@ -29,7 +29,10 @@ public:
     {
         log("Dump--------------");
         for (const auto& [key, value] : data()) {
-            log(key + ":" + value);
+            std::string line = key;
+            line += ":";
+            line += value;
+            log(line);
         }
     }
 };

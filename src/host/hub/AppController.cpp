@@ -139,7 +139,8 @@ void AppController::onActivate()
     }
     if (host_.initialOrientation) {
         host_.textDebug("On resume.  Stage Orientation:" + *host_.initialOrientation);
-        host_.env.stage.setOrientation(*host_.initialOrientation == "landscape");
+        host_.env.stage.setOrientation(*host_.initialOrientation == "landscape" ? runtime::Orientation::Landscape
+                                                                                : runtime::Orientation::Portrait);
     }
     if (context_.wrapperTapToResume && !host_.settings.is("stg", "noScaleForced")) {
         log("showing 'tap to resume' overlay", 0);

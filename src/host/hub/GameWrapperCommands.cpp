@@ -111,6 +111,11 @@ void GameWrapper::onOpenAppPurchasePage(std::string_view packageName)
         controller_.showMoreGames();
         return;
     }
+    // A link that already names its store (or a web page) opens as it is; only package ids are looked up.
+    if (packageName.find("://") != std::string_view::npos) {
+        context_->urlHandler->handleURL(SimpleURL::parseString(name));
+        return;
+    }
     if (const auto* link = context_->findDirectLink(packageName)) {
         host_.logStat(Stats::STORE_PAGE_OPENED, packageName);
         context_->urlHandler->handleURL(SimpleURL::parseString(link->url));

@@ -25,7 +25,7 @@ std::shared_ptr<ServiceFactory> usePublisherServices(Host& host, ServiceRuntime 
     host.makers.dailyUpdater = [display](const std::string& gameName, std::function<void()> done) {
         return display->makeDailyUpdater(gameName, std::move(done));
     };
-    host.makers.moreGamesPage = [display, &host](runtime::Rect area, std::shared_ptr<ICommand> close,
+    host.makers.moreGamesPage = [display, &host](runtime::Rect area, const std::shared_ptr<ICommand>& close,
                                                  const std::string& newBaseUrl) {
         return display->makeMoreGamesPage(
             *host.ctx, area, [close] { close->execute(); }, newBaseUrl);

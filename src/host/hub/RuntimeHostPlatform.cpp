@@ -137,6 +137,11 @@ void RuntimeHostPlatform::exitApp()
     runner_.quit(0);
 }
 
+void RuntimeHostPlatform::setWindowSize(int width, int height)
+{
+    machine_.mainWindow().resize(width, height);
+}
+
 runtime::Stage* RuntimeHostPlatform::openConsoleWindow(const std::string& title, int width, int height)
 {
     if (consoleStage_) {

@@ -38,6 +38,7 @@ public:
     runtime::Stage* openConsoleWindow(const std::string& title, int width, int height) override;
     DelayHandle readPackagedText(const std::string& name,
                                  std::function<void(std::optional<std::string>)> done) override;
+    void setWindowSize(int width, int height) override;
 
     /// Posts the extensions' queued status events; the loop calls it every turn.
     void poll();

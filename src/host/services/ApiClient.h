@@ -36,7 +36,7 @@ public:
         ErrorValue,
     };
 
-    static constexpr std::size_t MAX_REPLY_BYTES = 256 * 1024;
+    static constexpr std::size_t MAX_REPLY_BYTES = std::size_t{256} * 1024;
     /// Deeper replies are refused before they are built.
     static constexpr int MAX_DEPTH = 32;
 

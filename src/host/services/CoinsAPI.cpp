@@ -74,7 +74,7 @@ void CoinsAPI::requestBalance()
     }
     api_.call(
         "balance", account(), CoinsReplies::isBalanceList,
-        [this](const nlohmann::json& reply) { updateBalance(reply); }, defaultError());
+        [this, ticket = nextTicket()](const nlohmann::json& reply) { updateBalance(reply, ticket); }, defaultError());
 }
 
 void CoinsAPI::grantCurrency(std::string_view currency, int amount, std::string_view reason, std::string_view trigger,
@@ -127,7 +127,7 @@ void CoinsAPI::getInstalledApps()
     }
     api_.call(
         "getInstalledApps", account(), CoinsReplies::isAppList,
-        [this](const nlohmann::json& reply) { updateApps(reply); },
+        [this, ticket = nextTicket()](const nlohmann::json& reply) { updateApps(reply, ticket); },
         [log = log_](const nlohmann::json& details) { log.trace("AppsListError: " + errorText(details)); });
 }
 
@@ -144,10 +144,10 @@ void CoinsAPI::grantAppInstall(std::string_view appId)
     query.emplace_back("game_id", std::to_string(GAME_ID));
     api_.call(
         "grantAppInstall", query, CoinsReplies::isInstallGrant,
-        [this](const nlohmann::json& reply) {
+        [this, ticket = nextTicket()](const nlohmann::json& reply) {
             log_.trace("App install! " + reply.dump());
-            updateApps(reply["apps"]);
-            updateBalance(reply["balance"]);
+            updateApps(reply["apps"], ticket);
+            updateBalance(reply["balance"], ticket);
         },
         defaultError());
 }
@@ -168,8 +168,13 @@ std::string CoinsAPI::formatCurrency(std::string_view currency, std::string_view
     return schema->second.prefix + std::string(amount) + schema->second.suffix;
 }
 
-void CoinsAPI::updateBalance(const nlohmann::json& entries)
+void CoinsAPI::updateBalance(const nlohmann::json& entries, Ticket ticket)
 {
+    if (ticket < balanceTicket_) {
+        log_.trace("Stale balance dropped");
+        return;
+    }
+    balanceTicket_ = ticket;
     for (const auto& entry : entries) {
         const std::string id = CoinsReplies::currencyKey(entry["currency_id"]);
         balance_[id] = entry["amount"];
@@ -180,8 +185,13 @@ void CoinsAPI::updateBalance(const nlohmann::json& entries)
     }
 }
 
-void CoinsAPI::updateApps(const nlohmann::json& entries)
+void CoinsAPI::updateApps(const nlohmann::json& entries, Ticket ticket)
 {
+    if (ticket < appsTicket_) {
+        log_.trace("Stale app list dropped");
+        return;
+    }
+    appsTicket_ = ticket;
     std::vector<std::string> ids;
     for (const auto& entry : entries) {
         ids.push_back(entry["app_id"].get<std::string>());

@@ -2,7 +2,9 @@
 /// The client of the publisher's coins service, a currency account kept per device across the publisher's apps:
 /// it signs the device in, keeps the balance of each currency and the publisher's apps the account has
 /// installed, grants and spends currency, claims the reward for an app's install, and formats amounts with each
-/// currency's prefix and suffix. A failed or malformed reply leaves everything the client holds as it was.
+/// currency's prefix and suffix. A failed or malformed reply leaves everything the client holds as it was, and so
+/// does a balance or app list that answers an older request than the one last applied: requests overlap, and the
+/// account a later request saw is never older than the one an earlier request saw.
 
 #include <functional>
 #include <map>
@@ -66,8 +68,11 @@ private:
     void transfer(std::string_view call, std::string_view currency, int amount, std::string_view reason,
                   std::string_view trigger, Reply onSuccess, Reply onFailure);
     void signedIn(const nlohmann::json& reply);
-    void updateBalance(const nlohmann::json& entries);
-    void updateApps(const nlohmann::json& entries);
+    /// Numbers the requests whose replies carry a balance or an app list, in the order they are sent.
+    using Ticket = unsigned long;
+    Ticket nextTicket() { return ++lastTicket_; }
+    void updateBalance(const nlohmann::json& entries, Ticket ticket);
+    void updateApps(const nlohmann::json& entries, Ticket ticket);
     void updateSchemas(const nlohmann::json& entries);
     runtime::QueryPairs account() const;
     Reply defaultError() const;
@@ -82,6 +87,9 @@ private:
     std::optional<std::vector<std::string>> apps_;
     std::map<std::string, nlohmann::json> balance_;
     std::map<std::string, CurrencySchema> currencies_;
+    Ticket lastTicket_ = 0;
+    Ticket balanceTicket_ = 0;  // of the request whose balance was last applied
+    Ticket appsTicket_ = 0;     // of the request whose app list was last applied
 };
 
 }  // namespace host

@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::string_view DESKTOP = "desktop";
 constexpr std::string_view RULE = "|-----------------------";
-constexpr int FIRST_ERROR_STATUS = 400;
 
 /// A header value as it may travel: line breaks and other control bytes would end the header early.
 std::string headerValue(std::string_view value)

@@ -48,7 +48,7 @@ public:
     static constexpr double FETCH_TIMEOUT_MS = 20'000;
     static constexpr std::string_view SERVER_SETTING_PREFIX = "s.";
     static constexpr std::string_view PACKAGE_NAMES_KEY = "s:packageNames";
-    static constexpr std::size_t MAX_REPLY_BYTES = 1024 * 1024;
+    static constexpr std::size_t MAX_REPLY_BYTES = std::size_t{1024} * 1024;
 
     /// Makes the store of a device and starts its first fetch. In the desktop context it goes offline before it
     /// is handed back, so no listener hears that.

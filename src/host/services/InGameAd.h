@@ -34,7 +34,7 @@ public:
     /// `stage` and `ports` must outlive the box. `scaleX` and `scaleY` place and scale it (setting `stg`).
     InGameAd(runtime::Stage& stage, AdvertSources sources, std::string feedId, AdvertPorts ports, double scaleX = 1,
              double scaleY = 1);
-    ~InGameAd();
+    ~InGameAd() override;
     InGameAd(const InGameAd&) = delete;
     InGameAd& operator=(const InGameAd&) = delete;
 

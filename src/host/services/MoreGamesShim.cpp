@@ -33,7 +33,7 @@ bool isCloseAddress(std::string_view target)
 }  // namespace
 
 MoreGamesShim::MoreGamesShim(runtime::Rect rect, std::function<void()> close, MoreGamesOptions options,
-                             MoreGamesPorts ports, std::string gameId, std::string baseUrl)
+                             MoreGamesPorts ports, std::string gameId, const std::string& baseUrl)
     : close_(std::move(close)), options_(std::move(options)), ports_(std::move(ports)),
       gameId_(std::move(gameId)), page_{rect.x, rect.y + options_.inset, rect.width, rect.height - 2.0 * options_.inset}
 {

@@ -63,7 +63,7 @@ public:
 
     /// `close` is run by the page; `baseUrl`, when not empty, stands for the context's service address.
     MoreGamesShim(runtime::Rect rect, std::function<void()> close, MoreGamesOptions options, MoreGamesPorts ports,
-                  std::string gameId, std::string baseUrl = {});
+                  std::string gameId, const std::string& baseUrl = {});
     ~MoreGamesShim() override;
 
     const std::string& remoteURL() const { return remoteURL_; }

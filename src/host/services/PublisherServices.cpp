@@ -81,16 +81,16 @@ void PublisherServices::startPollService(ServiceSetup& /*setup*/, std::string_vi
 
 std::unique_ptr<IOverlayManager> PublisherServices::makeOverlays(ServiceSetup& setup)
 {
-    AssetLibrary::PackReader reader =
-        [&files = setup.files, &package = runtime_.package,
-         &delays = setup.delays](const std::string& path, std::function<void(runtime::Result<runtime::Bytes>)> done) {
-            return delays.after(0, [&files, &package, file = path + std::string(PACK_EXTENSION), done] {
-                // A copy in app storage wins over the packaged pack.
-                const std::string found = files.getFilePath(file);
-                done(files.hasStoredCopy(file) ? runtime::readFile(found, MAX_PACK_BYTES)
-                                               : package.read(file, MAX_PACK_BYTES));
-            });
-        };
+    AssetLibrary::PackReader reader = [&files = setup.files, &package = runtime_.package, &delays = setup.delays](
+                                          const std::string& path,
+                                          std::function<void(runtime::Result<runtime::Bytes>)> done) {
+        return delays.after(0, [&files, &package, file = path + std::string(PACK_EXTENSION), done = std::move(done)] {
+            // A copy in app storage wins over the packaged pack.
+            const std::string found = files.getFilePath(file);
+            done(files.hasStoredCopy(file) ? runtime::readFile(found, MAX_PACK_BYTES)
+                                           : package.read(file, MAX_PACK_BYTES));
+        });
+    };
     OverlayHost host{runtime_.stage,
                      setup.addLayer,
                      setup.orientation,

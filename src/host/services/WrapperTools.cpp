@@ -165,7 +165,11 @@ void WrapperTools::statusArrived(const std::string& code, const std::string& lev
     if (gameCircleHeard_) {
         for (const auto& [type, words] : GAME_CIRCLE_EVENTS) {
             if (code == type) {
-                logDebug(LIBRARY_TAG, std::string(words) + code + " " + level);
+                std::string line(words);
+                line += code;
+                line += " ";
+                line += level;
+                logDebug(LIBRARY_TAG, line);
             }
         }
     }

@@ -5,7 +5,7 @@
 
 namespace host {
 
-ZKNotifyExtension::ZKNotifyExtension(runtime::ExtensionBridge& extensions, NotifyContext& shared, ServiceLog log)
+ZKNotifyExtension::ZKNotifyExtension(runtime::ExtensionBridge& extensions, NotifyContext& shared, const ServiceLog& log)
     : shared_(shared)
 {
     log.trace("in ZKNotifyExtension Constructor");

@@ -28,7 +28,7 @@ public:
     static constexpr std::string_view BAD_CHANNEL = "Channel must be alphanumeric, no spaces, periods, symbols, etc.";
 
     /// Makes the shared context if there is none yet and initialises it; an error of that call reaches the caller.
-    ZKNotifyExtension(runtime::ExtensionBridge& extensions, NotifyContext& shared, ServiceLog log);
+    ZKNotifyExtension(runtime::ExtensionBridge& extensions, NotifyContext& shared, const ServiceLog& log);
 
     /// Starts polling `channel` (letters, digits and "_" only) in `context`, which the settings may leave
     /// unset; throws on any failure.

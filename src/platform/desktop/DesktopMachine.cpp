@@ -9,6 +9,8 @@
 #include "platform/desktop/DeviceId.h"
 #include "platform/desktop/MachineExtensions.h"
 #include "platform/desktop/MixerAudioDevice.h"
+#include "platform/desktop/NetworkInterfaces.h"
+#include "platform/desktop/PictureSaving.h"
 #include "runtime/audio/NullAudioDevice.h"
 
 namespace platform::desktop {
@@ -103,6 +105,7 @@ DesktopMachine::DesktopMachine(OpenKey, DesktopOptions options)
     const auto sources = PathSources::ofProcess();
     paths_.package = packageFolder(sources);
     paths_.data = options_.dataDir ? *options_.dataDir : dataFolder(sources);
+    documents_ = documentsFolder(sources);
     std::error_code ignored;
     std::filesystem::create_directories(paths_.data, ignored);
 
@@ -182,6 +185,19 @@ void DesktopMachine::wake()
     SDL_Event event{};
     event.type = wakeEvent_;
     SDL_PushEvent(&event);
+}
+
+std::vector<runtime::NetworkInterface> DesktopMachine::networkInterfaces() const
+{
+    return listNetworkInterfaces();
+}
+
+std::optional<std::filesystem::path> DesktopMachine::savePicture(const std::string& fileName,
+                                                                 std::span<const std::uint8_t> encoded)
+{
+    auto saved = savePictureInto(documents_, fileName, encoded);
+    report({runtime::OutputKinds::PICTURE, {{"name", fileName}, {"saved", saved.has_value()}}});
+    return saved;
 }
 
 void DesktopMachine::report(runtime::OutputEvent event)

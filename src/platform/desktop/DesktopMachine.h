@@ -54,6 +54,9 @@ public:
     runtime::AudioDevice& audio() override { return *audio_; }
     runtime::LinkOpener& links() override { return links_; }
     runtime::NativeExtensions& extensions() override { return *extensions_; }
+    std::vector<runtime::NetworkInterface> networkInterfaces() const override;
+    std::optional<std::filesystem::path> savePicture(const std::string& fileName,
+                                                     std::span<const std::uint8_t> encoded) override;
     const std::vector<std::string>& arguments() const override { return options_.arguments; }
     void report(runtime::OutputEvent event) override;
 
@@ -64,6 +67,7 @@ private:
     DesktopOptions options_;
     RealClock clock_;
     runtime::MachinePaths paths_;
+    std::filesystem::path documents_;
     std::unique_ptr<GlWindow> main_;
     std::unique_ptr<EventTranslator> translator_;
     std::unique_ptr<runtime::AudioDevice> audio_;

@@ -112,6 +112,13 @@ void GlWindow::makeCurrent()
     }
 }
 
+void GlWindow::resize(int width, int height)
+{
+    if (window_ && width > 0 && height > 0) {
+        SDL_SetWindowSize(window_, width, height);
+    }
+}
+
 void GlWindow::setTitle(const std::string& title)
 {
     if (window_) {

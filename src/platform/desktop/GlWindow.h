@@ -55,7 +55,8 @@ public:
     bool fullScreen() const override;
     void setCursor(runtime::Cursor cursor) override;
     void setKeepAwake(bool on) override;
-    void setOrientation(bool) override {}
+    void setOrientation(runtime::Orientation) override {}
+    void resize(int width, int height) override;
     void close() override;
 
     bool closed() const { return window_ == nullptr; }

@@ -1,6 +1,7 @@
 #include "platform/desktop/LeakCheck.h"
 
-// Defined by LeakSanitizer when the build has it; otherwise null.
+// Defined by LeakSanitizer when the build has it; otherwise null. The name is the sanitizer's own.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" void __lsan_do_leak_check() __attribute__((weak));
 
 namespace platform::desktop {

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/desktop/MachineExtensions.h"
+#include "platform/desktop/PictureSaving.h"
 
 namespace platform::headless {
 
@@ -13,6 +14,12 @@ namespace {
 constexpr const char* OFFSCREEN = "offscreen";
 constexpr const char* HEADLESS_DEVICE = "headless";
 constexpr const char* PACKAGE_NAME = "glimmerhall";
+constexpr const char* DOCUMENTS = "documents";
+
+runtime::ResizeInput sizeOf(const runtime::Window& window)
+{
+    return {window.width(), window.height(), window.pixelWidth(), window.pixelHeight()};
+}
 
 }  // namespace
 
@@ -39,6 +46,7 @@ std::unique_ptr<HeadlessMachine> HeadlessMachine::open(HeadlessOptions options, 
     if (!machine->main_) {
         return nullptr;
     }
+    machine->shownSize_ = sizeOf(*machine->main_);
     return machine;
 }
 
@@ -67,8 +75,24 @@ std::unique_ptr<runtime::Window> HeadlessMachine::openWindow(const std::string& 
     return window;
 }
 
+std::optional<std::filesystem::path> HeadlessMachine::savePicture(const std::string& fileName,
+                                                                  std::span<const std::uint8_t> encoded)
+{
+    auto saved = desktop::savePictureInto(options_.paths.data / DOCUMENTS, fileName, encoded);
+    report(
+        {runtime::OutputKinds::PICTURE, {{"name", fileName}, {"bytes", encoded.size()}, {"saved", saved.has_value()}}});
+    return saved;
+}
+
 std::vector<runtime::WindowInput> HeadlessMachine::takeInput()
 {
+    // An offscreen window changes size only when the app asks, and says nothing of it; the machine does.
+    const runtime::ResizeInput size = sizeOf(*main_);
+    if (size.width != shownSize_.width || size.height != shownSize_.height ||
+        size.pixelWidth != shownSize_.pixelWidth || size.pixelHeight != shownSize_.pixelHeight) {
+        input_.push_back({main_->id(), size});
+        shownSize_ = size;
+    }
     std::vector<runtime::WindowInput> taken(input_.begin(), input_.end());
     input_.clear();
     return taken;

@@ -23,6 +23,9 @@ struct HeadlessOptions {
     runtime::MachinePaths paths;
     std::vector<std::string> arguments;
     runtime::CompositorFactory compositor;
+    /// What the machine answers for its network interfaces: by default one wired card, the same in every run.
+    std::vector<runtime::NetworkInterface> networkInterfaces = {
+        {"eth0", "02:00:00:00:00:01", {"10.0.2.15"}, true, false}};
 };
 
 class HeadlessMachine : public runtime::Machine {
@@ -50,6 +53,10 @@ public:
     runtime::AudioDevice& audio() override { return audio_; }
     runtime::LinkOpener& links() override { return links_; }
     runtime::NativeExtensions& extensions() override { return *extensions_; }
+    std::vector<runtime::NetworkInterface> networkInterfaces() const override { return options_.networkInterfaces; }
+    /// Into the data folder's "documents", recorded as a picture event.
+    std::optional<std::filesystem::path> savePicture(const std::string& fileName,
+                                                     std::span<const std::uint8_t> encoded) override;
     const std::vector<std::string>& arguments() const override { return options_.arguments; }
     void report(runtime::OutputEvent event) override { output_.push_back(std::move(event)); }
 
@@ -67,6 +74,8 @@ private:
     std::unique_ptr<runtime::ExtensionSet> extensions_;
     std::unique_ptr<desktop::GlWindow> main_;
     std::deque<runtime::WindowInput> input_;
+    /// The main window's size as last reported, so that a resize the app asked for arrives as input.
+    runtime::ResizeInput shownSize_;
     std::vector<runtime::OutputEvent> output_;
 };
 

@@ -60,6 +60,8 @@ void InputRouter::handle(const InputEvent& input, double nowMs)
         }
     } else if (std::holds_alternative<ResizeInput>(input)) {
         stage_.post(StageEvents::RESIZE);
+    } else if (const auto* wheelInput = std::get_if<WheelInput>(&input)) {
+        wheel(*wheelInput);
     }
 }
 
@@ -205,6 +207,20 @@ void InputRouter::postMouse(DisplayObject& target, std::string_view type, bool b
     event.touch = input.touch;
     event.relatedObject = related;
     target.post(event);
+}
+
+void InputRouter::wheel(const WheelInput& input)
+{
+    const Point at = stage_.windowToStage({input.x, input.y});
+    DisplayObject* target = stage_.hitTarget(at);
+    if (!target) {
+        return;
+    }
+    const auto mouse = pointers_.find(0);
+    MouseEvent event{MouseEvents::MOUSE_WHEEL, true, at, target->globalToLocal(at)};
+    event.buttonDown = mouse != pointers_.end() && mouse->second.press.has_value();
+    event.notches = input.notches;
+    target->post(event);
 }
 
 void InputRouter::key(const KeyInput& input)

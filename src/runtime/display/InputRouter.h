@@ -1,6 +1,7 @@
 #pragma once
 /// Turns a platform's raw input into the stage's events: pointer presses, moves and releases become mouse
-/// events on the object hit (over and out, roll over and out, click, double click, drags and the hand cursor);
+/// events on the object hit (over and out, roll over and out, click, double click, wheel, drags and the hand
+/// cursor);
 /// keys and text go to the focus, then the stage; the app's life cycle and window changes go to the stage.
 
 #include <functional>
@@ -57,6 +58,7 @@ private:
     void press(PointerState& state, const PointerInput& input, Point at, double nowMs);
     void release(PointerState& state, const PointerInput& input, Point at);
     void hover(PointerState& state, const PointerInput& input, DisplayObject* target, Point at);
+    void wheel(const WheelInput& input);
     void key(const KeyInput& input);
     void text(const TextInput& input);
 

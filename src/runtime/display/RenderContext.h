@@ -9,6 +9,10 @@
 
 namespace runtime {
 
+/// Target pixels that drawing may reach past exact bounds (smoothing, rasters rounded outwards). Damage, culling
+/// and layers all allow for it, so that what an object draws never depends on which of them cut it.
+inline constexpr int kDrawingFringe = 2;
+
 /// What holds for a whole drawing pass, whichever object is being drawn.
 struct RenderPass {
     /// Target pixels per stage unit; filters are sized in stage units and scaled by it.

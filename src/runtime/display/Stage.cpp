@@ -14,9 +14,6 @@ namespace runtime {
 
 namespace {
 
-/// Drawing reaches about a pixel past exact bounds (smoothing, rounding of rasters), so damage is widened by this.
-constexpr int DAMAGE_PADDING = 2;
-
 void eachNode(const DisplayObject& top, const std::function<void(const DisplayObject&)>& visit)
 {
     visit(top);
@@ -133,6 +130,20 @@ void Stage::enterFrame(double nowMs)
     }
 }
 
+void Stage::setOrientation(Orientation orientation)
+{
+    orientation_ = orientation;
+    window_.setOrientation(orientation);
+}
+
+Orientation Stage::orientation() const
+{
+    if (orientation_) {
+        return *orientation_;
+    }
+    return authored_.width > authored_.height ? Orientation::Landscape : Orientation::Portrait;
+}
+
 bool Stage::renderFrame(Compositor& compositor)
 {
     const StageLayout place = layout();
@@ -151,8 +162,7 @@ bool Stage::renderFrame(Compositor& compositor)
             return false;
         }
         area = PixelRect::covering(place.stageToWindow().apply(damage));
-        area = {area.x - DAMAGE_PADDING, area.y - DAMAGE_PADDING, area.width + 2 * DAMAGE_PADDING,
-                area.height + 2 * DAMAGE_PADDING};
+        area = area.grown(kDrawingFringe);
         area = area.intersected(place.viewport);
     }
     if (area.empty()) {

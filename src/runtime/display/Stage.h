@@ -52,9 +52,12 @@ public:
     void setQuality(Quality quality);
     double frameRate() const { return frameRate_; }
     void setFrameRate(double framesPerSecond);
-    /// Requests passed on to the window.
-    void setOrientation(bool landscape) { window_.setOrientation(landscape); }
+    /// Requests passed on to the window. The stage keeps the orientation asked for, whether or not the device
+    /// turns, so that a run shows what the host wanted.
+    void setOrientation(Orientation orientation);
     void setKeepAwake(bool on) { window_.setKeepAwake(on); }
+    /// The orientation asked for last; before any request, that of the authored size (landscape when wider).
+    Orientation orientation() const;
     /// The colour of the stage area, and of the bars around it when the window's shape differs.
     Rgba background() const { return background_; }
     void setBackground(Rgba colour);
@@ -117,6 +120,7 @@ private:
 
     StageWindow& window_;
     Size authored_;
+    std::optional<Orientation> orientation_;
     ScaleMode scaleMode_ = ScaleMode::ShowAll;
     StageAlign align_ = StageAlign::Center;
     Quality quality_ = Quality::High;

@@ -2,6 +2,8 @@
 /// What a stage asks of the window it shows in: its size, the cursor, full screen and the requests a device may
 /// honour. Every machine window is one; a test hands in a small fake.
 
+#include "runtime/display/Orientation.h"
+
 namespace runtime {
 
 enum class Cursor { Arrow, Hand, Text };
@@ -21,8 +23,8 @@ public:
     virtual void setCursor(Cursor cursor) = 0;
     /// Keeps the screen from dimming while set.
     virtual void setKeepAwake(bool on) = 0;
-    /// A request to turn the window; the desktop ignores it.
-    virtual void setOrientation(bool landscape) = 0;
+    /// A request to turn the screen; a desktop window cannot, and ignores it.
+    virtual void setOrientation(Orientation orientation) = 0;
 };
 
 }  // namespace runtime

@@ -13,10 +13,12 @@ namespace {
 /// Layers larger than this on a side are cut down to the target around them; nothing on screen needs more.
 constexpr int MAX_LAYER_SIDE = 8192;
 
-/// Whole pixels of the target that `local` covers through `matrix`, limited to a sane layer size.
+/// Whole pixels of the target that `local` covers through `matrix` with the drawing fringe, limited to a sane
+/// layer size. A layer keeps the fringe, so that what it holds looks the same whatever else widens the layer.
 PixelRect layerArea(const Rect& local, const Matrix& matrix)
 {
     PixelRect area = PixelRect::covering(matrix.apply(local));
+    area = area.grown(kDrawingFringe);
     if (area.width > MAX_LAYER_SIDE) {
         area.width = MAX_LAYER_SIDE;
     }
@@ -31,7 +33,7 @@ bool missesCull(const RenderPass& pass, const Rect& drawn)
     if (!pass.cull || drawn.empty()) {
         return false;
     }
-    const PixelRect area = PixelRect::covering(pass.stageToTarget.apply(drawn));
+    const PixelRect area = PixelRect::covering(pass.stageToTarget.apply(drawn)).grown(kDrawingFringe);
     const PixelRect& cull = *pass.cull;
     return area.x >= cull.x + cull.width || area.y >= cull.y + cull.height || area.x + area.width <= cull.x ||
            area.y + area.height <= cull.y;

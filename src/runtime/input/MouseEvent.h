@@ -21,6 +21,8 @@ inline constexpr std::string_view ROLL_OVER = "rollOver";
 inline constexpr std::string_view ROLL_OUT = "rollOut";
 inline constexpr std::string_view CLICK = "click";
 inline constexpr std::string_view DOUBLE_CLICK = "doubleClick";
+/// A wheel turned over the object under the pointer; it bubbles like a click.
+inline constexpr std::string_view MOUSE_WHEEL = "mouseWheel";
 }  // namespace MouseEvents
 
 class MouseEvent : public Event {
@@ -44,6 +46,8 @@ public:
     bool touch = false;
     /// For over and out: the object left or entered on the other side, if any.
     Object* relatedObject = nullptr;
+    /// For a wheel: how far it turned; positive scrolls down, towards the end of a page.
+    double notches = 0;
 
 private:
     Point stage_;

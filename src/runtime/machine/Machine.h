@@ -8,10 +8,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "runtime/input/InputEvent.h"
+#include "runtime/machine/NetworkInterface.h"
 #include "runtime/machine/OutputEvent.h"
 
 namespace runtime {
@@ -61,6 +63,13 @@ public:
     virtual LinkOpener& links() = 0;
     /// The native extensions this machine implements itself (the device's identity, the system log).
     virtual NativeExtensions& extensions() = 0;
+
+    /// The machine's network interfaces with their hardware addresses, in the order the system gives them.
+    virtual std::vector<NetworkInterface> networkInterfaces() const = 0;
+    /// Writes an encoded picture into the user's documents folder as `fileName`, a plain name without folders,
+    /// replacing a file of that name whole. Answers where it went, or nothing when it could not be written.
+    virtual std::optional<std::filesystem::path> savePicture(const std::string& fileName,
+                                                             std::span<const std::uint8_t> encoded) = 0;
 
     /// The arguments the app was invoked with, for invocation events.
     virtual const std::vector<std::string>& arguments() const = 0;

@@ -1,7 +1,7 @@
 #pragma once
 /// Something that left the app: a log line, a game state, a link opened, a request, an extension call, a sound,
-/// an error that escaped a handler, the exit. A recorded run keeps them for the driver's `events`; the desktop
-/// prints them when asked to trace.
+/// an error that escaped a handler, a picture saved for the user, the exit. A recorded run keeps them for the driver's
+/// `events`; the desktop prints them when asked to trace.
 
 #include <string>
 #include <utility>
@@ -19,6 +19,7 @@ inline constexpr const char* EXTENSION = "extension";
 inline constexpr const char* SOUND = "sound";
 inline constexpr const char* ERROR = "error";
 inline constexpr const char* EXIT = "exit";
+inline constexpr const char* PICTURE = "picture";
 }  // namespace OutputKinds
 
 struct OutputEvent {

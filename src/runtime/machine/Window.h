@@ -27,6 +27,8 @@ public:
     virtual void makeCurrent() = 0;
 
     virtual void setTitle(const std::string& title) = 0;
+    /// Asks for another size, in logical units. The machine reports the change as a resize once it has happened.
+    virtual void resize(int width, int height) = 0;
     /// Brings the window in front of the others (the console, once it is filled).
     virtual void raise() = 0;
     virtual void close() = 0;

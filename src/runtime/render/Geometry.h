@@ -94,6 +94,9 @@ struct PixelRect {
         return {l, t, r - l, b - t};
     }
 
+    /// This rectangle with `by` more pixels on every side.
+    PixelRect grown(int by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
+
     /// The pixels that `r` touches, rounded outwards.
     static PixelRect covering(const Rect& r)
     {

@@ -24,7 +24,7 @@ GlQuad GlQuad::placed(const Rect& rect, const Matrix& matrix, const Rect& uvs)
     const Point corners[4] = {
         matrix.apply(Point{rect.left(), rect.top()}), matrix.apply(Point{rect.right(), rect.top()}),
         matrix.apply(Point{rect.left(), rect.bottom()}), matrix.apply(Point{rect.right(), rect.bottom()})};
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
         quad.position[2 * i] = static_cast<float>(corners[i].x);
         quad.position[2 * i + 1] = static_cast<float>(corners[i].y);
     }

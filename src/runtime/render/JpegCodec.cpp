@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include <jpeglib.h>
 // After jpeglib.h, which it needs: the message codes, among them the warning we let pass.
@@ -140,11 +141,12 @@ std::vector<std::uint8_t> encodeJpeg(const Image& image, int quality)
     unsigned long size = 0;
     const bool written =
         encodeFrom(rows.data(), image.width(), image.height(), std::clamp(quality, 1, 100), errors, buffer, size);
+    // libjpeg hands back memory from its own malloc.
+    const std::unique_ptr<unsigned char, decltype(&std::free)> owned(buffer, &std::free);
     std::vector<std::uint8_t> result;
     if (written) {
-        result.assign(buffer, buffer + size);
+        result.assign(owned.get(), owned.get() + size);
     }
-    std::free(buffer);
     return result;
 }
 

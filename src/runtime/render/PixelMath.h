@@ -13,6 +13,8 @@ namespace runtime {
 /// A channel in 0..1 stored as a byte, rounded to nearest.
 inline std::uint8_t unitToByte(float unit)
 {
+    // Never negative, so adding a half and truncating rounds halves up, as the GPU does.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<std::uint8_t>(std::clamp(unit, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 

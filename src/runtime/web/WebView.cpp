@@ -37,6 +37,7 @@ WebView::~WebView()
 
 void WebView::created()
 {
+    listen<MouseEvent>(MouseEvents::MOUSE_WHEEL, this, [this](MouseEvent& event) { wheel(event.notches); });
     listen<MouseEvent>(MouseEvents::MOUSE_DOWN, this, [this](MouseEvent& event) { pressed(event); });
     // The hand shows over links; the stage reads it as the pointer next moves.
     listen<MouseEvent>(MouseEvents::MOUSE_MOVE, this, [this](MouseEvent& event) {

@@ -42,7 +42,7 @@ public:
     void scrollBy(double dy) { scrollTo(scrollY_ + dy); }
 
     /// The pointer in local units: a drag scrolls, a tap without a drag follows the link under it. The stage's
-    /// mouse events arrive here by themselves; a wheel has none yet and is handed in by whoever hears it.
+    /// mouse and wheel events arrive here by themselves.
     void pointerDown(Point local);
     void pointerMove(Point local);
     void pointerUp(Point local);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/core/Delays.h"
@@ -37,6 +38,7 @@ public:
     void trace(std::string_view line) override { traces.emplace_back(line); }
     double nowMs() const override { return now; }
     void exitApp() override { ++exits; }
+    void setWindowSize(int width, int height) override { windowSizes.emplace_back(width, height); }
     DelayHandle readPackagedText(const std::string& name, std::function<void(std::optional<std::string>)> done) override
     {
         if (!delays) {
@@ -56,6 +58,7 @@ public:
 
     std::vector<Call> calls;
     std::vector<std::string> links;
+    std::vector<std::pair<int, int>> windowSizes;
     std::vector<std::string> traces;
     double now = 0;
     int exits = 0;

@@ -242,10 +242,12 @@ TEST_F(GameHostTest, StorePagesOpenTheirLinkOrTheEncodedDefault)
     delays.advance(0);
     gameHost().onOpenAppPurchasePage("com.glimmerhall.ashgrove");
     gameHost().onOpenAppPurchasePage("com.other&x");
+    gameHost().onOpenAppPurchasePage("amzn://apps/android?p=com.glimmerhall.fernhollow");
     EXPECT_EQ(platform.links,
               (std::vector<std::string>{"http://www.amazon.example/ash",
                                         "http://www.amazon.example/gp/mas/dl/android?p=air.com.other%26x"
-                                        "&referrer=utm_source%3Dcom.glimmerhall.hall"}));
+                                        "&referrer=utm_source%3Dcom.glimmerhall.hall",
+                                        "amzn://apps/android?p=com.glimmerhall.fernhollow"}));
     startSingleGame({{"ctx", "ark"}});
     gameHost().onOpenAppPurchasePage("com.glimmerhall.ashgrove");
     EXPECT_TRUE(hub().showingMoreGames()) << "a context without more games shows its page instead";

@@ -40,7 +40,7 @@ public:
     bool fullScreen() const override { return false; }
     void setCursor(runtime::Cursor) override {}
     void setKeepAwake(bool on) override { keepAwake = on; }
-    void setOrientation(bool) override {}
+    void setOrientation(runtime::Orientation) override {}
     bool keepAwake = false;
 };
 

@@ -131,6 +131,26 @@ TEST_F(StartupTest, ContextsComeFromCtxWithTheirLinksFromThePackagedFile)
     EXPECT_EQ(host->ctx->getPlatformName(), "googleplay");
 }
 
+TEST_F(StartupTest, OnlyTheDesktopContextSizesTheWindowFromWidAndHei)
+{
+    using Sizes = std::vector<std::pair<int, int>>;
+    const struct {
+        std::vector<std::pair<std::string, std::string>> settings;
+        Sizes asked;
+    } cases[] = {
+        {{{"ctx", "desktop"}, {"wid", "800"}, {"hei", "480"}}, {{800, 480}}},
+        {{{"ctx", "desktop"}, {"wid", "800"}}, {}},
+        {{{"wid", "800"}, {"hei", "480"}}, {}},
+        {{{"ctx", "amazon"}, {"wid", "800"}, {"hei", "480"}}, {}},
+    };
+    for (const auto& each : cases) {
+        platform.windowSizes.clear();
+        startHost(each.settings);
+        EXPECT_EQ(platform.windowSizes, each.asked) << each.settings.size();
+        stopHost();
+    }
+}
+
 TEST_F(StartupTest, StageScalingAndQualityFollowTheirSettings)
 {
     const struct {

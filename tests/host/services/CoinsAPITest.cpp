@@ -1,5 +1,6 @@
 #include "host/services/CoinsAPI.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -117,7 +118,8 @@ TEST_F(CoinsAPITest, NothingNeedingAnAccountIsSentBeforeSignIn)
     coins.requestBalance();
     coins.getInstalledApps();
     coins.grantAppInstall("app.one");
-    testing::pollFor(http, std::chrono::milliseconds(50));
+    EXPECT_EQ(coins.api().pending(), 0U);
+    testing::pollFor(http, std::chrono::milliseconds(20));
     EXPECT_EQ(server.count(), 0U);
     EXPECT_EQ(heard, 0);
     EXPECT_FALSE(coins.loggedIn());
@@ -125,21 +127,56 @@ TEST_F(CoinsAPITest, NothingNeedingAnAccountIsSentBeforeSignIn)
 
 TEST_F(CoinsAPITest, AnInstallIsClaimedOnlyForAnAppTheAccountLacks)
 {
-    server.answer(
-        "/api/grantAppInstall", 200,
-        R"({"apps":[{"app_id":"app.one"},{"app_id":"app.new"}],"balance":[{"currency_id":"gold","amount":50}]})");
+    // The service as it stands once it has granted the claim: each list it gives out holds the new app.
+    const char* apps = R"([{"app_id":"app.one"},{"app_id":"app.new"}])";
+    server.answer("/api/grantAppInstall", 200,
+                  fmt::format(R"({{"apps":{},"balance":[{{"currency_id":"gold","amount":50}}]}})", apps));
+    server.answer("/api/getInstalledApps", 200, apps);
+    server.answer("/api/balance", 200, R"([{"currency_id":"gold","amount":50},{"currency_id":7,"amount":"12"}])");
     // The host claims from its sign-in callback, before any app list has arrived.
     coins.onAuth = [&](const nlohmann::json&) { coins.grantAppInstall("app.new"); };
     signIn();
-    ASSERT_TRUE(testing::pollUntil(http, [&] { return coins.balance().at("gold") == 50; }));
-    testing::pollFor(http, std::chrono::milliseconds(30));
+    ASSERT_TRUE(testing::pollUntil(http, [&] { return coins.api().pending() == 0; }));
+    EXPECT_EQ(coins.balance().at("gold"), 50);
+
     coins.grantAppInstall("app.new");
     coins.grantAppInstall("app.one");
-    testing::pollFor(http, std::chrono::milliseconds(50));
+    EXPECT_EQ(coins.api().pending(), 0U) << "no claim is sent for an app in the list";
+    coins.grantAppInstall("app.three");
+    EXPECT_EQ(coins.api().pending(), 1U);
+    ASSERT_TRUE(testing::pollUntil(http, [&] { return coins.api().pending() == 0; }));
 
     EXPECT_EQ(targets("/api/grantAppInstall"),
-              std::vector<std::string>{
-                  "/api/grantAppInstall?device=acct-device-77&auth=tok3n-secret&app_id=app.new&game_id=1"});
+              (std::vector<std::string>{
+                  "/api/grantAppInstall?device=acct-device-77&auth=tok3n-secret&app_id=app.new&game_id=1",
+                  "/api/grantAppInstall?device=acct-device-77&auth=tok3n-secret&app_id=app.three&game_id=1"}));
+}
+
+TEST_F(CoinsAPITest, AReplyToAnOlderRequestNeverOverwritesANewerOne)
+{
+    signIn();
+    const auto showsFresh = [&] {
+        return coins.balance().at("gold") == 9 && *coins.apps() == std::vector<std::string>{"app.fresh"};
+    };
+    // The first balance and app list are answered only after the second ones have been.
+    server.answer("/api/balance", 200, R"([{"currency_id":"gold","amount":1}])");
+    server.answer("/api/getInstalledApps", 200, R"([{"app_id":"app.old"}])");
+    server.misbehave("/api/balance", testing::Misbehaviour::Trickle);
+    server.misbehave("/api/getInstalledApps", testing::Misbehaviour::Trickle);
+    coins.requestBalance();
+    coins.getInstalledApps();
+    ASSERT_TRUE(testing::pollUntil(http, [&] {
+        return server.seen("/api/balance").size() == 2 && server.seen("/api/getInstalledApps").size() == 2;
+    }));
+    server.answer("/api/balance", 200, R"([{"currency_id":"gold","amount":9}])");
+    server.answer("/api/getInstalledApps", 200, R"([{"app_id":"app.fresh"}])");
+    coins.requestBalance();
+    coins.getInstalledApps();
+    ASSERT_TRUE(testing::pollUntil(http, showsFresh));
+
+    server.release();
+    ASSERT_TRUE(testing::pollUntil(http, [&] { return coins.api().pending() == 0; }));
+    EXPECT_TRUE(showsFresh());
 }
 
 TEST_F(CoinsAPITest, AmountsAreFormattedByTheirCurrencysSchema)

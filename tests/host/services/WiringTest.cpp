@@ -121,9 +121,11 @@ TEST_F(WiringTest, StartUpThePickerAndTheCallTableReachEveryService)
     hub().showMoreGames();
     host->coins->getCurrencySchemas();
     host->coins->loginFromDevice(TOVID, 1);
+    // Everything read below has arrived; replies come in any order, so each is waited for.
     ASSERT_TRUE(runUntil([&] {
         return requested("/v/2/amazon/com.glimmerhall.hall/") && requested("/api/getInstalledApps") &&
-               server.seen("/").size() >= 2;
+               requested("/api/balance") && requested("/api/logInstall") && requested("/daily_level/ghl/day.xml") &&
+               server.seen("/api/logStat").size() >= 3 && server.seen("/").size() >= 2;
     }));
 
     const auto fetch = server.seen("/")[0];

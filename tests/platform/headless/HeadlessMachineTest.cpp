@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/headless/ClearingCompositor.h"
 #include "platform/headless/HeadlessMachine.h"
@@ -38,6 +41,53 @@ TEST(HeadlessMachine, ScriptedInputComesOutInOrder)
     EXPECT_DOUBLE_EQ(std::get<runtime::PointerInput>(input[0].event).y, 4);
     EXPECT_EQ(input[1].window, 77u);
     EXPECT_TRUE(machine->takeInput().empty());
+}
+
+TEST(HeadlessMachine, AResizeTheAppAsksForArrivesOnceAsInput)
+{
+    const auto machine = openMachine();
+    ASSERT_TRUE(machine);
+    machine->pushInput(runtime::KeyInput{runtime::Key::Back, true});
+    machine->mainWindow().resize(80, 50);
+    EXPECT_EQ(machine->mainWindow().width(), 80);
+    const auto input = machine->takeInput();
+    ASSERT_EQ(input.size(), 2u);
+    EXPECT_TRUE(std::holds_alternative<runtime::KeyInput>(input[0].event));
+    const auto* resized = std::get_if<runtime::ResizeInput>(&input[1].event);
+    ASSERT_TRUE(resized);
+    EXPECT_EQ(resized->width, 80);
+    EXPECT_EQ(resized->pixelHeight, 50);
+    EXPECT_TRUE(machine->takeInput().empty());
+}
+
+TEST(HeadlessMachine, NetworkInterfacesAndSavedPicturesAreTheSameInEveryRun)
+{
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("glimmer-headless-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    HeadlessOptions options;
+    options.width = 64;
+    options.height = 40;
+    options.paths.data = data;
+    options.compositor = ClearingCompositor::factory();
+    std::string error;
+    const auto machine = HeadlessMachine::open(std::move(options), error);
+    ASSERT_TRUE(machine) << error;
+
+    const auto interfaces = machine->networkInterfaces();
+    ASSERT_EQ(interfaces.size(), 1u);
+    EXPECT_EQ(interfaces[0].hardwareAddress, "02:00:00:00:00:01");
+
+    const std::vector<std::uint8_t> bytes = {1, 2, 3};
+    const auto saved = machine->savePicture("shot.jpg", bytes);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, data / "documents" / "shot.jpg");
+    EXPECT_FALSE(machine->savePicture("../shot.jpg", bytes));
+    const auto output = machine->takeOutput();
+    ASSERT_EQ(output.size(), 2u);
+    EXPECT_EQ(output[0].toJson().dump(), R"({"kind":"picture","name":"shot.jpg","bytes":3,"saved":true})");
+    EXPECT_EQ(output[1].toJson().dump(), R"({"kind":"picture","name":"../shot.jpg","bytes":3,"saved":false})");
+    std::filesystem::remove_all(data);
 }
 
 TEST(HeadlessMachine, RecordsWhatLeavesTheApp)

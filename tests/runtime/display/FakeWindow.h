@@ -1,6 +1,8 @@
 #pragma once
 /// A window that only remembers what the stage asked of it.
 
+#include <optional>
+
 #include "runtime/display/StageWindow.h"
 
 namespace runtime::testing {
@@ -27,11 +29,11 @@ public:
     bool fullScreen() const override { return fullScreen_; }
     void setCursor(Cursor cursor) override { cursor_ = cursor; }
     void setKeepAwake(bool on) override { keepAwake_ = on; }
-    void setOrientation(bool landscape) override { landscape_ = landscape; }
+    void setOrientation(Orientation orientation) override { orientation_ = orientation; }
 
     Cursor cursor() const { return cursor_; }
     bool keepAwake() const { return keepAwake_; }
-    bool landscape() const { return landscape_; }
+    std::optional<Orientation> orientation() const { return orientation_; }
 
 private:
     int width_;
@@ -40,7 +42,7 @@ private:
     bool fullScreen_ = false;
     Cursor cursor_ = Cursor::Arrow;
     bool keepAwake_ = false;
-    bool landscape_ = true;
+    std::optional<Orientation> orientation_;
 };
 
 }  // namespace runtime::testing

@@ -189,6 +189,31 @@ TEST_F(InputRouterTest, KeysGoToTheFocusThenTheStageWithCancellableDefaults)
     EXPECT_TRUE(window.fullScreen());
 }
 
+TEST_F(InputRouterTest, AWheelReachesTheObjectUnderThePointerAndBubbles)
+{
+    auto panel = button("panel", {0, 0, 400, 400});
+    auto list = button("list", {100, 100, 200, 200});
+    panel->addChild(list);
+    stage->addChild(panel);
+    watch(*list, {MouseEvents::MOUSE_WHEEL});
+    watch(*panel, {MouseEvents::MOUSE_WHEEL});
+    watch(*stage, {MouseEvents::MOUSE_WHEEL});
+    double notches = 0;
+    Point local;
+    list->listen<MouseEvent>(MouseEvents::MOUSE_WHEEL, list.get(), [&](MouseEvent& event) {
+        notches = event.notches;
+        local = event.localPoint();
+    });
+    list->setPosition(10, 0);
+
+    stage->handleInput(WheelInput{150, 120, -2}, nowMs);
+    stage->handleInput(WheelInput{600, 500, 1}, nowMs);
+    EXPECT_EQ(heard, (std::vector<std::string>{"mouseWheel@list", "mouseWheel@panel<list", "mouseWheel@stage<list",
+                                               "mouseWheel@stage"}));
+    EXPECT_EQ(notches, -2);
+    EXPECT_EQ(local, (Point{140, 120}));
+}
+
 TEST_F(InputRouterTest, TheLifeCycleReachesTheStage)
 {
     watch(*stage, {StageEvents::ACTIVATE, StageEvents::DEACTIVATE, StageEvents::EXIT});

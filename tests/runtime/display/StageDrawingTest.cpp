@@ -95,11 +95,13 @@ TEST(StageDrawing, ShowAllLetterboxesAndFoldsTheScaleIntoWhatItDraws)
 
 /// Random changes to a tree with filters and masks: each partial frame must leave the same pixels as drawing the
 /// whole stage afresh.
-TEST(StageDrawing, PartialFramesAddUpToWholeOnes)
+class PartialDrawing : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(PartialDrawing, PartialFramesAddUpToWholeOnes)
 {
     FakeWindow window(300, 150);  // the stage drawn at 0.25 scale with bars at the sides
     auto stage = make<Stage>(window);
-    std::mt19937 random(7);
+    std::mt19937 random(GetParam());
     auto pick = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
     auto between = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
     const std::uint32_t colours[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0x00FFFF, 0x808080};
@@ -171,7 +173,24 @@ TEST(StageDrawing, PartialFramesAddUpToWholeOnes)
             }
             break;
         case 8:
-            group->setFilters(pick(2) ? FilterList{} : FilterList{BlurFilter{between(2, 30), between(2, 30), 1}});
+            switch (pick(3)) {
+            case 0:
+                group->setFilters({});
+                break;
+            case 1:
+                group->setFilters({BlurFilter{between(2, 30), between(2, 30), 1}});
+                break;
+            default: {
+                DropShadowFilter shadow;
+                shadow.distance = between(2, 20);
+                shadow.angle = between(0, 360);
+                shadow.blurX = between(2, 16);
+                shadow.blurY = between(2, 16);
+                shadow.alpha = between(0.3, 1);
+                group->setFilters({shadow});
+                break;
+            }
+            }
             break;
         case 9:
             mask->setPosition(between(-50, 150), between(-50, 150));
@@ -187,6 +206,10 @@ TEST(StageDrawing, PartialFramesAddUpToWholeOnes)
     // Filtered results were reused on frames where the filtered group did not change.
     EXPECT_LT(partial.filterRuns, whole.filterRuns);
 }
+
+// Each of these sequences once left pixels that a partial frame missed: smoothed edges cut off by a layer or by
+// culling, next to masked, shadowed and rotated groups.
+INSTANTIATE_TEST_SUITE_P(StageDrawing, PartialDrawing, ::testing::Values(7U, 17U, 29U, 38U));
 
 }  // namespace
 }  // namespace runtime

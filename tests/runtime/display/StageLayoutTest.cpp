@@ -121,9 +121,12 @@ TEST(StageLayout, TheStagePassesRequestsToItsWindowAndFollowsItsSize)
     testing::FakeWindow window(800, 400);
     auto stage = make<Stage>(window);
     stage->setKeepAwake(true);
-    stage->setOrientation(false);
     EXPECT_TRUE(window.keepAwake());
-    EXPECT_FALSE(window.landscape());
+    EXPECT_EQ(stage->orientation(), Orientation::Landscape) << "as authored, before any request";
+    EXPECT_EQ(make<Stage>(window, Size{600, 1024})->orientation(), Orientation::Portrait);
+    stage->setOrientation(Orientation::Portrait);
+    EXPECT_EQ(window.orientation(), Orientation::Portrait);
+    EXPECT_EQ(stage->orientation(), Orientation::Portrait) << "kept, though the window did not turn";
     EXPECT_EQ(stage->stageWidth(), 1024);
     stage->setScaleMode(ScaleMode::NoScale);
     EXPECT_EQ(stage->stageWidth(), 800);

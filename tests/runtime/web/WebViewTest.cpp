@@ -36,7 +36,7 @@ public:
     bool fullScreen() const override { return false; }
     void setCursor(Cursor) override {}
     void setKeepAwake(bool) override {}
-    void setOrientation(bool) override {}
+    void setOrientation(Orientation) override {}
 };
 
 /// A small web site on 127.0.0.1, and a view of 200 by 100 units on it.
@@ -230,6 +230,12 @@ TEST_F(WebViewTest, HearsThePointerThroughTheStage)
     EXPECT_EQ(view->scrollY(), 120);
     pointer(PointerPhase::Move, 150, 200);
     EXPECT_EQ(view->scrollY(), 120);
+    // A wheel scrolls the view it turns over, and no other.
+    stage->handleInput(WheelInput{150, 150, 1}, now);
+    const double wheeled = view->scrollY();
+    EXPECT_GT(wheeled, 120);
+    stage->handleInput(WheelInput{500, 500, 1}, now);
+    EXPECT_EQ(view->scrollY(), wheeled);
 
     view->load(url("/more/index.html"));
     settle();

@@ -374,6 +374,7 @@ TEST_F(DriverFixture, StatsCountWhatLives)
     EXPECT_EQ(stats["timers"], 1);
     EXPECT_GE(stats["nodes"].get<int>(), 8);
     EXPECT_GT(stats["listeners"].get<int>(), 0);
+    EXPECT_EQ(stats["orientation"], "landscape") << "the authored stage is wider than high";
     EXPECT_EQ(stats["tweens"], 0);
     run("wait 5");
     EXPECT_EQ(run("stats")["sounds"], 0);

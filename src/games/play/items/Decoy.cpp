@@ -14,7 +14,7 @@ constexpr double FADE_GROWTH = 1.2;
 
 }  // namespace
 
-Decoy::Decoy(Game& game, const DecoyStyle& style, runtime::Ref<runtime::Picture> picture, std::string name)
+Decoy::Decoy(Game& game, const DecoyStyle& style, const runtime::Ref<runtime::Picture>& picture, std::string name)
     : game_(game), style_(style), picture_(runtime::make<runtime::Bitmap>(picture, style.smoothed))
 {
     setName(std::move(name));

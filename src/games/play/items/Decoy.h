@@ -12,7 +12,7 @@ class Game;
 class Decoy : public runtime::Sprite {
 public:
     /// Made with `runtime::make`; the picture is centred on its origin.
-    Decoy(Game& game, const DecoyStyle& style, runtime::Ref<runtime::Picture> picture, std::string name);
+    Decoy(Game& game, const DecoyStyle& style, const runtime::Ref<runtime::Picture>& picture, std::string name);
 
     void destroy();
     bool fading() const { return fading_; }

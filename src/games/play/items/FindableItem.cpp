@@ -26,7 +26,8 @@ constexpr double GLOW_GROWTH = 1.4;
 
 }  // namespace
 
-FindableItem::FindableItem(Game& game, const ItemStyle& style, runtime::Ref<runtime::Picture> picture, std::string name)
+FindableItem::FindableItem(Game& game, const ItemStyle& style, const runtime::Ref<runtime::Picture>& picture,
+                           std::string name)
     : game_(game), style_(style), name_(std::move(name)), texture_(runtime::make<runtime::Bitmap>(picture, true))
 {
     setName(name_);

@@ -26,7 +26,7 @@ public:
     static constexpr double TAP_REACH = 25;
 
     /// `name` is the item's symbol; its word in word rounds goes in `displayName`. Made with `runtime::make`.
-    FindableItem(Game& game, const ItemStyle& style, runtime::Ref<runtime::Picture> picture, std::string name);
+    FindableItem(Game& game, const ItemStyle& style, const runtime::Ref<runtime::Picture>& picture, std::string name);
     ~FindableItem() override;
 
     const std::string& entryName() const override { return name_; }

@@ -120,7 +120,10 @@ void AssetLibrary::registerPack(const std::string& path, runtime::Bytes bytes)
             made.bytes.assign(read->begin(), read->end());
         }
         if (!made.picture && made.bytes.empty()) {
-            trace_("Asset " + name + " of pack " + path + " has no readable file " + file);
+            std::string line = "Asset " + name;
+            line += " of pack " + path;
+            line += " has no readable file " + file;
+            trace_(line);
             continue;
         }
         trace_("Registering " + name);

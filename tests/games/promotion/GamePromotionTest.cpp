@@ -1,0 +1,47 @@
+// Which promotion screen each game's module gives, and that the strip's model is made once for a load.
+
+#include <gtest/gtest.h>
+
+#include "games/promotion/AdvertisementScreen.h"
+#include "games/promotion/GamePromotion.h"
+#include "games/promotion/ProductsScreen.h"
+#include "games/promotion/PromotionGame.h"
+#include "games/promotion/PromotionServer.h"
+
+namespace games::testing {
+namespace {
+
+TEST(GamePromotionTest, EachGameGetsTheScreenItsLayoutDescribes)
+{
+    PromotionServer world(packagePath());
+    const PromotionServices services{.http = world.http(),
+                                     .images = world.images(),
+                                     .package = world.package,
+                                     .connectivity = nullptr,
+                                     .serverUrl = {},
+                                     .appId = "com.glimmerhall.hall"};
+    {
+        PromotionGame ashgrove(Which::ASHGROVE);
+        GamePromotion promotion(*ashgrove.screens, services);
+        auto first = promotion.moreGames();
+        ASSERT_NE(dynamic_cast<AdvertisementScreen*>(first.get()), nullptr);
+        ASSERT_NE(promotion.adVerro(), nullptr);
+        const AdVerro* made = promotion.adVerro();
+        auto second = promotion.moreGames(true);
+        EXPECT_EQ(promotion.adVerro(), made) << "one model for the whole load";
+        ASSERT_NE(dynamic_cast<AdvertisementScreen*>(first.get())->strip(), nullptr)
+            << "offline, the packaged strip is there at once";
+
+        GamePromotion unconnected(*ashgrove.screens, std::nullopt);
+        EXPECT_EQ(unconnected.moreGames(), nullptr);
+    }
+    for (const Which which : {Which::BRIARSTONE, Which::FERNHOLLOW}) {
+        PromotionGame game(which);
+        GamePromotion promotion(*game.screens, std::nullopt);
+        EXPECT_NE(dynamic_cast<ProductsScreen*>(promotion.moreGames().get()), nullptr) << moduleName(which);
+        EXPECT_EQ(promotion.adVerro(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace games::testing
