@@ -1,5 +1,10 @@
 #include "games/briarstone/BriarstoneTables.h"
 
+#include "games/briarstone/ArcadeModeController.h"
+#include "games/briarstone/MatchModeController.h"
+#include "games/briarstone/MemoryModeController.h"
+#include "games/briarstone/NumbersModeController.h"
+
 namespace games::briarstone {
 namespace {
 
@@ -16,6 +21,11 @@ runtime::DropShadowFilter shadow(double distance, double blur, double strength)
     filter.blurY = blur;
     filter.strength = strength;
     return filter;
+}
+
+template <class T> runtime::Ref<BaseController> made(Flow& flow)
+{
+    return runtime::make<T>(flow);
 }
 
 GameTable makeGameTable()
@@ -57,9 +67,16 @@ FlowTable makeFlowTable()
         {"Continue", MenuAction::CONTINUE},
     };
     table.modes = {
-        {GameMode::ARCADE, "ArcadeModeController", Question::WHEN_FIRST_SCENE_DONE, NewGameReset::ARCADE},
-        {GameMode::NUMBERS_MODE, "NumbersModeController", Question::ALWAYS, NewGameReset::NONE},
-        {GameMode::MEMORY_MODE, "MemoryModeController", Question::NEVER, NewGameReset::NONE},
+        {GameMode::ARCADE, ArcadeModeController::NAME, Question::WHEN_FIRST_SCENE_DONE, NewGameReset::ARCADE},
+        {GameMode::NUMBERS_MODE, NumbersModeController::NAME, Question::ALWAYS, NewGameReset::NONE},
+        {GameMode::MEMORY_MODE, MemoryModeController::NAME, Question::NEVER, NewGameReset::NONE},
+    };
+    table.controllers = {
+        {ArcadeModeController::NAME, made<ArcadeModeController>},
+        {MemoryModeController::NAME, made<MemoryModeController>},
+        {NumbersModeController::NAME, made<NumbersModeController>},
+        // No menu of the town starts it.
+        {MatchModeController::NAME, made<MatchModeController>},
     };
     table.moreGamesButton = "MoreGames";
     table.promotedGame = "com.sorvani.ashgrove";

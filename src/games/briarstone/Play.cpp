@@ -29,7 +29,8 @@ RoundTable makeTable()
 
     ThreeSlotStyle& slots = table.slots;
     slots.time = TimeDisplay::ClockHand;
-    slots.countdownAt = {512, 494};
+    // Above the panel's frame, on the tiles, where no line runs through it.
+    slots.countdownAt = {512, 474};
     slots.word = {"_Komix", 16, BROWN, {}, 160};
     slots.scoreLabel = {"_Gentium", 24, DARK, {914, 523}};
     slots.score = {"_Gentium", 25, DARK, {970, 523}};

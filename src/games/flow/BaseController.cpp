@@ -98,7 +98,12 @@ void BaseController::btnClick(const ButtonClick& click)
             running.sounds().stopMusic();
         }
     } else if (!flow_.table().moreGamesButton.empty() && click.name == flow_.table().moreGamesButton) {
-        show(flow_.screens().moreGames(running));
+        // Until the game has a more-games screen of its own, the host shows its more games.
+        if (const auto screen = flow_.screens().moreGames(running)) {
+            show(screen);
+        } else {
+            running.host().showMoreGames();
+        }
     } else if (flow_.table().hasShop && click.name == CommonButtons::SHOP) {
         showShop();
     } else if (flow_.table().hasShop && click.name == CommonButtons::SHOP_BACK) {
