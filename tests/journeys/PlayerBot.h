@@ -17,6 +17,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "drive/Driver.h"
 
@@ -52,9 +53,10 @@ public:
     /// Seconds of play between looks at the screen while waiting for something to show.
     static constexpr double LOOK_EVERY = 0.25;
 
-    /// A bot with a data folder of its own, named after `name`, emptied first.
+    /// A bot with a data folder of its own, named after `name` and the process, emptied first.
     explicit PlayerBot(const std::string& name, std::string descriptor = "player.xml")
-        : data_(std::filesystem::temp_directory_path() / ("glimmer-bot-" + name)), descriptor_(std::move(descriptor))
+        : data_(std::filesystem::temp_directory_path() / fmt::format("glimmer-bot-{}-{}", name, getpid())),
+          descriptor_(std::move(descriptor))
     {
         std::filesystem::remove_all(data_);
     }

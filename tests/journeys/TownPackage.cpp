@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "PlayerBot.h"
 #include "runtime/modules/ModuleFile.h"
@@ -43,7 +44,8 @@ void addPlainRoom(runtime::ModuleContent& content, const std::string& key)
 
 }  // namespace
 
-TownPackage::TownPackage() : folder_(std::filesystem::temp_directory_path() / "glimmer-town-package")
+TownPackage::TownPackage()
+    : folder_(std::filesystem::temp_directory_path() / fmt::format("glimmer-town-package-{}", getpid()))
 {
     const std::filesystem::path built = std::filesystem::absolute(packageFolder());
     std::filesystem::remove_all(folder_);

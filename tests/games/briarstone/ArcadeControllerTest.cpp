@@ -57,17 +57,24 @@ TEST(ArcadeController, AFreshRunAsksTheDifficultyAndThenShowsTheMap)
     EXPECT_NE(arcade->difficultLevelScreen(), nullptr);
     EXPECT_EQ(arcade->map(), nullptr);
 
-    // Expert opens only once the map has been completed; more games are the host's to show.
+    // Expert opens only once the map has been completed.
     EXPECT_FALSE(town.tap("Expert"));
-    EXPECT_TRUE(town.tap("MoreGames"));
-    EXPECT_EQ(std::count(town.commands.begin(), town.commands.end(), bridge::Commands::REQUEST_SHOW_MORE_GAMES), 1);
-    ASSERT_NE(arcade->difficultLevelScreen(), nullptr);
     EXPECT_TRUE(town.tap("Normal"));
     EXPECT_EQ(arcade->difficultLevelScreen(), nullptr);
     EXPECT_NE(arcade->map(), nullptr);
     EXPECT_EQ(town.game().gameInfo.difficultLevel, DifficultLevel::NORMAL);
     EXPECT_EQ(town.game().constants.GAME_TIME, 90);
     EXPECT_EQ(town.game().constants.HINT_DELAY, 30);
+}
+
+TEST(ArcadeController, MoreGamesOpenTheTownsOwnPromotionScreenOverTheChooser)
+{
+    testing::Town town;
+    town.click("0");
+    ASSERT_NE(town.as<ArcadeModeController>(), nullptr);
+    EXPECT_TRUE(town.tap("MoreGames"));
+    EXPECT_EQ(std::count(town.commands.begin(), town.commands.end(), bridge::Commands::REQUEST_SHOW_MORE_GAMES), 0);
+    EXPECT_FALSE(town.tap("Normal"));
 }
 
 TEST(ArcadeController, OnlyAFindModeStartsTheRoomPicked)
