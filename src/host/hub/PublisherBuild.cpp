@@ -52,8 +52,8 @@ ServiceHooks serviceHooks(Host& host)
     // Modules of art that the services load stay open for the run: what they built keeps drawing from them.
     auto opened = std::make_shared<std::vector<ModuleContent>>();
     hooks.loadModule = [&host, opened](const std::string& address,
-                                       std::function<void(runtime::Ref<runtime::DisplayObject>)> loaded,
-                                       std::function<void(const std::string&)> failed) {
+                                       const std::function<void(runtime::Ref<runtime::DisplayObject>)>& loaded,
+                                       const std::function<void(const std::string&)>& failed) {
         return host.env.modules.load(
             address,
             [opened, loaded](ModuleContent content) {

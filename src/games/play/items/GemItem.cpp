@@ -7,9 +7,9 @@
 
 namespace games {
 
-GemItem::GemItem(Game& game, const ItemStyle& items, const GemStyle& style, runtime::Ref<runtime::Picture> picture,
-                 std::string name)
-    : FindableItem(game, items, std::move(picture), std::move(name)), gem_(style)
+GemItem::GemItem(Game& game, const ItemStyle& items, const GemStyle& style,
+                 const runtime::Ref<runtime::Picture>& picture, std::string name)
+    : FindableItem(game, items, picture, std::move(name)), gem_(style)
 {
 }
 

@@ -15,7 +15,7 @@ public:
     /// The screen point of the score, where gems burst.
     static constexpr runtime::Point SCORE_CORNER{880, 500};
 
-    GemItem(Game& game, const ItemStyle& items, const GemStyle& style, runtime::Ref<runtime::Picture> picture,
+    GemItem(Game& game, const ItemStyle& items, const GemStyle& style, const runtime::Ref<runtime::Picture>& picture,
             std::string name);
 
     /// What arriving at the score does: the round adds the gem's points and shows the new score.
