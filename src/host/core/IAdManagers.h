@@ -2,33 +2,78 @@
 /// The contracts of ad mediation as the host calls it: the interstitial and rewarded-video managers, the base of
 /// the ad-network adapters, and the "none configured" managers that run when no network is set up.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "bridge/Value.h"
+#include "host/core/IHostServices.h"
 
 namespace host {
 
-/// One ad network's adapter, as the managers hold it.
-class AdNetwork {
+/// The base of every ad network's adapter. An adapter sets its network's name, starts its network's extension
+/// and registers itself with the manager of its role, or both; what it does not override does nothing, answers
+/// no, or only logs. Adapters live as long as the process and are never unregistered.
+class AdNetworkBase {
 public:
-    virtual ~AdNetwork() = default;
-    virtual void receiveGameState(std::string_view) {}
+    /// Writes "Created Ad Provider:" and the name as it stands now ("null" while the adapter has set none).
+    explicit AdNetworkBase(DebugLogFn log, std::optional<std::string> name = std::nullopt)
+        : networkName(std::move(name)), log_(std::move(log))
+    {
+        log_("Created Ad Provider:" + this->networkName.value_or("null"));
+    }
+    AdNetworkBase(const AdNetworkBase&) = delete;
+    AdNetworkBase& operator=(const AdNetworkBase&) = delete;
+    virtual ~AdNetworkBase() = default;
+
+    /// Presents one interstitial now; one that cannot calls the interstitial manager's `showBackupAd`.
+    virtual void showAd(std::string_view location)
+    {
+        log_("Showing ad in location:" + std::string(location) + " using provider:" + networkName.value_or("null"));
+    }
+    /// Starts the video the last availability query answered for; the outcome comes as `videoSuccess` or
+    /// `videoFail` on the rewarded manager.
+    virtual void showRewardedVideo() {}
+    virtual bool isRewardedVideoAvailable(std::string_view /*videoType*/, std::string_view /*videoTitle*/,
+                                          std::string_view /*bonusOffer*/, std::string_view /*bonusConfirmation*/)
+    {
+        return false;
+    }
+    /// True when the network brings its own opt-in and result screens and tells the game the outcome itself.
+    virtual bool includesRewardUI() { return false; }
+    virtual bool isSupportsMoreGames() { return false; }
+    virtual void showMoreGames() {}
+    virtual void receiveGameState(std::string_view /*gameState*/) {}
+    virtual void pause() {}
+    virtual void resume() {}
+
+    /// The network's key, compared with the server's weights, the rewarded order and the failed list. Two
+    /// adapters may carry the same name.
+    std::optional<std::string> networkName;
+    bool supportsRewardedVideo = false;
+
+protected:
+    const DebugLogFn& log() const { return log_; }
+
+private:
+    DebugLogFn log_;
 };
 
 class IInterstitialAdManager {
 public:
     virtual ~IInterstitialAdManager() = default;
-    virtual void includeAdProvider(AdNetwork& network) = 0;
+    virtual void includeAdProvider(AdNetworkBase& adProvider) = 0;
     virtual void showAd(std::string_view location, bool forced = false) = 0;
     virtual void receiveGameState(std::string_view gameState) = 0;
     virtual void gameEnd() = 0;
+    /// The adapter last asked to show could not present an advert: try another one.
+    virtual void showBackupAd() = 0;
 };
 
 class IRewardAdManager {
 public:
     virtual ~IRewardAdManager() = default;
-    virtual void includeAdProvider(AdNetwork& network) = 0;
+    virtual void includeAdProvider(AdNetworkBase& adProvider) = 0;
     virtual bool isRewardedVideoAvailable(std::string_view videoType, std::string_view title,
                                           std::string_view bonusOffer, std::string_view bonusConfirmation) = 0;
     virtual bool isRewardedVideoAvailableFiltered(std::string_view videoType, const bridge::Value& filterName) = 0;
@@ -56,16 +101,17 @@ public:
 /// No ad network: no advert is ever shown.
 class NoInterstitials : public IInterstitialAdManager {
 public:
-    void includeAdProvider(AdNetwork&) override {}
+    void includeAdProvider(AdNetworkBase&) override {}
     void showAd(std::string_view, bool) override {}
     void receiveGameState(std::string_view) override {}
     void gameEnd() override {}
+    void showBackupAd() override {}
 };
 
 /// No rewarded-video network: no video is ever available.
 class NoRewardedVideos : public IRewardAdManager {
 public:
-    void includeAdProvider(AdNetwork&) override {}
+    void includeAdProvider(AdNetworkBase&) override {}
     bool isRewardedVideoAvailable(std::string_view, std::string_view, std::string_view, std::string_view) override
     {
         return false;

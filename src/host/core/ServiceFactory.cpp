@@ -40,7 +40,7 @@ std::unique_ptr<IRewardAdManager> ServiceFactory::makeRewards(ServiceSetup&, boo
     return std::make_unique<NoRewardedVideos>();
 }
 
-std::unique_ptr<AdNetwork> ServiceFactory::makeAdNetwork(ServiceSetup&, std::string_view key)
+std::unique_ptr<AdNetworkBase> ServiceFactory::makeAdNetwork(ServiceSetup&, std::string_view key)
 {
     throw std::runtime_error("this build carries no ad network for \"" + std::string(key) + "\"");
 }

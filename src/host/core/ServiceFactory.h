@@ -70,7 +70,7 @@ public:
     virtual std::unique_ptr<IRewardAdManager> makeRewards(ServiceSetup& setup, bool publisherFamily);
     /// The adapter of the ad network of settings key `key`, registered with the managers; throws when the build
     /// carries no such network.
-    virtual std::unique_ptr<AdNetwork> makeAdNetwork(ServiceSetup& setup, std::string_view key);
+    virtual std::unique_ptr<AdNetworkBase> makeAdNetwork(ServiceSetup& setup, std::string_view key);
 
     virtual std::unique_ptr<IGameDataAPI> makeGameData(ServiceSetup& setup);
     virtual std::unique_ptr<ICoinsAPI> makeCoins(ServiceSetup& setup);

@@ -100,7 +100,7 @@ struct Host {
 
     std::unique_ptr<IInterstitialAdManager> interstitialAdManager;
     std::unique_ptr<IRewardAdManager> rewardAdManager;
-    std::vector<std::unique_ptr<AdNetwork>> adNetworks;
+    std::vector<std::unique_ptr<AdNetworkBase>> adNetworks;
     std::unique_ptr<ITrackingManager> tracking;
     std::unique_ptr<IRetentionManager> retention;
     std::unique_ptr<ISharingManager> sharing;
