@@ -1,11 +1,11 @@
 #include "host/hub/PublisherBuild.h"
 
+#include "host/ads/AdServices.h"
 #include "host/hub/AppController.h"
 #include "host/hub/GameWrapper.h"
 #include "host/hub/Host.h"
 #include "host/hub/ICommand.h"
 #include "host/services/PublisherDisplayServices.h"
-#include "host/services/PublisherServices.h"
 
 namespace host {
 
@@ -32,7 +32,7 @@ std::shared_ptr<ServiceFactory> usePublisherServices(Host& host, ServiceRuntime 
         return display->makeMoreGamesPage(
             *host.ctx, area, [close] { close->execute(); }, newBaseUrl);
     };
-    return std::make_shared<PublisherServices>(std::move(runtime), std::move(log), serviceHooks(host));
+    return std::make_shared<AdServices>(std::move(runtime), std::move(log), serviceHooks(host));
 }
 
 ServiceHooks serviceHooks(Host& host)

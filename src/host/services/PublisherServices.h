@@ -52,13 +52,15 @@ public:
     void startPushNotifications(ServiceSetup& setup) override;
     void startLocalNotifications(ServiceSetup& setup) override;
 
-private:
+protected:
     /// What a service that shows something is made with.
     ServiceParts parts(ServiceSetup& setup) const;
     /// The app's extensions, with the stand-ins that the build's values switch on provided the first time.
     runtime::ExtensionBridge& extensions(ServiceSetup& setup);
     ITrackingManager& tracking();
+    ServiceRuntime& serviceRuntime() { return runtime_; }
 
+private:
     ServiceRuntime runtime_;
     ServiceLog log_;
     ServiceHooks hooks_;

@@ -1,0 +1,34 @@
+#include "host/ads/AdServices.h"
+
+#include "host/ads/adapters/AdNetworks.h"
+#include "host/ads/adquill/AdquillManagers.h"
+
+namespace host {
+
+AdParts AdServices::adParts(ServiceSetup& setup)
+{
+    return {setup, extensions(setup), tracking(), parts(setup), serviceRuntime()};
+}
+
+std::unique_ptr<IInterstitialAdManager> AdServices::makeInterstitials(ServiceSetup& setup, bool publisherFamily)
+{
+    if (publisherFamily) {
+        return makeAdquillInterstitials(adParts(setup));
+    }
+    return PublisherServices::makeInterstitials(setup, publisherFamily);
+}
+
+std::unique_ptr<IRewardAdManager> AdServices::makeRewards(ServiceSetup& setup, bool publisherFamily)
+{
+    if (publisherFamily) {
+        return makeAdquillRewards(adParts(setup));
+    }
+    return PublisherServices::makeRewards(setup, publisherFamily);
+}
+
+std::unique_ptr<AdNetworkBase> AdServices::makeAdNetwork(ServiceSetup& setup, std::string_view key)
+{
+    return host::makeAdNetwork(adParts(setup), key);
+}
+
+}  // namespace host
