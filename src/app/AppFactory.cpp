@@ -21,6 +21,8 @@ runtime::Ref<runtime::DisplayObject> makeApp(AppSetup& setup)
     host::HostAppSetup hostSetup{setup.machine,          setup.stage,  setup.scheduler,  setup.sound,
                                  setup.random,           setup.runner, setup.descriptor, setup.options.settings,
                                  setup.options.services, nullptr,      registerGames,    &setup.network.http()};
+    hostSetup.network = &setup.network;
+    hostSetup.files = &setup.files;
     return runtime::make<host::HostApp>(std::move(hostSetup));
 }
 

@@ -14,11 +14,17 @@
 #include "runtime/events/Object.h"
 
 namespace runtime {
+class Clock;
 class DisplayObject;
+class FileFolder;
 class FontLibrary;
+class HttpClient;
+class ImageQueue;
+class LinkOpener;
 class Machine;
 class ModuleFile;
 class NamedStores;
+class Network;
 class Random;
 class Scheduler;
 class SoundMixer;
@@ -26,6 +32,24 @@ class Stage;
 }  // namespace runtime
 
 namespace bridge {
+
+/// What the run lends a game to reach the network and the package beside its module: its web client and picture
+/// queue, and where the developer's promotion server is. All of it outlives every load.
+struct EntryNetwork {
+    runtime::HttpClient& http;
+    /// Loads from web addresses and from paths within the package alike.
+    runtime::ImageQueue& images;
+    const runtime::FileFolder& package;
+    /// What a game's connectivity monitor asks through, on the run's clock.
+    runtime::Network& network;
+    const runtime::Clock& clock;
+    /// Opens web links; none means a web link opens nothing.
+    runtime::LinkOpener* browser = nullptr;
+    /// The promotion server's base, ending in "/"; empty when the build has none, and the packaged copy serves.
+    std::string promotionServer;
+    /// The running app's id, which a promotion leaves out of what it shows.
+    std::string appId;
+};
 
 /// What an entry is given at each load: the module it came from and the one of each thing the run has. The app
 /// sets every one of them; a test of the host alone may leave those it does not need null.
@@ -39,6 +63,8 @@ struct EntryContext {
     runtime::NamedStores* stores = nullptr;
     /// The package's fonts, in which a module's texts are set.
     std::shared_ptr<const runtime::FontLibrary> fonts;
+    /// None for a run without a network.
+    std::shared_ptr<const EntryNetwork> network;
 };
 
 /// What an entry makes: the module's root object, and the bridge of this load (null for a module without one).

@@ -200,7 +200,9 @@ TEST(AshgroveJourney, TheStoryFromItsFirstStepToItsClosingDialogAcrossARestart)
         bot.tap("onCutSceneClick");
         bot.wait(PlayerBot::LOOK_EVERY);
     }
-    EXPECT_TRUE(bot.waitFor("0", 3)) << "the menu follows the story's end";
+    ASSERT_TRUE(bot.waitFor("promotionStrip", 3)) << "the promotion of the studio's games follows the story's end";
+    bot.run("tap 512 250");  // the picture above the strip: anywhere but Play closes
+    EXPECT_TRUE(bot.waitFor("0", 3)) << "and closes into the menu";
     bot.tap("4");
     ASSERT_TRUE(bot.waitFor("btn_loadgame_ashgrove", 3));
     EXPECT_EQ(bot.alive(), before) << "nothing of the story outlives the game";

@@ -141,8 +141,8 @@ void StoryModeController::csFinished()
 
 void StoryModeController::showPromotion()
 {
-    // The promotion of another game closes into the menu; until a game has one, the menu comes at once.
-    popUpScreen_ = flow().screens().moreGames(game());
+    // The promotion closes into the menu; where the game offers none, the menu comes at once.
+    popUpScreen_ = flow().screens().storyEndPromotion(game());
     if (popUpScreen_) {
         show(popUpScreen_);
         return;

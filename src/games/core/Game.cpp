@@ -7,7 +7,7 @@ namespace games {
 Game::Game(const GameTable& table, Setup setup)
     : constants(table.tunables), gameInfo(table.record), host_(setup.host ? setup.host : &noHost_), table_(table),
       stage_(setup.stage), scheduler_(setup.scheduler), random_(setup.random), fonts_(std::move(setup.fonts)),
-      symbols_(std::move(setup.symbols)), log_(std::move(setup.log)),
+      symbols_(std::move(setup.symbols)), log_(std::move(setup.log)), network_(std::move(setup.network)),
       save_(setup.stores, table.saveName, table.record, [this](std::string_view line) { log(line); }),
       timers_(setup.scheduler), tweens_(setup.scheduler), bus_(runtime::make<EventManager>()),
       ticker_(runtime::make<TimeManager>(timers_)), root_(runtime::make<runtime::Container>()),

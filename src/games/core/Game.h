@@ -11,6 +11,7 @@
 #include <memory>
 #include <string_view>
 
+#include "bridge/EntryRegistry.h"
 #include "games/core/AssetList.h"
 #include "games/core/Constants.h"
 #include "games/core/EventManager.h"
@@ -57,6 +58,8 @@ public:
         GameLog log;
         /// The host; none for a game run on its own. It must outlive the game.
         HostLink* host = nullptr;
+        /// What the run lends of the network; none for a run without one.
+        std::shared_ptr<const bridge::EntryNetwork> network;
     };
 
     /// `table` must outlive the game; per-game tables are static.
@@ -87,6 +90,8 @@ public:
     SaveData& save() { return save_; }
     Sounds& sounds() { return sounds_; }
     HostLink& host() { return *host_; }
+    /// The run's network, or null.
+    const bridge::EntryNetwork* network() const { return network_.get(); }
     SoundManager& soundManager() { return *soundManager_; }
 
     runtime::Container& root() { return *root_; }
@@ -108,6 +113,7 @@ private:
     std::shared_ptr<const runtime::FontLibrary> fonts_;
     std::shared_ptr<runtime::Symbols> symbols_;
     GameLog log_;
+    std::shared_ptr<const bridge::EntryNetwork> network_;
     SaveData save_;
     runtime::Timers timers_;
     runtime::Tweens tweens_;

@@ -26,6 +26,8 @@ public:
     virtual runtime::Ref<BaseScene> pauseScreen(Game& game) = 0;
     virtual runtime::Ref<BaseScene> timeUp(Game& game) = 0;
     virtual runtime::Ref<BaseScene> moreGames(Game& game) = 0;
+    /// The promotion shown once the story is over, which closes into the menu.
+    virtual runtime::Ref<BaseScene> storyEndPromotion(Game& game) { return moreGames(game); }
     virtual runtime::Ref<BaseScene> shop(Game& game) = 0;
     virtual runtime::Ref<BaseScene> pointSummary(Game& game, int points) = 0;
 

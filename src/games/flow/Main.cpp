@@ -39,7 +39,8 @@ Game::Setup setupFor(const bridge::EntryContext& context, HostLink& host)
                        .stores = *context.stores,
                        .mixer = *context.sound,
                        .log = [&host](std::string_view line) { host.log(line); },
-                       .host = &host};
+                       .host = &host,
+                       .network = context.network};
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ public:
     runtime::Ref<BaseScene> settings(Game& game) override { return set(game).settings(); }
     runtime::Ref<BaseScene> pauseScreen(Game& game) override { return set(game).pauseScreen(); }
     runtime::Ref<BaseScene> timeUp(Game& game) override { return set(game).timeUp(); }
-    /// The game's promotion screen; a strip needs the run's network, which the flow has none of yet.
+    /// The game's promotion screen; a strip needs the run's network, and a run without one offers none.
     runtime::Ref<BaseScene> moreGames(Game& game) override;
+    runtime::Ref<BaseScene> storyEndPromotion(Game& game) override;
     runtime::Ref<BaseScene> shop(Game& game) override { return set(game).shop(); }
     runtime::Ref<BaseScene> pointSummary(Game& game, int points) override { return set(game).pointSummary(points); }
 
@@ -37,6 +38,7 @@ public:
 
 private:
     ScreenSet& set(Game& game);
+    GamePromotion& promotion(Game& game);
 
     const ScreensTable& table_;
     std::unique_ptr<ScreenSet> set_;

@@ -15,6 +15,8 @@ inline constexpr std::string_view MORE_GAMES_SERVER = "moreGamesServer";
 inline constexpr std::string_view SECOND_MORE_GAMES_SERVER = "secondMoreGamesServer";
 inline constexpr std::string_view PUBLISHER_SITE = "publisherSite";
 inline constexpr std::string_view NEWS_FEED_SERVER = "newsFeedServer";
+/// The developer's promotion server, which the games' promotion reads its list and pictures from.
+inline constexpr std::string_view PROMOTION_SERVER = "promotionServer";
 /// The outside install-attribution service, which is none of ours and so has no part in `SERVICE_ADDRESSES`.
 inline constexpr std::string_view ATTRIBUTION_SERVER = "attributionServer";
 

@@ -6,6 +6,7 @@
 
 #include "bridge/BridgeWords.h"
 #include "host/core/AppContext.h"
+#include "host/core/BuildValues.h"
 #include "host/core/IGameDataAPI.h"
 #include "host/core/PlatformType.h"
 #include "host/hub/AppController.h"
@@ -241,6 +242,13 @@ bool GameWrapper::startModule(ModuleContent& content)
     }
     bridge::EntryContext entryContext = host_.env.entryContext;
     entryContext.module = content.file;
+    if (entryContext.network) {
+        // The promotion server and the app's id are the descriptor's, which is read after the run lends its network.
+        auto network = std::make_shared<bridge::EntryNetwork>(*entryContext.network);
+        network->promotionServer = host_.settings.buildValue(BuildValues::PROMOTION_SERVER).value_or("");
+        network->appId = host_.settings.applicationId();
+        entryContext.network = std::move(network);
+    }
     try {
         module_ = (*factory)(entryContext);
     } catch (const std::exception& error) {

@@ -12,6 +12,7 @@
 #include "runtime/events/Errors.h"
 #include "runtime/machine/Machine.h"
 #include "runtime/machine/Runner.h"
+#include "runtime/modules/ImageQueue.h"
 #include "runtime/net/HttpClient.h"
 #include "runtime/storage/AppStorage.h"
 #include "runtime/storage/NamedStores.h"
@@ -65,8 +66,11 @@ void HostApp::created()
     if (setup_.registerEntries) {
         setup_.registerEntries(entries_);
     }
-    bridge::EntryContext entryContext{setup_.stage,  nullptr,        &setup_.machine, &setup_.scheduler,
-                                      &setup_.sound, &setup_.random, stores_.get(),   fonts_};
+    if (setup_.http) {
+        package_ = std::make_unique<runtime::PackagedFiles>(paths.package);
+    }
+    bridge::EntryContext entryContext{setup_.stage,   nullptr,       &setup_.machine, &setup_.scheduler, &setup_.sound,
+                                      &setup_.random, stores_.get(), fonts_,          lendNetwork()};
     HostEnvironment environment{setup_.stage,
                                 *platform_,
                                 *delays_,
@@ -81,15 +85,24 @@ void HostApp::created()
                                 setup_.servicesBase};
     host_ = std::make_unique<Host>(std::move(environment));
     if (!setup_.services && setup_.http) {
-        usePublisherServicesOnMachine(paths.package);
+        usePublisherServicesOnMachine();
     }
     document_ = runtime::make<ZKGameWrapper>(*host_, setup_.services);
     addChild(document_);
 }
 
-void HostApp::usePublisherServicesOnMachine(const std::filesystem::path& package)
+std::shared_ptr<const bridge::EntryNetwork> HostApp::lendNetwork()
 {
-    package_ = std::make_unique<runtime::PackagedFiles>(package);
+    if (!setup_.http || !setup_.network || !setup_.files) {
+        return nullptr;
+    }
+    images_ = std::make_unique<runtime::ImageQueue>(*setup_.http, *setup_.files, *package_);
+    return std::make_shared<const bridge::EntryNetwork>(bridge::EntryNetwork{
+        *setup_.http, *images_, *package_, *setup_.network, setup_.machine.clock(), &setup_.machine.links(), {}, {}});
+}
+
+void HostApp::usePublisherServicesOnMachine()
+{
     // Packaged pictures and advert lists are read through the web client, like any other address.
     setup_.http->setPackageReader([files = package_.get()](const std::string& path) -> std::optional<std::string> {
         const auto bytes = files->read(path, MAX_PACKAGED_READ);

@@ -16,9 +16,12 @@
 #include "runtime/display/Container.h"
 
 namespace runtime {
+class FileReader;
 class HttpClient;
+class ImageQueue;
 class Machine;
 class NamedStores;
+class Network;
 class PackagedFiles;
 class Random;
 class Runner;
@@ -52,6 +55,9 @@ struct HostAppSetup {
     std::function<void(bridge::EntryRegistry&)> registerEntries;
     /// The run's web client, which the publisher's services reach their servers through.
     runtime::HttpClient* http = nullptr;
+    /// With `http`, what the games reach the network through: the run's network and its file reader.
+    runtime::Network* network = nullptr;
+    runtime::FileReader* files = nullptr;
 };
 
 class HostApp : public runtime::Container {
@@ -67,7 +73,9 @@ protected:
 
 private:
     /// Hands start-up the publisher's services, on the machine's package, stores and extensions.
-    void usePublisherServicesOnMachine(const std::filesystem::path& package);
+    void usePublisherServicesOnMachine();
+    /// What the games are lent of the network, when the run has one.
+    std::shared_ptr<const bridge::EntryNetwork> lendNetwork();
 
     HostAppSetup setup_;
     std::shared_ptr<const runtime::FontLibrary> fonts_;
@@ -77,6 +85,7 @@ private:
     std::unique_ptr<PackageModuleSource> modules_;
     std::unique_ptr<RuntimeHostPlatform> platform_;
     std::unique_ptr<runtime::PackagedFiles> package_;
+    std::unique_ptr<runtime::ImageQueue> images_;
     bridge::EntryRegistry entries_;
     std::unique_ptr<Host> host_;
     runtime::Ref<ZKGameWrapper> document_;

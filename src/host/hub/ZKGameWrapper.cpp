@@ -28,6 +28,9 @@ struct AdNetworkStep {
     std::string_view key;
     std::string_view failure;
 };
+/// Where a promotion server keeps its list and pictures, under the one base address of all services.
+constexpr std::string_view PROMOTION_FOLDER = "AdVerro/";
+
 constexpr std::array<AdNetworkStep, 20> AD_NETWORKS = {{
     {"pmp", "Error setting up MoPub Poststitial"},  {"adm", "Error setting up admob newtork"},
     {"mbr", "Error setting up mediaBrix newtork"},  {"adc", "Error setting up AdColony Network"},
@@ -135,6 +138,12 @@ void ZKGameWrapper::init()
         for (const auto name : BuildValues::SERVICE_ADDRESSES) {
             host_.settings.setBuildValue(name, *host_.env.servicesBase);
         }
+        // The developer's promotion server keeps its list and pictures in a folder of its own.
+        std::string promotion = *host_.env.servicesBase;
+        if (!promotion.ends_with('/')) {
+            promotion += '/';
+        }
+        host_.settings.setBuildValue(BuildValues::PROMOTION_SERVER, promotion + std::string(PROMOTION_FOLDER));
     }
     host_.debug.configure(host_.settings.getSetting("dbg"));
     host_.debug.setPanelHost(this, host_.env.fonts);
