@@ -9,7 +9,7 @@ namespace {
 /// A room blurs away this long after its last find.
 constexpr double ROOM_END = 6;
 /// More moves than any level needs: a level that never ends fails instead of looping.
-constexpr int MOST_MOVES = 400;
+constexpr int MOST_TAPS = 400;
 constexpr int STORY_STEPS = 50;
 constexpr int SKIPPED_PUZZLE_SECONDS = 10;
 /// The app is restarted after this step, the one before the second puzzle, whose points buy a bodice.
@@ -76,7 +76,7 @@ void playStep(PlayerBot& bot, int step)
     ASSERT_TRUE(button) << "step " << step << " is open on the map";
     bot.tap(*button);
     bot.wait(1);
-    for (int moves = 0; moves < MOST_MOVES; ++moves) {
+    for (int moves = 0; moves < MOST_TAPS; ++moves) {
         const auto nodes = bot.screen();
         if (PlayerBot::named(nodes, "onLevelMenu") || PlayerBot::named(nodes, "onEnd")) {
             return;
@@ -120,7 +120,7 @@ TEST(AshgroveJourney, FromThePickerACasualRoomIsPlayedByTapsAndQuittingLeavesNot
     ASSERT_TRUE(bot.waitFor("panel", 3)) << "the room shows its panel";
 
     int finds = 0;
-    while (finds < MOST_MOVES && findOne(bot)) {
+    while (finds < MOST_TAPS && findOne(bot)) {
         ++finds;
     }
     EXPECT_EQ(finds, 12) << "a casual room asks for twelve items";
@@ -196,7 +196,7 @@ TEST(AshgroveJourney, TheStoryFromItsFirstStepToItsClosingDialogAcrossARestart)
     }
     bot.tap("onEnd");
     ASSERT_TRUE(bot.waitFor("onCutSceneClick", 2)) << "the closing dialog lies beneath the last summary";
-    for (int line = 0; line < MOST_MOVES && bot.shows("onCutSceneClick"); ++line) {
+    for (int line = 0; line < MOST_TAPS && bot.shows("onCutSceneClick"); ++line) {
         bot.tap("onCutSceneClick");
         bot.wait(PlayerBot::LOOK_EVERY);
     }
@@ -226,12 +226,7 @@ TEST(AshgroveJourney, EndlessMatchThreeLevelsAreWonByRunsAndTheNextLevelIsKeptOv
     for (const char* goal : {"0/5", "0/10"}) {
         ASSERT_TRUE(bot.waitFor("grid", 3));
         EXPECT_EQ(bot.textOf("counter_red"), goal);
-        for (int moves = 0; moves < MOST_MOVES && !bot.shows("onPlay"); ++moves) {
-            if (!swapGems(bot)) {
-                bot.wait(SETTLE);
-            }
-        }
-        ASSERT_TRUE(bot.shows("onPlay")) << "the level is won";
+        ASSERT_TRUE(playBoard(bot, "onPlay")) << "the level is won";
         bot.tap("onPlay");
     }
     bot.restart();
