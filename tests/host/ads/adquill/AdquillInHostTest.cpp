@@ -1,0 +1,134 @@
+// The publisher family's managers in a whole host with a hosted game: without the extension a rewarded request
+// fails and the game-state routing still runs to its end; with the stand-in a descriptor switches on, the
+// game's advert and rewarded calls put up cards that say they are stand-ins, and closing them tells the game.
+
+#include <fstream>
+
+#include "bridge/BridgeWords.h"
+#include "host/ads/adquill/Adquill.h"
+#include "host/hub/HubFixture.h"
+#include "host/hub/PublisherBuild.h"
+
+namespace host::testing {
+namespace {
+
+class AdquillInHostTest : public HubFixture {
+protected:
+    /// A single-game host with the probe connected; `standIn` lists the extension and switches its stand-in on.
+    void start(const std::string& ombra, bool standIn)
+    {
+        std::filesystem::create_directories(folder / "storage");
+        std::ofstream out(folder / "descriptor.xml");
+        out << "<application xmlns=\"urn:glimmerhall:descriptor\"><id>com.glimmerhall.hall</id><description>";
+        const std::vector<std::pair<std::string, std::string>> settings = {
+            {"ombra", ombra}, {"ctx", "googleplay"}, {"dbg", "logcat"}, {"dso", "skip"}, {"spl", "false"}};
+        for (const auto& [key, value] : settings) {
+            out << "<text xml:lang=\"" << key << "\">" << value << "</text>";
+        }
+        out << "</description><build><value name=\"standIns\">" << (standIn ? Adquill::EXTENSION_ID : "")
+            << "</value></build></application>";
+        out.close();
+        std::vector<std::string> listed;
+        if (standIn) {
+            listed.emplace_back(Adquill::EXTENSION_ID);
+        }
+        extensions = std::make_unique<runtime::ExtensionBridge>(listed, std::vector<runtime::NativeExtensions*>{});
+        extensions->setCallObserver(
+            [this](const std::string&, std::string_view function, const runtime::ExtensionArgs& args) {
+                kitCalls.push_back(std::string(function) + " " + runtime::ExtensionValue(args).dump());
+            });
+        HostEnvironment environment{*stage,
+                                    platform,
+                                    delays,
+                                    modules,
+                                    stores,
+                                    entries,
+                                    {*stage, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                                    hubFonts(),
+                                    folder / "storage",
+                                    folder / "descriptor.xml",
+                                    {},
+                                    std::nullopt};
+        host = std::make_unique<Host>(std::move(environment));
+        auto services = usePublisherServices(
+            *host, ServiceRuntime{http, [this]() -> runtime::ExtensionBridge& { return *extensions; }, namedStores,
+                                  package, scheduler, random, *stage, hubFonts(), [] { return 0.0; }});
+        script.exerciseOn.clear();
+        wrapper = runtime::make<ZKGameWrapper>(*host, std::move(services));
+        stage->addChild(wrapper);
+        delays.advance(ZKGameWrapper::DELAYED_STARTUP + 1);
+        delays.advance(0);
+        delays.advance(0);
+        extensions->poll();
+        ASSERT_NE(probe(), nullptr);
+    }
+    bridge::Value call(std::string_view entry, const bridge::Args& args = {})
+    {
+        return probe()->bridgeClass()->apiCall(entry, args);
+    }
+    bool heard(std::string_view word) const
+    {
+        const auto journal = probeJournal();
+        return std::find(journal.begin(), journal.end(), "heard:" + std::string(word)) != journal.end();
+    }
+    /// Taps the button of that name on the card, and lets the extension's reports arrive.
+    void tapOnCard(std::string_view button)
+    {
+        auto* found = findOnStage(button);
+        ASSERT_NE(found, nullptr) << button;
+        click(*found);
+        extensions->poll();
+    }
+
+    runtime::HttpClient http;
+    runtime::Scheduler scheduler;
+    runtime::Random random{5};
+    runtime::NamedStores namedStores{folder / "stores"};
+    runtime::PackagedFiles package{std::getenv("GLIMMER_PACKAGE") ? std::getenv("GLIMMER_PACKAGE") : "package"};
+    std::unique_ptr<runtime::ExtensionBridge> extensions;
+    std::vector<std::string> kitCalls;
+};
+
+TEST_F(AdquillInHostTest, WithoutTheExtensionRequestsFailAndTheRoutingRunsOn)
+{
+    start("includeNeutral,true", false);
+    EXPECT_TRUE(logged("Error initializing ad managers!!"));
+    EXPECT_EQ(call(bridge::Entries::IS_REWARDED_VIDEO_AVAILABLE, {"standard"}), bridge::Value(false));
+    call(bridge::Entries::REQUEST_REWARDED_VIDEO);
+    EXPECT_TRUE(heard("rewardVideoFail"));
+    call(bridge::Entries::SHOW_ADVERTISEMENT, {"level_end"});
+    call(bridge::Entries::REPORT_GAME_STATE, {"level_end"});
+    EXPECT_TRUE(logged("RewardAdManagerAdquill::reportGameState - level_end"));
+    EXPECT_TRUE(logged("End of receive game state.")) << "the rest of the routing still runs";
+    EXPECT_EQ(findOnStage("adquillCard"), nullptr);
+    EXPECT_TRUE(kitCalls.empty());
+}
+
+TEST_F(AdquillInHostTest, TheStandInsCardsTellTheGameHowTheAdvertEnded)
+{
+    start("includeNeutral,true;neutralTitle,Another go", true);
+    ASSERT_EQ(call(bridge::Entries::IS_REWARDED_VIDEO_AVAILABLE, {"standard", "Another go"}), bridge::Value(true));
+    call(bridge::Entries::REQUEST_REWARDED_VIDEO);
+    ASSERT_NE(findOnStage("adquillCard"), nullptr);
+    tapOnCard("adquillWatch");
+    EXPECT_TRUE(heard("rewardVideoComplete"));
+    EXPECT_TRUE(heard("rewardVideoDismissed"));
+    EXPECT_EQ(findOnStage("adquillCard"), nullptr);
+
+    call(bridge::Entries::SHOW_ADVERTISEMENT, {"level_end"});
+    tapOnCard("adquillClose");
+    EXPECT_TRUE(heard("interstitialDismissed"));
+
+    call(bridge::Entries::REPORT_GAME_STATE, {"level_end"});
+    call(bridge::Entries::LOG_EVENT, {"boss_beaten"});
+    call(bridge::Entries::SCHEDULE_LOCAL_NOTIFICATION, {90.5, "Back soon", "The owl waits"});
+    const auto has = [this](const std::string& line) {
+        return std::find(kitCalls.begin(), kitCalls.end(), line) != kitCalls.end();
+    };
+    EXPECT_TRUE(has(R"(enterGameScreen ["level_end",true])"));
+    EXPECT_TRUE(has(R"(reportGameEvent ["boss_beaten"])"));
+    EXPECT_TRUE(has(R"(enableLocalNotificationWithDelay ["Back soon","The owl waits",90])"));
+}
+
+}  // namespace
+}  // namespace host::testing
