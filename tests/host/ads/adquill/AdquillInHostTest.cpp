@@ -12,8 +12,48 @@
 namespace host::testing {
 namespace {
 
+/// The probe's own bridge, with every message the host sends the game written down: the game side raises
+/// only the messages a game acts on, and the words about adverts are not among them.
+class RecordingEndpoint : public bridge::BridgeEndpoint {
+public:
+    RecordingEndpoint(std::shared_ptr<bridge::BridgeEndpoint> inner, std::vector<std::string>& words)
+        : inner_(std::move(inner)), words_(words)
+    {
+    }
+    void setPlatform(std::string_view platform) override { inner_->setPlatform(platform); }
+    std::string platform() const override { return inner_->platform(); }
+    void setPlayerName(std::string_view name) override { inner_->setPlayerName(name); }
+    bool setCallTable(std::shared_ptr<const bridge::CallTable> table) override
+    {
+        return inner_->setCallTable(std::move(table));
+    }
+    bridge::ConfigAPI* config() override { return inner_->config(); }
+    std::optional<bool> gameHandlesBackButton() const override { return inner_->gameHandlesBackButton(); }
+    void containerReady(bridge::CommandEntry entry) override { inner_->containerReady(std::move(entry)); }
+    void onContainerMessage(std::string_view word, const bridge::Args& args) override
+    {
+        words_.emplace_back(word);
+        inner_->onContainerMessage(word, args);
+    }
+    bool canDispose() const override { return inner_->canDispose(); }
+    void dispose() override { inner_->dispose(); }
+
+private:
+    std::shared_ptr<bridge::BridgeEndpoint> inner_;
+    std::vector<std::string>& words_;
+};
+
 class AdquillInHostTest : public HubFixture {
 protected:
+    AdquillInHostTest()
+    {
+        entries.add(bridge::ProbeGame::ENTRY, [this](const bridge::EntryContext&) {
+            auto probe = runtime::make<bridge::ProbeGame>(script);
+            lastProbe = probe;
+            return bridge::EntryInstance{probe, std::make_shared<RecordingEndpoint>(probe->bridgeClass(), words), {}};
+        });
+    }
+
     /// A single-game host with the probe connected; `standIn` lists the extension and switches its stand-in on.
     void start(const std::string& ombra, bool standIn)
     {
@@ -66,11 +106,7 @@ protected:
     {
         return probe()->bridgeClass()->apiCall(entry, args);
     }
-    bool heard(std::string_view word) const
-    {
-        const auto journal = probeJournal();
-        return std::find(journal.begin(), journal.end(), "heard:" + std::string(word)) != journal.end();
-    }
+    bool heard(std::string_view word) const { return std::find(words.begin(), words.end(), word) != words.end(); }
     /// Taps the button of that name on the card, and lets the extension's reports arrive.
     void tapOnCard(std::string_view button)
     {
@@ -87,6 +123,8 @@ protected:
     runtime::PackagedFiles package{std::getenv("GLIMMER_PACKAGE") ? std::getenv("GLIMMER_PACKAGE") : "package"};
     std::unique_ptr<runtime::ExtensionBridge> extensions;
     std::vector<std::string> kitCalls;
+    /// The messages the game heard.
+    std::vector<std::string> words;
 };
 
 TEST_F(AdquillInHostTest, WithoutTheExtensionRequestsFailAndTheRoutingRunsOn)
