@@ -19,7 +19,7 @@ constexpr double TEXT_SIZE = 19;
 constexpr double LABEL_SIZE = 20;
 constexpr double PADDING = 24;
 constexpr double BUTTON_GAP = 28;
-constexpr std::string_view FONT = "Liberation Sans";
+constexpr std::string_view FONT = "Arial";
 }  // namespace
 
 AdquillCard::AdquillCard(std::shared_ptr<const runtime::FontLibrary> fonts, runtime::Size stage, std::string what,
@@ -62,7 +62,7 @@ void AdquillCard::created()
     auto body = text("adquillText", TEXT_SIZE, TEXT_COLOR, false);
     body->setMultiline(true);
     body->setWordWrap(true);
-    body->setText("A stand-in for the mediation network\n" + what_);
+    body->setText(what_ + "\nA stand-in: no real advert network is reached.");
     body->setBoxSize({WIDTH - 2 * PADDING, TEXT_SIZE * 3.2});
     body->setPosition(PADDING, PADDING + TITLE_SIZE * 1.6);
     plate->addChild(body);

@@ -17,7 +17,7 @@ namespace host {
 class AdquillCard : public runtime::Sprite {
 public:
     static constexpr double WIDTH = 560;
-    static constexpr double HEIGHT = 300;
+    static constexpr double HEIGHT = 264;
     static constexpr double BUTTON_WIDTH = 200;
     static constexpr double BUTTON_HEIGHT = 52;
 
