@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "host/ads/adquill/Adquill.h"
 #include "host/ads/adquill/AdquillEvent.h"
 
 namespace host {
@@ -56,5 +57,11 @@ inline const AdquillRewardRow* adquillRewardRow(std::string_view videoType)
     }
     return nullptr;
 }
+
+/// The kind's show call with its tag, its network-name query and its query whether the advert brings its own
+/// opt-in screen.
+void showAdquillReward(Adquill& adquill, const AdquillRewardRow& row, const Adquill::Text& filterName);
+Adquill::Text adquillNetworkName(Adquill& adquill, AdquillRewardKind kind, const Adquill::Text& filterName);
+bool adquillProvidesGUI(Adquill& adquill, AdquillRewardKind kind, const Adquill::Text& filterName);
 
 }  // namespace host

@@ -1,5 +1,7 @@
 #include "host/ads/adquill/RewardAdManagerAdquill.h"
 
+#include "host/ads/adquill/AdquillRewardSetup.h"
+
 #include <charconv>
 
 #include <nlohmann/json.hpp>
@@ -30,51 +32,9 @@ RewardAdManagerAdquill::RewardAdManagerAdquill(const ALSettings& settings, Inter
         log_.debug("RewardAdManagerAdquill:: no mediation extension, so no rewarded advert can be shown");
         return;
     }
-    setUp(settings);
+    setUpAdquillRewards(*adquill_, settings, log_);
     listen(interstitials);
     adquill_->setEventDispatcher(eventDispatcher_);
-}
-
-void RewardAdManagerAdquill::setUp(const ALSettings& settings)
-{
-    const auto sub = [&settings](std::string_view key) { return settings.getSubSetting(SETTING, key); };
-    const auto isOn = [&sub](std::string_view key) { return sub(key) == "true"; };
-    const bool gameGUI = isOn("customUI");
-    if (gameGUI) {
-        log_.debug("RewardAdManagerAdquill::useCustomUI");
-    }
-    if (isOn("includeSuccess")) {
-        log_.debug("RewardAdManagerAdquill::includeSuccess");
-        if (const auto filter = sub("successFilter")) {
-            log_.debug("RewardAdManagerAdquill::successFilter - " + *filter);
-            adquill_->filterSuccessAds(std::nullopt, filter);
-        }
-        adquill_->setSuccessAdsAutoMode(sub("successTitle"), sub("successText"), gameGUI);
-    }
-    if (isOn("includeHelper")) {
-        log_.debug("RewardAdManagerAdquill::includeHelper");
-        if (const auto filter = sub("helperFilter")) {
-            log_.debug("RewardAdManagerAdquill::helperFilter - " + *filter);
-            adquill_->filterHelperAds(std::nullopt, filter);
-        }
-        adquill_->setHelperAdsAutoMode(sub("helperTitle"), "Reward:", sub("helperText"), "OK", gameGUI);
-    }
-    if (isOn("includeNeutral")) {
-        log_.debug("RewardAdManagerAdquill::includeNeutral");
-        if (const auto filter = sub("neutralFilter")) {
-            log_.debug("RewardAdManagerAdquill::neutralFilter - " + *filter);
-            adquill_->filterNeutralAds(std::string(FIRST_NEUTRAL), filter);
-        }
-        adquill_->setNeutralAdsAutoMode(sub("neutralTitle"), sub("neutralText"), gameGUI);
-    }
-    if (isOn("includeSecondNeutral")) {
-        log_.debug("RewardAdManagerAdquill::includeSecondNeutral");
-        if (const auto filter = sub("secondNeutralFilter")) {
-            log_.debug("RewardAdManagerAdquill::secondNeutralFilter - " + *filter);
-            adquill_->filterNeutralAds(std::string(SECOND_NEUTRAL), filter);
-        }
-    }
-    adquill_->rewardedAdSetupComplete();
 }
 
 void RewardAdManagerAdquill::listen(InterstitialAdManagerAdquill& interstitials)
@@ -172,14 +132,14 @@ void RewardAdManagerAdquill::request(const AdquillRewardRow& row, const Text& ne
         tellGame(REWARD_VIDEO_FAIL);
         return;
     }
-    currentProvider_ = networkName(row.kind, networkFilter);
-    if (providesGUI(row.kind, guiFilter) || !customUIFunction_.asCallable()) {
+    currentProvider_ = adquillNetworkName(*adquill_, row.kind, networkFilter);
+    if (adquillProvidesGUI(*adquill_, row.kind, guiFilter) || !customUIFunction_.asCallable()) {
         show(row, showFilter);
         return;
     }
     // The game asks the player on its own screen first; its answer comes as `customOptIn`.
     log_.debug("RewardAdManager::showCustomOptIn");
-    const std::string name = shown(networkName(row.kind, showFilter));
+    const std::string name = shown(adquillNetworkName(*adquill_, row.kind, showFilter));
     tracking_.trackCustomEvent("rewardStats-showCustomOptIn-" + name);
     tracking_.trackCustomEvent("rewardStats-showCustomOptIn-" + std::string(row.videoType) + "-" + name);
     (*customUIFunction_.asCallable())({bridge::Value(std::string(row.videoType)), bridge::Value(currentVideoTitle_)});
@@ -197,18 +157,7 @@ void RewardAdManagerAdquill::show(const AdquillRewardRow& row, const Text& filte
         tellGame(REWARD_VIDEO_FAIL);
         return;
     }
-    const Text tag = std::string(row.tag);
-    switch (row.kind) {
-    case AdquillRewardKind::Success:
-        adquill_->showSuccessAd(tag, filterName);
-        break;
-    case AdquillRewardKind::Helper:
-        adquill_->showHelperAd(tag, filterName);
-        break;
-    case AdquillRewardKind::Neutral:
-        adquill_->showNeutralAd(tag, filterName);
-        break;
-    }
+    showAdquillReward(*adquill_, row, filterName);
     readyFlag(row.kind, filterName) = false;
 }
 
@@ -319,32 +268,6 @@ void RewardAdManagerAdquill::registerForNotifications()
     if (adquill_) {
         adquill_->enablePushNotifications();
     }
-}
-
-Adquill::Text RewardAdManagerAdquill::networkName(AdquillRewardKind kind, const Text& filterName) const
-{
-    switch (kind) {
-    case AdquillRewardKind::Success:
-        return adquill_->getSuccessAdNetworkName(filterName);
-    case AdquillRewardKind::Helper:
-        return adquill_->getHelperAdNetworkName(filterName);
-    case AdquillRewardKind::Neutral:
-        return adquill_->getNeutralAdNetworkName(filterName);
-    }
-    return std::nullopt;
-}
-
-bool RewardAdManagerAdquill::providesGUI(AdquillRewardKind kind, const Text& filterName) const
-{
-    switch (kind) {
-    case AdquillRewardKind::Success:
-        return adquill_->doesSuccessAdProvideGUI(filterName);
-    case AdquillRewardKind::Helper:
-        return adquill_->doesHelperAdProvideGUI(filterName);
-    case AdquillRewardKind::Neutral:
-        return adquill_->doesNeutralAdProvideGUI(filterName);
-    }
-    return false;
 }
 
 bool& RewardAdManagerAdquill::readyFlag(AdquillRewardKind kind, const Text& filterName)

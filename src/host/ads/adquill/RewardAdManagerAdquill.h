@@ -30,7 +30,6 @@ public:
     static constexpr std::string_view REWARD_VIDEO_COMPLETE = "rewardVideoComplete";
     static constexpr std::string_view REWARD_VIDEO_DISMISSED = "rewardVideoDismissed";
     static constexpr std::string_view REWARD_VIDEO_FAIL = "rewardVideoFail";
-    static constexpr std::string_view SETTING = "ombra";
 
     using Text = Adquill::Text;
 
@@ -73,13 +72,10 @@ public:
     bool readyStandard2() const { return readyStandard2_; }
 
 private:
-    void setUp(const ALSettings& settings);
     void listen(InterstitialAdManagerAdquill& interstitials);
     void request(const AdquillRewardRow& row, const Text& networkFilter, const Text& guiFilter, const Text& showFilter);
     void clearGrant();
     void show(const AdquillRewardRow& row, const Text& filterName);
-    Text networkName(AdquillRewardKind kind, const Text& filterName) const;
-    bool providesGUI(AdquillRewardKind kind, const Text& filterName) const;
     bool& readyFlag(AdquillRewardKind kind, const Text& filterName);
     void onNeutralReadiness(const AdquillEvent& event, bool ready);
     void onGranted(const AdquillRewardRow& row);
