@@ -1,0 +1,172 @@
+// The publisher family's managers in a whole host with a hosted game: without the extension a rewarded request
+// fails and the game-state routing still runs to its end; with the stand-in a descriptor switches on, the
+// game's advert and rewarded calls put up cards that say they are stand-ins, and closing them tells the game.
+
+#include <fstream>
+
+#include "bridge/BridgeWords.h"
+#include "host/ads/adquill/Adquill.h"
+#include "host/hub/HubFixture.h"
+#include "host/hub/PublisherBuild.h"
+
+namespace host::testing {
+namespace {
+
+/// The probe's own bridge, with every message the host sends the game written down: the game side raises
+/// only the messages a game acts on, and the words about adverts are not among them.
+class RecordingEndpoint : public bridge::BridgeEndpoint {
+public:
+    RecordingEndpoint(std::shared_ptr<bridge::BridgeEndpoint> inner, std::vector<std::string>& words)
+        : inner_(std::move(inner)), words_(words)
+    {
+    }
+    void setPlatform(std::string_view platform) override { inner_->setPlatform(platform); }
+    std::string platform() const override { return inner_->platform(); }
+    void setPlayerName(std::string_view name) override { inner_->setPlayerName(name); }
+    bool setCallTable(std::shared_ptr<const bridge::CallTable> table) override
+    {
+        return inner_->setCallTable(std::move(table));
+    }
+    bridge::ConfigAPI* config() override { return inner_->config(); }
+    std::optional<bool> gameHandlesBackButton() const override { return inner_->gameHandlesBackButton(); }
+    void containerReady(bridge::CommandEntry entry) override { inner_->containerReady(std::move(entry)); }
+    void onContainerMessage(std::string_view word, const bridge::Args& args) override
+    {
+        words_.emplace_back(word);
+        inner_->onContainerMessage(word, args);
+    }
+    bool canDispose() const override { return inner_->canDispose(); }
+    void dispose() override { inner_->dispose(); }
+
+private:
+    std::shared_ptr<bridge::BridgeEndpoint> inner_;
+    std::vector<std::string>& words_;
+};
+
+class AdquillInHostTest : public HubFixture {
+protected:
+    AdquillInHostTest()
+    {
+        entries.add(bridge::ProbeGame::ENTRY, [this](const bridge::EntryContext&) {
+            auto probe = runtime::make<bridge::ProbeGame>(script);
+            lastProbe = probe;
+            return bridge::EntryInstance{probe, std::make_shared<RecordingEndpoint>(probe->bridgeClass(), words), {}};
+        });
+    }
+
+    /// A single-game host with the probe connected; `standIn` lists the extension and switches its stand-in on.
+    void start(const std::string& ombra, bool standIn)
+    {
+        std::filesystem::create_directories(folder / "storage");
+        std::ofstream out(folder / "descriptor.xml");
+        out << "<application xmlns=\"urn:glimmerhall:descriptor\"><id>com.glimmerhall.hall</id><description>";
+        const std::vector<std::pair<std::string, std::string>> settings = {
+            {"ombra", ombra}, {"ctx", "googleplay"}, {"dbg", "logcat"}, {"dso", "skip"}, {"spl", "false"}};
+        for (const auto& [key, value] : settings) {
+            out << "<text xml:lang=\"" << key << "\">" << value << "</text>";
+        }
+        out << "</description><build><value name=\"standIns\">" << (standIn ? Adquill::EXTENSION_ID : "")
+            << "</value></build></application>";
+        out.close();
+        std::vector<std::string> listed;
+        if (standIn) {
+            listed.emplace_back(Adquill::EXTENSION_ID);
+        }
+        extensions = std::make_unique<runtime::ExtensionBridge>(listed, std::vector<runtime::NativeExtensions*>{});
+        extensions->setCallObserver(
+            [this](const std::string&, std::string_view function, const runtime::ExtensionArgs& args) {
+                kitCalls.push_back(std::string(function) + " " + runtime::ExtensionValue(args).dump());
+            });
+        HostEnvironment environment{*stage,
+                                    platform,
+                                    delays,
+                                    modules,
+                                    stores,
+                                    entries,
+                                    {*stage, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                                    hubFonts(),
+                                    folder / "storage",
+                                    folder / "descriptor.xml",
+                                    {},
+                                    std::nullopt};
+        host = std::make_unique<Host>(std::move(environment));
+        auto services = usePublisherServices(
+            *host, ServiceRuntime{http, [this]() -> runtime::ExtensionBridge& { return *extensions; }, namedStores,
+                                  package, scheduler, random, *stage, hubFonts(), [] { return 0.0; }});
+        script.exerciseOn.clear();
+        wrapper = runtime::make<ZKGameWrapper>(*host, std::move(services));
+        stage->addChild(wrapper);
+        delays.advance(ZKGameWrapper::DELAYED_STARTUP + 1);
+        delays.advance(0);
+        delays.advance(0);
+        extensions->poll();
+        ASSERT_NE(probe(), nullptr);
+    }
+    bridge::Value call(std::string_view entry, const bridge::Args& args = {})
+    {
+        return probe()->bridgeClass()->apiCall(entry, args);
+    }
+    bool heard(std::string_view word) const { return std::find(words.begin(), words.end(), word) != words.end(); }
+    /// Taps the button of that name on the card, and lets the extension's reports arrive.
+    void tapOnCard(std::string_view button)
+    {
+        auto* found = findOnStage(button);
+        ASSERT_NE(found, nullptr) << button;
+        click(*found);
+        extensions->poll();
+    }
+
+    runtime::HttpClient http;
+    runtime::Scheduler scheduler;
+    runtime::Random random{5};
+    runtime::NamedStores namedStores{folder / "stores"};
+    runtime::PackagedFiles package{std::getenv("GLIMMER_PACKAGE") ? std::getenv("GLIMMER_PACKAGE") : "package"};
+    std::unique_ptr<runtime::ExtensionBridge> extensions;
+    std::vector<std::string> kitCalls;
+    /// The messages the game heard.
+    std::vector<std::string> words;
+};
+
+TEST_F(AdquillInHostTest, WithoutTheExtensionRequestsFailAndTheRoutingRunsOn)
+{
+    start("includeNeutral,true", false);
+    EXPECT_TRUE(logged("Error initializing ad managers!!"));
+    EXPECT_EQ(call(bridge::Entries::IS_REWARDED_VIDEO_AVAILABLE, {"standard"}), bridge::Value(false));
+    call(bridge::Entries::REQUEST_REWARDED_VIDEO);
+    EXPECT_TRUE(heard("rewardVideoFail"));
+    call(bridge::Entries::SHOW_ADVERTISEMENT, {"level_end"});
+    call(bridge::Entries::REPORT_GAME_STATE, {"level_end"});
+    EXPECT_TRUE(logged("RewardAdManagerAdquill::reportGameState - level_end"));
+    EXPECT_TRUE(logged("End of receive game state.")) << "the rest of the routing still runs";
+    EXPECT_EQ(findOnStage("adquillCard"), nullptr);
+    EXPECT_TRUE(kitCalls.empty());
+}
+
+TEST_F(AdquillInHostTest, TheStandInsCardsTellTheGameHowTheAdvertEnded)
+{
+    start("includeNeutral,true;neutralTitle,Another go", true);
+    ASSERT_EQ(call(bridge::Entries::IS_REWARDED_VIDEO_AVAILABLE, {"standard", "Another go"}), bridge::Value(true));
+    call(bridge::Entries::REQUEST_REWARDED_VIDEO);
+    ASSERT_NE(findOnStage("adquillCard"), nullptr);
+    tapOnCard("adquillWatch");
+    EXPECT_TRUE(heard("rewardVideoComplete"));
+    EXPECT_TRUE(heard("rewardVideoDismissed"));
+    EXPECT_EQ(findOnStage("adquillCard"), nullptr);
+
+    call(bridge::Entries::SHOW_ADVERTISEMENT, {"level_end"});
+    tapOnCard("adquillClose");
+    EXPECT_TRUE(heard("interstitialDismissed"));
+
+    call(bridge::Entries::REPORT_GAME_STATE, {"level_end"});
+    call(bridge::Entries::LOG_EVENT, {"boss_beaten"});
+    call(bridge::Entries::SCHEDULE_LOCAL_NOTIFICATION, {90.5, "Back soon", "The owl waits"});
+    const auto has = [this](const std::string& line) {
+        return std::find(kitCalls.begin(), kitCalls.end(), line) != kitCalls.end();
+    };
+    EXPECT_TRUE(has(R"(enterGameScreen ["level_end",true])"));
+    EXPECT_TRUE(has(R"(reportGameEvent ["boss_beaten"])"));
+    EXPECT_TRUE(has(R"(enableLocalNotificationWithDelay ["Back soon","The owl waits",90])"));
+}
+
+}  // namespace
+}  // namespace host::testing
