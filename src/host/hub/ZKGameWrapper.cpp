@@ -314,7 +314,7 @@ void ZKGameWrapper::delayedServices()
     const bool multi = host_.settings.is("mod", "multi");
     host_.gameData->init(host_.settings.applicationId(), host_.extensions.referralDeviceId(),
                          host_.ctx->getPlatformName(), multi);
-    host_.logStat(Stats::DEVICE_ID, host_.extensions.getTovid());
+    host_.logStat(IGameDataAPI::STAT_DEVICE_ID, host_.extensions.getTovid());
 
     guardedStep("Error setting up overlays", [&] { keepIfMade(host_.overlays, services_->makeOverlays(made)); });
     const bool adquillOnGooglePlay = host_.settings.has("ombra") && host_.settings.is("ctx", "googleplay");
@@ -370,7 +370,7 @@ void ZKGameWrapper::delayedServices()
         }
     }
     guardedStep("Error starting push notifications", [&] { services_->startPushNotifications(made); });
-    host_.logStat(Stats::APP_START);
+    host_.logStat(IGameDataAPI::STAT_APP_STARTED);
     setUpNotificationChannels();
 
     host_.textDebug("Fully Initialized.");
