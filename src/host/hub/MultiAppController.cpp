@@ -111,7 +111,7 @@ void MultiAppController::startItUp(const std::string& address)
     host().textDebug("Loading the picker module " + address);
     host().textDebug("Stage scaling mode is:" + scaleModeName(host().env.stage.scaleMode()));
     pickerLoad_ = host().env.modules.load(
-        address, [this](ModuleContent content) { onComboPickerLoaded(std::move(content)); },
+        address, [this, address](ModuleContent content) { onComboPickerLoaded(address, std::move(content)); },
         [this, address](const std::string& error) { onComboPickerLoadError(address, error); });
 }
 
@@ -121,7 +121,7 @@ void MultiAppController::onComboPickerLoadError(const std::string& address, cons
     if (address != packaged) {
         host().textDebug("Downloaded picker did not load, using the packaged one: " + error);
         pickerLoad_ = host().env.modules.load(
-            packaged, [this](ModuleContent content) { onComboPickerLoaded(std::move(content)); },
+            packaged, [this, packaged](ModuleContent content) { onComboPickerLoaded(packaged, std::move(content)); },
             [this, packaged](const std::string& again) { onComboPickerLoadError(packaged, again); });
         return;
     }
@@ -132,7 +132,7 @@ void MultiAppController::onComboPickerLoadError(const std::string& address, cons
     quitApp();
 }
 
-void MultiAppController::onComboPickerLoaded(ModuleContent content)
+void MultiAppController::onComboPickerLoaded(const std::string& address, ModuleContent content)
 {
     auto& stage = host().env.stage;
     const double width = stage.stageWidth();
@@ -157,7 +157,8 @@ void MultiAppController::onComboPickerLoaded(ModuleContent content)
     runtime::Ref<runtime::DisplayObject> root = pickerModule_.makeRoot ? pickerModule_.makeRoot() : nullptr;
     comboPicker_ = std::dynamic_pointer_cast<runtime::Container>(root);
     if (!comboPicker_) {
-        onComboPickerLoadError(std::string(PICKER_MODULE), "the picker module has no root to show");
+        // A stored copy that opens but shows nothing gives way to the packaged picker like one that fails.
+        onComboPickerLoadError(address, "the picker module has no root to show");
         return;
     }
     comboPickerLoader_->addChild(comboPicker_);
@@ -226,7 +227,8 @@ void MultiAppController::parseChild(runtime::Container& container, runtime::Disp
                 onShowAd(argument, std::round(child.x()), std::round(child.y()));
             }
         } else if (action == "webview" && hasArgument) {
-            const auto server = host().settings.buildValue(BuildValues::NEWS_FEED_SERVER).value_or("");
+            // The news pages are served by the game-data service.
+            const auto server = host().settings.buildValue(BuildValues::GAME_DATA_SERVER).value_or("");
             const std::string address =
                 server + std::string(NEWS_FEED_PATH) + context().getPlatformName() + "/" + percentEncode(argument);
             log("Opening newsfeed to " + address, 0);
@@ -436,7 +438,7 @@ void MultiAppController::onOpenAppPurchasePage(const std::string& packageName)
 {
     host().textDebug("open app purchase:" + packageName);
     if (const auto* link = context().findDirectLink(packageName)) {
-        host().logStat(Stats::STORE_PAGE_OPENED, packageName);
+        host().logStat(IGameDataAPI::STAT_OPEN_APP_PURCHASE_PAGE, packageName);
         context().urlHandler->handleURL(SimpleURL::parseString(link->url));
         return;
     }
@@ -532,7 +534,9 @@ void MultiAppController::showPicker()
 void MultiAppController::onGameQuit()
 {
     auto& stage = host().env.stage;
-    host().textDebug("MultiAppController.onGameQuit stage scaling mode is:" + scaleModeName(stage.scaleMode()));
+    const auto layout = stage.layout();
+    host().textDebug(fmt::format("MultiAppController.onGameQuit stage scaling mode is:{} {} {}",
+                                 scaleModeName(stage.scaleMode()), layout.scaleX, layout.scaleY));
     host().gameData->unloadComboGame();
     AppController::onGameQuit();
     stage.setScaleMode(combiPickerStageState_);
