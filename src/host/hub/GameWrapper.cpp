@@ -265,6 +265,7 @@ void GameWrapper::onGameLoaded(ModuleContent content)
     if (!startModule(content)) {
         return;
     }
+    probeGpuFramework();
     auto& bridgeClass = *module_.bridge;
     bridgeClass.setPlatform(context_->getPlatformName());
     bridgeClass.setPlayerName(bridge::GUEST_PLAYER);
@@ -294,7 +295,7 @@ void GameWrapper::onGameLoaded(ModuleContent content)
     }
     host_.textDebug("API created successfully.");
     gameLoader_->setVisible(true);
-    host_.logStat(Stats::GAME_LOADED);
+    host_.logStat(IGameDataAPI::STAT_GAME_PLAY);
     if (host_.showGameStartAd) {
         showAdvertisement("gameStart");
     }
@@ -305,6 +306,22 @@ void GameWrapper::onGameLoaded(ModuleContent content)
     host_.displayHeight = stage.stageHeight();
     host_.textDebug(fmt::format("Width at game loaded:{}", host_.displayWidth));
     host_.textDebug(fmt::format("Height at game loaded:{}", host_.displayHeight));
+}
+
+void GameWrapper::probeGpuFramework()
+{
+    host_.usesGpuFramework = false;
+    host_.gpuFrameworkReference = nullptr;
+    if (!module_.displayFramework) {
+        return;
+    }
+    try {
+        host_.gpuFrameworkReference = module_.displayFramework();
+    } catch (const std::exception&) {
+        // A lookup that fails counts as a module without a framework of its own.
+        host_.gpuFrameworkReference = nullptr;
+    }
+    host_.usesGpuFramework = host_.gpuFrameworkReference != nullptr;
 }
 
 void GameWrapper::sendPlatformToGame(AppContext& context)
@@ -380,6 +397,9 @@ void GameWrapper::removeGameLayers()
 
 void GameWrapper::releaseModule()
 {
+    // The framework went with the module; overlays must not reach it afterwards.
+    host_.usesGpuFramework = false;
+    host_.gpuFrameworkReference = nullptr;
     if (module_.root || module_.bridge) {
         if (module_.unload) {
             module_.unload();
