@@ -7,6 +7,7 @@
 #include "bridge/BridgeWords.h"
 #include "host/core/ALSettings.h"
 #include "host/core/AppContext.h"
+#include "host/hub/DesignSize.h"
 #include "host/hub/Host.h"
 #include "host/hub/StartGameCommand.h"
 #include "runtime/display/Stage.h"
@@ -14,17 +15,6 @@
 namespace host {
 
 namespace {
-
-constexpr double DESIGN_WIDTH = 1024;
-constexpr double DESIGN_HEIGHT = 600;
-constexpr double NEAR_DESIGN = 20;
-
-bool nearDesignSize(double width, double height)
-{
-    const bool landscape = width == DESIGN_WIDTH && height >= DESIGN_HEIGHT - NEAR_DESIGN && height <= DESIGN_HEIGHT;
-    const bool portrait = width == DESIGN_HEIGHT && height >= DESIGN_WIDTH - NEAR_DESIGN && height <= DESIGN_WIDTH;
-    return landscape || portrait;
-}
 
 std::string scaleModeName(runtime::ScaleMode mode)
 {
@@ -124,8 +114,8 @@ void MultiAppController::onComboPickerLoaded(const std::string& address, ModuleC
     if (host().settings.is("stg", "noScaleForced")) {
         host().textDebug("Combo Picker has loaded." + scaleModeName(stage.scaleMode()));
         if (host().settings.is("csc", "true")) {
-            comboPickerLoader_->setScaleX(width / DESIGN_WIDTH);
-            comboPickerLoader_->setScaleY(height / DESIGN_HEIGHT);
+            comboPickerLoader_->setScaleX(width / DESIGN_LONG);
+            comboPickerLoader_->setScaleY(height / DESIGN_SHORT);
         }
     } else if (nearDesignSize(width, height)) {
         const double x = (width - screenRect().width) / 2;
