@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bridge/BridgeEndpoint.h"
+#include "bridge/DisplayFramework.h"
 #include "runtime/events/Object.h"
 
 namespace runtime {
@@ -75,6 +76,9 @@ struct EntryInstance {
     /// Stops at once whatever the module runs (timers, tweens, loads, sounds) when it is unloaded; the root and
     /// bridge themselves are freed a little later, once the event that unloaded them has been handled.
     std::function<void()> unload;
+    /// Looks up the display framework of the module's own that its root is drawn through; empty, or answering
+    /// null, for a module drawn by the runtime alone. The lookup may throw, which counts as none.
+    std::function<std::shared_ptr<DisplayFramework>()> displayFramework;
 };
 
 using EntryFactory = std::function<EntryInstance(const EntryContext& context)>;

@@ -10,20 +10,25 @@
 
 namespace host {
 
-namespace Stats {
-inline constexpr int APP_START = 1;
-inline constexpr int MORE_GAMES_SHOWN = 3;
-inline constexpr int HOUSE_AD_TAPPED = 5;
-inline constexpr int LINK_OPENED = 6;
-inline constexpr int STORE_PAGE_OPENED = 7;
-inline constexpr int GAME_LOADED = 8;
-inline constexpr int HOUSE_ADS_SHOWN = 9;
-inline constexpr int COMBO_GAME_LOADED = 31;
-inline constexpr int COMBO_GAME_ENDED = 32;
-inline constexpr int DEVICE_ID = 36;
-}  // namespace Stats
+/// The numbered statistics of the game-data service, as both its contract and its client name them.
+struct GameDataStats {
+    static constexpr int STAT_APP_STARTED = 1;
+    /// Never sent.
+    static constexpr int STAT_APP_ERROR = 2;
+    static constexpr int STAT_MOREGAMES_OPEN = 3;
+    /// Never sent.
+    static constexpr int STAT_MOREGAMES_FOLLOW_LINK = 4;
+    static constexpr int STAT_ADVERT_FOLLOW = 5;
+    static constexpr int STAT_HANDLE_URL = 6;
+    static constexpr int STAT_OPEN_APP_PURCHASE_PAGE = 7;
+    static constexpr int STAT_GAME_PLAY = 8;
+    static constexpr int STAT_ADVERT_VIEW = 9;
+    static constexpr int STAT_COMBOGAME_LOAD = 31;
+    static constexpr int STAT_COMBOGAME_UNLOAD = 32;
+    static constexpr int STAT_DEVICE_ID = 36;
+};
 
-class IGameDataAPI {
+class IGameDataAPI : public GameDataStats {
 public:
     virtual ~IGameDataAPI() = default;
 

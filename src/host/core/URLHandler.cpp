@@ -44,7 +44,7 @@ void URLHandler::handleURL(const SimpleURL& link)
     if (sendsStatistic()) {
         if (auto* gameData = ports_.gameData ? ports_.gameData() : nullptr) {
             try {
-                gameData->logStat(Stats::LINK_OPENED, link.rest);
+                gameData->logStat(IGameDataAPI::STAT_HANDLE_URL, link.rest);
             } catch (const std::exception& error) {
                 ports_.debugLog(std::string("statistic not sent: ") + error.what());
             }

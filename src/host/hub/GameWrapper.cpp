@@ -10,42 +10,11 @@
 #include "host/core/IGameDataAPI.h"
 #include "host/core/PlatformType.h"
 #include "host/hub/AppController.h"
+#include "host/hub/DesignSize.h"
 #include "host/hub/Host.h"
 #include "runtime/display/Stage.h"
 
 namespace host {
-
-namespace {
-
-constexpr double DESIGN_LONG = 1024;
-constexpr double DESIGN_SHORT = 600;
-/// Stages this close to the design size are centred; any other is stretched.
-constexpr double NEAR_DESIGN = 20;
-
-bool nearDesignSize(double width, double height)
-{
-    const bool landscape = width == DESIGN_LONG && height >= DESIGN_SHORT - NEAR_DESIGN && height <= DESIGN_SHORT;
-    const bool portrait = width == DESIGN_SHORT && height >= DESIGN_LONG - NEAR_DESIGN && height <= DESIGN_LONG;
-    return landscape || portrait;
-}
-
-/// The colour of setting `bgc`: decimal, or hexadecimal after "0x"; black when unset or unreadable.
-std::uint32_t backgroundColour(const std::optional<std::string>& setting)
-{
-    if (!setting) {
-        return 0;
-    }
-    try {
-        std::size_t used = 0;
-        const bool hex = setting->rfind("0x", 0) == 0 || setting->rfind("0X", 0) == 0;
-        const auto value = std::stoul(hex ? setting->substr(2) : *setting, &used, hex ? 16 : 10);
-        return static_cast<std::uint32_t>(value);
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-}  // namespace
 
 GameWrapper::GameWrapper(Host& host, runtime::Rect screenRect, AppContext& context, AppController& controller)
     : host_(host), screenRect_(screenRect), context_(&context), controller_(controller),
@@ -94,79 +63,6 @@ void GameWrapper::loadGame(const std::string& address, const std::string& packag
         loadAndShowGame(address);
     } else {
         loadAndShowSplash();
-    }
-}
-
-void GameWrapper::loadAndShowSplash()
-{
-    showingSplash_ = true;
-    splashComplete_ = false;
-    logLine("Init Container.");
-    auto& stage = host_.env.stage;
-    splashBackground_ = runtime::make<runtime::Shape>();
-    splashBackground_->setName("splashBackground");
-    splashBackground_->graphics().beginFill(backgroundColour(host_.settings.getSetting("bgc")));
-    splashBackground_->graphics().drawRect(0, 0, stage.stageWidth(), stage.stageHeight());
-    stage.addChild(splashBackground_);
-    splashLoader_ = runtime::make<runtime::Container>();
-    splashLoader_->setName("splashLoader");
-    stage.addChild(splashLoader_);
-    splashLoad_ = host_.env.modules.load(
-        std::string(SPLASH_URL), [this](ModuleContent content) { onSplashLoaded(std::move(content)); },
-        [this](const std::string& error) {
-            // A missing splash is skipped rather than holding the game back for ever.
-            host_.textDebug("Splash not loaded, skipping it: " + error);
-            onSplashComplete();
-        });
-}
-
-void GameWrapper::onSplashLoaded(ModuleContent content)
-{
-    if (!splashLoader_) {
-        return;
-    }
-    splashModule_ = std::move(content);
-    if (splashModule_.makeRoot) {
-        splashRoot_ = splashModule_.makeRoot();
-    }
-    if (splashRoot_) {
-        splashLoader_->addChild(splashRoot_);
-    }
-    const auto& stage = host_.env.stage;
-    splashLoader_->setPosition(stage.stageWidth() / 2 - splashModule_.size.width / 2,
-                               stage.stageHeight() / 2 - splashModule_.size.height / 2);
-    splashTimer_ = host_.env.delays.after(SPLASH_DURATION, [this] { onSplashComplete(); });
-}
-
-void GameWrapper::removeSplash()
-{
-    splashLoad_.cancel();
-    splashTimer_.cancel();
-    auto& stage = host_.env.stage;
-    if (splashLoader_ && splashLoader_->parent()) {
-        stage.removeChild(*splashLoader_);
-    }
-    if (splashBackground_ && splashBackground_->parent()) {
-        stage.removeChild(*splashBackground_);
-    }
-    splashLoader_ = nullptr;
-    splashBackground_ = nullptr;
-    splashRoot_ = nullptr;
-    splashModule_ = {};
-    showingSplash_ = false;
-}
-
-void GameWrapper::onSplashComplete()
-{
-    splashComplete_ = true;
-    removeSplash();
-    startLoadGame();
-}
-
-void GameWrapper::startLoadGame()
-{
-    if (gameURL_) {
-        loadAndShowGame(*gameURL_);
     }
 }
 
@@ -273,6 +169,7 @@ void GameWrapper::onGameLoaded(ModuleContent content)
     if (!startModule(content)) {
         return;
     }
+    probeGpuFramework();
     auto& bridgeClass = *module_.bridge;
     bridgeClass.setPlatform(context_->getPlatformName());
     bridgeClass.setPlayerName(bridge::GUEST_PLAYER);
@@ -302,7 +199,7 @@ void GameWrapper::onGameLoaded(ModuleContent content)
     }
     host_.textDebug("API created successfully.");
     gameLoader_->setVisible(true);
-    host_.logStat(Stats::GAME_LOADED);
+    host_.logStat(IGameDataAPI::STAT_GAME_PLAY);
     if (host_.showGameStartAd) {
         showAdvertisement("gameStart");
     }
@@ -313,6 +210,22 @@ void GameWrapper::onGameLoaded(ModuleContent content)
     host_.displayHeight = stage.stageHeight();
     host_.textDebug(fmt::format("Width at game loaded:{}", host_.displayWidth));
     host_.textDebug(fmt::format("Height at game loaded:{}", host_.displayHeight));
+}
+
+void GameWrapper::probeGpuFramework()
+{
+    host_.usesGpuFramework = false;
+    host_.gpuFrameworkReference = nullptr;
+    if (!module_.displayFramework) {
+        return;
+    }
+    try {
+        host_.gpuFrameworkReference = module_.displayFramework();
+    } catch (const std::exception&) {
+        // A lookup that fails counts as a module without a framework of its own.
+        host_.gpuFrameworkReference = nullptr;
+    }
+    host_.usesGpuFramework = host_.gpuFrameworkReference != nullptr;
 }
 
 void GameWrapper::sendPlatformToGame(AppContext& context)
@@ -388,6 +301,9 @@ void GameWrapper::removeGameLayers()
 
 void GameWrapper::releaseModule()
 {
+    // The framework went with the module; overlays must not reach it afterwards.
+    host_.usesGpuFramework = false;
+    host_.gpuFrameworkReference = nullptr;
     if (module_.root || module_.bridge) {
         if (module_.unload) {
             module_.unload();

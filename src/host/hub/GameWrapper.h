@@ -93,6 +93,8 @@ private:
     void onGameLoadError(const std::string& error);
     /// Starts the module; false (and logged) when its entry is unknown or makes no bridge.
     bool startModule(ModuleContent& content);
+    /// Records on the host whether the module just started draws through a display framework of its own.
+    void probeGpuFramework();
     void releaseModule();
     void removeGameLayers();
 

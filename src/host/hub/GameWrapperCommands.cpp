@@ -117,7 +117,7 @@ void GameWrapper::onOpenAppPurchasePage(std::string_view packageName)
         return;
     }
     if (const auto* link = context_->findDirectLink(packageName)) {
-        host_.logStat(Stats::STORE_PAGE_OPENED, packageName);
+        host_.logStat(IGameDataAPI::STAT_OPEN_APP_PURCHASE_PAGE, packageName);
         context_->urlHandler->handleURL(SimpleURL::parseString(link->url));
         return;
     }

@@ -97,6 +97,10 @@ struct Host {
     bool useRateBox = false;
     double displayWidth = 0;
     double displayHeight = 0;
+    /// Whether the hosted module draws through a display framework of its own, and that framework; the game host
+    /// sets both at every load and clears them at the unload.
+    bool usesGpuFramework = false;
+    std::shared_ptr<bridge::DisplayFramework> gpuFrameworkReference;
 
     std::unique_ptr<IInterstitialAdManager> interstitialAdManager;
     std::unique_ptr<IRewardAdManager> rewardAdManager;

@@ -1,6 +1,5 @@
 #include "host/hub/MultiAppController.h"
 
-#include <cctype>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -8,39 +7,14 @@
 #include "bridge/BridgeWords.h"
 #include "host/core/ALSettings.h"
 #include "host/core/AppContext.h"
-#include "host/core/BuildValues.h"
-#include "host/core/IGameDataAPI.h"
-#include "host/core/SimpleURL.h"
+#include "host/hub/DesignSize.h"
 #include "host/hub/Host.h"
-#include "host/hub/StageButtonAdapter.h"
 #include "host/hub/StartGameCommand.h"
 #include "runtime/display/Stage.h"
-#include "runtime/input/FocusEvent.h"
-#include "runtime/text/TextField.h"
 
 namespace host {
 
 namespace {
-
-constexpr double DESIGN_WIDTH = 1024;
-constexpr double DESIGN_HEIGHT = 600;
-constexpr double NEAR_DESIGN = 20;
-constexpr std::string_view NEWS_FEED_PATH = "/newsfeed/";
-
-bool nearDesignSize(double width, double height)
-{
-    const bool landscape = width == DESIGN_WIDTH && height >= DESIGN_HEIGHT - NEAR_DESIGN && height <= DESIGN_HEIGHT;
-    const bool portrait = width == DESIGN_HEIGHT && height >= DESIGN_WIDTH - NEAR_DESIGN && height <= DESIGN_WIDTH;
-    return landscape || portrait;
-}
-
-std::string lowered(std::string text)
-{
-    for (auto& each : text) {
-        each = static_cast<char>(std::tolower(static_cast<unsigned char>(each)));
-    }
-    return text;
-}
 
 std::string scaleModeName(runtime::ScaleMode mode)
 {
@@ -111,7 +85,7 @@ void MultiAppController::startItUp(const std::string& address)
     host().textDebug("Loading the picker module " + address);
     host().textDebug("Stage scaling mode is:" + scaleModeName(host().env.stage.scaleMode()));
     pickerLoad_ = host().env.modules.load(
-        address, [this](ModuleContent content) { onComboPickerLoaded(std::move(content)); },
+        address, [this, address](ModuleContent content) { onComboPickerLoaded(address, std::move(content)); },
         [this, address](const std::string& error) { onComboPickerLoadError(address, error); });
 }
 
@@ -121,7 +95,7 @@ void MultiAppController::onComboPickerLoadError(const std::string& address, cons
     if (address != packaged) {
         host().textDebug("Downloaded picker did not load, using the packaged one: " + error);
         pickerLoad_ = host().env.modules.load(
-            packaged, [this](ModuleContent content) { onComboPickerLoaded(std::move(content)); },
+            packaged, [this, packaged](ModuleContent content) { onComboPickerLoaded(packaged, std::move(content)); },
             [this, packaged](const std::string& again) { onComboPickerLoadError(packaged, again); });
         return;
     }
@@ -132,7 +106,7 @@ void MultiAppController::onComboPickerLoadError(const std::string& address, cons
     quitApp();
 }
 
-void MultiAppController::onComboPickerLoaded(ModuleContent content)
+void MultiAppController::onComboPickerLoaded(const std::string& address, ModuleContent content)
 {
     auto& stage = host().env.stage;
     const double width = stage.stageWidth();
@@ -140,8 +114,8 @@ void MultiAppController::onComboPickerLoaded(ModuleContent content)
     if (host().settings.is("stg", "noScaleForced")) {
         host().textDebug("Combo Picker has loaded." + scaleModeName(stage.scaleMode()));
         if (host().settings.is("csc", "true")) {
-            comboPickerLoader_->setScaleX(width / DESIGN_WIDTH);
-            comboPickerLoader_->setScaleY(height / DESIGN_HEIGHT);
+            comboPickerLoader_->setScaleX(width / DESIGN_LONG);
+            comboPickerLoader_->setScaleY(height / DESIGN_SHORT);
         }
     } else if (nearDesignSize(width, height)) {
         const double x = (width - screenRect().width) / 2;
@@ -157,290 +131,12 @@ void MultiAppController::onComboPickerLoaded(ModuleContent content)
     runtime::Ref<runtime::DisplayObject> root = pickerModule_.makeRoot ? pickerModule_.makeRoot() : nullptr;
     comboPicker_ = std::dynamic_pointer_cast<runtime::Container>(root);
     if (!comboPicker_) {
-        onComboPickerLoadError(std::string(PICKER_MODULE), "the picker module has no root to show");
+        // A stored copy that opens but shows nothing gives way to the packaged picker like one that fails.
+        onComboPickerLoadError(address, "the picker module has no root to show");
         return;
     }
     comboPickerLoader_->addChild(comboPicker_);
     parseChildren(*comboPicker_);
-}
-
-void MultiAppController::parseChildren(runtime::Container& container)
-{
-    host().textDebug("children in combo picker: " + std::to_string(container.numChildren()));
-    for (int index = 0; index < container.numChildren(); ++index) {
-        runtime::DisplayObject* child = container.childAt(index);
-        if (child) {
-            parseChild(container, *child, index);
-        }
-    }
-}
-
-void MultiAppController::parseChild(runtime::Container& container, runtime::DisplayObject& child, int index)
-{
-    const std::string& name = child.name();
-    host().textDebug("child name: " + name);
-    // The first child of every searched container is searched itself, whatever its name.
-    if (index == 0) {
-        if (auto* first = dynamic_cast<runtime::Container*>(&child)) {
-            parseChildren(*first);
-        }
-    }
-    if (name == "txt_playerName") {
-        if (auto* field = dynamic_cast<runtime::TextField*>(&child)) {
-            setUpPlayerName(*field);
-        }
-        return;
-    }
-    if (name == "txt_deviceId") {
-        if (auto* field = dynamic_cast<runtime::TextField*>(&child)) {
-            deviceIdField_ = field;
-            field->setVisible(false);
-            field->setText(host().extensions.getTovid());
-        }
-        return;
-    }
-    const auto parts = splitText(name, '_');
-    const std::string& kind = parts[0];
-    const std::string action = parts.size() > 1 ? parts[1] : std::string();
-    const bool hasArgument = parts.size() > 2;
-    const std::string argument = hasArgument ? parts[2] : std::string();
-
-    if (kind == "page") {
-        auto* page = dynamic_cast<runtime::Container*>(&child);
-        if (page && page->visible()) {
-            currentPage_ = page;
-            parseChildren(*page);
-        }
-    } else if (kind == "event") {
-        if (action == "reportGameState" && hasArgument) {
-            host().overlays->checkOverlaysWithGameLocation(argument == "mainMenu" ? "main_menu" : argument);
-        }
-    } else if (kind == "content") {
-        if (parts.size() == 1) {
-            reportError(name, " is a content type but does not have additional parameters");
-        } else if (action == "ad300x250") {
-            if (!hasArgument) {
-                reportError(name, " is an game ad but does not have all the needed information.  Format should be "
-                                  "content_ad300x250_{type}");
-            } else if (container.visible()) {
-                onShowAd(argument, std::round(child.x()), std::round(child.y()));
-            }
-        } else if (action == "webview" && hasArgument) {
-            const auto server = host().settings.buildValue(BuildValues::NEWS_FEED_SERVER).value_or("");
-            const std::string address =
-                server + std::string(NEWS_FEED_PATH) + context().getPlatformName() + "/" + percentEncode(argument);
-            log("Opening newsfeed to " + address, 0);
-            if (container.visible()) {
-                const auto bounds = child.bounds(&container);
-                onShowWebView({std::round(child.x()), std::round(child.y() + context().yOffset),
-                               std::round(bounds.width), std::round(bounds.height)},
-                              address);
-            }
-        }
-    } else if (kind == "btn") {
-        if (parts.size() == 1) {
-            reportError(name, " is a btn type but does not have additional parameters");
-        } else {
-            bindButton(child, action, argument, hasArgument);
-        }
-    }
-}
-
-void MultiAppController::bindButton(runtime::DisplayObject& child, const std::string& action,
-                                    const std::string& argument, bool hasArgument)
-{
-    auto* button = dynamic_cast<runtime::Container*>(&child);
-    if (!button) {
-        return;
-    }
-    const std::string& name = child.name();
-    std::shared_ptr<ICommand> command;
-    if (action == "showpage") {
-        if (!hasArgument) {
-            reportError(name, " is btn of type showpage but does not have a page number.  Format should be "
-                              "btn_showpage_[pageNum]");
-            return;
-        }
-        command = std::make_shared<InlineCommand>("showPageNumber", [this, argument] { showPageNumber(argument); });
-    } else if (action == "showNextAd") {
-        command = std::make_shared<InlineCommand>("showNextAd", [this] { onShowNextAd(); });
-    } else if (action == "moregamescategory") {
-        if (!hasArgument) {
-            reportError(name, " is btn of type moregamescategory but does not have the category name.  Format should "
-                              "be btn_moregamescategory_[categoryname]");
-            return;
-        }
-        command = std::make_shared<InlineCommand>("showMoreGamesCategory",
-                                                  [this, argument] { showMoreGamesCategory(argument); });
-    } else if (action == "moregames") {
-        command = std::make_shared<InlineCommand>("showMoreGames", [this] { showMoreGames(); });
-    } else if (action == "quit") {
-        command = std::make_shared<InlineCommand>("onGameQuit", [this] { quitApp(); });
-    } else if (action == "openapppurchasepage") {
-        if (!hasArgument) {
-            reportError(name, " is btn of type openAppPurchasePage but does not have the app name.  Format should be "
-                              "btn_openapppurchasepage_[appname]");
-            return;
-        }
-        command = std::make_shared<InlineCommand>("openAppPurchasePage",
-                                                  [this, argument] { onOpenAppPurchasePage(argument); });
-    } else if (action == "loadgame") {
-        if (!hasArgument) {
-            reportError(name, " is btn of type loadgame but does not have the game name. Format should be "
-                              "btn_loadgame_[module name without its extension]");
-            return;
-        }
-        command = std::make_shared<StartGameCommand>(moduleAddress(argument), argument, *this);
-    }
-    if (command) {
-        StageButtonAdapter::bind(*button, std::move(command));
-    }
-}
-
-void MultiAppController::reportError(const std::string& childName, std::string_view text)
-{
-    log("Error: " + childName + std::string(text), GameWrapper::ERROR_LEVEL);
-}
-
-void MultiAppController::showPageNumber(const std::string& page)
-{
-    clearItems();
-    if (currentPage_) {
-        currentPage_->setVisible(false);
-    }
-    currentPage_ = nullptr;
-    if (!comboPicker_) {
-        return;
-    }
-    const std::string wanted = "page_" + page;
-    for (int index = 0; index < comboPicker_->numChildren(); ++index) {
-        auto* child = dynamic_cast<runtime::Container*>(comboPicker_->childAt(index));
-        if (child && child->name() == wanted) {
-            currentPage_ = child;
-            child->setVisible(true);
-            parseChildren(*child);
-            return;
-        }
-    }
-}
-
-void MultiAppController::clearItems()
-{
-    shutDownAd();
-    if (showingReview_ && webViewReview_) {
-        webViewReview_->hide();
-    }
-    showingReview_ = false;
-}
-
-void MultiAppController::onShowAd(const std::string& gameId, double x, double y)
-{
-    // A box opened again first takes the earlier one down, so the hub never loses track of a box.
-    shutDownAd();
-    if (!host().makers.inGameAd) {
-        return;
-    }
-    inGameAd_ = host().makers.inGameAd(context(), gameId);
-    if (!inGameAd_) {
-        return;
-    }
-    showingAd_ = true;
-    inGameAd_->setLog(log);
-    inGameAd_->loadAndShowAd(static_cast<int>(x), static_cast<int>(y));
-}
-
-void MultiAppController::onShowNextAd()
-{
-    if (inGameAd_) {
-        inGameAd_->showNextAd();
-    }
-}
-
-void MultiAppController::shutDownAd()
-{
-    if (inGameAd_) {
-        inGameAd_->shutdownAd();
-        inGameAd_.reset();
-    }
-    showingAd_ = false;
-}
-
-void MultiAppController::onShowWebView(runtime::Rect area, const std::string& address)
-{
-    log(fmt::format("showing web view:{},{},{},{}", area.x, area.y, area.width, area.height), 0);
-    showingReview_ = true;
-    if (webViewReview_) {
-        webViewReview_->show();
-        return;
-    }
-    if (host().makers.webView) {
-        webViewReview_ = host().makers.webView(area, address);
-    }
-}
-
-void MultiAppController::setUpPlayerName(runtime::TextField& field)
-{
-    playerNameField_ = &field;
-    auto stored = host().env.stores.read(NAME_STORE, NAME_KEY);
-    if (!stored) {
-        stored = std::string(DEFAULT_NAME);
-        host().env.stores.write(NAME_STORE, NAME_KEY, *stored);
-    }
-    playerName_ = *stored;
-    field.setText(std::string(WELCOME) + playerName_);
-    field.offAll(this);
-    field.listen(runtime::FocusEvents::FOCUS_IN, this, [this] { clearPlayerName(); });
-    field.listen(runtime::FocusEvents::FOCUS_OUT, this, [this] { setPlayerName(); });
-    field.listen(runtime::TextEvents::CHANGE, this, [this] { checkPlayerName(); });
-}
-
-void MultiAppController::clearPlayerName()
-{
-    if (playerNameField_) {
-        playerNameField_->setText(playerName_);
-    }
-}
-
-void MultiAppController::setPlayerName()
-{
-    if (!playerNameField_) {
-        return;
-    }
-    playerName_ = playerNameField_->text();
-    if (playerName_.empty()) {
-        playerName_ = DEFAULT_NAME;
-    }
-    host().env.stores.write(NAME_STORE, NAME_KEY, playerName_);
-    playerNameField_->setText(std::string(WELCOME) + playerName_);
-    updateDeviceIdField(playerName_);
-}
-
-void MultiAppController::checkPlayerName()
-{
-    if (playerNameField_) {
-        updateDeviceIdField(playerNameField_->text());
-    }
-}
-
-void MultiAppController::updateDeviceIdField(const std::string& text)
-{
-    if (!deviceIdField_) {
-        return;
-    }
-    const auto phrase = host().settings.buildValue(BuildValues::HIDDEN_MODE_PHRASE);
-    // Without a phrase in the descriptor the field stays hidden for good.
-    deviceIdField_->setVisible(phrase && !phrase->empty() && lowered(text) == *phrase);
-}
-
-void MultiAppController::onOpenAppPurchasePage(const std::string& packageName)
-{
-    host().textDebug("open app purchase:" + packageName);
-    if (const auto* link = context().findDirectLink(packageName)) {
-        host().logStat(Stats::STORE_PAGE_OPENED, packageName);
-        context().urlHandler->handleURL(SimpleURL::parseString(link->url));
-        return;
-    }
-    log("Unable to determine link URL when trying to open app purchase page for: " + packageName, 0);
 }
 
 void MultiAppController::onMainKeyDown(runtime::KeyboardEvent& event)
@@ -532,7 +228,9 @@ void MultiAppController::showPicker()
 void MultiAppController::onGameQuit()
 {
     auto& stage = host().env.stage;
-    host().textDebug("MultiAppController.onGameQuit stage scaling mode is:" + scaleModeName(stage.scaleMode()));
+    const auto layout = stage.layout();
+    host().textDebug(fmt::format("MultiAppController.onGameQuit stage scaling mode is:{} {} {}",
+                                 scaleModeName(stage.scaleMode()), layout.scaleX, layout.scaleY));
     host().gameData->unloadComboGame();
     AppController::onGameQuit();
     stage.setScaleMode(combiPickerStageState_);

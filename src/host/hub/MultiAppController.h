@@ -57,7 +57,7 @@ protected:
 private:
     void onWaitComplete();
     void startItUp(const std::string& address);
-    void onComboPickerLoaded(ModuleContent content);
+    void onComboPickerLoaded(const std::string& address, ModuleContent content);
     void onComboPickerLoadError(const std::string& address, const std::string& error);
     void parseChildren(runtime::Container& container);
     void parseChild(runtime::Container& container, runtime::DisplayObject& child, int index);

@@ -43,7 +43,7 @@ void PackagedMoreGamesPage::created()
             }
         },
         [this](const std::string& error) { host_.textDebug("More games picture not loaded: " + error); });
-    host_.logStat(Stats::MORE_GAMES_SHOWN);
+    host_.logStat(IGameDataAPI::STAT_MOREGAMES_OPEN);
 }
 
 }  // namespace host

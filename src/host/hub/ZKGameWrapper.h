@@ -52,6 +52,13 @@ private:
     /// Runs one optional step; a failure writes `failure` (and the error's text) and start-up goes on.
     void guardedStep(const std::string& failure, const std::function<void()>& step, bool withMessage = false);
     ServiceSetup setup();
+    /// Puts a made service in its slot; a maker that makes nothing leaves the "none configured" one there.
+    template <class T> static void keepIfMade(std::unique_ptr<T>& slot, std::unique_ptr<T> made)
+    {
+        if (made) {
+            slot = std::move(made);
+        }
+    }
 
     Host& host_;
     std::shared_ptr<ServiceFactory> services_;

@@ -5,13 +5,13 @@
 #include <cctype>
 #include <regex>
 
+#include "host/core/DeviceExtensions.h"
 #include "runtime/net/Url.h"
 
 namespace host {
 
 namespace {
 
-constexpr std::size_t SHOWN_CHARACTERS = 4;
 constexpr std::string_view HIDDEN = "***";
 /// Values this short are numbers or codes; masking them would garble unrelated text.
 constexpr std::size_t SHORTEST_MASKED = 5;
@@ -40,11 +40,8 @@ const std::regex& emailPattern()
 
 std::string maskDeviceId(std::string_view deviceId)
 {
-    if (deviceId.size() <= SHOWN_CHARACTERS) {
-        return std::string(deviceId.size(), '*');
-    }
-    const auto hidden = deviceId.size() - SHOWN_CHARACTERS;
-    return std::string(hidden, '*') + std::string(deviceId.substr(hidden));
+    // One rule for every log line of the host, the start-up's own included.
+    return maskedDeviceId(deviceId);
 }
 
 std::string maskEmail(std::string_view address)

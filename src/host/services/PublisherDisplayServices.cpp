@@ -48,8 +48,8 @@ void PublisherDisplayServices::open(const AppContext& context, std::string_view 
 std::unique_ptr<IInGameAd> PublisherDisplayServices::makeInGameAd(const AppContext& context, const std::string& feedId)
 {
     AdvertPorts ports{runtime_.http,
-                      [this](std::string_view id) { logStat(Stats::HOUSE_AD_TAPPED, id); },
-                      [this] { logStat(Stats::HOUSE_ADS_SHOWN); },
+                      [this](std::string_view id) { logStat(IGameDataAPI::STAT_ADVERT_FOLLOW, id); },
+                      [this] { logStat(IGameDataAPI::STAT_ADVERT_VIEW); },
                       [&context](std::string_view link) { open(context, link); },
                       host_.settings.number("ads", 1),
                       log_};
@@ -103,7 +103,7 @@ runtime::Ref<runtime::DisplayObject> PublisherDisplayServices::makeMoreGamesPage
     MoreGamesPorts ports{runtime_.http,
                          runtime_.package,
                          runtime_.fonts,
-                         [this] { logStat(Stats::MORE_GAMES_SHOWN); },
+                         [this] { logStat(IGameDataAPI::STAT_MOREGAMES_OPEN); },
                          [&context](std::string_view link) { open(context, link); },
                          log_};
     return runtime::make<MoreGamesShim>(area, std::move(close), std::move(options), std::move(ports),

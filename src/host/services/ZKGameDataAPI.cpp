@@ -50,7 +50,7 @@ runtime::QueryPairs ZKGameDataAPI::identity() const
 void ZKGameDataAPI::logStat(int stat, std::string_view data, Reply onSuccess, Reply onError)
 {
     requireInit();
-    if (stat == Stats::DEVICE_ID) {
+    if (stat == ZKGameDataAPI::STAT_DEVICE_ID) {
         // The device identifier travels as this statistic's data; no log shows it whole from now on.
         log_.hideDeviceId(data);
     }
@@ -83,7 +83,7 @@ void ZKGameDataAPI::comboGameLoaded(std::string_view gameId)
         log_.trace("[ZKGameDataAPI] Bad game switch, no unload called for previous combo game.");
     }
     // Sent before the switch, so it carries the id current until now.
-    logStat(Stats::COMBO_GAME_LOADED, gameId);
+    logStat(ZKGameDataAPI::STAT_COMBOGAME_LOAD, gameId);
     gameId_ = gameId;
     comboGameStartedMs_ = wallClock_ ? wallClock_() : 0;
     comboGameLoaded_ = true;
@@ -99,7 +99,7 @@ void ZKGameDataAPI::unloadComboGame()
     comboGameLoaded_ = false;
     const double ranMs = (wallClock_ ? wallClock_() : 0) - comboGameStartedMs_;
     const auto seconds = static_cast<long long>(std::floor(std::max(0.0, ranMs) / MS_PER_SECOND));
-    logStat(Stats::COMBO_GAME_ENDED, fmt::format("{},{}", unloaded, seconds));
+    logStat(ZKGameDataAPI::STAT_COMBOGAME_UNLOAD, fmt::format("{},{}", unloaded, seconds));
 }
 
 }  // namespace host

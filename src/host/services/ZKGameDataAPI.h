@@ -13,7 +13,7 @@
 
 namespace host {
 
-class ZKGameDataAPI {
+class ZKGameDataAPI : public GameDataStats {
 public:
     using Reply = ApiClient::Reply;
     /// Milliseconds of wall-clock time, for the running time of a picked game.

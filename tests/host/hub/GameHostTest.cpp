@@ -121,6 +121,45 @@ TEST_F(GameHostTest, TheCallTableOffersItsEntriesAndNoControlOperation)
     }
 }
 
+/// A framework that a module might draw through besides the runtime.
+class OwnFramework : public bridge::DisplayFramework {
+public:
+    std::string name() const override { return "own"; }
+    void setRootTouchable(bool) override {}
+};
+
+TEST_F(GameHostTest, TheHostKnowsWhileAModuleDrawsThroughAFrameworkOfItsOwn)
+{
+    const auto framework = std::make_shared<OwnFramework>();
+    const struct {
+        const char* what;
+        std::function<std::shared_ptr<bridge::DisplayFramework>()> lookup;
+        bool uses;
+    } cases[] = {
+        {"none looked up", {}, false},
+        {"none found", [] { return std::shared_ptr<bridge::DisplayFramework>(); }, false},
+        {"a failing lookup", []() -> std::shared_ptr<bridge::DisplayFramework> { throw std::runtime_error("no"); },
+         false},
+        {"one found", [framework] { return std::shared_ptr<bridge::DisplayFramework>(framework); }, true},
+    };
+    for (const auto& each : cases) {
+        entries.add(bridge::ProbeGame::ENTRY, [this, lookup = each.lookup](const bridge::EntryContext&) {
+            auto probe = runtime::make<bridge::ProbeGame>(script);
+            lastProbe = probe;
+            return bridge::EntryInstance{probe, probe->bridgeClass(), {}, lookup};
+        });
+        script.exerciseOn.clear();
+        startSingleGame({{"spl", "false"}});
+        delays.advance(0);
+        ASSERT_EQ(gameHost().state(), GameWrapper::State::Hosted) << each.what;
+        EXPECT_EQ(host->usesGpuFramework, each.uses) << each.what;
+        EXPECT_EQ(host->gpuFrameworkReference != nullptr, each.uses) << each.what;
+        gameHost().shutdownGame();
+        EXPECT_FALSE(host->usesGpuFramework) << each.what << ": the unload forgets it";
+        EXPECT_EQ(host->gpuFrameworkReference, nullptr) << each.what;
+    }
+}
+
 TEST_F(GameHostTest, AQuitFromInsideTheGamesHandlerUnloadsItAndExitsTheSingleGameApp)
 {
     script.quitOn = std::string(bridge::ZKGameEvent::GAME_PAUSING);

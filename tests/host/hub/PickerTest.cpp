@@ -115,6 +115,17 @@ TEST_F(PickerTest, ADownloadedGameThatDoesNotLoadGivesWayToThePackagedOne)
     EXPECT_EQ(gameHost().state(), GameWrapper::State::Hosted);
 }
 
+TEST_F(PickerTest, ADownloadedPickerThatShowsNothingGivesWayToThePackagedOne)
+{
+    std::filesystem::create_directories(folder / "storage");
+    const auto stored = folder / "storage" / "combopicker.ghm";
+    std::ofstream(stored) << "opens, but names no root";
+    modules.modules[stored.string()] = [] { return ModuleContent{}; };
+    startPicker();
+    EXPECT_EQ(modules.loads.back(), "combopicker");
+    EXPECT_EQ(platform.exits, 0);
+}
+
 TEST_F(PickerTest, PagesButtonsAndMalformedNames)
 {
     std::vector<std::pair<std::string, int>> lines;

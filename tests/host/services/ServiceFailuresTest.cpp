@@ -94,7 +94,8 @@ const std::vector<Call>& calls()
     const auto hearFailure = [](World& world) { return [&world](const nlohmann::json&) { ++world.failures; }; };
     static const std::vector<Call> all = {
         {"game-data statistic", "/api/logStat", "{}", "[1,2]", false,
-         [=](World& w) { w.gameData.logStat(Stats::APP_START, "x", hearSuccess(w), hearFailure(w)); }, ""},
+         [=](World& w) { w.gameData.logStat(ZKGameDataAPI::STAT_APP_STARTED, "x", hearSuccess(w), hearFailure(w)); },
+         ""},
         {"game-data subscription", "/api/subscribe", "{}", "\"subscribed\"", false,
          [=](World& w) { w.gameData.subscribe("a@b.org", "A", hearSuccess(w), hearFailure(w)); }, ""},
         {"coins sign-in", "/api/loginFromDevice", R"({"auth_hash":"h","username":"u","device_id":"d"})",

@@ -73,8 +73,9 @@ protected:
         return operation ? (*operation)(args) : bridge::Value{};
     }
 
-    /// Starts the host with every service at the loopback server, as `--services` does.
-    void startWired(const std::vector<std::pair<std::string, std::string>>& settings)
+    /// Starts the host with every service at the loopback server, as `--services` does, or, given `gameDataOnly`,
+    /// with only the game-data service there.
+    void startWired(const std::vector<std::pair<std::string, std::string>>& settings, bool gameDataOnly = false)
     {
         std::filesystem::create_directories(folder / "storage");
         std::ofstream out(folder / "descriptor.xml");
@@ -82,7 +83,11 @@ protected:
         for (const auto& [key, value] : settings) {
             out << "<text xml:lang=\"" << key << "\">" << value << "</text>";
         }
-        out << "</description></application>";
+        out << "</description><build>";
+        if (gameDataOnly) {
+            out << "<value name=\"gameDataServer\">" << server.base() << "</value>";
+        }
+        out << "</build></application>";
         out.close();
         HostEnvironment environment{*stage,
                                     platform,
@@ -95,7 +100,7 @@ protected:
                                     folder / "storage",
                                     folder / "descriptor.xml",
                                     {},
-                                    server.base()};
+                                    gameDataOnly ? std::nullopt : std::optional<std::string>(server.base())};
         host = std::make_unique<Host>(std::move(environment));
         auto services = usePublisherServices(
             *host, ServiceRuntime{http, [this]() -> runtime::ExtensionBridge& { return extensions; }, namedStores,
@@ -197,6 +202,12 @@ TEST_F(WiringTest, StartUpThePickerAndTheCallTableReachEveryService)
     for (const auto& line : systemLog) {
         EXPECT_EQ(line.find(TOVID), std::string::npos) << line;
     }
+}
+
+TEST_F(WiringTest, ThePickersNewsPanelComesFromTheGameDataService)
+{
+    startWired({{"mod", "multi"}, {"ctx", "amazon"}, {"dso", "skip"}}, true);
+    EXPECT_TRUE(runUntil([&] { return requested("/newsfeed/amazon/news"); }));
 }
 
 TEST_F(WiringTest, WithoutAddressesNoSocketIsOpenedAndTheHubGoesOn)

@@ -32,8 +32,8 @@ TEST_F(ZKGameDataAPITest, StatisticsCarryTheirKeysInOrderWithDataEncodedWhole)
     server.answer("/api/logStat", 200, R"({"ok":true})");
     auto client = makeClient(server.base());
     client.init("app.one", "dev ice/1", "googleplay");
-    client.logStat(Stats::MORE_GAMES_SHOWN);
-    client.logStat(Stats::LINK_OPENED, "play.example/store?id=a&b=c/d");
+    client.logStat(ZKGameDataAPI::STAT_MOREGAMES_OPEN);
+    client.logStat(ZKGameDataAPI::STAT_HANDLE_URL, "play.example/store?id=a&b=c/d");
     ASSERT_TRUE(testing::pollUntil(http, [&] { return server.count() == 2; }));
 
     const auto seen = server.seen("/api/logStat");
@@ -74,7 +74,7 @@ TEST_F(ZKGameDataAPITest, SubscriptionSendsANameOnlyWhenThereIsOne)
 TEST_F(ZKGameDataAPITest, RefusesToSendBeforeInit)
 {
     auto client = makeClient(server.base());
-    EXPECT_THROW(client.logStat(Stats::APP_START), std::logic_error);
+    EXPECT_THROW(client.logStat(ZKGameDataAPI::STAT_APP_STARTED), std::logic_error);
     EXPECT_THROW(client.subscribe("a@b.c"), std::logic_error);
     testing::pollFor(http, std::chrono::milliseconds(50));
     EXPECT_EQ(server.count(), 0U);
@@ -98,7 +98,7 @@ TEST_F(ZKGameDataAPITest, RepliesWithAnErrorMemberFailEvenWhenItIsNull)
         std::vector<nlohmann::json> successes;
         std::vector<nlohmann::json> errors;
         client.logStat(
-            Stats::APP_START, {}, [&](const nlohmann::json& reply) { successes.push_back(reply); },
+            ZKGameDataAPI::STAT_APP_STARTED, {}, [&](const nlohmann::json& reply) { successes.push_back(reply); },
             [&](const nlohmann::json& reply) { errors.push_back(reply); });
         ASSERT_TRUE(testing::pollUntil(http, [&] { return successes.size() + errors.size() == 1; })) << each.body;
         testing::pollFor(http, std::chrono::milliseconds(20));
@@ -116,7 +116,7 @@ TEST_F(ZKGameDataAPITest, PickedGamesAreReportedUnderTheirOwnIdWithTheirRunningT
     wallMs = 10'000;
     client.comboGameLoaded("ashgrove");
     ASSERT_TRUE(testing::pollUntil(http, [&] { return server.count() == 1; }));
-    client.logStat(Stats::GAME_LOADED);
+    client.logStat(ZKGameDataAPI::STAT_GAME_PLAY);
     ASSERT_TRUE(testing::pollUntil(http, [&] { return server.count() == 2; }));
     wallMs = 72'999;
     client.unloadComboGame();
