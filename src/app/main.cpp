@@ -5,8 +5,9 @@
 
 #include "app/AppMain.h"
 #include "app/AppWorld.h"
+#include "platform/common/LeakCheck.h"
+#include "platform/common/PackageFolder.h"
 #include "platform/desktop/DesktopMachine.h"
-#include "platform/desktop/LeakCheck.h"
 #include "runtime/render/GlCompositor.h"
 
 namespace {
@@ -38,7 +39,7 @@ int main(int argc, char** argv)
         return *exitCode;
     }
     // The descriptor is checked before any window opens, so that a wrong one shows no window at all.
-    const auto package = platform::desktop::packageFolder(platform::desktop::PathSources::ofProcess());
+    const auto package = platform::common::packageFolderOfProcess();
     const auto descriptor = app::descriptorPath(options, package);
     if (const auto problem = app::checkDescriptor(descriptor)) {
         fmt::print(stderr, "glimmerhall: {}\n", *problem);
@@ -61,7 +62,7 @@ int main(int argc, char** argv)
         app::AppWorld world(*machine, options, descriptor, freshSeed());
         exitCode = world.runner().run();
     }
-    platform::desktop::checkLeaksBeforeGlGoes();
+    platform::common::checkLeaksBeforeGlGoes();
     machine.reset();
     return exitCode;
 }

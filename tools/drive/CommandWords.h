@@ -40,7 +40,7 @@ inline std::vector<std::string> split(std::string_view line)
     return words;
 }
 
-/// What follows the command word, as typed: `type`, `tap NAME` and `shot` take text that may hold spaces.
+/// What follows the command word and the one blank after it, as typed: the text of `type`.
 inline std::string rest(std::string_view line)
 {
     const auto start = line.find_first_not_of(" \t");
@@ -49,6 +49,18 @@ inline std::string rest(std::string_view line)
         return {};
     }
     return std::string(line.substr(gap + 1));
+}
+
+/// What follows the command word without the blanks around it: a name or a file, which may hold spaces inside
+/// (`tap NAME`, `shot FILE`). Scripts often leave a blank at the end of a line, and no name ends in one.
+inline std::string argument(std::string_view line)
+{
+    const std::string text = rest(line);
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 /// A finite number, written whole; nothing for anything else.

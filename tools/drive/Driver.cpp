@@ -2,16 +2,13 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <istream>
 #include <ostream>
-#include <thread>
 
 #include "drive/CommandWords.h"
-#include "platform/desktop/DesktopPaths.h"
-#include "platform/desktop/LeakCheck.h"
+#include "platform/common/LeakCheck.h"
+#include "platform/common/PackageFolder.h"
 #include "runtime/render/GlCompositor.h"
-#include "runtime/render/Image.h"
 
 namespace drive {
 
@@ -19,12 +16,8 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-/// How long a new request may take, in real time, before `wait` moves the clock on without it.
-constexpr auto REQUEST_GRACE = std::chrono::seconds(1);
 /// How long one turn waits for the file reads asked for so far, so that they land on the same turn every run.
 constexpr auto READ_SETTLE = std::chrono::seconds(5);
-/// The longest `wait`, so that a typo cannot run frames for a year.
-constexpr double LONGEST_WAIT_S = 24 * 3600;
 
 std::filesystem::path freshDataDir()
 {
@@ -42,7 +35,7 @@ Driver::Driver(OpenKey, const DriveOptions& options) : options_(options) {}
 std::unique_ptr<Driver> Driver::open(const DriveOptions& options, std::string& error, const app::AppWorld::Build& build)
 {
     auto driver = std::make_unique<Driver>(OpenKey{}, options);
-    const auto package = platform::desktop::packageFolder(platform::desktop::PathSources::ofProcess());
+    const auto package = platform::common::packageFolderOfProcess();
     const auto descriptor = app::descriptorPath(options.app, package);
     if (const auto problem = app::checkDescriptor(descriptor)) {
         error = *problem;
@@ -80,7 +73,7 @@ Driver::~Driver()
 {
     shutdown();
     world_.reset();
-    platform::desktop::checkLeaksBeforeGlGoes();
+    platform::common::checkLeaksBeforeGlGoes();
     machine_.reset();
     if (!ownDataDir_.empty()) {
         std::error_code ignored;
@@ -186,92 +179,6 @@ Json Driver::perform(const std::string& command, const Words& words, std::string
         return stats();
     }
     return failure("unknown command \"" + command + "\"");
-}
-
-Json Driver::wait(const Words& words)
-{
-    const auto seconds = words.size() == 2 ? number(words[1]) : std::nullopt;
-    if (!seconds || *seconds < 0 || *seconds > LONGEST_WAIT_S) {
-        return failure("wait takes a number of seconds");
-    }
-    auto& runner = world_->runner();
-    // A request in flight is given a moment of real time first, so that its answer lands in this wait.
-    const auto giveUp = std::chrono::steady_clock::now() + REQUEST_GRACE;
-    runner.turn(false);
-    while (runner.busy() && std::chrono::steady_clock::now() < giveUp) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        runner.turn(false);
-    }
-    runUntil(machine_->clock().nowMs() + *seconds * 1000);
-    return ok();
-}
-
-void Driver::runUntil(double untilMs)
-{
-    auto& runner = world_->runner();
-    auto& clock = machine_->manualClock();
-    runner.turn(false);
-    while (true) {
-        const auto next = runner.nextDueMs();
-        if (!next || *next > untilMs) {
-            break;
-        }
-        // Something due now has just run; the scheduler moves its due times on, so the clock need not.
-        clock.set(std::max(*next, clock.nowMs()));
-        runner.turn(false);
-        if (*next <= clock.nowMs() && runner.nextDueMs() == next) {
-            break;  // a due time that does not move on would hold the driver for ever
-        }
-    }
-    clock.set(untilMs);
-    runner.turn(false);
-}
-
-Json Driver::shot(const Words& words, std::string_view line)
-{
-    if (words.size() < 2) {
-        return failure("shot takes a FILE");
-    }
-    const std::filesystem::path file = rest(line);
-    world_->runner().draw();
-    const auto image = machine_->mainWindow().compositor().readPixels();
-    const auto png = runtime::encodePng(image);
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    out.close();
-    if (!out) {
-        return failure("cannot write " + file.string());
-    }
-    Json answer = ok();
-    answer["file"] = file.string();
-    answer["width"] = image.width();
-    answer["height"] = image.height();
-    return answer;
-}
-
-Json Driver::events()
-{
-    Json list = Json::array();
-    for (const auto& event : machine_->takeOutput()) {
-        list.push_back(event.toJson());
-    }
-    Json answer = ok();
-    answer["events"] = std::move(list);
-    return answer;
-}
-
-Json Driver::stats()
-{
-    const auto stage = world_->stage().stats();
-    Json answer = ok();
-    answer["nodes"] = stage.nodes;
-    answer["listeners"] = stage.listeners;
-    answer["tweens"] = world_->scheduler().liveTweens();
-    answer["timers"] = world_->scheduler().liveTimers();
-    answer["sounds"] = world_->sound().playingCount();
-    answer["textureBytes"] = machine_->mainWindow().compositor().textureBytes();
-    answer["orientation"] = std::string(runtime::orientationName(world_->stage().orientation()));
-    return answer;
 }
 
 }  // namespace drive

@@ -56,7 +56,7 @@ private:
     /// Records the exit once the app has quit, by itself or at the end of input.
     void noteExit();
 
-    // The input commands are in DriverInput.cpp.
+    // The input commands are in DriverInput.cpp, the clock in DriverClock.cpp, the reports in DriverReports.cpp.
     nlohmann::ordered_json wait(const Words& words);
     nlohmann::ordered_json tap(const Words& words, std::string_view line);
     nlohmann::ordered_json doubleTap(const Words& words);

@@ -43,7 +43,7 @@ Json Driver::tap(const Words& words, std::string_view line)
     } else if (words.size() >= 2) {
         // The topmost node of that name is the last one drawn; a name may hold spaces.
         const auto nodes = dumpTree(world_->stage(), {});
-        const std::string name = rest(line);
+        const std::string name = argument(line);
         bool named = false;
         for (auto it = nodes.rbegin(); it != nodes.rend() && !point; ++it) {
             if (it->value("name", "") != name) {

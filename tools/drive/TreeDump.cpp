@@ -9,10 +9,10 @@ namespace drive {
 
 namespace {
 
-/// Hundredths are plenty for stage units and keep the answers short and stable.
+/// Hundredths are plenty for stage units and keep the answers short and stable; a tiny negative is 0, not -0.
 double rounded(double value)
 {
-    return std::round(value * 100) / 100;
+    return std::round(value * 100) / 100 + 0.0;
 }
 
 void visit(runtime::Stage& stage, const runtime::DisplayObject& node, int depth,
@@ -36,9 +36,8 @@ void visit(runtime::Stage& stage, const runtime::DisplayObject& node, int depth,
     for (const auto& describe : describers) {
         describe(node, entry);
     }
-    // The stage covers its whole area, whatever lies on it: that is where it takes input.
-    const auto box =
-        &node == &stage ? runtime::Rect{0, 0, stage.stageWidth(), stage.stageHeight()} : node.bounds(nullptr);
+    // The stage takes input wherever it is shown, whatever lies on it.
+    const auto box = &node == &stage ? stage.shownArea() : node.bounds(nullptr);
     entry["box"] = {rounded(box.x), rounded(box.y), rounded(box.width), rounded(box.height)};
     if (const auto hit = stage.reachablePoint(node)) {
         entry["hit"] = {rounded(hit->x), rounded(hit->y)};

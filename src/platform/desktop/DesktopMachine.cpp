@@ -6,11 +6,12 @@
 
 #include <fmt/format.h>
 
+#include "platform/common/MachineExtensions.h"
+#include "platform/common/PackageFolder.h"
+#include "platform/common/PictureSaving.h"
 #include "platform/desktop/DeviceId.h"
-#include "platform/desktop/MachineExtensions.h"
 #include "platform/desktop/MixerAudioDevice.h"
 #include "platform/desktop/NetworkInterfaces.h"
-#include "platform/desktop/PictureSaving.h"
 #include "runtime/audio/NullAudioDevice.h"
 
 namespace platform::desktop {
@@ -103,7 +104,7 @@ DesktopMachine::DesktopMachine(OpenKey, DesktopOptions options)
       links_("xdg-open", [this](const std::string& url) { report(runtime::OutputEvent::text("url", url)); })
 {
     const auto sources = PathSources::ofProcess();
-    paths_.package = packageFolder(sources);
+    paths_.package = common::packageFolder(sources.packageVariable, sources.executable);
     paths_.data = options_.dataDir ? *options_.dataDir : dataFolder(sources);
     documents_ = documentsFolder(sources);
     std::error_code ignored;
@@ -116,7 +117,7 @@ DesktopMachine::DesktopMachine(OpenKey, DesktopOptions options)
         audio_ = std::make_unique<runtime::NullAudioDevice>(clock_);
     }
     wakeEvent_ = SDL_RegisterEvents(1);
-    extensions_ = makeMachineExtensions(
+    extensions_ = common::makeMachineExtensions(
         {deviceId(paths_.data), PACKAGE_NAME},
         [](std::string_view tag, std::string_view message) { fmt::print(stderr, "{}: {}\n", tag, message); });
 }
@@ -195,7 +196,7 @@ std::vector<runtime::NetworkInterface> DesktopMachine::networkInterfaces() const
 std::optional<std::filesystem::path> DesktopMachine::savePicture(const std::string& fileName,
                                                                  std::span<const std::uint8_t> encoded)
 {
-    auto saved = savePictureInto(documents_, fileName, encoded);
+    auto saved = common::savePictureInto(documents_, fileName, encoded);
     report({runtime::OutputKinds::PICTURE, {{"name", fileName}, {"saved", saved.has_value()}}});
     return saved;
 }

@@ -5,7 +5,6 @@
 #include <sstream>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 namespace platform::desktop {
 
@@ -76,23 +75,6 @@ PathSources PathSources::ofProcess()
     std::error_code error;
     sources.executable = std::filesystem::read_symlink("/proc/self/exe", error);
     return sources;
-}
-
-std::filesystem::path packageFolder(const PathSources& sources)
-{
-    if (sources.packageVariable) {
-        return *sources.packageVariable;
-    }
-    const auto bin = sources.executable.parent_path();
-    const std::vector<std::filesystem::path> candidates = {bin.parent_path() / "package",
-                                                           bin.parent_path() / "share" / APP_FOLDER};
-    std::error_code error;
-    for (const auto& candidate : candidates) {
-        if (std::filesystem::is_directory(candidate, error)) {
-            return candidate;
-        }
-    }
-    return candidates.front();
 }
 
 std::filesystem::path dataFolder(const PathSources& sources)

@@ -1,7 +1,6 @@
 #pragma once
-/// Where the desktop app finds its package and keeps its data. The package lies beside the executable (the
-/// build's package/ next to bin/, or an installation's share/glimmerhall) unless GLIMMER_PACKAGE names it; data
-/// lives in the XDG data folder, and pictures saved for the user go to the XDG documents folder.
+/// Where the desktop app finds its package and keeps its data. The package is looked up as in PackageFolder.h;
+/// data lives in the XDG data folder, and pictures saved for the user go to the XDG documents folder.
 
 #include <filesystem>
 #include <optional>
@@ -23,9 +22,6 @@ struct PathSources {
     static PathSources ofProcess();
 };
 
-/// The package folder: the first candidate that exists, or the first candidate when none does, so that what
-/// is missing can be named.
-std::filesystem::path packageFolder(const PathSources& sources);
 /// $XDG_DATA_HOME/glimmerhall, or ~/.local/share/glimmerhall when that is unset or not absolute.
 std::filesystem::path dataFolder(const PathSources& sources);
 

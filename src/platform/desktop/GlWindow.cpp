@@ -1,6 +1,6 @@
 #include "platform/desktop/GlWindow.h"
 
-#include "platform/desktop/LeakCheck.h"
+#include "platform/common/LeakCheck.h"
 #include "runtime/render/Compositor.h"
 
 namespace platform::desktop {
@@ -176,7 +176,7 @@ void GlWindow::close()
     if (!window_) {
         return;
     }
-    checkLeaksBeforeGlGoes();
+    common::checkLeaksBeforeGlGoes();
     // The compositor lets go of its GL objects in its own context.
     if (context_) {
         SDL_GL_MakeCurrent(window_, context_);

@@ -1,7 +1,6 @@
 #pragma once
 /// A machine window made of an SDL window and a GL ES 2 context of its own. Contexts share their textures, so
 /// that a texture released while another window's context is current is still released in the right place.
-/// The desktop opens these on the screen; the headless platform opens them on SDL's offscreen driver.
 
 #include <memory>
 #include <string>

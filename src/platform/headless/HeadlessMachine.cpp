@@ -1,17 +1,16 @@
 #include "platform/headless/HeadlessMachine.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
-#include "platform/desktop/MachineExtensions.h"
-#include "platform/desktop/PictureSaving.h"
+#include "platform/common/MachineExtensions.h"
+#include "platform/common/PictureSaving.h"
 
 namespace platform::headless {
 
 namespace {
 
-constexpr const char* OFFSCREEN = "offscreen";
+constexpr const char* MAIN_TITLE = "glimmerhall";
 constexpr const char* HEADLESS_DEVICE = "headless";
 constexpr const char* PACKAGE_NAME = "glimmerhall";
 constexpr const char* DOCUMENTS = "documents";
@@ -25,13 +24,6 @@ runtime::ResizeInput sizeOf(const runtime::Window& window)
 
 std::unique_ptr<HeadlessMachine> HeadlessMachine::open(HeadlessOptions options, std::string& error)
 {
-    // The same software rasteriser on every machine, GPU or not, so that recorded pixels compare.
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, OFFSCREEN);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot start SDL's offscreen video: ") + SDL_GetError();
-        return nullptr;
-    }
     // Like the desktop, the machine makes its data folder when it is not there yet.
     std::error_code failed;
     if (!options.paths.data.empty() && !std::filesystem::is_directory(options.paths.data) &&
@@ -40,9 +32,12 @@ std::unique_ptr<HeadlessMachine> HeadlessMachine::open(HeadlessOptions options, 
         return nullptr;
     }
     auto machine = std::make_unique<HeadlessMachine>(OpenKey{}, std::move(options));
+    if (!machine->display_.open(error)) {
+        return nullptr;
+    }
     const auto& opts = machine->options_;
-    machine->main_ =
-        desktop::GlWindow::open({"glimmerhall", opts.width, opts.height, false, false, false}, opts.compositor, error);
+    machine->main_ = HeadlessWindow::open(
+        machine->display_, {machine->nextWindowId_++, MAIN_TITLE, opts.width, opts.height}, opts.compositor, error);
     if (!machine->main_) {
         return nullptr;
     }
@@ -57,20 +52,20 @@ HeadlessMachine::HeadlessMachine(OpenKey, HeadlessOptions options)
                                            }),
       links_([this](const std::string& url) { report(runtime::OutputEvent::text(runtime::OutputKinds::URL, url)); }),
       // Calls reach the record through the extension bridge's observer; a fixed identity keeps runs alike.
-      extensions_(desktop::makeMachineExtensions({HEADLESS_DEVICE, PACKAGE_NAME}, {}))
+      extensions_(common::makeMachineExtensions({HEADLESS_DEVICE, PACKAGE_NAME}, {}))
 {
 }
 
 HeadlessMachine::~HeadlessMachine()
 {
     main_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 std::unique_ptr<runtime::Window> HeadlessMachine::openWindow(const std::string& title, int width, int height)
 {
     std::string error;
-    auto window = desktop::GlWindow::open({title, width, height, false, true, false}, options_.compositor, error);
+    auto window = HeadlessWindow::open(display_, {nextWindowId_++, title, width, height, main_->context()},
+                                       options_.compositor, error);
     main_->makeCurrent();
     return window;
 }
@@ -78,7 +73,7 @@ std::unique_ptr<runtime::Window> HeadlessMachine::openWindow(const std::string& 
 std::optional<std::filesystem::path> HeadlessMachine::savePicture(const std::string& fileName,
                                                                   std::span<const std::uint8_t> encoded)
 {
-    auto saved = desktop::savePictureInto(options_.paths.data / DOCUMENTS, fileName, encoded);
+    auto saved = common::savePictureInto(options_.paths.data / DOCUMENTS, fileName, encoded);
     report(
         {runtime::OutputKinds::PICTURE, {{"name", fileName}, {"bytes", encoded.size()}, {"saved", saved.has_value()}}});
     return saved;

@@ -1,14 +1,15 @@
 #pragma once
-/// The machine of recorded runs and of the driver: a clock that moves only when told, windows on SDL's offscreen
-/// driver drawn by Mesa's software GL ES, input that a script hands in, and a record of everything that left the
-/// app. The same script and seed give the same run.
+/// The machine of recorded runs and of the driver: a clock that moves only when told, offscreen windows drawn by
+/// Mesa's software GL ES, input that a script hands in, and a record of everything that left the app. The same
+/// script and seed give the same run. It needs no display and nothing of the desktop.
 
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/desktop/GlWindow.h"
+#include "platform/headless/HeadlessWindow.h"
+#include "platform/headless/OffscreenDisplay.h"
 #include "platform/headless/RecordingAudioDevice.h"
 #include "platform/headless/ReportingLinkOpener.h"
 #include "runtime/extensions/NativeExtensions.h"
@@ -46,6 +47,8 @@ public:
     runtime::ManualClock& manualClock() { return clock_; }
     const runtime::MachinePaths& paths() const override { return options_.paths; }
     runtime::Window& mainWindow() override { return *main_; }
+    /// The main window as the headless machine's own, whose requested state a test can read.
+    HeadlessWindow& headlessWindow() { return *main_; }
     std::unique_ptr<runtime::Window> openWindow(const std::string& title, int width, int height) override;
     std::vector<runtime::WindowInput> takeInput() override;
     void waitForInput(std::optional<double>) override {}
@@ -72,7 +75,9 @@ private:
     RecordingAudioDevice audio_;
     ReportingLinkOpener links_;
     std::unique_ptr<runtime::ExtensionSet> extensions_;
-    std::unique_ptr<desktop::GlWindow> main_;
+    OffscreenDisplay display_;
+    std::uint32_t nextWindowId_ = 1;
+    std::unique_ptr<HeadlessWindow> main_;
     std::deque<runtime::WindowInput> input_;
     /// The main window's size as last reported, so that a resize the app asked for arrives as input.
     runtime::ResizeInput shownSize_;

@@ -1,14 +1,9 @@
 #include "runtime/display/Stage.h"
 
-#include <algorithm>
 #include <functional>
 
-#include "runtime/display/FrameDamage.h"
-#include "runtime/display/HitTester.h"
 #include "runtime/display/InputRouter.h"
-#include "runtime/display/RenderContext.h"
 #include "runtime/input/FocusEvent.h"
-#include "runtime/render/Compositor.h"
 
 namespace runtime {
 
@@ -90,6 +85,21 @@ StageLayout Stage::layout() const
     return StageLayout::compute(authored_, units, pixels, scaleMode_, align_);
 }
 
+Rect Stage::shownArea() const
+{
+    const StageLayout place = layout();
+    const Point topLeft = place.toStage({0, 0});
+    const Point bottomRight =
+        place.toStage({static_cast<double>(window_.pixelWidth()), static_cast<double>(window_.pixelHeight())});
+    const Rect window{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    // Without scaling the stage is the window, wherever its origin lies; otherwise the bars and what the window
+    // cuts off are no part of it.
+    if (scaleMode_ == ScaleMode::NoScale) {
+        return window;
+    }
+    return window.intersected(Rect{0, 0, stageWidth(), stageHeight()});
+}
+
 void Stage::setFocus(DisplayObject* object)
 {
     if (object && object->stage() != this) {
@@ -144,110 +154,6 @@ Orientation Stage::orientation() const
     return authored_.width > authored_.height ? Orientation::Landscape : Orientation::Portrait;
 }
 
-bool Stage::renderFrame(Compositor& compositor)
-{
-    const StageLayout place = layout();
-    // A window that changed size or density without telling is drawn anew too.
-    const PixelRect window{0, 0, window_.pixelWidth(), window_.pixelHeight()};
-    const bool all = everything_ || !(place == lastLayout_) || !(window == lastWindow_);
-    lastLayout_ = place;
-    lastWindow_ = window;
-    const Rect damage = FrameDamage::collect(*this, all).united(pendingDamage_);
-    pendingDamage_ = {};
-    everything_ = false;
-
-    PixelRect area = window;
-    if (!all) {
-        if (damage.empty()) {
-            return false;
-        }
-        area = PixelRect::covering(place.stageToWindow().apply(damage));
-        area = area.grown(kDrawingFringe);
-        area = area.intersected(place.viewport);
-    }
-    if (area.empty()) {
-        return false;
-    }
-
-    draw(compositor, place, area, true);
-    return true;
-}
-
-void Stage::renderWhole(Compositor& compositor)
-{
-    draw(compositor, layout(), PixelRect{0, 0, window_.pixelWidth(), window_.pixelHeight()}, false);
-}
-
-void Stage::draw(Compositor& compositor, const StageLayout& place, PixelRect area, bool useCaches)
-{
-    compositor.beginFrame(window_.pixelWidth(), window_.pixelHeight(), area, letterbox_);
-    const PixelRect stageArea = area.intersected(place.viewport);
-    if (!stageArea.empty()) {
-        compositor.pushClip(stageArea);
-        const PixelRect& shown = place.viewport;
-        compositor.fillRect(Rect{static_cast<double>(shown.x), static_cast<double>(shown.y),
-                                 static_cast<double>(shown.width), static_cast<double>(shown.height)},
-                            Matrix{}, background_);
-        RenderPass pass;
-        pass.filterScale = std::min(place.scaleX, place.scaleY);
-        pass.smoothing = quality_ != Quality::Low;
-        pass.stageToTarget = place.stageToWindow();
-        pass.useFilterCache = useCaches;
-        if (useCaches) {
-            pass.cull = stageArea;
-        }
-        RenderContext context(compositor, place.stageToWindow(), ColorTransform{}, pass);
-        drawSubtree(context);
-        compositor.popClip();
-    }
-    compositor.endFrame();
-}
-
-void Stage::handleInput(const InputEvent& input, double nowMs)
-{
-    if (std::holds_alternative<ResizeInput>(input)) {
-        everything_ = true;
-    }
-    input_->handle(input, nowMs);
-}
-
-DisplayObject* Stage::hitTarget(Point stagePoint)
-{
-    return HitTester::find(*this, stagePoint);
-}
-
-std::optional<Point> Stage::reachablePoint(const DisplayObject& object)
-{
-    if (object.stage() != this || !object.takesInput()) {
-        return std::nullopt;
-    }
-    for (const DisplayObject* node = &object; node; node = node->parent()) {
-        // Hidden, or under a container whose children's hits are its own: no tap reaches it.
-        const Container* parent = node->parent();
-        if (!node->visible() || (parent && !parent->mouseChildren())) {
-            return std::nullopt;
-        }
-    }
-    const StageLayout place = layout();
-    const PixelRect& shown = place.viewport;
-    const Point topLeft = place.toStage({static_cast<double>(shown.x), static_cast<double>(shown.y)});
-    const Point bottomRight =
-        place.toStage({static_cast<double>(shown.x + shown.width), static_cast<double>(shown.y + shown.height)});
-    const Rect visible = object.bounds(nullptr).intersected(
-        Rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y});
-    if (visible.empty()) {
-        return std::nullopt;
-    }
-    return HitTester::reachablePoint(*this, object, visible);
-}
-
-void Stage::backDefault()
-{
-    if (backAction_) {
-        backAction_();
-    }
-}
-
 StageStats Stage::stats() const
 {
     StageStats stats;
@@ -256,32 +162,6 @@ StageStats Stage::stats() const
         stats.listeners += node.listenerCount();
     });
     return stats;
-}
-
-void Stage::startDrag(DisplayObject& object, bool lockCenter, std::optional<Rect> limits)
-{
-    input_->noteDrag();
-    drag_.start(object, input_->pointer(), input_->lastPointer(), lockCenter, limits);
-}
-
-void Stage::stopDrag()
-{
-    drag_.stop();
-}
-
-void Stage::addDamage(const Rect& area)
-{
-    pendingDamage_ = pendingDamage_.united(area);
-}
-
-void Stage::forget(const DisplayObject& object)
-{
-    if (dragged() == &object) {
-        drag_.stop();
-    }
-    if (focus() == &object) {
-        focus_.reset();
-    }
 }
 
 }  // namespace runtime

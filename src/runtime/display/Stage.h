@@ -2,7 +2,8 @@
 /// The root of the display tree, shown in one window (a stage can be made for any window: the main one, or the
 /// test console's). It has the authored size (1024x600 for our games) and reports it in every scale mode but
 /// no-scale, maps window pixels to stage units and folds that scale into what it draws, keeps the focus and the
-/// drag, routes input, draws only what changed, and counts what lives on it.
+/// drag, routes input, draws only what changed, and counts what lives on it. Drawing is in StageDrawing.cpp, input
+/// in StageInput.cpp.
 
 #include <cstddef>
 #include <functional>
@@ -65,6 +66,9 @@ public:
 
     /// Where the stage lies in the window now.
     StageLayout layout() const;
+    /// The part of the stage the window shows, in stage units: all of it when it is letterboxed or stretched, the
+    /// part not cut off in no-border mode, and the whole window in no-scale mode.
+    Rect shownArea() const;
     Point windowToStage(Point windowPixel) const { return layout().toStage(windowPixel); }
     Point stageToWindow(Point stagePoint) const { return layout().toWindow(stagePoint); }
 

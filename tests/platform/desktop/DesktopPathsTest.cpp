@@ -7,7 +7,6 @@
 
 #include "platform/desktop/DesktopPaths.h"
 #include "platform/desktop/NetworkInterfaces.h"
-#include "platform/desktop/PictureSaving.h"
 
 namespace platform::desktop {
 namespace {
@@ -60,23 +59,6 @@ TEST(DesktopPaths, PicturesGoToTheXdgDocumentsFolder)
     }
 }
 
-TEST(DesktopPaths, APictureIsSavedOnlyUnderAPlainName)
-{
-    const fs::path root = fs::temp_directory_path() / fs::path("glimmer-pictures-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    const std::vector<std::uint8_t> bytes = {0x89, 'P', 'N', 'G'};
-    const auto saved = savePictureInto(root / "Documents", "scene.png", bytes);
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(*saved, root / "Documents" / "scene.png");
-    EXPECT_EQ(fs::file_size(*saved), bytes.size());
-    for (const std::string bad : {"", ".", "..", "../scene.png", "sub/scene.png", "/tmp/scene.png", "a\\b.png"}) {
-        EXPECT_FALSE(savePictureInto(root / "Documents", bad, bytes)) << bad;
-    }
-    EXPECT_EQ(std::distance(fs::directory_iterator(root / "Documents"), fs::directory_iterator()), 1);
-    EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1);
-    fs::remove_all(root);
-}
-
 TEST(DesktopPaths, NetworkInterfacesNameTheirHardwareAddresses)
 {
     const unsigned char card[] = {0x02, 0x1a, 0xff, 0x00, 0x0b, 0xc0};
@@ -94,29 +76,6 @@ TEST(DesktopPaths, NetworkInterfacesNameTheirHardwareAddresses)
     for (const auto& each : list) {
         EXPECT_EQ(std::count(list.begin(), list.end(), each), 1) << "one entry for each name: " << each.name;
     }
-}
-
-TEST(DesktopPaths, ThePackageLiesBesideTheExecutable)
-{
-    const fs::path root = fs::temp_directory_path() / fs::path("glimmer-paths-" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root / "build" / "bin");
-    fs::create_directories(root / "build" / "package");
-    fs::create_directories(root / "usr" / "bin");
-    fs::create_directories(root / "usr" / "share" / "glimmerhall");
-    fs::create_directories(root / "bare" / "bin");
-
-    PathSources sources;
-    sources.executable = root / "build" / "bin" / "glimmerhall";
-    EXPECT_EQ(packageFolder(sources), root / "build" / "package");
-    sources.executable = root / "usr" / "bin" / "glimmerhall";
-    EXPECT_EQ(packageFolder(sources), root / "usr" / "share" / "glimmerhall");
-    // Neither exists: the build's place is named, so that the message says where the package was looked for.
-    sources.executable = root / "bare" / "bin" / "glimmerhall";
-    EXPECT_EQ(packageFolder(sources), root / "bare" / "package");
-    sources.packageVariable = "/opt/package";
-    EXPECT_EQ(packageFolder(sources), fs::path("/opt/package"));
-    fs::remove_all(root);
 }
 
 }  // namespace

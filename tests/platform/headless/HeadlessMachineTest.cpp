@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "platform/headless/ClearingCompositor.h"
 #include "platform/headless/HeadlessMachine.h"
@@ -160,6 +162,24 @@ TEST(HeadlessMachine, DrawsWithARealContextIntoEachWindow)
     EXPECT_EQ(frame[0], (runtime::Rgba{0, 255, 0, 255}));
     EXPECT_EQ(frame[39 * 64 + 63], (runtime::Rgba{200, 10, 20, 255}));
     EXPECT_EQ(compositorOf(*console).lastFrame[0], (runtime::Rgba{0, 0, 255, 255}));
+}
+
+TEST(HeadlessMachine, NeedsNoDisplayAndNoWindowSystem)
+{
+    const char* display = std::getenv("DISPLAY");
+    const std::string kept = display ? display : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    const auto machine = openMachine(16, 8);
+    if (display) {
+        setenv("DISPLAY", kept.c_str(), 1);
+    }
+    ASSERT_TRUE(machine);
+    auto& main = machine->mainWindow();
+    main.makeCurrent();
+    main.compositor().beginFrame(16, 8, {0, 0, 16, 8}, {1, 2, 3, 255});
+    main.compositor().endFrame();
+    EXPECT_EQ(compositorOf(main).lastFrame[0], (runtime::Rgba{1, 2, 3, 255}));
 }
 
 }  // namespace

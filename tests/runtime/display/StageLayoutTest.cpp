@@ -134,5 +134,39 @@ TEST(StageLayout, TheStagePassesRequestsToItsWindowAndFollowsItsSize)
     EXPECT_EQ(stage->stageHeight(), 500);
 }
 
+TEST(StageLayout, TheShownAreaIsWhatTheWindowShowsOfTheStage)
+{
+    struct Case {
+        const char* what;
+        int width, height;
+        double density;
+        ScaleMode mode;
+        Rect shown;
+    };
+    const Case cases[] = {
+        {"bars beside the stage are no part of it", 1280, 600, 1, ScaleMode::ShowAll, {0, 0, 1024, 600}},
+        {"a smaller window still shows it all", 512, 400, 1, ScaleMode::ShowAll, {0, 0, 1024, 600}},
+        {"stretched, all of it", 512, 600, 1, ScaleMode::ExactFit, {0, 0, 1024, 600}},
+        {"no border cuts top and bottom", 1024, 300, 1, ScaleMode::NoBorder, {0, 150, 1024, 300}},
+        {"no scale shows the window around the centred stage",
+         1280,
+         700,
+         1,
+         ScaleMode::NoScale,
+         {-128, -50, 1280, 700}},
+        {"no scale counts logical units", 640, 300, 2, ScaleMode::NoScale, {192, 150, 640, 300}},
+    };
+    for (const auto& c : cases) {
+        testing::FakeWindow window(c.width, c.height, c.density);
+        auto stage = make<Stage>(window);
+        stage->setScaleMode(c.mode);
+        const Rect shown = stage->shownArea();
+        EXPECT_NEAR(shown.x, c.shown.x, 1e-9) << c.what;
+        EXPECT_NEAR(shown.y, c.shown.y, 1e-9) << c.what;
+        EXPECT_NEAR(shown.width, c.shown.width, 1e-9) << c.what;
+        EXPECT_NEAR(shown.height, c.shown.height, 1e-9) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace runtime

@@ -220,6 +220,7 @@ TEST_F(DriverFixture, TapsGoThroughTheRealInputPath)
 {
     logs();
     EXPECT_TRUE(run("tap play")["ok"]);
+    EXPECT_TRUE(run("tap  \tplay \t")["ok"]) << "blanks around a name are no part of it";
     EXPECT_TRUE(run("tap 450 130")["ok"]);
     const auto covered = run("tap covered");
     EXPECT_FALSE(covered["ok"]);
@@ -227,9 +228,27 @@ TEST_F(DriverFixture, TapsGoThroughTheRealInputPath)
     EXPECT_FALSE(run("tap nobody")["ok"]);
     EXPECT_FALSE(run("tap 1")["ok"]);
     const auto events = run("events")["events"];
-    ASSERT_EQ(events.size(), 2u);
+    ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].dump(), R"({"kind":"sound","name":"chime"})");
-    EXPECT_EQ(events[1].dump(), R"({"kind":"url","text":"https://example.com/more"})");
+    EXPECT_EQ(events[1].dump(), R"({"kind":"sound","name":"chime"})");
+    EXPECT_EQ(events[2].dump(), R"({"kind":"url","text":"https://example.com/more"})");
+}
+
+TEST_F(DriverFixture, ThePointerGoesStepByStepAndAPressLedAwayIsNoClick)
+{
+    run("events");
+    for (const auto* command : {"press 120 120", "move 300 300", "move 600 550", "release 600 550"}) {
+        EXPECT_TRUE(run(command)["ok"]) << command;
+    }
+    EXPECT_TRUE(run("events")["events"].empty()) << "the press on play was released elsewhere";
+    run("press 120 120");
+    run("release 121 121");
+    const auto events = run("events")["events"];
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["kind"], "sound");
+    for (const auto* bad : {"press", "move 1", "release 1 y", "press 1 2 3"}) {
+        EXPECT_FALSE(run(bad)["ok"]) << bad;
+    }
 }
 
 TEST_F(DriverFixture, ExtensionCallsAreRecordedAndOnlyListedOnesAnswer)

@@ -1,8 +1,8 @@
-#include "platform/desktop/MachineExtensions.h"
+#include "platform/common/MachineExtensions.h"
 
 #include "runtime/extensions/FunctionExtension.h"
 
-namespace platform::desktop {
+namespace platform::common {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::unique_ptr<runtime::ExtensionSet> makeMachineExtensions(const MachineIdenti
     return set;
 }
 
-}  // namespace platform::desktop
+}  // namespace platform::common

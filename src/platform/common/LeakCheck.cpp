@@ -1,10 +1,10 @@
-#include "platform/desktop/LeakCheck.h"
+#include "platform/common/LeakCheck.h"
 
 // Defined by LeakSanitizer when the build has it; otherwise null. The name is the sanitizer's own.
 // NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" void __lsan_do_leak_check() __attribute__((weak));
 
-namespace platform::desktop {
+namespace platform::common {
 
 void checkLeaksBeforeGlGoes()
 {
@@ -13,4 +13,4 @@ void checkLeaksBeforeGlGoes()
     }
 }
 
-}  // namespace platform::desktop
+}  // namespace platform::common

@@ -8,10 +8,10 @@
 #include <span>
 #include <string>
 
-namespace platform::desktop {
+namespace platform::common {
 
 /// Where the picture went; nothing when the name is not a plain file name or the file cannot be written.
 std::optional<std::filesystem::path> savePictureInto(const std::filesystem::path& folder, const std::string& fileName,
                                                      std::span<const std::uint8_t> encoded);
 
-}  // namespace platform::desktop
+}  // namespace platform::common

@@ -1,8 +1,8 @@
-#include "platform/desktop/PictureSaving.h"
+#include "platform/common/PictureSaving.h"
 
 #include "runtime/storage/FileIo.h"
 
-namespace platform::desktop {
+namespace platform::common {
 
 std::optional<std::filesystem::path> savePictureInto(const std::filesystem::path& folder, const std::string& fileName,
                                                      std::span<const std::uint8_t> encoded)
@@ -20,4 +20,4 @@ std::optional<std::filesystem::path> savePictureInto(const std::filesystem::path
     return target;
 }
 
-}  // namespace platform::desktop
+}  // namespace platform::common

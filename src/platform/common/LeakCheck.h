@@ -5,8 +5,8 @@
 /// So the check runs while the contexts still live: before the first window of the process closes. It runs once;
 /// in a test program it covers what ran before the first window closed.
 
-namespace platform::desktop {
+namespace platform::common {
 
 void checkLeaksBeforeGlGoes();
 
-}  // namespace platform::desktop
+}  // namespace platform::common

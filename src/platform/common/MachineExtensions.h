@@ -9,7 +9,7 @@
 
 #include "runtime/extensions/NativeExtensions.h"
 
-namespace platform::desktop {
+namespace platform::common {
 
 namespace ExtensionIds {
 inline constexpr std::string_view DEVICE_IDENTITY = "com.ombra.tovid";
@@ -28,4 +28,4 @@ using SystemLog = std::function<void(std::string_view tag, std::string_view mess
 /// and "getInstalledPackages", which on a computer lists no app packages).
 std::unique_ptr<runtime::ExtensionSet> makeMachineExtensions(const MachineIdentity& identity, SystemLog log);
 
-}  // namespace platform::desktop
+}  // namespace platform::common
