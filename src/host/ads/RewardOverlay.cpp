@@ -22,7 +22,7 @@ RewardOverlay::~RewardOverlay()
     remove();
 }
 
-void RewardOverlay::load(const std::string& address, Loaded loaded, std::function<void()> failed)
+void RewardOverlay::load(const std::string& address, Loaded loaded, const std::function<void()>& failed)
 {
     if (!parts_.hooks.loadModule) {
         failed();

@@ -23,7 +23,7 @@ public:
     RewardOverlay& operator=(const RewardOverlay&) = delete;
 
     /// Starts loading the module at `address`; `loaded` runs once the root is in, after it has been sized.
-    void load(const std::string& address, Loaded loaded, std::function<void()> failed);
+    void load(const std::string& address, Loaded loaded, const std::function<void()>& failed);
 
     bool present() const { return root_ != nullptr; }
     bool onStage() const { return holder_ && holder_->parent() != nullptr; }
