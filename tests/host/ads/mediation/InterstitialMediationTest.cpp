@@ -193,30 +193,61 @@ TEST_F(InterstitialMediationTest, TheWeightsRequestCarriesItsQueryPercentEncoded
 
 TEST_F(InterstitialMediationTest, ABackupChainEndsAndALateFailureShowsNothing)
 {
-    server.answer(WEIGHTS_PATH, 200,
-                  R"({"network":"admob","packageNetworkWeights":[{"network":"admob","weight":1},)"
-                  R"({"network":"chartboost","weight":1}]})");
-    for (auto& [key, network] : networks) {
-        network.failsToShow = true;
+    struct Case {
+        const char* what;
+        int status;
+        std::string reply;
+        std::vector<std::string> keys;
+        const char* end;
+        long least;
+        long most;
+    };
+    const std::vector<Case> cases = {
+        {"weighted networks fail in turn, then the list runs out",
+         200,
+         R"({"network":"admob","packageNetworkWeights":[{"network":"admob","weight":1},)"
+         R"({"network":"chartboost","weight":1}]})",
+         {"adm", "cbi", "zap"},
+         "no more backup ad providers.",
+         2,
+         3},
+        {"without weights and without the primary network the first adapter is asked again, five times at most",
+         500,
+         "",
+         {"cbi", "zap"},
+         "Unable to show an ad",
+         1 + InterstitialAdManager::MOST_BACKUPS,
+         1 + InterstitialAdManager::MOST_BACKUPS},
+    };
+    for (const auto& each : cases) {
+        stopHost();
+        systemLog.clear();
+        journal.clear();
+        server.answer(WEIGHTS_PATH, each.status, each.reply);
+        std::vector<std::pair<std::string, std::string>> settings;
+        for (const auto& key : each.keys) {
+            networks.at(key).failsToShow = true;
+            settings.emplace_back(key, "id");
+        }
+        startMediation(settings);
+        // The device store outlives a host: the switch the case before set is put back.
+        host->deviceStore->data()["air.com.glimmerhall.hall_disableAds"] = "false";
+        interstitials().showBackupAd();
+        EXPECT_TRUE(journal.empty()) << each.what << ": a failure before the first request starts nothing";
+
+        interstitials().showAd("playing");
+        const auto shown = journalCount("");
+        EXPECT_GE(shown, each.least) << each.what;
+        EXPECT_LE(shown, each.most) << each.what;
+        EXPECT_TRUE(logged(each.end)) << each.what;
+        interstitials().showBackupAd();
+        EXPECT_EQ(journalCount(""), shown) << each.what << ": the chain has ended, a late failure shows nothing";
+
+        host->deviceStore->data()["air.com.glimmerhall.hall_disableAds"] = "true";
+        interstitials().showAd("playing");
+        interstitials().showBackupAd();
+        EXPECT_EQ(journalCount(""), shown) << each.what << ": a request that showed nothing leaves nothing to back up";
     }
-    startMediation({{"adm", "id"}, {"cbi", "id"}, {"zap", "id"}});
-    interstitials().showBackupAd();
-    EXPECT_TRUE(journal.empty()) << "a failure before the first request starts nothing";
-
-    interstitials().showAd("playing");
-    const auto shown = journalCount("");
-    EXPECT_GE(shown, 2) << "both weighted networks were tried";
-    EXPECT_LE(shown, 1 + InterstitialAdManager::MOST_BACKUPS);
-    EXPECT_TRUE(logged("Unable to show an ad") || logged("no more backup ad providers."));
-    EXPECT_TRUE(logged("Network:admob has already failed.  Trying for another.") ||
-                logged("Network:chartboost has already failed.  Trying for another."));
-    interstitials().showBackupAd();
-    EXPECT_EQ(journalCount(""), shown) << "the chain has ended: a late failure shows nothing";
-
-    host->deviceStore->data()["air.com.glimmerhall.hall_disableAds"] = "true";
-    interstitials().showAd("playing");
-    interstitials().showBackupAd();
-    EXPECT_EQ(journalCount(""), shown) << "a request that showed nothing leaves nothing to back up";
 }
 
 TEST_F(InterstitialMediationTest, ListedStatesBringAnAdvertBeforeEveryAdapterHearsThem)
