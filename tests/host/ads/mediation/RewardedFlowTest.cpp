@@ -206,6 +206,21 @@ TEST_F(RewardedFlowTest, RequestsWithoutAnOfferFailAndTheChosenAdapterFollowsThe
     EXPECT_EQ(journalCount("applovin pause"), 1) << "every rewarded adapter hears the pause";
 }
 
+TEST_F(RewardedFlowTest, ANetworkWithScreensOfItsOwnStartsAtOnceAndTellsTheGameItself)
+{
+    networks["mbr"].videoReady = true;
+    networks["mbr"].ownScreens = true;
+    start();
+    const auto before = told().size();
+    call(bridge::Entries::IS_REWARDED_VIDEO_AVAILABLE, {"achievement"});
+    call(bridge::Entries::REQUEST_REWARDED_VIDEO);
+    EXPECT_EQ(journalCount("mediabrix video"), 1);
+    EXPECT_FALSE(up("brandOptIn"));
+    EXPECT_FALSE(manager().inputStopped());
+    EXPECT_TRUE(toldSince(before).empty());
+    EXPECT_EQ(manager().rewardedVideoProvider(), nullptr) << "the next request needs a new query";
+}
+
 TEST_F(RewardedFlowTest, AnOptInThatDidNotLoadNeverLeavesInputStopped)
 {
     modules.modules.erase("brandOptIn-l");
