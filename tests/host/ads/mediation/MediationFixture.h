@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,16 @@ public:
     {
         return std::make_unique<FakeAdapter>(setup, networks_.at(std::string(key)), journal_);
     }
+    std::unique_ptr<IInterstitialAdManager> makeInterstitials(ServiceSetup& setup, bool publisherFamily) override
+    {
+        if (managersFail) {
+            throw std::runtime_error("the managers' extension is missing");
+        }
+        return AdServices::makeInterstitials(setup, publisherFamily);
+    }
+
+    /// Makes the making of the managers fail, as a missing extension of theirs would.
+    bool managersFail = false;
 
 private:
     std::map<std::string, FakeNetwork>& networks_;
@@ -143,13 +154,11 @@ protected:
             ServiceRuntime{http, [this]() -> runtime::ExtensionBridge& { return extensions; }, namedStores, package,
                            scheduler, random, *stage, hubFonts(), [this] { return delays.now; }},
             std::move(log), serviceHooks(*host), networks, journal);
+        services->managersFail = managersFail;
         wrapper = runtime::make<ZKGameWrapper>(*host, std::move(services));
         stage->addChild(wrapper);
         delays.advance(0);
-        // The publisher family's managers ask for no weights.
-        const bool weighted = std::none_of(settings.begin(), settings.end(),
-                                           [](const auto& setting) { return setting.first == "ombra"; });
-        if (weighted) {
+        if (!managersFail) {
             runUntil([&] { return !server.seen(WEIGHTS_PATH).empty() && weightsHeard(); });
         }
         delays.advance(1000);
@@ -202,6 +211,7 @@ protected:
     runtime::PackagedFiles package{folder / "package"};
     std::map<std::string, FakeNetwork> networks;
     std::vector<std::string> journal;
+    bool managersFail = false;
 };
 
 }  // namespace host::testing

@@ -236,10 +236,11 @@ TEST_F(RewardedFlowTest, AnOptInThatDidNotLoadNeverLeavesInputStopped)
     EXPECT_FALSE(manager().inputStopped()) << "a failure overlay that is absent holds nothing";
 }
 
-TEST_F(RewardedFlowTest, WithoutManagersAdvertsDoNothingRequestsFailAndStatesStillRouted)
+TEST_F(RewardedFlowTest, WhenTheManagersCannotBeMadeAdvertsDoNothingRequestsFailAndStatesAreStillRouted)
 {
     networks["adm"] = {"admob"};
-    start({{"ombra", ""}, {"adm", "id"}, {"gta", "level_end"}});
+    managersFail = true;
+    start({{"adm", "id"}, {"gta", "level_end"}});
     EXPECT_TRUE(logged("Error initializing ad managers!!"));
     const auto before = told().size();
     interstitials().showAd("playing");
@@ -247,7 +248,8 @@ TEST_F(RewardedFlowTest, WithoutManagersAdvertsDoNothingRequestsFailAndStatesSti
     gameHost().reportGameState("level_end");
     EXPECT_EQ(journalCount("admob show"), 0);
     EXPECT_EQ(toldSince(before), std::vector<std::string>{FAIL});
-    EXPECT_TRUE(logged("Check overlay with location of:level_end") || logged("End of receive game state."));
+    EXPECT_TRUE(logged("achievement granted:level_end"));
+    EXPECT_TRUE(logged("Checking Quicklaunch Manager")) << "the states go on past the advert managers";
     EXPECT_TRUE(logged("End of receive game state."));
 }
 
