@@ -1,5 +1,8 @@
 #include "host/ads/AdServices.h"
 
+#include "host/ads/InterstitialAdManager.h"
+#include "host/ads/RewardAdManager.h"
+
 #include "host/ads/adapters/AdNetworks.h"
 #include "host/ads/adquill/AdquillManagers.h"
 
@@ -15,7 +18,7 @@ std::unique_ptr<IInterstitialAdManager> AdServices::makeInterstitials(ServiceSet
     if (publisherFamily) {
         return makeAdquillInterstitials(adParts(setup));
     }
-    return PublisherServices::makeInterstitials(setup, publisherFamily);
+    return std::make_unique<InterstitialAdManager>(adParts(setup));
 }
 
 std::unique_ptr<IRewardAdManager> AdServices::makeRewards(ServiceSetup& setup, bool publisherFamily)
@@ -23,7 +26,7 @@ std::unique_ptr<IRewardAdManager> AdServices::makeRewards(ServiceSetup& setup, b
     if (publisherFamily) {
         return makeAdquillRewards(adParts(setup));
     }
-    return PublisherServices::makeRewards(setup, publisherFamily);
+    return std::make_unique<RewardAdManager>(adParts(setup));
 }
 
 std::unique_ptr<AdNetworkBase> AdServices::makeAdNetwork(ServiceSetup& setup, std::string_view key)

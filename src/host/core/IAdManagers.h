@@ -2,10 +2,12 @@
 /// The contracts of ad mediation as the host calls it: the interstitial and rewarded-video managers, the base of
 /// the ad-network adapters, and the "none configured" managers that run when no network is set up.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "bridge/BridgeWords.h"
 #include "bridge/Value.h"
 #include "host/core/IHostServices.h"
 
@@ -52,11 +54,16 @@ public:
     std::optional<std::string> networkName;
     bool supportsRewardedVideo = false;
 
+    /// Expires when the adapter goes, so that a manager never calls one whose making failed after it had
+    /// registered.
+    std::weak_ptr<const int> lifetime() const { return alive_; }
+
 protected:
     const DebugLogFn& log() const { return log_; }
 
 private:
     DebugLogFn log_;
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
 class IInterstitialAdManager {
@@ -108,17 +115,21 @@ public:
     void showBackupAd() override {}
 };
 
-/// No rewarded-video network: no video is ever available.
+/// No rewarded-video network: no video is ever available, and a request is answered "rewardVideoFail" at once,
+/// so that a game waiting for an outcome is never left waiting.
 class NoRewardedVideos : public IRewardAdManager {
 public:
+    using NotifyGame = std::function<void(std::string_view word)>;
+
+    explicit NoRewardedVideos(NotifyGame notifyGame = {}) : notifyGame_(std::move(notifyGame)) {}
     void includeAdProvider(AdNetworkBase&) override {}
     bool isRewardedVideoAvailable(std::string_view, std::string_view, std::string_view, std::string_view) override
     {
         return false;
     }
     bool isRewardedVideoAvailableFiltered(std::string_view, const bridge::Value&) override { return false; }
-    void requestRewardedVideo() override {}
-    void requestRewardedVideoFiltered(std::string_view, const bridge::Value&) override {}
+    void requestRewardedVideo() override { fail(); }
+    void requestRewardedVideoFiltered(std::string_view, const bridge::Value&) override { fail(); }
     void supplyRewardUI(const bridge::Value&) override {}
     void customOptIn(bool) override {}
     void customOptInFiltered(bool, const bridge::Value&) override {}
@@ -127,6 +138,16 @@ public:
     void changeMediabrixZone(std::string_view, std::string_view, std::string_view, bool, std::string_view) override {}
     void pause() override {}
     void resume() override {}
+
+private:
+    void fail() const
+    {
+        if (notifyGame_) {
+            notifyGame_(bridge::Messages::REWARD_VIDEO_FAIL);
+        }
+    }
+
+    NotifyGame notifyGame_;
 };
 
 }  // namespace host

@@ -52,6 +52,11 @@ struct ServiceSetup {
     std::function<void(const runtime::Ref<runtime::DisplayObject>& layer, int index)> addLayer;
     /// Opens the store page of a package as the game host does.
     std::function<void(const std::string& packageName)> openAppPurchasePage;
+    /// What ad mediation asks of the host after it was made, each as it stands at the call: the game-services
+    /// composite (null before delayed start-up), the newsletter, and whether the rate prompt is in use.
+    std::function<IGameServicesAPI*()> gameServices;
+    std::function<IRetentionManager*()> retention;
+    std::function<bool()> useRateBox;
 };
 
 class ServiceFactory {

@@ -243,6 +243,7 @@ void GameWrapper::sendPlatformToGame(AppContext& context)
 void GameWrapper::notifyGame(std::string_view word)
 {
     if (apiProxy_) {
+        host_.textDebug("Telling the game: " + std::string(word));
         apiProxy_->notifyGame(word);
     }
 }

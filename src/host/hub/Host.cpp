@@ -1,6 +1,8 @@
 #include "host/hub/Host.h"
 
 #include "host/core/OfflineGameData.h"
+#include "host/hub/AppController.h"
+#include "host/hub/GameWrapper.h"
 #include "runtime/display/Stage.h"
 
 namespace host {
@@ -10,7 +12,11 @@ Host::Host(HostEnvironment environment)
 {
     // What runs when nothing is configured: every service is there, and none of them reaches a server.
     interstitialAdManager = std::make_unique<NoInterstitials>();
-    rewardAdManager = std::make_unique<NoRewardedVideos>();
+    rewardAdManager = std::make_unique<NoRewardedVideos>([this](std::string_view word) {
+        if (appController) {
+            appController->gameWrapper().notifyGame(word);
+        }
+    });
     tracking = std::make_unique<NoTracking>(debug.writer());
     retention = std::make_unique<NoRetention>();
     sharing = std::make_unique<NoSharing>();

@@ -71,7 +71,12 @@ ServiceSetup ZKGameWrapper::setup()
                 if (host_.appController) {
                     host_.appController->gameWrapper().onOpenAppPurchasePage(packageName);
                 }
-            }};
+            },
+            [this]() -> IGameServicesAPI* {
+                return host_.appController ? host_.appController->gameWrapper().gameServicesAPI.get() : nullptr;
+            },
+            [this] { return host_.retention.get(); },
+            [this] { return host_.useRateBox; }};
 }
 
 void ZKGameWrapper::created()

@@ -93,7 +93,7 @@ void ApiClient::finish(std::uint64_t id, runtime::HttpResult& result, const Shap
         return;
     }
     if (reply.is_discarded()) {
-        fail(errorDetails("the reply is not JSON"));
+        fail(errorDetails(NOT_JSON));
         return;
     }
     if (isErrorReply(reply)) {

@@ -36,6 +36,8 @@ public:
         ErrorValue,
     };
 
+    /// The `error` text of a reply that is no JSON at all.
+    static constexpr std::string_view NOT_JSON = "the reply is not JSON";
     static constexpr std::size_t MAX_REPLY_BYTES = std::size_t{256} * 1024;
     /// Deeper replies are refused before they are built.
     static constexpr int MAX_DEPTH = 32;

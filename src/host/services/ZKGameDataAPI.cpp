@@ -16,6 +16,12 @@ bool isObject(const nlohmann::json& reply)
     return reply.is_object();
 }
 
+/// The ad services' replies are read by their callers, whatever their shape.
+bool isJson(const nlohmann::json&)
+{
+    return true;
+}
+
 }  // namespace
 
 ZKGameDataAPI::ZKGameDataAPI(runtime::HttpClient& http, std::string baseUrl, WallClock wallClock, ServiceLog log)
@@ -72,6 +78,25 @@ void ZKGameDataAPI::subscribe(std::string_view email, std::string_view name, Rep
         query.emplace_back("name", std::string(name));
     }
     api_.call("subscribe", query, isObject, std::move(onSuccess), std::move(onError));
+}
+
+std::string ZKGameDataAPI::networkWeights(std::string_view platform, std::string_view orientation,
+                                          std::string_view appId, std::string_view deviceId, Reply onSuccess,
+                                          Reply onError)
+{
+    log_.hideDeviceId(deviceId);
+    const runtime::QueryPairs query{{"c", std::string(platform)},
+                                    {"o", std::string(orientation)},
+                                    {"p", std::string(appId)},
+                                    {"d", std::string(deviceId)}};
+    api_.call("network", query, isJson, std::move(onSuccess), std::move(onError));
+    return api_.address("network", query);
+}
+
+std::string ZKGameDataAPI::rewardedAdOrder(Reply onSuccess, Reply onError)
+{
+    api_.call("getRewardedAdOrder", {}, isJson, std::move(onSuccess), std::move(onError));
+    return api_.address("getRewardedAdOrder", {});
 }
 
 void ZKGameDataAPI::comboGameLoaded(std::string_view gameId)

@@ -31,6 +31,13 @@ public:
     /// Subscribes `email`, with `name` when it is not empty. Throws `std::logic_error` before `init`.
     void subscribe(std::string_view email, std::string_view name = {}, Reply onSuccess = {}, Reply onError = {});
 
+    /// Asks for the interstitial networks' weights of this platform, orientation, app and device; needs no `init`.
+    /// Answers the address as it is sent.
+    std::string networkWeights(std::string_view platform, std::string_view orientation, std::string_view appId,
+                               std::string_view deviceId, Reply onSuccess, Reply onError);
+    /// Asks for the order in which rewarded networks are tried; needs no `init`. Answers the address as sent.
+    std::string rewardedAdOrder(Reply onSuccess, Reply onError);
+
     /// In the hub: a picked game is ready; its id is reported from now on.
     void comboGameLoaded(std::string_view gameId);
     /// In the hub: the picked game has ended; reports its running time and restores the app's own id.

@@ -186,14 +186,18 @@ void ratePrompt(ExtensionStandIn& kit, StandInNotice& notice)
         counts->second = args.size() > TRIGGER_AT && args[TRIGGER_AT].is_number() ? args[TRIGGER_AT].get<double>() : 0;
         return nullptr;
     });
-    kit.define("incrementEventCount", [counts, &notice, NAME](const ExtensionArgs&) -> ExtensionValue {
+    // Once the trigger count has been reached the rating conditions stay met, as the player has been asked.
+    auto met = std::make_shared<bool>(false);
+    kit.define("incrementEventCount", [counts, met, &notice, NAME](const ExtensionArgs&) -> ExtensionValue {
         counts->first += 1;
         if (counts->second > 0 && counts->first >= counts->second) {
             counts->first = 0;
+            *met = true;
             notice.show(NAME, "Rate This Game");
         }
         return nullptr;
     });
+    kit.define("areRatingConditionsMet", [met](const ExtensionArgs&) -> ExtensionValue { return *met; });
 }
 
 constexpr std::array<std::string_view, 11> KIT_IDS = {
