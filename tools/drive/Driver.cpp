@@ -1,7 +1,6 @@
 #include "drive/Driver.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -26,15 +25,6 @@ constexpr auto READ_SETTLE = std::chrono::seconds(5);
 /// The longest `wait`, so that a typo cannot run frames for a year.
 constexpr double LONGEST_WAIT_S = 24 * 3600;
 
-std::filesystem::path freshDataDir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "glimmerhall-drive-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        return {};
-    }
-    return pattern;
-}
-
 }  // namespace
 
 Driver::Driver(OpenKey, const DriveOptions& options) : options_(options) {}
@@ -55,12 +45,12 @@ std::unique_ptr<Driver> Driver::open(const DriveOptions& options, std::string& e
     if (options.app.dataDir) {
         headless.paths.data = *options.app.dataDir;
     } else {
-        driver->ownDataDir_ = freshDataDir();
-        if (driver->ownDataDir_.empty()) {
+        driver->ownDataDir_ = std::make_unique<ScratchFolder>("glimmerhall-drive");
+        if (!driver->ownDataDir_->made()) {
             error = "cannot make a temporary data folder";
             return nullptr;
         }
-        headless.paths.data = driver->ownDataDir_;
+        headless.paths.data = driver->ownDataDir_->path();
     }
     headless.compositor = [](std::function<void()> present) {
         return std::make_unique<runtime::GlCompositor>(std::move(present));
@@ -82,10 +72,7 @@ Driver::~Driver()
     world_.reset();
     platform::desktop::checkLeaksBeforeGlGoes();
     machine_.reset();
-    if (!ownDataDir_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(ownDataDir_, ignored);
-    }
+    ownDataDir_.reset();
 }
 
 void Driver::shutdown()

@@ -1,0 +1,105 @@
+#include "bench/EffectProbe.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <fmt/format.h>
+
+#include "bench/FrameTimer.h"
+#include "bench/GameRoutes.h"
+#include "bench/Pilot.h"
+
+namespace bench {
+
+namespace {
+
+constexpr double FRAME_S = 1.0 / 60;
+constexpr double P99 = 0.99;
+/// The drag: a circle of this radius, in this many frames, around the stage's middle.
+constexpr double DRAG_RADIUS = 150;
+constexpr int DRAG_FRAMES = 240;
+constexpr int QUICK_DRAG_FRAMES = 30;
+constexpr double MIDDLE_X = 512;
+constexpr double MIDDLE_Y = 300;
+/// Seconds from the last find until the room has blurred away.
+constexpr double BLUR_FRAMES_S = 3;
+
+/// Runs one frame of play and times its drawing; nothing when it drew nothing.
+std::optional<double> nextFrame(Pilot& pilot)
+{
+    pilot.wait(FRAME_S);
+    return timeChangedFrame(pilot.runner());
+}
+
+/// Zooms in with a double tap and drags the room around a circle, a pointer move each frame.
+std::vector<double> zoomedDrag(Pilot& pilot, int frames)
+{
+    std::vector<double> times;
+    pilot.run(fmt::format("doubletap {} {}", MIDDLE_X, MIDDLE_Y));
+    pilot.wait(1);
+    timeChangedFrame(pilot.runner());
+    pilot.run(fmt::format("press {} {}", MIDDLE_X + DRAG_RADIUS, MIDDLE_Y));
+    for (int frame = 1; frame <= frames; ++frame) {
+        const double angle = 2 * std::numbers::pi * frame / frames;
+        pilot.run(fmt::format("move {} {}", MIDDLE_X + DRAG_RADIUS * std::cos(angle),
+                              MIDDLE_Y + DRAG_RADIUS * std::sin(angle)));
+        if (const auto ms = nextFrame(pilot)) {
+            times.push_back(*ms);
+        }
+    }
+    pilot.run(fmt::format("release {} {}", MIDDLE_X + DRAG_RADIUS, MIDDLE_Y));
+    pilot.run(fmt::format("doubletap {} {}", MIDDLE_X, MIDDLE_Y));
+    pilot.wait(1);
+    timeChangedFrame(pilot.runner());
+    return times;
+}
+
+/// Finds every item but one, then the last, and times the frames of the room's ending.
+std::vector<double> endBlur(Pilot& pilot)
+{
+    std::vector<double> times;
+    while (true) {
+        const auto live = Pilot::reachable(pilot.tree(), "FindableItem");
+        if (live.empty()) {
+            break;
+        }
+        pilot.tapAt(live.front());
+        times.clear();
+        timeChangedFrame(pilot.runner());
+        for (double played = 0; played < BLUR_FRAMES_S; played += FRAME_S) {
+            if (const auto ms = nextFrame(pilot)) {
+                times.push_back(*ms);
+            }
+        }
+        // Only the last find's frames are kept: those of the blur.
+    }
+    return times;
+}
+
+}  // namespace
+
+Json effectProbe(const ProbeOptions& options)
+{
+    Pilot pilot(options);
+    Json notes = Json::array();
+    const GameRoute& route = gameRoutes().front();
+    openMap(pilot, route);
+    enterRoom(pilot, route, 1);
+    closeTips(pilot);
+    timeChangedFrame(pilot.runner());
+
+    std::vector<std::pair<std::string, std::vector<double>>> effects;
+    effects.emplace_back("zoomed drag", zoomedDrag(pilot, options.quick ? QUICK_DRAG_FRAMES : DRAG_FRAMES));
+    effects.emplace_back("end blur", endBlur(pilot));
+
+    double worst = 0;
+    for (const auto& [name, times] : effects) {
+        const double p99 = percentile(times, P99);
+        worst = std::max(worst, p99);
+        notes.push_back(fmt::format("effects: {}: {} frames, median {:.1f} ms, 99th percentile {:.1f} ms", name,
+                                    times.size(), median(times), p99));
+    }
+    return Json{{"figures", {{"frameP99Ms", worst}}}, {"notes", notes}};
+}
+
+}  // namespace bench
