@@ -37,6 +37,8 @@ std::vector<double> zoomedDrag(Pilot& pilot, int frames)
     std::vector<double> times;
     pilot.run(fmt::format("doubletap {} {}", MIDDLE_X, MIDDLE_Y));
     pilot.wait(1);
+    // The first zoom tells how zooming works; the view stays zoomed behind the tip.
+    closeTips(pilot);
     timeChangedFrame(pilot.runner());
     pilot.run(fmt::format("press {} {}", MIDDLE_X + DRAG_RADIUS, MIDDLE_Y));
     for (int frame = 1; frame <= frames; ++frame) {
@@ -48,8 +50,10 @@ std::vector<double> zoomedDrag(Pilot& pilot, int frames)
         }
     }
     pilot.run(fmt::format("release {} {}", MIDDLE_X + DRAG_RADIUS, MIDDLE_Y));
+    pilot.wait(1);
     pilot.run(fmt::format("doubletap {} {}", MIDDLE_X, MIDDLE_Y));
     pilot.wait(1);
+    closeTips(pilot);
     timeChangedFrame(pilot.runner());
     return times;
 }
