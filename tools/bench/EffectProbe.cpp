@@ -1,5 +1,6 @@
 #include "bench/EffectProbe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -98,10 +99,14 @@ Json effectProbe(const ProbeOptions& options)
 
     double worst = 0;
     for (const auto& [name, times] : effects) {
+        for (std::size_t i = 0; i < times.size(); ++i) { fmt::print(stderr, "T {} {} {:.1f}\n", name, i, times[i]); }
         const double p99 = percentile(times, P99);
         worst = std::max(worst, p99);
-        notes.push_back(fmt::format("effects: {}: {} frames, median {:.1f} ms, 99th percentile {:.1f} ms", name,
-                                    times.size(), median(times), p99));
+        const auto slowest = std::max_element(times.begin(), times.end());
+        notes.push_back(fmt::format("effects: {}: {} frames, median {:.1f} ms, 99th percentile {:.1f} ms, slowest "
+                                    "{:.1f} ms (frame {})",
+                                    name, times.size(), median(times), p99, slowest == times.end() ? 0.0 : *slowest,
+                                    slowest - times.begin() + 1));
     }
     return Json{{"figures", {{"frameP99Ms", worst}}}, {"notes", notes}};
 }
