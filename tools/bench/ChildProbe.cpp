@@ -47,6 +47,7 @@ Json runChild(const std::string& probe, const std::vector<std::string>& argument
     std::vector<std::string> words{self, "--probe", probe};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (auto& word : words) {
         argv.push_back(word.data());
     }
@@ -73,7 +74,7 @@ Json runChild(const std::string& probe, const std::vector<std::string>& argument
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    const Json answer = Json::parse(out, nullptr, false);
+    Json answer = Json::parse(out, nullptr, false);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !answer.is_object()) {
         const std::string how = WIFSIGNALED(status) ? fmt::format("was killed by signal {}", WTERMSIG(status))
                                                     : fmt::format("ended with {}", WEXITSTATUS(status));

@@ -99,7 +99,9 @@ Json effectProbe(const ProbeOptions& options)
 
     double worst = 0;
     for (const auto& [name, times] : effects) {
-        for (std::size_t i = 0; i < times.size(); ++i) { fmt::print(stderr, "T {} {} {:.1f}\n", name, i, times[i]); }
+        for (std::size_t i = 0; i < times.size(); ++i) {
+            fmt::print(stderr, "T {} {} {:.1f}\n", name, i, times[i]);
+        }
         const double p99 = percentile(times, P99);
         worst = std::max(worst, p99);
         const auto slowest = std::max_element(times.begin(), times.end());

@@ -33,6 +33,7 @@ double wholeFrameMs(Pilot& pilot)
     auto& world = pilot.driver().world();
     auto& compositor = pilot.driver().machine().mainWindow().compositor();
     std::vector<double> times;
+    times.reserve(WHOLE_FRAMES);
     for (int frame = 0; frame < WHOLE_FRAMES; ++frame) {
         times.push_back(timeWholeFrame(world.stage(), compositor));
     }
@@ -68,6 +69,8 @@ Json roomTour(const ProbeOptions& options)
                 notes.push_back(fmt::format("tour: {} did not open: {}", room.name, error.what()));
                 break;
             }
+            // The room itself, without the tips that stand over it on a first visit.
+            closeTips(pilot);
             room.wholeFrameMs = wholeFrameMs(pilot);
             playRoom(pilot, route);
             rooms.push_back(room);

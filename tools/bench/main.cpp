@@ -60,9 +60,8 @@ int runProbe(const std::string& name, const bench::ProbeOptions& options)
     return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+/// Runs the probes in children of their own and prints what they measured.
+int runBench(int argc, char** argv)
 {
     CLI::App cli{"Measures Glimmerhall: CPU, frame times, start-up, room opening, memory and play speed.",
                  "glimmerhall-bench"};
@@ -76,7 +75,11 @@ int main(int argc, char** argv)
     cli.add_option("--descriptor", descriptor, "The descriptor file to start from (default: the player's)");
     cli.add_option("--probe", probe, "Runs one probe alone and prints its JSON (what each child process does)");
     cli.add_option("--started-ns", startedNs, "When the parent started this process, on the monotonic clock");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error);
+    }
     if (!descriptor.empty()) {
         options.descriptor = descriptor;
     }
@@ -119,4 +122,16 @@ int main(int argc, char** argv)
         std::cout << bench::table(measured, notes);
     }
     return allRan ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return runBench(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "glimmerhall-bench: {}\n", error.what());
+        return 1;
+    }
 }
