@@ -24,6 +24,8 @@ constexpr double MIDDLE_X = 512;
 constexpr double MIDDLE_Y = 300;
 /// Seconds from the last find until the room has blurred away.
 constexpr double BLUR_FRAMES_S = 3;
+/// The class of a room on the stage.
+constexpr std::string_view ROOM_CLASS = "Round";
 
 /// Runs one frame of play and times its drawing; nothing when it drew nothing.
 std::optional<double> nextFrame(Pilot& pilot)
@@ -71,7 +73,8 @@ std::vector<double> endBlur(Pilot& pilot)
         pilot.tapAt(live.front());
         times.clear();
         timeChangedFrame(pilot.runner());
-        for (double played = 0; played < BLUR_FRAMES_S; played += FRAME_S) {
+        // Up to the room's going: the screen that follows it is no frame of the blur.
+        for (double played = 0; played < BLUR_FRAMES_S && pilot.shows(ROOM_CLASS); played += FRAME_S) {
             if (const auto ms = nextFrame(pilot)) {
                 times.push_back(*ms);
             }
@@ -99,9 +102,6 @@ Json effectProbe(const ProbeOptions& options)
 
     double worst = 0;
     for (const auto& [name, times] : effects) {
-        for (std::size_t i = 0; i < times.size(); ++i) {
-            fmt::print(stderr, "T {} {} {:.1f}\n", name, i, times[i]);
-        }
         const double p99 = percentile(times, P99);
         worst = std::max(worst, p99);
         const auto slowest = std::max_element(times.begin(), times.end());

@@ -1,14 +1,33 @@
 #include "bench/Pilot.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "drive/TreeDump.h"
+#include "runtime/display/Stage.h"
 
 namespace bench {
 
 namespace {
+
+bool holdsVisible(const runtime::DisplayObject& node, std::string_view className)
+{
+    if (!node.visible()) {
+        return false;
+    }
+    if (node.className() == className) {
+        return true;
+    }
+    const auto* container = dynamic_cast<const runtime::Container*>(&node);
+    if (!container) {
+        return false;
+    }
+    const auto& children = container->children();
+    return std::any_of(children.begin(), children.end(),
+                       [&](const auto& child) { return holdsVisible(*child, className); });
+}
 
 constexpr double PICKER_WITHIN_S = 20;
 constexpr const char* PICKER_BUTTON = "btn_loadgame_ashgrove";
@@ -76,6 +95,11 @@ std::vector<TapPoint> Pilot::reachable(const Json& nodes, std::string_view class
         }
     }
     return points;
+}
+
+bool Pilot::shows(std::string_view className)
+{
+    return holdsVisible(driver_->world().stage(), className);
 }
 
 bool Pilot::holds(const Json& nodes, std::string_view className)

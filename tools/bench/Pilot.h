@@ -43,6 +43,8 @@ public:
     static std::vector<TapPoint> reachable(const Json& nodes, std::string_view className);
     /// Whether `nodes` hold a node of that class.
     static bool holds(const Json& nodes, std::string_view className);
+    /// Whether a visible node of that class is on the stage: a cheap look that tests no hits.
+    bool shows(std::string_view className);
 
 private:
     std::unique_ptr<drive::Driver> driver_;
