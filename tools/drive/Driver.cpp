@@ -1,7 +1,6 @@
 #include "drive/Driver.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <istream>
 #include <ostream>
 
@@ -18,15 +17,6 @@ namespace {
 
 /// How long one turn waits for the file reads asked for so far, so that they land on the same turn every run.
 constexpr auto READ_SETTLE = std::chrono::seconds(5);
-
-std::filesystem::path freshDataDir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "glimmerhall-drive-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        return {};
-    }
-    return pattern;
-}
 
 }  // namespace
 
@@ -48,12 +38,12 @@ std::unique_ptr<Driver> Driver::open(const DriveOptions& options, std::string& e
     if (options.app.dataDir) {
         headless.paths.data = *options.app.dataDir;
     } else {
-        driver->ownDataDir_ = freshDataDir();
-        if (driver->ownDataDir_.empty()) {
+        driver->ownDataDir_ = std::make_unique<ScratchFolder>("glimmerhall-drive");
+        if (!driver->ownDataDir_->made()) {
             error = "cannot make a temporary data folder";
             return nullptr;
         }
-        headless.paths.data = driver->ownDataDir_;
+        headless.paths.data = driver->ownDataDir_->path();
     }
     headless.compositor = [](std::function<void()> present) {
         return std::make_unique<runtime::GlCompositor>(std::move(present));
@@ -75,10 +65,7 @@ Driver::~Driver()
     world_.reset();
     platform::common::checkLeaksBeforeGlGoes();
     machine_.reset();
-    if (!ownDataDir_.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(ownDataDir_, ignored);
-    }
+    ownDataDir_.reset();
 }
 
 void Driver::shutdown()

@@ -15,6 +15,7 @@
 
 #include "app/AppWorld.h"
 #include "drive/DriveOptions.h"
+#include "drive/ScratchFolder.h"
 #include "drive/TreeDump.h"
 #include "platform/headless/HeadlessMachine.h"
 
@@ -74,7 +75,8 @@ private:
     runtime::Point toWindow(runtime::Point stagePoint) const;
 
     DriveOptions options_;
-    std::filesystem::path ownDataDir_;
+    /// The data folder of a run that was given none.
+    std::unique_ptr<ScratchFolder> ownDataDir_;
     std::unique_ptr<platform::headless::HeadlessMachine> machine_;
     std::unique_ptr<app::AppWorld> world_;
     std::vector<NodeDescriber> describers_;

@@ -42,22 +42,13 @@ Json Driver::tap(const Words& words, std::string_view line)
         point = runtime::Point{*number(words[1]), *number(words[2])};
     } else if (words.size() >= 2) {
         // The topmost node of that name is the last one drawn; a name may hold spaces.
-        const auto nodes = dumpTree(world_->stage(), {});
         const std::string name = argument(line);
-        bool named = false;
-        for (auto it = nodes.rbegin(); it != nodes.rend() && !point; ++it) {
-            if (it->value("name", "") != name) {
-                continue;
-            }
-            named = true;
-            if (it->contains("hit")) {
-                point = runtime::Point{(*it)["hit"][0].get<double>(), (*it)["hit"][1].get<double>()};
-            }
+        const auto target = findNamed(dumpTree(world_->stage(), {}), name);
+        if (!target.hit) {
+            return failure(target.named ? "nothing can tap \"" + name + "\": it takes no input or is covered"
+                                        : "no node is named \"" + name + "\"");
         }
-        if (!point) {
-            return failure(named ? "nothing can tap \"" + name + "\": it takes no input or is covered"
-                                 : "no node is named \"" + name + "\"");
-        }
+        point = runtime::Point{target.hit->first, target.hit->second};
     } else {
         return failure("tap takes X Y or a NAME");
     }

@@ -59,4 +59,21 @@ nlohmann::ordered_json dumpTree(runtime::Stage& stage, const std::vector<NodeDes
     return nodes;
 }
 
+NamedTarget findNamed(const nlohmann::ordered_json& nodes, std::string_view name)
+{
+    NamedTarget target;
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        const auto found = it->find("name");
+        if (found == it->end() || found->get_ref<const std::string&>() != name) {
+            continue;
+        }
+        target.named = true;
+        if (it->contains("hit")) {
+            target.hit = std::make_pair((*it)["hit"][0].get<double>(), (*it)["hit"][1].get<double>());
+            return target;
+        }
+    }
+    return target;
+}
+
 }  // namespace drive

@@ -129,6 +129,10 @@ void DisplayObject::setHeight(double height)
 
 Matrix DisplayObject::matrix() const
 {
+    // Most objects are not turned: they need no sine and cosine, which drawing and hit tests ask for constantly.
+    if (rotation_ == 0) {
+        return {scaleX_, 0, 0, scaleY_, x_, y_};
+    }
     return Matrix::compose(x_, y_, scaleX_, scaleY_, rotation_);
 }
 

@@ -180,6 +180,20 @@ void Graphics::touched()
     }
 }
 
+bool Graphics::transparent() const
+{
+    const auto clearFill = [](const Fill& fill) {
+        if (const auto* solid = std::get_if<SolidFill>(&fill)) {
+            return solid->alpha <= 0;
+        }
+        const auto& stops = std::get<Gradient>(fill).stops;
+        return std::all_of(stops.begin(), stops.end(), [](const GradientStop& stop) { return stop.alpha <= 0; });
+    };
+    return std::all_of(paths_.begin(), paths_.end(), [&](const Path& path) {
+        return (!path.fill || clearFill(*path.fill)) && (!path.line || path.line->alpha <= 0);
+    });
+}
+
 Rect Graphics::bounds() const
 {
     Rect result{0, 0, -1, -1};

@@ -79,6 +79,8 @@ public:
     void drawEllipse(double x, double y, double width, double height);
 
     bool empty() const { return paths_.empty(); }
+    /// Whether every fill and outline is fully transparent: the drawing takes hits but shows nothing.
+    bool transparent() const;
     /// What the drawing covers, outlines included.
     Rect bounds() const;
     /// Whether a point lies on a fill or an outline.

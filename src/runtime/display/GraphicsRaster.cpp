@@ -15,19 +15,24 @@ bool GraphicsRaster::fits(const Graphics& graphics, const RenderContext& context
 
 void GraphicsRaster::draw(const Graphics& graphics, const RenderContext& context)
 {
-    if (graphics.empty()) {
+    // A clear drawing (a screen's input catcher) still takes taps but shows nothing: it needs no raster.
+    if (graphics.empty() || graphics.transparent()) {
         return;
     }
     double scale = context.pixelScale();
     if (scale <= 0) {
         return;
     }
+    if (version_ != graphics.version() || !texture_) {
+        bounds_ = graphics.bounds();
+    }
+    if (bounds_.empty()) {
+        return;
+    }
+    // Art too large for a raster at this scale is kept at the largest that fits, so it is not made anew each frame.
+    scale = std::min(scale, MAX_SIDE / std::max(bounds_.width, bounds_.height));
     if (!fits(graphics, context, scale)) {
-        const Rect drawn = graphics.bounds();
-        if (drawn.empty()) {
-            return;
-        }
-        scale = std::min(scale, MAX_SIDE / std::max(drawn.width, drawn.height));
+        const Rect& drawn = bounds_;
         // A pixel of margin keeps the smoothed edges inside the raster.
         area_ = drawn.inflated(1 / scale);
         const Image image = graphics.rasterise(area_, scale);

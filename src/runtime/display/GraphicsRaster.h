@@ -33,6 +33,8 @@ private:
     std::uint64_t version_ = 0;
     double scale_ = 0;
     Rect area_;
+    /// The drawing's bounds at the raster's version, so that a kept raster needs no walk over the paths.
+    Rect bounds_;
 };
 
 }  // namespace runtime

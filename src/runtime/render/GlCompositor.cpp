@@ -51,8 +51,7 @@ GlCompositor::GlCompositor(std::function<void()> present)
       resources_(std::make_shared<GlResources>()), filters_(std::make_unique<GlFilters>(*shaders_, *resources_)),
       targets_(*resources_)
 {
-    for (const GlProgram* program :
-         {&shaders_->textured, &shaders_->transformed, &shaders_->blur, &shaders_->colorMatrix}) {
+    for (const GlProgram* program : {&shaders_->textured, &shaders_->transformed, &shaders_->colorMatrix}) {
         useSamplers(*program, nullptr);
     }
     useSamplers(shaders_->masked, "u_mask");

@@ -100,7 +100,7 @@ GlSurface GlFilters::padded(const GlSurface& input, PixelRect work)
 
 void GlFilters::blurPass(const GlSurface& source, PixelRect sourceFrame, PixelRect frame, const BlurPass& pass)
 {
-    const GlProgram& program = shaders_.blur;
+    const GlProgram& program = shaders_.blur(pass.kernel.radius);
     glUseProgram(program.id());
     bindSurface(source, Smoothing::Nearest);
     const bool horizontal = pass.axis == BlurAxis::Horizontal;

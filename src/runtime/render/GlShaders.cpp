@@ -1,5 +1,6 @@
 #include "runtime/render/GlShaders.h"
 
+#include <algorithm>
 #include <string>
 
 #include "runtime/render/FilterMath.h"
@@ -64,8 +65,10 @@ void main() {
 }
 )";
 
-// Reads a source with a transparent border, so that taps beyond it are transparent, as on the CPU. The taps go
-// four a round, since a software driver checks the end of a loop of unknown length at great cost.
+// Reads a source with a transparent border, so that taps beyond it are transparent, as on the CPU. Each program
+// reads a fixed number of taps (TAPS, a whole number of rounds of four), so that the loop has a length known when
+// it compiles: a software driver checks the end of a loop of unknown length at great cost, and a box is blurred by
+// the smallest program that holds it rather than by one as wide as the widest box.
 constexpr const char* kBlur = R"(
 precision highp float;
 uniform sampler2D u_texture;
@@ -83,9 +86,6 @@ void main() {
     vec4 sum = vec4(0.0);
     float k = -u_radius;
     for (int round = 0; round < ROUNDS; ++round) {
-        if (k > u_radius) {
-            break;
-        }
         sum += tapAt(k) + tapAt(k + 1.0) + tapAt(k + 2.0) + tapAt(k + 3.0);
         k += 4.0;
     }
@@ -137,12 +137,12 @@ void main() {
 }
 )";
 
-/// The blur reads up to the widest box: 2 * kMaxBlurRadius + 1 taps, four a round.
-std::string withRounds(const char* source)
+constexpr int kTapsPerRound = 4;
+
+/// The rounds of four taps that a box of `radius` reads: 2 * radius + 1 taps.
+int roundsFor(int radius)
 {
-    constexpr int kTapsPerRound = 4;
-    const int rounds = (2 * kMaxBlurRadius + 1 + kTapsPerRound - 1) / kTapsPerRound;
-    return "const int ROUNDS = " + std::to_string(rounds) + ";\n" + source;
+    return (2 * radius + 1 + kTapsPerRound - 1) / kTapsPerRound;
 }
 
 static_assert(static_cast<int>(ShadowComposite::Behind) == 0 && static_cast<int>(ShadowComposite::Knockout) == 1 &&
@@ -154,8 +154,27 @@ static_assert(static_cast<int>(ShadowComposite::Behind) == 0 && static_cast<int>
 
 GlShaders::GlShaders()
     : textured(kVertex, kTextured), transformed(kVertex, kTransformed), fill(kVertex, kFill), masked(kVertex, kMasked),
-      blur(kVertex, withRounds(kBlur).c_str()), shadow(kVertex, kShadow), colorMatrix(kVertex, kColorMatrix)
+      shadow(kVertex, kShadow), colorMatrix(kVertex, kColorMatrix)
 {
+}
+
+GlShaders::~GlShaders() = default;
+
+const GlProgram& GlShaders::blur(int radius) const
+{
+    // Boxes share a program up to the next power of two of rounds: a few programs, none twice as wide as needed.
+    int rounds = 1;
+    while (rounds < roundsFor(std::clamp(radius, 0, kMaxBlurRadius))) {
+        rounds *= 2;
+    }
+    auto& program = blurs_[rounds];
+    if (!program) {
+        const std::string source = "const int ROUNDS = " + std::to_string(rounds) + ";\n" + kBlur;
+        program = std::make_unique<GlProgram>(kVertex, source.c_str());
+        glUseProgram(program->id());
+        glUniform1i(program->uniform("u_texture"), 0);
+    }
+    return *program;
 }
 
 }  // namespace runtime

@@ -2,12 +2,18 @@
 /// The shader programs of the GL back end. Each fragment shader is the GL side of a formula whose CPU side
 /// lives in PixelMath, Sampling or FilterMath, and must stay the same as it.
 
+#include <map>
+#include <memory>
+
 #include "runtime/render/GlProgram.h"
 
 namespace runtime {
 
 struct GlShaders {
     GlShaders();
+    ~GlShaders();
+    GlShaders(const GlShaders&) = delete;
+    GlShaders& operator=(const GlShaders&) = delete;
 
     /// A texture as it is.
     GlProgram textured;
@@ -17,13 +23,17 @@ struct GlShaders {
     GlProgram fill;
     /// `u_texture` times the alpha of `u_mask`.
     GlProgram masked;
-    /// One pass of a box (BoxKernel): `u_radius`, `u_inner`, `u_edge`, one pixel being `u_step`; the source
-    /// needs a transparent border.
-    GlProgram blur;
+    /// One pass of a box (BoxKernel) of `radius` or less: `u_radius`, `u_inner`, `u_edge`, one pixel being
+    /// `u_step`; the source needs a transparent border. Made when first asked for; current GL state may change.
+    const GlProgram& blur(int radius) const;
     /// A glow or drop shadow laid from a blurred alpha (ShadowPlan::combine).
     GlProgram shadow;
     /// A colour matrix on plain colour (ColorMatrixPlan::apply).
     GlProgram colorMatrix;
+
+private:
+    /// The blur programs made so far, by the rounds of four taps they read.
+    mutable std::map<int, std::unique_ptr<GlProgram>> blurs_;
 };
 
 }  // namespace runtime

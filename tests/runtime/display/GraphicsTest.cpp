@@ -5,6 +5,7 @@
 #include "runtime/display/CountingCompositor.h"
 #include "runtime/display/FakeWindow.h"
 #include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 
 namespace runtime {
@@ -95,6 +96,33 @@ TEST(Graphics, IsRasterisedOnceAndAgainOnlyForANewDrawingOrAMarkedlyNewScale)
     // Off stage it gives its texture back.
     shape->removeFromParent();
     EXPECT_EQ(compositor.textureBytes(), 0u);
+}
+
+TEST(Graphics, ArtLargerThanARasterIsKeptAndAClearCatcherMakesNone)
+{
+    FakeWindow window;
+    auto stage = make<Stage>(window);
+    // A backdrop wider than the largest raster, moved every frame: it is rasterised once at the scale that fits.
+    auto backdrop = make<Shape>();
+    backdrop->graphics().beginFill(0x336699);
+    backdrop->graphics().drawRect(-4096, -4096, 8192, 8192);
+    stage->addChild(backdrop);
+    // A screen's clear input catcher draws nothing and still makes a tap one on its screen.
+    auto screen = make<Sprite>();
+    auto catcher = make<Shape>();
+    catcher->graphics().beginFill(0x000000, 0);
+    catcher->graphics().drawRect(-4096, -4096, 8192, 8192);
+    screen->addChild(catcher);
+    stage->addChild(screen);
+    CountingCompositor compositor;
+
+    for (int frame = 0; frame < 3; ++frame) {
+        backdrop->setX(frame);
+        ASSERT_TRUE(stage->renderFrame(compositor));
+    }
+    EXPECT_EQ(compositor.texturesMade, 1);
+    EXPECT_EQ(compositor.readPixels().at(10, 10), (Rgba{0x33, 0x66, 0x99, 255}));
+    EXPECT_EQ(stage->hitTarget({10, 10}), screen.get());
 }
 
 }  // namespace
