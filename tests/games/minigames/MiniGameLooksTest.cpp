@@ -121,7 +121,7 @@ std::vector<Look> looksOf(const GameUnderTest& under, const runtime::ModuleFile&
             continue;
         }
         // Dealt and shown face up, then turned down for the picks.
-        looks.push_back({board.name, memoryBoardNamed(under, board.name), {0.3, 3.5, 10}});
+        looks.push_back({board.name, memoryBoardNamed(under, board.name), {0.3, 3.5, 12}});
     }
     for (const SwapPuzzleSpec& puzzle : table.swapPuzzles) {
         // The whole photo, then the shuffled pieces.
