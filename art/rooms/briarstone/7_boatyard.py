@@ -1,7 +1,7 @@
 """Briarstone, room 7: the boatbuilder's shed on the slipway. A tall open-sided shed of silvered planks, a half-built
 hull on trestles under the roof trusses, the great doors open on the bright harbour, stacks of timber, a tar
 cauldron and tools on every beam. The camera stands low by the keel, looking up into the light. The overlay is a
-sawhorse with a plank across it at the near right."""
+sail hung up to be mended at the near right."""
 import math
 
 from kit import *
@@ -83,14 +83,8 @@ model("0:wheelbarrow", (1.9, -4.3, 0), -60, 0.9)
 group(lambda: book_pile(2), (2.8, -2.6, 0.9), 20)
 
 with room.overlay():
-    # A sawhorse with a plank across it at the near right.
-    for x in (1.3, 2.1):
-        for lean in (-0.25, 0.25):
-            leg = box(-0.03, 0.03, -0.03, 0.03, 0, 0.8, silver, 0.006)
-            leg.location = (x, -5.2, 0)
-            leg.rotation_euler.x = lean
-    box(1.1, 2.3, -5.25, -5.15, 0.72, 0.8, silver, 0.01)
-    box(0.9, 2.6, -5.35, -5.05, 0.8, 0.86, fresh, 0.01)
+    # A sail hung from the truss to be mended, at the near right: it hangs straight, so nothing findable rests on it.
+    curtain(2.6, 1.7, -5.0, 0.0, 3.3, mat(lambda m: multiply(m, linear("#d8ccb0"), per_island(m, 0.9)), 0.9, age=6), 0.45)
 
 sun((0.2, -1.0, -0.45), "#fff0c8", 3.6, 0.02)
 light((0.0, 0.5, 2.5), "#fff0d0", 160, 3.0, (0, -4.0, 0.5), 80)
@@ -98,7 +92,7 @@ light((2.9, -1.4, 0.8), "#ff9040", 30, 0.2)
 light((-2.0, -4.0, 2.8), "#ffd8a0", 70, 1.5)
 light((0.0, -7.0, 2.0), "#b8d0e8", 45, 2.5, (0, 0, 1.5))
 world_colour("#a8c8e8", 0.4)
-room.scenery("hull", "boat", "trestles", "planks", "timber", "ribs", "trusses", "cauldron", "tar", "fire", "bench", "barrels", "rope", "coils", "crate", "wheelbarrow", "sawhorse", "doors", "harbour", "sea")
+room.scenery("hull", "boat", "trestles", "planks", "timber", "ribs", "trusses", "cauldron", "tar", "fire", "bench", "barrels", "rope", "coils", "crate", "wheelbarrow", "sail", "doors", "harbour", "sea")
 
 floor_area = (60, 420, 980, 482)
 bench_top = (760, 330, 1000, 400)
