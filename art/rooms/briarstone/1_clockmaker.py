@@ -1,6 +1,6 @@
 """Briarstone, room 1: the clockmaker's shop on the market square. A wall of clocks over a long glazed counter,
 a workbench by the bow window with the sunlit square outside, long-case clocks standing sentry and drawers of
-tiny parts. The overlay is the near end of the counter with its brass till."""
+tiny parts. The overlay is the door curtain drawn back at the near left."""
 import math
 
 from kit import *
@@ -83,16 +83,14 @@ for k in range(3):
     leg.location = (1.1 + 0.12 * math.cos(k * 2.1), -3.2 + 0.12 * math.sin(k * 2.1), 0)
 
 with room.overlay():
-    # The near end of the counter with its brass till, at the left edge.
-    box(-2.0, -1.2, -3.9, -3.2, 0, 0.95, walnut, 0.02)
-    box(-2.02, -1.18, -3.92, -3.18, 0.95, 1.0, honey, 0.01)
-    box(-1.9, -1.5, -3.8, -3.45, 1.0, 1.25, BRASS, 0.02)
+    # The door curtain drawn back at the left edge: it hangs straight, so nothing findable rests on it.
+    curtain(-2.1, -1.3, -3.4, 0.0, 3.1, mat("#6a1a1a", 0.85, age=4), 0.45)
 
 sun((0.5, 1.0, -0.55), "#ffe0a0", 3.0, 0.03)
 light((2.3, 1.0, 2.0), "#ffd8a0", 110, 1.0, (1.5, -2.0, 0.5), 70)
 light((-1.5, -2.5, 2.7), "#ffc890", 70, 1.0)
 light((0.0, -5.2, 2.2), "#c8d0e0", 50, 2.5, (0, 0, 1))
-room.scenery("clocks", "clock", "counter", "till", "workbench", "table", "drawers", "cabinet", "shelf", "jars", "chair", "plant", "papers", "books", "rug", "window", "crates", "cases", "stool")
+room.scenery("clocks", "clock", "counter", "curtain", "workbench", "table", "drawers", "cabinet", "shelf", "jars", "chair", "plant", "papers", "books", "rug", "window", "crates", "cases", "stool")
 
 counter = (120, 330, 560, 370)
 bench_top = (700, 330, 960, 370)
