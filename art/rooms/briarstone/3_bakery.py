@@ -1,6 +1,6 @@
 """Briarstone, room 3: the bakery behind the harbour steps, at the end of the morning bake. A domed oven in the
 back wall, a floury kneading trough, racks of loaves and baskets, sacks of flour and a half door open on the
-sunny street. The overlay is the corner of the shop counter with its scales at the near right."""
+sunny street. The overlay is the linen hung between bakehouse and shop at the near right."""
 from kit import *
 
 room = Room("briarstone", 3, "bakery")
@@ -59,18 +59,22 @@ group(lambda: table(1.0, 0.5, 0.7, beech, 0.06, False), (1.4, -1.7, 0), -10)
 for k in range(3):
     box(1.0, 1.8, -1.9, -1.5, 0.7 + k * 0.02, 0.71 + k * 0.02, IRON, 0.004)
 
+# The corner of the shop counter with its brass scales, at the near right.
+box(1.3, 2.4, -3.9, -3.3, 0, 0.95, dark_beech, 0.02)
+box(1.28, 2.42, -3.92, -3.28, 0.95, 1.0, beech, 0.01)
+lathe([(0, 0), (0.1, 0), (0.1, 0.02), (0.02, 0.04), (0.02, 0.3), (0.16, 0.32), (0.16, 0.34), (0, 0.34)], BRASS, (1.7, -3.6, 1.0), segments=18)
+
 with room.overlay():
-    # The corner of the shop counter with its brass scales, at the near right.
-    box(1.3, 2.4, -3.9, -3.3, 0, 0.95, dark_beech, 0.02)
-    box(1.28, 2.42, -3.92, -3.28, 0.95, 1.0, beech, 0.01)
-    lathe([(0, 0), (0.1, 0), (0.1, 0.02), (0.02, 0.04), (0.02, 0.3), (0.16, 0.32), (0.16, 0.34), (0, 0.34)], BRASS, (1.7, -3.6, 1.0), segments=18)
+    # The linen hung from the beam between bakehouse and shop, at the near right: it hangs straight, so nothing
+    # findable rests on it.
+    curtain(1.9, 1.2, -3.2, 0.0, 2.85, LINEN, 0.5)
 
 sun((0.6, 1.0, -0.55), "#ffe0a0", 2.5, 0.03)
 light((2.9, 0.8, 1.6), "#ffd8a0", 100, 0.8, (1.0, -2.0, 0.3), 70)
 light((-0.5, -1.2, 1.0), "#ff9040", 25, 0.2)
 light((-1.0, -2.6, 2.6), "#ffc890", 70, 1.0)
 light((0.0, -5.3, 2.2), "#c8d0e0", 45, 2.5, (0, 0, 1))
-room.scenery("loaves", "bread", "oven", "fire", "racks", "trough", "flour", "sacks", "bins", "baskets", "trays", "barrel", "logs", "wheelbarrow", "door", "counter", "scales", "papers")
+room.scenery("loaves", "bread", "oven", "fire", "racks", "trough", "flour", "sacks", "bins", "baskets", "trays", "barrel", "logs", "wheelbarrow", "door", "counter", "scales", "papers", "linen")
 
 left_racks = (20, 180, 330, 420)
 right_racks = (620, 180, 900, 420)
