@@ -3,10 +3,12 @@ licences of the models and icons ask for."""
 import glob
 import json
 import os
+import xml.etree.ElementTree as tree
 
 from PIL import Image, ImageDraw
 
 THUMB = (341, 200)
+STAGE_2X = (2048, 1200)
 COLUMNS = 3
 GAMES = ("ashgrove", "fernhollow", "briarstone")
 
@@ -16,22 +18,66 @@ ICON_CREDITS = {
 }
 
 
+def _picture(folder, name):
+    for suffix in (".webp", ".png", ".jpg"):
+        path = os.path.join(folder, name + suffix)
+        if os.path.exists(path):
+            return Image.open(path).convert("RGBA")
+    return None
+
+
+def compose(repo, game, key):
+    """A visit as a player first sees it, put together from its committed layout and pictures: for a room whose
+    preview is not in this checkout's work folder, because it was baked elsewhere."""
+    module = os.path.join(repo, "content", "modules", game)
+    folder = os.path.join(module, "pictures", "rooms", key.split("_")[0])
+    centred = game == "fernhollow"
+    picture = Image.new("RGBA", STAGE_2X, (0, 0, 0, 255))
+    for entry in tree.parse(os.path.join(module, "layouts", "rooms", key + ".xml")).getroot():
+        for part in entry.findall("multi") or [entry]:
+            sprite = _picture(folder, part.get("art") or part.get("name"))
+            if sprite is None:
+                continue
+            left, top = round(float(part.get("pX")) * 2), round(float(part.get("pY")) * 2)
+            if centred:
+                left, top = left - sprite.width // 2, top - sprite.height // 2
+            alpha = float(part.get("alpha", 1))
+            if alpha < 1:
+                sprite.putalpha(sprite.getchannel("A").point(lambda a: int(a * alpha)))
+            layer = Image.new("RGBA", STAGE_2X)
+            layer.paste(sprite, (left, top))
+            picture = Image.alpha_composite(picture, layer)
+    return picture.convert("RGB").resize((1024, 600), Image.LANCZOS)
+
+
+def _previews(repo, work, game):
+    """(key, picture path or None) for every baked visit of a game; None where only the content has it."""
+    layouts = glob.glob(os.path.join(repo, "content", "modules", game, "layouts", "rooms", "*.xml"))
+    keys = sorted((os.path.basename(p)[:-4] for p in layouts), key=lambda k: [int(x) for x in k.split("_")])
+    found = []
+    for key in keys:
+        path = os.path.join(work, "previews", game, key + ".png")
+        found.append((key, path if os.path.exists(path) else None))
+    return found
+
+
 def contact_sheets(repo, work):
     for game in GAMES:
-        previews = sorted(glob.glob(os.path.join(work, "previews", game, "*.png")))
-        previews = [p for p in previews if not p.endswith(("-2x.png", "-draft.png"))]
+        previews = _previews(repo, work, game)
         reports = glob.glob(os.path.join(repo, "art", "baked", game, "*.json"))
         if not previews or not reports:
             continue
-        previews.sort(key=lambda p: [int(x) for x in os.path.basename(p)[:-4].split("_")])
         rows = (len(previews) + COLUMNS - 1) // COLUMNS
         sheet = Image.new("RGB", (COLUMNS * (THUMB[0] + 6) + 6, rows * (THUMB[1] + 24) + 6), (24, 20, 18))
         draw = ImageDraw.Draw(sheet)
-        for i, path in enumerate(previews):
+        for i, (key, path) in enumerate(previews):
             x = 6 + (i % COLUMNS) * (THUMB[0] + 6)
             y = 6 + (i // COLUMNS) * (THUMB[1] + 24)
-            sheet.paste(Image.open(path).resize(THUMB, Image.LANCZOS), (x, y))
-            draw.text((x + 2, y + THUMB[1] + 4), f"{game} {os.path.basename(path)[:-4]}", fill=(230, 220, 200))
+            thumb = Image.open(path) if path else compose(repo, game, key)
+            if thumb is None:
+                continue
+            sheet.paste(thumb.resize(THUMB, Image.LANCZOS), (x, y))
+            draw.text((x + 2, y + THUMB[1] + 4), f"{game} {key}", fill=(230, 220, 200))
         os.makedirs(os.path.join(repo, "docs"), exist_ok=True)
         sheet.save(os.path.join(repo, "docs", f"rooms-{game}.jpg"), quality=85)
 

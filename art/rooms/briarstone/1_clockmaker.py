@@ -1,6 +1,6 @@
 """Briarstone, room 1: the clockmaker's shop on the market square. A wall of clocks over a long glazed counter,
 a workbench by the bow window with the sunlit square outside, long-case clocks standing sentry and drawers of
-tiny parts. The overlay is the near end of the counter with its brass till."""
+tiny parts. The overlay is the door curtain drawn back at the near left."""
 import math
 
 from kit import *
@@ -70,18 +70,27 @@ model("0:decorativePlant", (3.0, -1.9, 0), 20, 1.1)
 group(lambda: papers(5, 0.25), (2.1, -0.5, 0.86), 0)
 group(lambda: book_pile(3), (-3.0, -2.3, 0), 15)
 rug(1.6, 2.6, os.path.join(WORK, "furniture/KatorLegaz/katorlegaz/oriental-rug/rug.jpg"), (0.0, -2.6, 0), 90)
+# Clocks come in faster than they go out: cases waiting on the floor, crates of parts, a stool and a side table.
+crate_stack(honey, (1.9, -2.6, 0), 2)
+crate_stack(walnut, (-1.3, -2.4, 0), 1)
+group(long_case_clock, (0.9, -2.2, 0), -15)
+for x, y, radius in ((-0.5, -2.3, 0.2), (2.7, -2.9, 0.16), (-2.4, -2.6, 0.18)):
+    group(lambda r=radius: wall_clock(0, r + 0.01, r), (x, y, 0), RANDOM.uniform(-30, 30))
+group(lambda: table(0.7, 0.5, 0.7, walnut, 0.05, False), (-0.2, -3.1, 0), 20)
+lathe([(0, 0.48), (0.18, 0.48), (0.18, 0.52), (0, 0.52)], honey, (1.1, -3.2, 0), segments=18)
+for k in range(3):
+    leg = box(-0.02, 0.02, -0.02, 0.02, 0, 0.5, honey, 0.004)
+    leg.location = (1.1 + 0.12 * math.cos(k * 2.1), -3.2 + 0.12 * math.sin(k * 2.1), 0)
 
 with room.overlay():
-    # The near end of the counter with its brass till, at the left edge.
-    box(-2.0, -1.2, -3.9, -3.2, 0, 0.95, walnut, 0.02)
-    box(-2.02, -1.18, -3.92, -3.18, 0.95, 1.0, honey, 0.01)
-    box(-1.9, -1.5, -3.8, -3.45, 1.0, 1.25, BRASS, 0.02)
+    # The door curtain drawn back at the left edge: it hangs straight, so nothing findable rests on it.
+    curtain(-2.1, -1.3, -3.4, 0.0, 3.1, mat("#6a1a1a", 0.85, age=4), 0.45)
 
 sun((0.5, 1.0, -0.55), "#ffe0a0", 3.0, 0.03)
 light((2.3, 1.0, 2.0), "#ffd8a0", 110, 1.0, (1.5, -2.0, 0.5), 70)
 light((-1.5, -2.5, 2.7), "#ffc890", 70, 1.0)
 light((0.0, -5.2, 2.2), "#c8d0e0", 50, 2.5, (0, 0, 1))
-room.scenery("clocks", "clock", "counter", "till", "workbench", "table", "drawers", "cabinet", "shelf", "jars", "chair", "plant", "papers", "books", "rug", "window")
+room.scenery("clocks", "clock", "counter", "curtain", "workbench", "table", "drawers", "cabinet", "shelf", "jars", "chair", "plant", "papers", "books", "rug", "window", "crates", "cases", "stool")
 
 counter = (120, 330, 560, 370)
 bench_top = (700, 330, 960, 370)

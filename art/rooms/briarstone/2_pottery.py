@@ -20,7 +20,7 @@ beams(-3.8, 3.8, -7, 0, 2.95, plank, 0.8, 0.18)
 for x, turn in ((-3.5, 90), (3.5, -90)):
     group(lambda: blocks(-3.5, 3.5, 0, 3.2, 0, rough, 0.5, 0.24, 0.3), (x, -3.5, 0), turn)
 # The doorway to the yard on the right, with the sunlit lane beyond.
-picture(1.6, 2.7, 0, 2.3, -0.02, landscape(("#8ac0e8", "#f8e8c0"), ["#c8904a", "#8aa05a", "#5a7a40"], (40, 30), 202, ("oak", "beech")), 1.6, plank)
+picture(1.6, 2.7, 0, 2.3, -0.06, landscape(("#8ac0e8", "#f8e8c0"), ["#c8904a", "#8aa05a", "#5a7a40"], (40, 30), 202, ("oak", "beech")), 1.6, plank)
 
 # The kiln in the left corner, its mouth glowing; the wheel; shelves and racks of pots.
 blocks(-3.4, -2.0, 0, 1.8, -0.6, brick, 0.25, 0.1, 0.25)
@@ -80,10 +80,10 @@ room.item("sunflower", "noto:sunflower", 40, within=floor_area)
 room.item("lemon", "noto:lemon", 22, within=shelves)
 room.item("scissors", "0:cissors_swap", 28, within=bench_top, pose="lie")
 room.item("snail", "noto:snail", 20, within=floor_area)
-room.item("honey pot", "noto:honey-pot", 28, within=shelves)
-room.item("key", puff("old-key", metallic=0.6), 28, within=(700, 80, 1000, 300), pose="hang", roll=-40)
-room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=(700, 80, 1000, 300), pose="hang")
-room.item("butterfly", "noto:butterfly", 22, within=(250, 60, 1000, 180), pose="hang", roll=20)
+room.item("honey", "noto:honey-pot", 28, within=shelves)
+room.item("key", puff("old-key", metallic=0.6), 28, within=(840, 80, 1010, 300), pose="hang", roll=-40)
+room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=(840, 80, 1010, 300), pose="hang")
+room.item("butterfly", "noto:butterfly", 22, within=(250, 60, 660, 180), pose="hang", roll=20)
 room.item("hat", "S:chapeau", 36, within=floor_area)
 room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
 room.item("basket", "S:shopping-basket", 36, within=floor_area)

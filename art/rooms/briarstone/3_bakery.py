@@ -1,6 +1,6 @@
 """Briarstone, room 3: the bakery behind the harbour steps, at the end of the morning bake. A domed oven in the
 back wall, a floury kneading trough, racks of loaves and baskets, sacks of flour and a half door open on the
-sunny street. The overlay is the corner of the shop counter with its scales at the near right."""
+sunny street. The overlay is the linen hung between bakehouse and shop at the near right."""
 from kit import *
 
 room = Room("briarstone", 3, "bakery")
@@ -23,7 +23,7 @@ for x, turn in ((-3.3, 90), (3.3, -90)):
 # The oven: a brick front with an arched mouth, glowing embers inside.
 blocks(-1.4, 0.4, 0, 2.2, -0.5, brick, 0.22, 0.08, 0.22)
 box(-0.9, -0.1, -0.52, -0.48, 0.8, 1.35, mat("#140804", 0.9), 0)
-fire(-0.5, -0.3, 0.8, 10, 0.08)
+fire(-0.5, -0.56, 0.8, 10, 0.08)
 box(-1.5, 0.5, -0.75, -0.5, 0.75, 0.82, brick, 0.02)
 # Racks of loaves, the trough, sacks and a half door to the street.
 
@@ -44,23 +44,37 @@ for x, y in ((-2.9, -1.2), (-2.5, -1.5), (-2.8, -1.9), (2.8, -1.8)):
     lathe([(0, 0), (0.22, 0.02), (0.27, 0.25), (0.2, 0.5), (0.08, 0.6), (0, 0.6)], sacking, (x, y, 0), segments=12)
 picture(2.7, 3.2, 0.9, 2.3, -0.02, landscape(("#8ac0e8", "#f8e8c0"), ["#c8904a", "#8aa05a", "#5a7a40"], (20, 30), 303, ("oak",)), 1.6, dark_beech)
 box(2.65, 3.25, -0.1, 0, 0, 0.9, dark_beech, 0.02)
-model("0:barrel", (2.4, -1.0, 0), 10, 0.65)
+model("0:barrel", (2.4, -0.9, 0), 10, 0.65)
 model("0:wheelbarrow", (1.6, -2.8, 0), -50, 0.9)
 model("S:wood_logs", (-1.9, -0.9, 0), 30, 0.7)
 group(lambda: papers(3, 0.2), (-0.2, -1.7, 0.87), 0)
+# Baskets of loaves, flour bins and trays crowd the floor in front of the trough.
+for x, y in ((-2.1, -2.6), (0.6, -2.6), (-1.4, -2.3), (-0.6, -3.0)):
+    lathe([(0, 0), (0.2, 0), (0.24, 0.26), (0.22, 0.28), (0, 0.02)], sacking, (x, y, 0), segments=16)
+    for k in range(3):
+        model("0:bread", (x + RANDOM.uniform(-0.08, 0.08), y + RANDOM.uniform(-0.08, 0.08), 0.18), RANDOM.uniform(0, 180), 1.6)
+for x, y in ((-3.0, -2.9), (2.9, -1.0)):
+    lathe([(0, 0), (0.25, 0), (0.25, 0.7), (0.27, 0.72), (0, 0.72)], dark_beech, (x, y, 0), segments=18)
+group(lambda: table(1.0, 0.5, 0.7, beech, 0.06, False), (1.4, -1.7, 0), -10)
+for k in range(3):
+    box(1.0, 1.8, -1.9, -1.5, 0.7 + k * 0.02, 0.71 + k * 0.02, IRON, 0.004)
+
+# The corner of the shop counter with its brass scales, at the near right.
+box(1.3, 2.4, -3.9, -3.3, 0, 0.95, dark_beech, 0.02)
+box(1.28, 2.42, -3.92, -3.28, 0.95, 1.0, beech, 0.01)
+lathe([(0, 0), (0.1, 0), (0.1, 0.02), (0.02, 0.04), (0.02, 0.3), (0.16, 0.32), (0.16, 0.34), (0, 0.34)], BRASS, (1.7, -3.6, 1.0), segments=18)
 
 with room.overlay():
-    # The corner of the shop counter with its brass scales, at the near right.
-    box(1.3, 2.4, -3.9, -3.3, 0, 0.95, dark_beech, 0.02)
-    box(1.28, 2.42, -3.92, -3.28, 0.95, 1.0, beech, 0.01)
-    lathe([(0, 0), (0.1, 0), (0.1, 0.02), (0.02, 0.04), (0.02, 0.3), (0.16, 0.32), (0.16, 0.34), (0, 0.34)], BRASS, (1.7, -3.6, 1.0), segments=18)
+    # The linen hung from the beam between bakehouse and shop, at the near right: it hangs straight, so nothing
+    # findable rests on it.
+    curtain(1.9, 1.2, -3.2, 0.0, 2.85, LINEN, 0.5)
 
 sun((0.6, 1.0, -0.55), "#ffe0a0", 2.5, 0.03)
 light((2.9, 0.8, 1.6), "#ffd8a0", 100, 0.8, (1.0, -2.0, 0.3), 70)
 light((-0.5, -1.2, 1.0), "#ff9040", 25, 0.2)
 light((-1.0, -2.6, 2.6), "#ffc890", 70, 1.0)
 light((0.0, -5.3, 2.2), "#c8d0e0", 45, 2.5, (0, 0, 1))
-room.scenery("loaves", "bread", "oven", "fire", "racks", "trough", "flour", "sacks", "barrel", "logs", "wheelbarrow", "door", "counter", "scales", "papers")
+room.scenery("loaves", "bread", "oven", "fire", "racks", "trough", "flour", "sacks", "bins", "baskets", "trays", "barrel", "logs", "wheelbarrow", "door", "counter", "scales", "papers", "linen")
 
 left_racks = (20, 180, 330, 420)
 right_racks = (620, 180, 900, 420)
@@ -85,7 +99,7 @@ room.item("apple", "noto:red-apple", 22, within=left_racks)
 room.item("grapes", "noto:grapes", 26, within=right_racks)
 room.item("cat", "S:cat", 44, within=floor_area)
 room.item("mouse", "noto:mouse", 22, within=floor_area)
-room.item("basket", "S:shopping-basket", 36, within=floor_area)
+room.item("lantern", lantern(), 32, within=floor_area)
 room.item("broom", "S:broom", 100, within=floor_area, roll=6)
 room.item("teapot", "S:teapot", 30, within=oven_ledge, turn=40)
 room.item("teacup", "S:cup", 22, within=trough)

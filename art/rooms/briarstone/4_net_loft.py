@@ -1,7 +1,7 @@
 """Briarstone, room 4: the net loft over the harbour, where a new player starts. Whitewashed stone and
 terracotta floor tiles, nets and floats on pegs, a mending bench under a wide window full of afternoon sun and
-the masts of the harbour beyond, crates and baskets of the morning's catch. The overlay is a coil of rope and
-a cask in the near right corner."""
+the masts of the harbour beyond, crates and baskets of the morning's catch. The overlay is a net hung up to
+dry at the near right."""
 from kit import *
 
 room = Room("briarstone", 4, "net loft")
@@ -12,7 +12,6 @@ honey_wood = wood("#6a4420", "#b88a4a", (30, 30, 2), 0.45)
 weathered = wood("#5a5040", "#9a8a6a", (2, 30, 30), 0.6)
 tiles = mat(lambda m: multiply(m, ramp(m, node(m, "TexChecker", {"Vector": position(m, (2.2, 2.2, 2.2)), "Scale": 1}).outputs[1], linear("#8a4a2a"), linear("#b0663a"), 0.49, 0.51), per_island(m, 0.8)), 0.6, age=3)
 net = mat(lambda m: multiply(m, linear("#5a7a4a"), per_island(m, 0.6)), 0.95, age=2)
-rope = mat("#b89a6a", 0.9, age=3)
 floats = [mat(c, 0.4, age=4) for c in ("#c8502a", "#e0a030", "#3a7a4a", "#d8c8a0")]
 
 box(-4, 4, -7, 0.2, -0.05, 0, tiles, 0)
@@ -40,7 +39,7 @@ model("0:barrel", (-2.8, -1.4, 0), 15, 0.75)
 model("0:crate", (2.7, -1.5, 0), 20, 0.6)
 model("0:crate", (2.3, -2.1, 0), 40, 0.5)
 model("0:antiqueChair", (0.6, -1.4, 0), 200, 1.0)
-for x, y in ((-1.9, -2.1), (1.5, -2.7)):
+for x, y in ((-1.9, -2.1), (0.9, -2.3)):
     lathe([(0, 0), (0.22, 0), (0.26, 0.3), (0.24, 0.32), (0, 0.02)], mat("#a88a5a", 0.9, age=4), (x, y, 0), segments=16)
 group(lambda: papers(4, 0.25), (-0.5, -0.7, 0.81), 0)
 group(lambda: book_pile(2), (-3.0, -2.5, 0), 20)
@@ -55,16 +54,15 @@ for x, y in ((-2.4, -0.6), (2.0, -0.6), (-0.3, -1.9)):
     lathe([(0, 0), (0.18, 0), (0.21, 0.24), (0.19, 0.26), (0, 0.02)], mat("#a88a5a", 0.9, age=4), (x, y, 0), segments=16)
 
 with room.overlay():
-    # A coil of rope and a cask in the near right corner.
-    lathe([(0.3, 0), (0.34, 0.05), (0.34, 0.22), (0.3, 0.26), (0.18, 0.26), (0.18, 0.0)], rope, (1.6, -3.7, 0), segments=24)
-    lathe([(0, 0), (0.3, 0), (0.34, 0.35), (0.3, 0.7), (0, 0.7)], weathered, (2.2, -3.9, 0), segments=20)
+    # A net hung up to dry from the beam at the near right: it hangs straight, so nothing findable rests on it.
+    curtain(2.2, 1.4, -3.4, 0.0, 3.0, net, 0.5)
 
 sun((-0.3, 1.0, -0.55), "#ffe0a0", 3.0, 0.03)
 light((0.0, 1.5, 2.0), "#ffd8a0", 120, 1.2, (0, -2.0, 0.5), 70)
 light((-2.0, -2.5, 2.6), "#ffc890", 60, 1.0)
 light((2.0, -2.5, 2.6), "#f0d0a0", 50, 1.0)
 light((0.0, -5.5, 2.2), "#c0d0e0", 50, 2.5, (0, 0, 1))
-room.scenery("nets", "floats", "bench", "table", "shelves", "jars", "barrel", "crates", "chair", "baskets", "papers", "books", "window", "masts", "rope", "cask", "oars")
+room.scenery("nets", "floats", "bench", "table", "shelves", "jars", "barrel", "crates", "chair", "baskets", "papers", "books", "window", "masts", "oars")
 
 bench_top = (330, 330, 700, 370)
 left_shelf = (20, 330, 300, 380)

@@ -14,13 +14,26 @@ awnings = [mat(lambda m, c=c: multiply(m, ramp(m, node(m, "TexChecker", {"Vector
 produce = [mat(c, 0.5, age=2) for c in ("#c83a2a", "#e0a030", "#6a9a3a", "#8a3a6a", "#e8c84a")]
 
 flagstones(-8, 8, -9, 8, flags, 0.5)
-picture(-20, 20, -3, 16, 18, landscape(("#7ab0e0", "#f8e8c0"), ["#c8905a", "#b07a4a", "#6a8a4a"], (330, 40), 505, ("oak", "beech")), 1.4)
+picture(-40, 40, -3, 30, 30, landscape(("#7ab0e0", "#f0f0e8"), ["#a8b8c8", "#98a8b8", "#8898a8"], (330, 40), 505, ("pine-tree",)), 1.4)
 # The arcade: piers and a wall above, the square seen through its arches.
 for x in (-3.6, -1.2, 1.2, 3.6):
     box(x - 0.3, x + 0.3, -0.3, 0.3, 0, 2.6, sandstone, 0.02)
 box(-4.2, 4.2, -0.3, 0.3, 2.6, 3.6, sandstone, 0.02)
 for x in (-2.4, 0.0, 2.4):
     lathe([(0.9, 0), (0.9, 0.3), (0, 0.3)], sandstone, (x, 0.0, 2.3), segments=20).scale = (1, 0.3, 1)
+# The far side of the square: a row of tall town houses in honey and terracotta, windows and doors in rows.
+x = -14.0
+while x < 14.0:
+    width, height = RANDOM.uniform(2.2, 3.4), RANDOM.uniform(5.5, 9.0)
+    front = mat(RANDOM.choice(("#d8b078", "#c87a50", "#e0c8a0", "#b86a48", "#d8a060", "#a8b088")), 0.85, age=4)
+    box(x, x + width - 0.05, 9.0, 11.0, -0.1, height, front, 0.02)
+    box(x - 0.1, x + width + 0.05, 8.8, 11.0, height, height + 0.25, mat("#6a3a2a", 0.7, age=4), 0.02)
+    for floor in range(int((height - 1.0) / 1.6)):
+        for k in range(max(1, int(width / 1.0))):
+            wx = x + 0.45 + k * 1.0
+            if wx + 0.5 < x + width:
+                box(wx, wx + 0.5, 8.96, 9.0, 1.2 + floor * 1.6, 2.2 + floor * 1.6, mat("#2a2a30", 0.2, age=0), 0.01)
+    x += width
 # The fountain in the square.
 lathe([(0, 0), (1.2, 0), (1.2, 0.5), (1.1, 0.5), (1.1, 0.1), (0, 0.1)], sandstone, (0.5, 5.0, 0), segments=32)
 lathe([(0.12, 0), (0.12, 1.4), (0.4, 1.5), (0.4, 1.55), (0, 1.6)], sandstone, (0.5, 5.0, 0), segments=20)
@@ -39,8 +52,13 @@ def stall(material):
 
 for (x, y, turn), material in zip(((-2.4, -1.4, 5), (0.2, -1.0, -4), (2.6, -1.5, 8)), awnings):
     group(lambda m=material: stall(m), (x, y, 0), turn)
-for x, y in ((-3.3, -2.6), (3.4, -2.6)):
+for x, y in ((-3.3, -2.6), (3.4, -2.6), (-1.2, -2.6), (1.3, -2.8), (-0.1, -3.6)):
     crate_stack(crate_wood, (x, y, 0), RANDOM.choice((1, 2)))
+# Sacks and baskets of produce heaped between the crates.
+for x, y in ((-2.4, -2.9), (0.6, -2.4), (2.4, -3.6), (-3.0, -3.7)):
+    lathe([(0, 0), (0.2, 0), (0.24, 0.3), (0.22, 0.32), (0, 0.02)], mat("#a88a5a", 0.9, age=4), (x, y, 0), segments=16)
+    for k in range(8):
+        lathe([(0, 0), (0.05, 0.01), (0.055, 0.05), (0.03, 0.09), (0, 0.095)], RANDOM.choice(produce), (x + RANDOM.uniform(-0.12, 0.12), y + RANDOM.uniform(-0.12, 0.12), 0.26), segments=10)
 for x, y in ((-2.0, -3.1), (2.2, -3.2), (0.9, -0.3)):
     lathe([(0, 0), (0.2, 0), (0.24, 0.3), (0.22, 0.32), (0, 0.02)], mat("#a88a5a", 0.9, age=4), (x, y, 0), segments=16)
 model("0:wheelbarrow", (3.3, -0.6, 0), 40, 0.9)
@@ -52,13 +70,14 @@ with room.overlay():
     crate_stack(crate_wood, (-1.6, -4.3, 0), 2)
 
 sun((0.3, 1.0, -0.7), "#ffe0a0", 3.2, 0.03)
-light((0.0, -3.0, 3.0), "#ffd8a8", 80, 1.5)
+light((0.0, -3.0, 3.0), "#ffd8a8", 140, 2.0)
+light((0.0, -1.5, 2.2), "#ffe8c8", 80, 3.0, (0, 0, 0.8), 100)
 light((0.0, -6.0, 2.0), "#c8d8e8", 50, 2.5, (0, 0, 1))
-room.scenery("stalls", "awnings", "fruit", "vegetables", "crates", "baskets", "arches", "piers", "fountain", "barrel", "wheelbarrow", "square", "flags")
+room.scenery("stalls", "awnings", "fruit", "vegetables", "crates", "baskets", "arches", "piers", "fountain", "barrel", "wheelbarrow", "square", "flags", "houses", "sacks")
 
-left_stall = (60, 330, 360, 370)
-middle_stall = (390, 320, 640, 360)
-right_stall = (680, 330, 980, 370)
+left_stall = (80, 340, 340, 362)
+middle_stall = (420, 338, 620, 360)
+right_stall = (700, 340, 960, 362)
 crates_tops = (60, 380, 980, 440)
 floor_area = (80, 430, 940, 482)
 for area in (left_stall, middle_stall, right_stall, floor_area):
@@ -90,7 +109,7 @@ room.item("handbag", "0:handbag", 36, within=crates_tops)
 room.item("bell", bell(BRASS), 26, within=middle_stall)
 room.item("scales", "noto:balance-scale", 30, within=right_stall)
 room.item("coins", coin_stack(6), 18, within=left_stall)
-room.item("basket", "S:shopping-basket", 38, within=floor_area)
+room.item("lantern", lantern(), 32, within=crates_tops)
 room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 32, within=floor_area)
 room.item("bird", "noto:bird", 28, within=(60, 120, 980, 300), pose="hang")
 room.item("butterfly", "noto:butterfly", 22, within=(60, 120, 980, 300), pose="hang", roll=20)

@@ -46,7 +46,7 @@ group(lambda: papers(5, 0.25), (0.2, -1.3, 0.86), 0)
 group(lambda: oil_lamp(), (0.0, -1.3, 2.0), 0)
 light((0.0, -1.3, 2.05), "#ffc070", 16, 0.05)
 
-# Clutter of a long voyage: bottles along the sill bench, barrels and crates, coils of rope, charts on the walls.
+# Clutter of a long voyage: jars along the sill bench, barrels and crates, coils of rope, charts on the walls.
 jars_row(-2.9, -2.4, 0.55, -0.3, [glass(c, 0.1) for c in ("#305a50", "#40306a", "#6a8a90")])
 jars_row(2.4, 2.9, 0.55, -0.3, [glass(c, 0.1) for c in ("#305a50", "#40306a", "#6a8a90")])
 for x, y in ((2.5, -0.8), (-2.4, -2.4), (1.3, -3.0)):
@@ -61,7 +61,7 @@ group(lambda: book_pile(2), (2.3, -1.8, 0.72), -10)
 with room.overlay():
     # A coil of rope and a barrel in the near left corner.
     lathe([(0.3, 0), (0.34, 0.05), (0.34, 0.25), (0.3, 0.3), (0.18, 0.3), (0.18, 0.0)], netting, (-1.0, -3.0, 0), segments=24)
-    lathe([(0, 0), (0.28, 0), (0.32, 0.4), (0.28, 0.8), (0, 0.8)], dark, (-1.6, -3.3, 0), segments=20)
+    lathe([(0, 0), (0.28, 0), (0.32, 0.4), (0.28, 0.8), (0, 0.8)], dark, (-1.1, -3.3, 0), segments=20)
 
 sun((0.0, 1.0, -0.4), "#8aaae8", 1.0, 0.03)
 for x in (-1.8, 0.0, 1.8):
@@ -69,7 +69,7 @@ for x in (-1.8, 0.0, 1.8):
 light((-1.8, -2.6, 2.2), "#7060c0", 50, 0.9)
 light((1.8, -2.2, 2.2), "#50a8a8", 40, 0.9)
 light((0.0, -4.6, 2.0), "#6a88c0", 60, 2.5, (0, 0, 1))
-room.scenery("windows", "timbers", "table", "chart", "bench", "bunk", "chest", "barrels", "chair", "crate", "nets", "books", "papers", "lamp", "bottles", "rope", "pictures")
+room.scenery("windows", "timbers", "table", "chart", "bench", "bunk", "chest", "barrels", "chair", "crate", "nets", "books", "papers", "lamp", "jars", "rope", "pictures")
 
 chart_table = (400, 330, 640, 370)
 window_bench = (80, 290, 960, 330)

@@ -45,7 +45,6 @@ box(-0.95, 0.95, -1.85, -0.95, 0.75, 0.85, dark_stone, 0.03)
 group(lambda: (box(-0.7, 0.7, -0.3, 0.3, 0, 0.45, rotten, 0.03), box(-0.75, 0.75, -0.33, 0.33, 0.45, 0.52, rotten, 0.02)), (1.4, -2.5, 0), 75)
 for x, y in ((-0.9, -2.9), (-2.9, -0.9), (0.9, -0.5)):
     group(lambda: urn(old_stone), (x, y, 0), 0)
-group(lambda: book_pile(3), (-1.3, -2.1, 0), 30)
 model("0:barrel", (2.6, -1.9, 0), 20, 0.7)
 model("0:crate", (-2.4, -2.2, 0), 30, 0.55, tint="#3a4040")
 model("S:wood_logs", (2.4, -0.9, 0), 40, 0.6)
@@ -56,7 +55,7 @@ for x, y, z in ((-0.6, -1.4, 0.85), (0.7, -1.5, 0.85), (-2.2, -0.4, 0.72), (1.5,
 
 with room.overlay():
     # A near pillar, cut by the left edge.
-    lathe([(0.34, 0), (0.3, 0.2), (0.26, 0.25), (0.26, 3.0), (0, 3.0)], old_stone, (-1.2, -3.9, 0), segments=20)
+    lathe([(0.34, 0), (0.3, 0.2), (0.26, 0.25), (0.26, 3.0), (0, 3.0)], old_stone, (-0.85, -3.9, 0), segments=20)
 
 sun((0.1, 1.0, -0.7), "#8aa8e0", 0.8, 0.02)
 light((0.0, 0.4, 2.4), "#7a9ae0", 40, 0.3, (0.0, -1.5, 0.8), 40)
@@ -64,7 +63,7 @@ light((-1.8, -3.0, 2.4), "#6050a0", 50, 1.0)
 light((1.8, -2.6, 2.2), "#4aa098", 45, 1.0)
 light((0.0, -1.4, 2.5), "#a0b0d0", 25, 0.6)
 light((0.0, -5.0, 2.0), "#5a78b0", 40, 2.5, (0, 0, 1))
-room.scenery("coffins", "pillars", "arches", "niches", "candles", "grating", "barrel", "crate", "logs", "sacks", "bones", "lid", "urns", "books")
+room.scenery("coffins", "pillars", "arches", "niches", "candles", "grating", "barrel", "crate", "logs", "sacks", "bones", "lid", "urns")
 
 altar = (360, 330, 660, 370)
 left_coffin = (30, 320, 330, 370)

@@ -1,0 +1,149 @@
+"""Briarstone, room 11: the printing works behind the town hall. A long whitewashed room with an iron hand press in
+the middle, cases of type on sloping frames, fresh sheets pegged on lines under the rafters to dry, stacks of
+paper and ink tins, and tall north windows giving an even grey-blue light. The camera stands at the end of the
+room, looking down its length. The overlay is a tall stack of paper bundles at the near right."""
+import math
+
+from kit import *
+
+room = Room("briarstone", 11, "printing works")
+camera((-0.3, -6.4, 1.75), (0.2, 0, 1.2), 22)
+
+whitewash = mat(lambda m: multiply(m, linear("#ece8dc"), per_island(m, 0.95)), 0.9, age=1.2)
+pine = wood("#6a5030", "#b8925a", (30, 2, 2), 0.5)
+dark_pine = wood("#3a2a1a", "#6a5034", (30, 30, 2), 0.5)
+floor = wood("#4a3a2a", "#8a7050", (35, 2, 2), 0.6)
+black_iron = mat("#1a1a1c", 0.3, 0.8, age=10)
+red_paint = mat("#8a2a22", 0.45, age=8)
+sheet = mat("#f0ead8", 0.8, age=6)
+inks = [mat(c, 0.3, 0.5, age=10) for c in ("#1a1a1a", "#8a1a1a", "#1a3a6a", "#c8a030")]
+
+planks(-4, 4, -8, 0, floor)
+box(-4, 4, -8, 0.3, 3.4, 3.5, dark_pine)
+wall(-4, 4, 0, 3.4, whitewash, openings=[(-2.6, -1.4, 1.0, 2.9), (1.4, 2.6, 1.0, 2.9)])
+for x, turn in ((-3.6, 90), (3.6, -90)):
+    group(lambda: wall(-4, 4, 0, 3.4, whitewash, thickness=0.1), (x, -4, 0), turn)
+for x0, x1 in ((-2.6, -1.4), (1.4, 2.6)):
+    window(x0, x1, 1.0, 2.9, 0.0, dark_pine, (3, 5))
+picture(-12, 12, -2, 10, 10, landscape(("#b0c4d8", "#e8eef0"), ["#a0a8b0", "#8a969e", "#70808a"], (300, 40), 1111, ("oak",)), 1.1)
+for y in (-0.5, -2.0, -3.5, -5.0, -6.5):
+    box(-3.6, 3.6, y - 0.09, y + 0.09, 3.1, 3.3, dark_pine, 0.015)
+# Fresh sheets pegged on lines across the room, under the tie beams.
+for y, z in ((-0.9, 2.9), (-2.2, 3.0)):
+    lathe([(0.006, -3.5), (0.006, 3.5)], IRON, (0, y, z), segments=6).rotation_euler.y = math.radians(90)
+    x = -3.2
+    while x < 3.1:
+        width = RANDOM.uniform(0.2, 0.3)
+        grid(lambda u, v, x=x, w=width, y=y, z=z: (x + w * u, y + 0.01 * math.sin(u * 6 + v * 3), z - 0.3 * v + 0.02 * math.sin(u * 4)), 6, 6, sheet)
+        x += width + RANDOM.uniform(0.05, 0.25)
+
+# The hand press: two cheeks, the platen, the bed running out on rails, and the bar.
+
+
+def press():
+    for x in (-0.45, 0.35):
+        box(x, x + 0.1, -0.2, 0.2, 0, 1.9, black_iron, 0.01)
+    box(-0.5, 0.5, -0.25, 0.25, 1.8, 2.0, black_iron, 0.02)
+    box(-0.35, 0.35, -0.3, 0.3, 0.95, 1.05, black_iron, 0.01)
+    box(-0.3, 0.3, -1.2, 0.8, 0.75, 0.8, black_iron, 0.01)
+    box(-0.32, 0.32, -1.25, 0.85, 0.0, 0.75, pine, 0.01)
+    box(-0.28, 0.28, -0.75, -0.35, 0.8, 0.82, sheet, 0.002)
+    lathe([(0.1, 1.2), (0.12, 1.3), (0.1, 1.4)], red_paint, segments=16)
+    bar = lathe([(0.018, 0), (0.018, 0.8), (0.03, 0.85), (0, 0.9)], black_iron, segments=10)
+    bar.rotation_euler.y = math.radians(80)
+    bar.location = (0.1, -0.1, 1.3)
+
+
+group(press, (0.3, -1.8, 0), 25)
+# Type cases on their sloping frames along the left wall, an inking table, paper stacks and tins.
+
+
+def type_frame():
+    box(-0.8, 0.8, -0.3, 0.3, 0, 0.9, dark_pine, 0.01)
+    case = box(-0.75, 0.75, -0.3, 0.3, 0, 0.06, pine, 0.005)
+    case.rotation_euler.x = math.radians(-25)
+    case.location = (0, 0, 1.0)
+    for k in range(6):
+        drawer = box(-0.7, 0.7, -0.29, -0.27, 0.1 + k * 0.13, 0.2 + k * 0.13, pine, 0.004)
+
+
+group(type_frame, (-2.6, -2.0, 0), 80)
+group(type_frame, (-2.6, -3.9, 0), 80)
+group(lambda: table(1.4, 0.7, 0.85, dark_pine, 0.07, False), (2.4, -1.2, 0), -80)
+box(2.1, 2.7, -1.6, -0.8, 0.85, 0.87, mat("#1a1a1a", 0.2, age=0), 0.002)
+for k in range(6):
+    lathe([(0, 0), (0.06, 0), (0.06, 0.09), (0, 0.09)], RANDOM.choice(inks), (2.2 + (k % 3) * 0.16, -0.85 - (k // 3) * 0.15, 0.87), segments=12)
+shelf_unit(-1.2, 1.2, (0.6, 1.1), pine, 0.3)
+for z in (0.6, 1.1):
+    x = -1.1
+    while x < 1.0:
+        height = RANDOM.uniform(0.06, 0.2)
+        box(x, x + 0.28, -0.28, -0.02, z, z + height, sheet, 0.01)
+        x += 0.32
+for x, y, n in ((1.6, -3.0, 8), (2.0, -3.5, 5), (-1.2, -3.4, 6), (3.0, -2.6, 10)):
+    for k in range(n):
+        group(lambda: box(-0.22, 0.22, -0.16, 0.16, 0, 0.05, sheet, 0.01), (x, y, k * 0.05), RANDOM.uniform(-8, 8))
+model("0:crate", (-3.0, -5.0, 0), 20, 0.55)
+model("0:barrel", (3.0, -4.8, 0), 0, 0.6)
+model("0:antiqueChair", (1.3, -0.6, 0), 200, 0.95)
+
+with room.overlay():
+    # A tall stack of paper bundles tied with string, at the near right.
+    for k in range(9):
+        group(lambda: box(-0.3, 0.3, -0.22, 0.22, 0, 0.12, mat("#c8b890", 0.9, age=5), 0.015), (1.2, -4.6, k * 0.12), RANDOM.uniform(-10, 10))
+
+light((0.0, 1.0, 2.2), "#dce6f0", 260, 3.0, (0.0, -3.0, 0.8), 80)
+light((0.0, -3.0, 3.2), "#fff0d8", 80, 2.0)
+light((-2.5, -3.5, 2.5), "#ffe0b8", 50, 1.0)
+light((0.0, -6.0, 2.2), "#c8d4e4", 50, 2.5, (0, 0, 1))
+sun((0.4, 1.0, -0.8), "#f0f4ff", 1.2, 0.1)
+room.scenery("press", "type", "cases", "sheets", "paper", "lines", "bundles", "stacks", "ink", "tins", "table", "shelves", "crate", "barrel", "chair", "windows", "beams")
+
+press_bed = (380, 330, 620, 380)
+ink_table = (800, 320, 990, 370)
+shelves = (380, 260, 640, 320)
+floor_area = (60, 410, 980, 482)
+type_top = (40, 300, 300, 360)
+stacks = (600, 360, 980, 420)
+for area in (ink_table, floor_area, stacks):
+    room.region(*area)
+
+room.item("pencil", "noto:pencil", 34, within=ink_table, pose="lie")
+room.item("ruler", "noto:straight-ruler", 40, within=type_top, pose="lie")
+room.item("scissors", "0:cissors_swap", 28, within=ink_table, pose="lie")
+room.item("magnifier", "noto:magnifying-glass-tilted-left", 30, within=type_top, pose="lie")
+room.item("glasses", "noto:glasses", 30, within=press_bed, pose="lie")
+room.item("book", "noto:closed-book", 30, within=shelves)
+room.item("scroll", "noto:scroll", 32, within=shelves, pose="lie")
+room.item("newspaper", "noto:rolled-up-newspaper", 32, within=stacks, pose="lie")
+room.item("letter", "noto:envelope", 28, within=ink_table, pose="lie")
+room.item("paintbrush", "noto:paintbrush", 34, within=ink_table, pose="lie")
+room.item("feather", "noto:feather", 30, within=type_top, pose="lie")
+room.item("inkwell", inkwell(), 22, within=shelves)
+room.item("candlestick", candlestick(BRASS), 34, within=shelves)
+room.item("oil lamp", oil_lamp(), 30, within=stacks)
+room.item("hourglass", hourglass(), 26, within=press_bed)
+room.item("paperclip", "noto:paperclip", 22, within=ink_table, pose="lie")
+room.item("pushpin", "noto:round-pushpin", 22, within=type_top)
+room.item("clock", "noto:mantelpiece-clock", 32, within=shelves)
+room.item("teacup", "S:cup", 22, within=stacks)
+room.item("teapot", "S:teapot", 30, within=stacks, turn=40)
+room.item("apple", "noto:red-apple", 22, within=press_bed)
+room.item("cat", "S:cat", 44, within=floor_area)
+room.item("mouse", "noto:mouse", 22, within=floor_area)
+room.item("owl", "noto:owl", 30, within=shelves)
+room.item("hat", "S:chapeau", 36, within=floor_area)
+room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area)
+room.item("briefcase", "0:briefcase", 40, within=floor_area)
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 32, within=floor_area)
+room.item("broom", "S:broom", 100, within=floor_area, roll=6)
+room.item("key", puff("old-key", metallic=0.6), 28, within=press_bed, pose="lie")
+room.item("bell", bell(BRASS), 24, within=type_top)
+room.item("coins", coin_stack(6), 18, within=press_bed)
+room.item("hammer", "noto:hammer", 34, within=ink_table, pose="lie")
+room.item("globe", globe(), 34, within=stacks)
+room.item("snail", "noto:snail", 20, within=floor_area)
+room.item("calendar", "noto:spiral-calendar", 30, within=ink_table)
+room.item("butterfly", "noto:butterfly", 22, within=(380, 140, 660, 250), pose="hang", roll=20)
+
+room.bake(exposure=1.2)
