@@ -9,7 +9,8 @@
 #include "drive/ScratchFolder.h"
 #include "drive/TreeDump.h"
 #include "platform/desktop/DesktopMachine.h"
-#include "platform/desktop/LeakCheck.h"
+#include "platform/common/LeakCheck.h"
+#include "platform/common/PackageFolder.h"
 #include "runtime/render/GlCompositor.h"
 #include "runtime/time/Clock.h"
 
@@ -63,7 +64,7 @@ Json desktopProbe(const ProbeOptions& options)
     const std::int64_t startedNs = options.startedNs.value_or(monotonicNs());
     Json figures = Json::object();
     Json notes = Json::array();
-    const auto package = platform::desktop::packageFolder(platform::desktop::PathSources::ofProcess());
+    const auto package = platform::common::packageFolderOfProcess();
     app::Options appOptions;
     appOptions.descriptor = options.descriptor;
     const auto descriptor = app::descriptorPath(appOptions, package);
@@ -111,7 +112,7 @@ Json desktopProbe(const ProbeOptions& options)
         notes.push_back(fmt::format("idle: {:.3f} s of CPU and {} frames drawn in {:.1f} s on the untouched picker",
                                     cpu, frames, wallMs / 1000));
     }
-    platform::desktop::checkLeaksBeforeGlGoes();
+    platform::common::checkLeaksBeforeGlGoes();
     return Json{{"figures", figures}, {"notes", notes}};
 }
 
