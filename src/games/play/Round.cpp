@@ -34,7 +34,12 @@ constexpr StarBounds STORY_STARS{0.85, 0.45};
 Round::Round(Game& game, const RoundTable& table, const RoomInfo& room, CheckedLayout layout, HoType mode,
              RoundRoad road)
     : HoScene(game, table, std::move(road)), room_(room), layout_(std::move(layout)), mode_(mode),
-      buttons_(*this, [this](const ButtonClick& click) { onPanelButton(click); })
+      buttons_(*this, [this](const ButtonClick& click) { onPanelButton(click); }),
+      mapButton_(*this, [this](const ButtonClick& click) {
+          if (click.name == ButtonNames::MAP) {
+              holdForMap();
+          }
+      })
 {
     setName("room_" + std::string(room.key));
 }
@@ -63,6 +68,7 @@ void Round::createScene()
     }
     if (table().panelButtonsOn == EventPlace::Bus) {
         addPanelListeners();
+        mapButton_.listen(game().bus());
     }
     game().bus().on(CustomEvents::TIME_END, this, &Round::onTimeEnd);
     on(runtime::DisplayEvents::ADDED_TO_STAGE, this, &Round::onAdded);
@@ -199,16 +205,22 @@ void Round::onPanelButton(const ButtonClick& click)
 {
     if (click.name == ButtonNames::HINT) {
         onHitClick();
-    } else if (click.name == ButtonNames::MAP) {
-        if (difficulty() != DifficultLevel::CASUAL) {
-            mapHold_ = game().ticker().hold();
-        }
+    } else if (click.name == ButtonNames::MAP && table().panelButtonsOn == EventPlace::Own) {
+        // Here the round opens the map itself, so it holds the clock only when it does.
+        holdForMap();
         if (road().showMap) {
             road().showMap();
         }
     } else if ((click.name == ButtonNames::MENU || click.name == ButtonNames::ARCADE_MENU) && road().startMenu) {
         game().ticker().stopTime();
         road().startMenu();
+    }
+}
+
+void Round::holdForMap()
+{
+    if (difficulty() != DifficultLevel::CASUAL && !destroyed_) {
+        mapHold_ = game().ticker().hold();
     }
 }
 
@@ -375,6 +387,7 @@ void Round::destroy()
         return;
     }
     removePanelListeners();
+    mapButton_.stop();
     destroyed_ = true;
     game().bus().offAll(this);
     clockHold_.release();

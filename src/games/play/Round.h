@@ -67,6 +67,7 @@ private:
     FlightPlaces flightPlaces();
     void removePanelListeners();
     void onPanelButton(const ButtonClick& click);
+    void holdForMap();
     void onItemClicked(runtime::Event& event);
     void onItemTaken(runtime::Event& event);
     void onTimeEnd(runtime::Event& event);
@@ -90,6 +91,9 @@ private:
     PauseHold mapHold_;
     const runtime::Object* foundTap_ = nullptr;
     PanelButtons buttons_;
+    /// Where the map is opened from a click on the bus, the round hears it from its build to its end, taps or no
+    /// taps: the map must not open over a clock that runs on.
+    PanelButtons mapButton_;
     bool started_ = false;
     bool timeUp_ = false;
     bool destroyed_ = false;
