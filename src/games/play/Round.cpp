@@ -72,7 +72,9 @@ void Round::createScene()
     }
     game().bus().on(CustomEvents::TIME_END, this, &Round::onTimeEnd);
     on(runtime::DisplayEvents::ADDED_TO_STAGE, this, &Round::onAdded);
-    firstPlayAtBuild(game(), table(), room_, road(), *this);
+    for (const auto& page : firstPlayAtBuild(game(), table(), room_, road(), *this)) {
+        pages_.push_back(page);
+    }
 }
 
 void Round::onAdded()
@@ -90,7 +92,17 @@ void Round::onAdded()
     countWrongTaps();
     generateRandomItem();
     preparePanel();
+    liftPages();
     firstPlayOnStage(game(), table(), room_, road(), *this);
+}
+
+void Round::liftPages()
+{
+    for (const auto& weak : pages_) {
+        if (auto page = weak.lock(); page && page->parent() == this) {
+            game().root().addChild(page);
+        }
+    }
 }
 
 void Round::generateRandomItem()
@@ -399,6 +411,15 @@ void Round::destroy()
         }
     }
     labels_.clear();
+    for (const auto& weak : pages_) {
+        if (auto page = weak.lock()) {
+            if (auto* screen = dynamic_cast<BaseScene*>(page.get())) {
+                screen->destroy();
+            }
+            page->removeFromParent();
+        }
+    }
+    pages_.clear();
     if (preview_) {
         preview_->destroy();
     }

@@ -73,6 +73,7 @@ private:
     void onTimeEnd(runtime::Event& event);
     void gemArrived(const GemStyle& gem);
     void goodLabel();
+    void liftPages();
     void holdClock();
     void checkAllTaken();
     FindEntry* entryOf(const runtime::Object* poster) const;
@@ -86,6 +87,8 @@ private:
     ItemPanel* panel_ = nullptr;
     runtime::Ref<MemoryPreview> preview_;
     std::vector<runtime::Weak<ScoreLabel>> labels_;
+    /// The room's tutorial pages: whole screens, so they stand over the panel too while they show.
+    std::vector<runtime::Weak<runtime::DisplayObject>> pages_;
     std::vector<FindEntry*> firstTapHeard_;
     PauseHold clockHold_;
     PauseHold mapHold_;
