@@ -4,21 +4,25 @@
 
 namespace games {
 
-void firstPlayAtBuild(Game& game, const RoundTable& table, const RoomInfo& room, const RoundRoad& road,
-                      runtime::Container& scene)
+std::vector<runtime::Ref<runtime::DisplayObject>> firstPlayAtBuild(Game& game, const RoundTable& table,
+                                                                   const RoomInfo& room, const RoundRoad& road,
+                                                                   runtime::Container& scene)
 {
+    std::vector<runtime::Ref<runtime::DisplayObject>> pages;
     if (room.firstPlay == FirstPlayHook::ClearsFirstPlay && road.sceneNumber > 0) {
         game.constants.isFirstPlay = false;
     }
     if (room.firstPlay != FirstPlayHook::PagesUntilFirstStars || !road.screens || !road.record ||
         road.record->sceneInfo.empty() || road.record->sceneInfo.front().starsNum != 0) {
-        return;
+        return pages;
     }
     for (const PopupMaker& page : table.firstPlayPages) {
         if (auto shown = page ? page(*road.screens) : nullptr) {
             scene.addChild(shown);
+            pages.push_back(shown);
         }
     }
+    return pages;
 }
 
 void firstPlayOnStage(Game& game, const RoundTable& table, const RoomInfo& room, const RoundRoad& road,

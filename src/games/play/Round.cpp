@@ -34,7 +34,12 @@ constexpr StarBounds STORY_STARS{0.85, 0.45};
 Round::Round(Game& game, const RoundTable& table, const RoomInfo& room, CheckedLayout layout, HoType mode,
              RoundRoad road)
     : HoScene(game, table, std::move(road)), room_(room), layout_(std::move(layout)), mode_(mode),
-      buttons_(*this, [this](const ButtonClick& click) { onPanelButton(click); })
+      buttons_(*this, [this](const ButtonClick& click) { onPanelButton(click); }),
+      mapButton_(*this, [this](const ButtonClick& click) {
+          if (click.name == ButtonNames::MAP) {
+              holdForMap();
+          }
+      })
 {
     setName("room_" + std::string(room.key));
 }
@@ -63,10 +68,13 @@ void Round::createScene()
     }
     if (table().panelButtonsOn == EventPlace::Bus) {
         addPanelListeners();
+        mapButton_.listen(game().bus());
     }
     game().bus().on(CustomEvents::TIME_END, this, &Round::onTimeEnd);
     on(runtime::DisplayEvents::ADDED_TO_STAGE, this, &Round::onAdded);
-    firstPlayAtBuild(game(), table(), room_, road(), *this);
+    for (const auto& page : firstPlayAtBuild(game(), table(), room_, road(), *this)) {
+        pages_.push_back(page);
+    }
 }
 
 void Round::onAdded()
@@ -84,7 +92,17 @@ void Round::onAdded()
     countWrongTaps();
     generateRandomItem();
     preparePanel();
+    liftPages();
     firstPlayOnStage(game(), table(), room_, road(), *this);
+}
+
+void Round::liftPages()
+{
+    for (const auto& weak : pages_) {
+        if (auto page = weak.lock(); page && page->parent() == this) {
+            game().root().addChild(page);
+        }
+    }
 }
 
 void Round::generateRandomItem()
@@ -199,16 +217,22 @@ void Round::onPanelButton(const ButtonClick& click)
 {
     if (click.name == ButtonNames::HINT) {
         onHitClick();
-    } else if (click.name == ButtonNames::MAP) {
-        if (difficulty() != DifficultLevel::CASUAL) {
-            mapHold_ = game().ticker().hold();
-        }
+    } else if (click.name == ButtonNames::MAP && table().panelButtonsOn == EventPlace::Own) {
+        // Here the round opens the map itself, so it holds the clock only when it does.
+        holdForMap();
         if (road().showMap) {
             road().showMap();
         }
     } else if ((click.name == ButtonNames::MENU || click.name == ButtonNames::ARCADE_MENU) && road().startMenu) {
         game().ticker().stopTime();
         road().startMenu();
+    }
+}
+
+void Round::holdForMap()
+{
+    if (difficulty() != DifficultLevel::CASUAL && !destroyed_) {
+        mapHold_ = game().ticker().hold();
     }
 }
 
@@ -375,6 +399,7 @@ void Round::destroy()
         return;
     }
     removePanelListeners();
+    mapButton_.stop();
     destroyed_ = true;
     game().bus().offAll(this);
     clockHold_.release();
@@ -386,6 +411,15 @@ void Round::destroy()
         }
     }
     labels_.clear();
+    for (const auto& weak : pages_) {
+        if (auto page = weak.lock()) {
+            if (auto* screen = dynamic_cast<BaseScene*>(page.get())) {
+                screen->destroy();
+            }
+            page->removeFromParent();
+        }
+    }
+    pages_.clear();
     if (preview_) {
         preview_->destroy();
     }

@@ -67,11 +67,13 @@ private:
     FlightPlaces flightPlaces();
     void removePanelListeners();
     void onPanelButton(const ButtonClick& click);
+    void holdForMap();
     void onItemClicked(runtime::Event& event);
     void onItemTaken(runtime::Event& event);
     void onTimeEnd(runtime::Event& event);
     void gemArrived(const GemStyle& gem);
     void goodLabel();
+    void liftPages();
     void holdClock();
     void checkAllTaken();
     FindEntry* entryOf(const runtime::Object* poster) const;
@@ -85,11 +87,16 @@ private:
     ItemPanel* panel_ = nullptr;
     runtime::Ref<MemoryPreview> preview_;
     std::vector<runtime::Weak<ScoreLabel>> labels_;
+    /// The room's tutorial pages: whole screens, so they stand over the panel too while they show.
+    std::vector<runtime::Weak<runtime::DisplayObject>> pages_;
     std::vector<FindEntry*> firstTapHeard_;
     PauseHold clockHold_;
     PauseHold mapHold_;
     const runtime::Object* foundTap_ = nullptr;
     PanelButtons buttons_;
+    /// Where the map is opened from a click on the bus, the round hears it from its build to its end, taps or no
+    /// taps: the map must not open over a clock that runs on.
+    PanelButtons mapButton_;
     bool started_ = false;
     bool timeUp_ = false;
     bool destroyed_ = false;

@@ -109,7 +109,15 @@ TEST(Hooks, AshgrovesFirstRoomShowsItsPagesUntilTheFirstStepHasStars)
         h.game->gameInfo.sceneInfo.resize(3);
         h.game->gameInfo.sceneInfo[0].starsNum = stars;
         ASSERT_TRUE(h.start("4", HoType::IMAGES, GameMode::ARCADE, DifficultLevel::CASUAL));
-        EXPECT_EQ(h.round->childByName("page") != nullptr, stars == 0);
+        runtime::Container& root = h.game->root();
+        const runtime::DisplayObject* page = root.childByName("page");
+        EXPECT_EQ(page != nullptr, stars == 0);
+        if (page) {
+            // Whole screens: over the panel as well as the room, and gone with the room.
+            EXPECT_GT(root.childIndex(*page), root.childIndex(h.round->panel()->view()));
+            h.round->destroy();
+            EXPECT_EQ(root.childByName("page"), nullptr);
+        }
     }
     EXPECT_EQ(popups.pages, 2);
 }

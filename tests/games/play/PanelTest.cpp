@@ -171,6 +171,22 @@ TEST(Panel, FernhollowsMenuButtonStopsTheClockAndItsMapButtonHoldsItWhileTheMapS
     EXPECT_TRUE(h.game->ticker().isStop());
 }
 
+TEST(Panel, BriarstonesMapHoldsTheClockEvenWhenItOpensDuringATake)
+{
+    PlayHarness h("briarstone", briarstoneRound());
+    ASSERT_TRUE(h.start("4", HoType::IMAGES, GameMode::ARCADE, DifficultLevel::NORMAL));
+    h.game->ticker().startTime();
+    ASSERT_TRUE(h.round->panel()->countdown());
+    // A find is still on its way out when the player opens the map from the pause screen.
+    h.tapItem(*h.liveItems().front());
+    postData(h.game->bus(), CustomEvents::BUTTON_CLICKED, ButtonClick{"map_btn", {}});
+    EXPECT_FALSE(h.game->ticker().running());
+    h.advance(3000);
+    EXPECT_FALSE(h.game->ticker().running());
+    h.round->backFromMap();
+    EXPECT_TRUE(h.game->ticker().running());
+}
+
 TEST(Panel, TheMemoryPreviewSetsThreePicturesInALowerRowAndSixInTwo)
 {
     for (const int count : {3, 6}) {
