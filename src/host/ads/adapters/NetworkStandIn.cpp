@@ -61,12 +61,21 @@ runtime::ExtensionValue NetworkStandIn::present(const StandInShow& show, const r
         advert_->dismiss();
     }
     const auto weak = weak_from_this();
-    advert_ = runtime::make<StandInAdvert>(parts_, profile_.network, filled(show.kind, argument),
-                                           [weak, this, &show, argument] {
-                                               if (!weak.expired()) {
-                                                   closed(show.closed, argument);
-                                               }
-                                           });
+    const auto ending = [weak, this, argument](const std::vector<StandInEvent>& events) {
+        return [weak, this, &events, argument] {
+            if (!weak.expired()) {
+                closed(events, argument);
+            }
+        };
+    };
+    std::vector<StandInAdvert::Button> buttons;
+    if (!show.skipped.empty()) {
+        buttons.push_back(
+            {std::string(StandInAdvert::WATCH), std::string(StandInAdvert::WATCH_LABEL), ending(show.closed)});
+    }
+    buttons.push_back(
+        {std::string(StandInAdvert::CLOSE), "Close", ending(show.skipped.empty() ? show.closed : show.skipped)});
+    advert_ = runtime::make<StandInAdvert>(parts_, profile_.network, filled(show.kind, argument), std::move(buttons));
     advert_->show();
     for (const auto& event : show.shown) {
         queue(event, argument);

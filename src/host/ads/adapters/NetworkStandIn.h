@@ -1,7 +1,8 @@
 #pragma once
 /// The stand-in for any ad network's extension, made from a profile of that network: what its calls answer, the
 /// status events some calls bring, and the calls that show an advert. Such a call puts a stand-in advert on the
-/// stage; closing it sends the events with which the network's kit says its advert closed, or, for a network
+/// stage; closing it sends the events with which the network's kit says its advert closed (a rewarded video
+/// watched to its end or closed early), or, for a network
 /// whose native side invokes the app instead, posts that invocation on the extension. Like every stand-in it
 /// remembers its calls, and a test may script it further.
 
@@ -26,8 +27,12 @@ struct StandInShow {
     /// What the card says the network would show; "$0" as in the events.
     std::string kind;
     std::vector<StandInEvent> shown;
+    /// Sent when the advert is closed after it ran to its end.
     std::vector<StandInEvent> closed;
     runtime::ExtensionValue answer = nullptr;
+    /// For a rewarded video, what the kit sends when it is closed before its end; such a card offers "Watch to
+    /// the end" besides "Close".
+    std::vector<StandInEvent> skipped;
 };
 
 struct NetworkProfile {

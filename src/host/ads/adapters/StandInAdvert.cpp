@@ -21,17 +21,24 @@ constexpr std::uint32_t BUTTON_BOTTOM = 0xA57A32;
 constexpr std::uint32_t BUTTON_TEXT = 0x2A1C10;
 constexpr double CORNER = 26;
 constexpr double PADDING = 24;
-constexpr double BUTTON_WIDTH = 150;
+constexpr double BUTTON_WIDTH = 196;
+constexpr double BUTTON_GAP = 24;
 constexpr double BUTTON_HEIGHT = 46;
 constexpr std::string_view TITLE_FONT = "BelweC";
 constexpr std::string_view BODY_FONT = "Arial";
 
 }  // namespace
 
-StandInAdvert::StandInAdvert(ServiceParts parts, std::string network, std::string kind, std::function<void()> closed)
-    : parts_(std::move(parts)), network_(std::move(network)), kind_(std::move(kind)), closed_(std::move(closed))
+StandInAdvert::StandInAdvert(ServiceParts parts, std::string network, std::string kind, std::vector<Button> buttons)
+    : parts_(std::move(parts)), network_(std::move(network)), kind_(std::move(kind)), buttons_(std::move(buttons))
 {
     setName("standInAdvert");
+}
+
+StandInAdvert::StandInAdvert(ServiceParts parts, std::string network, std::string kind, std::function<void()> closed)
+    : StandInAdvert(std::move(parts), std::move(network), std::move(kind),
+                    std::vector<Button>{{std::string(CLOSE), "Close", std::move(closed)}})
+{
 }
 
 void StandInAdvert::created()
@@ -67,8 +74,19 @@ void StandInAdvert::build()
     addText("standInNetwork", network_, TITLE_FONT, 34, NAME_COLOR, 82, 46);
     addText("standInNote", "A stand-in: no advertising network is reached", BODY_FONT, 15, NOTE_COLOR, 136, 24);
 
+    const auto count = static_cast<double>(buttons_.size());
+    double x = (CARD_WIDTH - count * BUTTON_WIDTH - (count - 1) * BUTTON_GAP) / 2;
+    for (std::size_t index = 0; index < buttons_.size(); ++index) {
+        addButton(index, x);
+        x += BUTTON_WIDTH + BUTTON_GAP;
+    }
+}
+
+void StandInAdvert::addButton(std::size_t index, double x)
+{
+    const auto& spec = buttons_[index];
     auto button = runtime::make<runtime::Sprite>();
-    button->setName("standInClose");
+    button->setName(spec.name);
     button->setHandCursor(true);
     auto& face = button->graphics();
     face.lineStyle(2, 0x5A3D18);
@@ -76,10 +94,10 @@ void StandInAdvert::build()
         {runtime::GradientKind::Linear, {{0, BUTTON_TOP, 1}, {1, BUTTON_BOTTOM, 1}}, {0, 0}, {0, BUTTON_HEIGHT}, 0});
     face.drawRoundRect(0, 0, BUTTON_WIDTH, BUTTON_HEIGHT, BUTTON_HEIGHT / 2, BUTTON_HEIGHT / 2);
     face.endFill();
-    button->setPosition((CARD_WIDTH - BUTTON_WIDTH) / 2, CARD_HEIGHT - BUTTON_HEIGHT - PADDING);
+    button->setPosition(x, CARD_HEIGHT - BUTTON_HEIGHT - PADDING);
     if (parts_.fonts) {
         auto label = runtime::make<runtime::TextField>(parts_.fonts);
-        label->setName("standInCloseLabel");
+        label->setName(spec.name + "Label");
         label->setSelectable(false);
         label->setMouseEnabled(false);
         runtime::TextFormat format;
@@ -89,11 +107,11 @@ void StandInAdvert::build()
         format.align = runtime::TextAlign::Center;
         label->setDefaultFormat(format);
         label->setBoxSize({BUTTON_WIDTH, BUTTON_HEIGHT});
-        label->setText("Close");
+        label->setText(spec.label);
         label->setPosition(0, (BUTTON_HEIGHT - label->textHeight()) / 2);
         button->addChild(label);
     }
-    button->listen(runtime::MouseEvents::CLICK, this, [this] { close(); });
+    button->listen(runtime::MouseEvents::CLICK, this, [this, index] { press(index); });
     card_->addChild(button);
 }
 
@@ -131,14 +149,17 @@ void StandInAdvert::dismiss()
     }
 }
 
-void StandInAdvert::close()
+void StandInAdvert::press(std::size_t index)
 {
     // Kept alive to the end of the call: taking it off the stage may drop the last hold on it.
     const auto keep = self<StandInAdvert>();
     dismiss();
-    if (auto closed = std::move(closed_)) {
-        closed_ = nullptr;
-        closed();
+    if (pressed_) {
+        return;
+    }
+    pressed_ = true;
+    if (auto pressed = std::move(buttons_[index].pressed)) {
+        pressed();
     }
 }
 

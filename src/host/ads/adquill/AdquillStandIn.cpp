@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
+#include "host/ads/adapters/StandInAdvert.h"
 #include "host/ads/adquill/Adquill.h"
-#include "host/ads/adquill/AdquillCard.h"
 #include "host/ads/adquill/AdquillRewardKind.h"
 
 namespace host {
@@ -15,6 +15,10 @@ namespace {
 using runtime::ExtensionArgs;
 using runtime::ExtensionStandIn;
 using runtime::ExtensionValue;
+
+/// The name the cards give the mediation extension, and the offer wall's button that takes the coins.
+constexpr std::string_view NETWORK = "Adquill";
+constexpr std::string_view TAKE = "standInTake";
 
 std::string textAt(const ExtensionArgs& args, std::size_t index)
 {
@@ -124,12 +128,10 @@ private:
 
     bool cardUp() const { return card_ && card_->parent(); }
 
-    void putUp(std::string what, std::vector<AdquillCard::Choice> choices)
+    void putUp(std::string what, std::vector<StandInAdvert::Button> buttons)
     {
-        card_ = runtime::make<AdquillCard>(parts_.fonts,
-                                           runtime::Size{parts_.stage.stageWidth(), parts_.stage.stageHeight()},
-                                           std::move(what), std::move(choices));
-        parts_.addOnTop(card_);
+        card_ = runtime::make<StandInAdvert>(parts_, std::string(NETWORK), std::move(what), std::move(buttons));
+        card_->show();
     }
 
     void showRewarded(const AdquillRewardRow& row, const std::optional<std::string>& filter)
@@ -148,8 +150,8 @@ private:
             loaded(row, slot);
         };
         putUp("Rewarded video (" + std::string(row.videoType) + ")",
-              {{"adquillWatch", "Watch to the end", [ended] { ended(true); }},
-               {"adquillClose", "Close", [ended] { ended(false); }}});
+              {{std::string(StandInAdvert::WATCH), std::string(StandInAdvert::WATCH_LABEL), [ended] { ended(true); }},
+               {std::string(StandInAdvert::CLOSE), "Close", [ended] { ended(false); }}});
     }
 
     void showInterstitial()
@@ -160,7 +162,7 @@ private:
             return;
         }
         putUp("Interstitial advert",
-              {{"adquillClose", "Close",
+              {{std::string(StandInAdvert::CLOSE), "Close",
                 [this] { kit_.queueStatus(std::string(AdquillEvent::ADQUILL_INTERSTITIAL_AD_DISMISSED), ""); }}});
     }
 
@@ -171,19 +173,19 @@ private:
             return;
         }
         const std::string take = "Take " + std::to_string(ADQUILL_STAND_IN_OFFER) + " coins";
-        putUp("Offer wall", {{"adquillTake", take,
+        putUp("Offer wall", {{std::string(TAKE), take,
                               [this] {
                                   kit_.queueStatus(std::string(AdquillEvent::ADQUILL_VIRTUAL_CURRENCY_GRANTED),
                                                    std::to_string(ADQUILL_STAND_IN_OFFER));
                               }},
-                             {"adquillClose", "Close", {}}});
+                             {std::string(StandInAdvert::CLOSE), "Close", {}}});
     }
 
     ExtensionStandIn& kit_;
     ServiceParts parts_;
     std::set<std::string> setUp_;
     std::set<std::string> ready_;
-    runtime::Ref<AdquillCard> card_;
+    runtime::Ref<StandInAdvert> card_;
 };
 
 /// The stand-in kit keeps its state alive through its functions.

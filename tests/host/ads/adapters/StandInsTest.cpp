@@ -42,7 +42,7 @@ protected:
     runtime::DisplayObject* card() const { return find(*stage, "standInAdvert"); }
 };
 
-TEST_F(StandInsTest, TheCardNamesItsNetworkSaysItIsAStandInAndClosesOnceByItsButton)
+TEST_F(StandInsTest, TheCardNamesItsNetworkSaysItIsAStandInAndEndsOnceByItsButtons)
 {
     int closings = 0;
     auto advert =
@@ -76,57 +76,97 @@ TEST_F(StandInsTest, TheCardNamesItsNetworkSaysItIsAStandInAndClosesOnceByItsBut
     click(*button);
     EXPECT_EQ(card(), nullptr);
     EXPECT_EQ(closings, 1);
+
+    // A rewarded video's card: both buttons on the card, side by side, and only the first press counts.
+    std::vector<std::string> pressed;
+    auto rewarded = runtime::make<StandInAdvert>(
+        parts(), "Vungle", "Rewarded video",
+        std::vector<StandInAdvert::Button>{
+            {std::string(StandInAdvert::WATCH), "Watch to the end", [&pressed] { pressed.emplace_back("watch"); }},
+            {std::string(StandInAdvert::CLOSE), "Close", [&pressed] { pressed.emplace_back("close"); }}});
+    rewarded->show();
+    const auto plate = find(*stage, "standInCard")->bounds(stage.get());
+    auto* watch = find(*stage, StandInAdvert::WATCH);
+    auto* close = find(*stage, StandInAdvert::CLOSE);
+    ASSERT_NE(watch, nullptr);
+    ASSERT_NE(close, nullptr);
+    const auto left = watch->bounds(stage.get());
+    const auto right = close->bounds(stage.get());
+    EXPECT_TRUE(inside(left, plate));
+    EXPECT_TRUE(inside(right, plate));
+    EXPECT_LE(left.x + left.width, right.x);
+    const auto* label = dynamic_cast<runtime::TextField*>(find(*stage, "standInWatchLabel"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_LE(label->textWidth(), left.width) << "the label fits its button";
+    stage->renderWhole(compositor);
+    const auto twoButtons = runtime::encodePng(compositor.readPixels());
+    std::ofstream("screenshots/ads/stand-in-rewarded.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(twoButtons.data()), static_cast<std::streamsize>(twoButtons.size()));
+    click(*watch);
+    click(*close);
+    EXPECT_EQ(card(), nullptr);
+    EXPECT_EQ(pressed, std::vector<std::string>{"watch"});
 }
 
-TEST_F(StandInsTest, EveryNetworkOnItsStandInShowsACardWhoseCloseEndsTheRequestWell)
+TEST_F(StandInsTest, EveryNetworkOnItsStandInShowsACardWhoseButtonsEndTheRequestAsTheKitWould)
 {
     struct Case {
         std::string key;
         std::string setting;
         bool rewarded;
-        Reports closed;
+        /// Reported after "Watch to the end" (rewarded) or "Close" (interstitial), then after "Close" (rewarded).
+        Reports watched;
+        Reports closedEarly;
     };
     const std::vector<Case> cases = {
-        {"adm", "unit-1", false, {}},
-        {"mbr", "appID,mb-1;mode,both", true, {"game:rewardVideoComplete"}},
-        {"adc", "appID,a;rewardZone,z", true, {"videoSuccess"}},
-        {"hyp", "distributorId,d;propertyId,p", true, {"videoSuccess"}},
-        {"ssa", "applicationKey,k-12345", true, {"videoSuccess"}},
-        {"aps", "zone", false, {}},
-        {"apn", "id", false, {}},
-        {"loo", "key-12345", false, {}},
-        {"hua", "on", false, {}},
-        {"xpl", "appHandle,h;appSecret,s-12345", false, {}},
-        {"adb", "on", false, {}},
-        {"fus", "key-12345", false, {}},
-        {"gho", "app", false, {}},
-        {"vun", "app", true, {"videoSuccess"}},
-        {"lov", "on", true, {"videoSuccess"}},
-        {"cbi", "app", false, {}},
-        {"zap", "key-12345", false, {}},
-        {"mco", "on", false, {}},
+        {"adm", "unit-1", false, {}, {}},
+        {"mbr", "appID,mb-1;mode,both", true, {"game:rewardVideoComplete"}, {"game:rewardVideoFail"}},
+        {"adc", "appID,a;rewardZone,z", true, {"videoSuccess"}, {"videoFail"}},
+        {"hyp", "distributorId,d;propertyId,p", true, {"videoSuccess"}, {"videoFail"}},
+        {"ssa", "applicationKey,k-12345", true, {"videoSuccess"}, {"videoFail"}},
+        {"aps", "zone", false, {}, {}},
+        {"apn", "id", false, {}, {}},
+        {"loo", "key-12345", false, {}, {}},
+        {"hua", "on", false, {}, {}},
+        {"xpl", "appHandle,h;appSecret,s-12345", false, {}, {}},
+        {"adb", "on", false, {}, {}},
+        {"fus", "key-12345", false, {}, {}},
+        {"gho", "app", false, {}, {}},
+        {"vun", "app", true, {"videoSuccess"}, {"videoFail"}},
+        {"lov", "on", true, {"videoSuccess"}, {"videoFail"}},
+        {"cbi", "app", false, {}, {}},
+        {"zap", "key-12345", false, {}, {}},
+        {"mco", "on", false, {}, {}},
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(test.key);
-        switchAllOn({{test.key, test.setting}});
-        auto made = setup();
-        const auto adapter = makeAdNetwork(adParts(made), test.key);
-        // Twice: the answers to the start, then to what they started.
-        poll();
-        poll();
-        reports.clear();
-        if (test.rewarded) {
-            EXPECT_TRUE(adapter->isRewardedVideoAvailable("replace", "replace", "replace", "replace"));
-            adapter->showRewardedVideo();
-        } else {
-            adapter->showAd("level_end");
+        const std::vector<std::pair<std::string_view, const Reports*>> endings =
+            test.rewarded
+                ? std::vector<std::pair<std::string_view, const Reports*>>{{StandInAdvert::WATCH, &test.watched},
+                                                                           {StandInAdvert::CLOSE, &test.closedEarly}}
+                : std::vector<std::pair<std::string_view, const Reports*>>{{StandInAdvert::CLOSE, &test.watched}};
+        for (const auto& [button, expected] : endings) {
+            SCOPED_TRACE(test.key + " " + std::string(button));
+            switchAllOn({{test.key, test.setting}});
+            auto made = setup();
+            const auto adapter = makeAdNetwork(adParts(made), test.key);
+            // Twice: the answers to the start, then to what they started.
             poll();
+            poll();
+            reports.clear();
+            if (test.rewarded) {
+                EXPECT_TRUE(adapter->isRewardedVideoAvailable("replace", "replace", "replace", "replace"));
+                adapter->showRewardedVideo();
+            } else {
+                adapter->showAd("level_end");
+                poll();
+            }
+            ASSERT_NE(card(), nullptr) << "no card for " << test.key;
+            EXPECT_EQ(find(*stage, StandInAdvert::WATCH) != nullptr, test.rewarded);
+            click(*find(*stage, button));
+            poll();
+            EXPECT_EQ(card(), nullptr);
+            EXPECT_EQ(reports, *expected);
         }
-        ASSERT_NE(card(), nullptr) << "no card for " << test.key;
-        click(*find(*stage, "standInClose"));
-        poll();
-        EXPECT_EQ(card(), nullptr);
-        EXPECT_EQ(reports, test.closed);
     }
 }
 

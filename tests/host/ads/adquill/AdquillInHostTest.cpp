@@ -5,43 +5,13 @@
 #include <fstream>
 
 #include "bridge/BridgeWords.h"
+#include "host/ads/RecordingEndpoint.h"
 #include "host/ads/adquill/Adquill.h"
 #include "host/hub/HubFixture.h"
 #include "host/hub/PublisherBuild.h"
 
 namespace host::testing {
 namespace {
-
-/// The probe's own bridge, with every message the host sends the game written down: the game side raises
-/// only the messages a game acts on, and the words about adverts are not among them.
-class RecordingEndpoint : public bridge::BridgeEndpoint {
-public:
-    RecordingEndpoint(std::shared_ptr<bridge::BridgeEndpoint> inner, std::vector<std::string>& words)
-        : inner_(std::move(inner)), words_(words)
-    {
-    }
-    void setPlatform(std::string_view platform) override { inner_->setPlatform(platform); }
-    std::string platform() const override { return inner_->platform(); }
-    void setPlayerName(std::string_view name) override { inner_->setPlayerName(name); }
-    bool setCallTable(std::shared_ptr<const bridge::CallTable> table) override
-    {
-        return inner_->setCallTable(std::move(table));
-    }
-    bridge::ConfigAPI* config() override { return inner_->config(); }
-    std::optional<bool> gameHandlesBackButton() const override { return inner_->gameHandlesBackButton(); }
-    void containerReady(bridge::CommandEntry entry) override { inner_->containerReady(std::move(entry)); }
-    void onContainerMessage(std::string_view word, const bridge::Args& args) override
-    {
-        words_.emplace_back(word);
-        inner_->onContainerMessage(word, args);
-    }
-    bool canDispose() const override { return inner_->canDispose(); }
-    void dispose() override { inner_->dispose(); }
-
-private:
-    std::shared_ptr<bridge::BridgeEndpoint> inner_;
-    std::vector<std::string>& words_;
-};
 
 class AdquillInHostTest : public HubFixture {
 protected:
@@ -138,8 +108,35 @@ TEST_F(AdquillInHostTest, WithoutTheExtensionRequestsFailAndTheRoutingRunsOn)
     call(bridge::Entries::REPORT_GAME_STATE, {"level_end"});
     EXPECT_TRUE(logged("RewardAdManagerAdquill::reportGameState - level_end"));
     EXPECT_TRUE(logged("End of receive game state.")) << "the rest of the routing still runs";
-    EXPECT_EQ(findOnStage("adquillCard"), nullptr);
+    EXPECT_EQ(findOnStage("standInAdvert"), nullptr);
     EXPECT_TRUE(kitCalls.empty());
+}
+
+TEST_F(AdquillInHostTest, ARewardedOfferEndsAcceptedDeclinedOrFailedForTheGame)
+{
+    start("includeNeutral,true", true);
+    // The outcome the game's module hears of one offer, ended by a button of the card or, with none, by asking
+    // a second time while the card is up.
+    const auto offer = [this](std::string_view button) {
+        words.clear();
+        EXPECT_EQ(call(bridge::Entries::IS_REWARDED_VIDEO_AVAILABLE, {"standard"}), bridge::Value(true));
+        call(bridge::Entries::REQUEST_REWARDED_VIDEO);
+        extensions->poll();
+        EXPECT_NE(findOnStage("standInAdvert"), nullptr);
+        if (button.empty()) {
+            call(bridge::Entries::REQUEST_REWARDED_VIDEO);
+            extensions->poll();
+            return words;
+        }
+        tapOnCard(button);
+        EXPECT_EQ(findOnStage("standInAdvert"), nullptr);
+        return words;
+    };
+    using Strings = std::vector<std::string>;
+    EXPECT_EQ(offer("standInWatch"), (Strings{"rewardVideoComplete", "rewardVideoDismissed"}));
+    EXPECT_EQ(offer("standInClose"), Strings{"rewardVideoFail"});
+    EXPECT_EQ(offer(""), Strings{"rewardVideoFail"}) << "no second video while one plays";
+    tapOnCard("standInClose");
 }
 
 TEST_F(AdquillInHostTest, TheStandInsCardsTellTheGameHowTheAdvertEnded)
@@ -147,14 +144,14 @@ TEST_F(AdquillInHostTest, TheStandInsCardsTellTheGameHowTheAdvertEnded)
     start("includeNeutral,true;neutralTitle,Another go", true);
     ASSERT_EQ(call(bridge::Entries::IS_REWARDED_VIDEO_AVAILABLE, {"standard", "Another go"}), bridge::Value(true));
     call(bridge::Entries::REQUEST_REWARDED_VIDEO);
-    ASSERT_NE(findOnStage("adquillCard"), nullptr);
-    tapOnCard("adquillWatch");
+    ASSERT_NE(findOnStage("standInAdvert"), nullptr);
+    tapOnCard("standInWatch");
     EXPECT_TRUE(heard("rewardVideoComplete"));
     EXPECT_TRUE(heard("rewardVideoDismissed"));
-    EXPECT_EQ(findOnStage("adquillCard"), nullptr);
+    EXPECT_EQ(findOnStage("standInAdvert"), nullptr);
 
     call(bridge::Entries::SHOW_ADVERTISEMENT, {"level_end"});
-    tapOnCard("adquillClose");
+    tapOnCard("standInClose");
     EXPECT_TRUE(heard("interstitialDismissed"));
 
     call(bridge::Entries::REPORT_GAME_STATE, {"level_end"});

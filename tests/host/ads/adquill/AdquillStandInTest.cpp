@@ -36,27 +36,27 @@ TEST_F(AdquillStandInTest, CardsSayTheyAreStandInsAndReportWhatThePlayerDid)
     EXPECT_FALSE(rewards->isRewardedVideoAvailable("help", "", "", "")) << "a kind not set up is never ready";
     ASSERT_TRUE(rewards->isRewardedVideoAvailable("achievement", "", "", ""));
     rewards->requestRewardedVideo();
-    ASSERT_NE(find(*stage, "adquillCard"), nullptr);
-    const auto* text = dynamic_cast<runtime::TextField*>(find(*stage, "adquillText"));
+    ASSERT_NE(find(*stage, "standInAdvert"), nullptr);
+    const auto* text = dynamic_cast<runtime::TextField*>(find(*stage, "standInNote"));
     ASSERT_NE(text, nullptr);
     EXPECT_NE(text->text().find("stand-in"), std::string::npos);
     interstitials->showAd("level_end");
     poll();
     EXPECT_EQ(words, Strings{"interstitialFailed"}) << "one card at a time";
-    tap("adquillClose");
+    tap("standInClose");
     EXPECT_EQ(words.back(), "rewardVideoFail") << "closed before the end, no reward";
-    EXPECT_EQ(find(*stage, "adquillCard"), nullptr);
+    EXPECT_EQ(find(*stage, "standInAdvert"), nullptr);
 
     ASSERT_TRUE(rewards->isRewardedVideoAvailable("achievement", "", "", "")) << "the next advert has loaded";
     rewards->requestRewardedVideo();
-    tap("adquillWatch");
+    tap("standInWatch");
     EXPECT_EQ(Strings(words.end() - 2, words.end()), (Strings{"rewardVideoComplete", "rewardVideoDismissed"}));
 
     rewards->isRewardedVideoAvailable("help", "", "", "");
     rewards->requestRewardedVideo();
     poll();
     EXPECT_EQ(words.back(), "rewardVideoFail");
-    EXPECT_EQ(find(*stage, "adquillCard"), nullptr);
+    EXPECT_EQ(find(*stage, "standInAdvert"), nullptr);
 
     Strings amounts;
     rewards->listenForCurrencyEvent(bridge::Value(bridge::Callable([&amounts](const bridge::Args& args) {
@@ -64,7 +64,7 @@ TEST_F(AdquillStandInTest, CardsSayTheyAreStandInsAndReportWhatThePlayerDid)
         return bridge::Value();
     })));
     rewards->showCurrencyOffer();
-    tap("adquillTake");
+    tap("standInTake");
     EXPECT_EQ(amounts, Strings{std::to_string(ADQUILL_STAND_IN_OFFER)});
 }
 

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "bridge/BridgeWords.h"
 #include "host/ads/AdServices.h"
+#include "host/ads/RecordingEndpoint.h"
 #include "host/hub/HubFixture.h"
 #include "host/hub/PackageModuleSource.h"
 #include "host/hub/PublisherBuild.h"
@@ -108,6 +110,11 @@ protected:
     MediationFixture()
     {
         script.exerciseOn.clear();
+        entries.add(bridge::ProbeGame::ENTRY, [this](const bridge::EntryContext&) {
+            auto probe = runtime::make<bridge::ProbeGame>(script);
+            lastProbe = probe;
+            return bridge::EntryInstance{probe, std::make_shared<RecordingEndpoint>(probe->bridgeClass(), heard), {}};
+        });
         server.answer("/", 200, R"({"subObjects":{}})");
         server.answer(ORDER_PATH, 200, R"(["hyprmx","adcolony"])");
         server.answerOthers(200, "{}");
@@ -186,14 +193,17 @@ protected:
         return std::count_if(journal.begin(), journal.end(),
                              [prefix](const std::string& line) { return line.rfind(prefix, 0) == 0; });
     }
-    /// The words the hosted game has been told, in order.
+    /// The words about adverts that reached the hosted game's module, in order.
     std::vector<std::string> told() const
     {
-        constexpr std::string_view PREFIX = "Telling the game: ";
+        using namespace bridge::Messages;
+        const std::string_view adverts[] = {REWARD_VIDEO_COMPLETE, REWARD_VIDEO_FAIL, REWARD_VIDEO_DISMISSED,
+                                            INTERSTITIAL_DISMISSED, INTERSTITIAL_FAILED};
         std::vector<std::string> words;
-        for (const auto& line : systemLog) {
-            if (line.rfind(PREFIX, 0) == 0) {
-                words.push_back(line.substr(PREFIX.size()));
+        for (const auto& word : heard) {
+            const auto base = std::string_view(word).substr(0, word.find('/'));
+            if (std::find(std::begin(adverts), std::end(adverts), base) != std::end(adverts)) {
+                words.push_back(word);
             }
         }
         return words;
@@ -211,6 +221,8 @@ protected:
     runtime::PackagedFiles package{folder / "package"};
     std::map<std::string, FakeNetwork> networks;
     std::vector<std::string> journal;
+    /// Every message the hosted game's module received.
+    std::vector<std::string> heard;
     bool managersFail = false;
 };
 
