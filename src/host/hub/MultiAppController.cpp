@@ -26,6 +26,9 @@ constexpr double DESIGN_WIDTH = 1024;
 constexpr double DESIGN_HEIGHT = 600;
 constexpr double NEAR_DESIGN = 20;
 constexpr std::string_view NEWS_FEED_PATH = "/newsfeed/";
+/// The state the hub reports once a game has quit, so that what the services showed for the game's last state
+/// (the main menu's service buttons, say) goes with the game rather than staying over the picker.
+constexpr std::string_view PICKER_STATE = "picker";
 
 bool nearDesignSize(double width, double height)
 {
@@ -535,6 +538,7 @@ void MultiAppController::onGameQuit()
     host().textDebug("MultiAppController.onGameQuit stage scaling mode is:" + scaleModeName(stage.scaleMode()));
     host().gameData->unloadComboGame();
     AppController::onGameQuit();
+    gameWrapper().reportGameState(PICKER_STATE);
     stage.setScaleMode(combiPickerStageState_);
     host().textDebug("MultiAppController.onGameQuit after restoring stage it is:" + scaleModeName(stage.scaleMode()));
     showPicker();
