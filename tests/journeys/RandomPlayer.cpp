@@ -140,7 +140,9 @@ bool RandomPlayer::checkEvents()
     const auto answer = run("events");
     for (const auto& event : answer["events"]) {
         const std::string kind = event.value("kind", "");
-        if ((kind == "error" || kind == "exit") && fault_.empty()) {
+        if (kind == "error" && !tolerated_.empty() && event.value("text", "").find(tolerated_) != std::string::npos) {
+            ++toleratedCount_;
+        } else if ((kind == "error" || kind == "exit") && fault_.empty()) {
             fault_ = "the app sent " + event.dump();
         }
     }

@@ -37,6 +37,11 @@ public:
     /// Goes back to the picker by the back key and checks that what is alive is what was alive at the start.
     bool leaveToThePicker();
 
+    /// Error events holding `text` are counted rather than taken for faults: for a long run while a known gap
+    /// (content not yet made, say) would end it early.
+    void tolerate(std::string text) { tolerated_ = std::move(text); }
+    std::size_t toleratedErrors() const { return toleratedCount_; }
+
     const std::string& fault() const { return fault_; }
     /// The driver's command line and its input, that replay the run up to the fault.
     std::string replay() const;
@@ -71,6 +76,8 @@ private:
     /// Seconds of play in a row in which nothing on the screen took input.
     double deadFor_ = 0;
     std::string fault_;
+    std::string tolerated_;
+    std::size_t toleratedCount_ = 0;
 };
 
 }  // namespace journeys

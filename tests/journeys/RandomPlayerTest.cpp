@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,7 +13,8 @@ namespace {
 
 /// Inputs between two returns to the picker, where what is alive is checked.
 constexpr std::size_t INPUTS_PER_VISIT = 2000;
-/// A short run by default; GLIMMER_RANDOM_INPUTS and GLIMMER_RANDOM_SEED ask for a longer or another one.
+/// A short run by default; GLIMMER_RANDOM_INPUTS and GLIMMER_RANDOM_SEED ask for a longer or another one, and
+/// GLIMMER_RANDOM_TOLERATE names errors that a long run counts rather than stops at.
 constexpr std::size_t DEFAULT_INPUTS = 600;
 constexpr std::uint64_t DEFAULT_SEED = 7;
 /// Replays of more commands than this are only written to their folder, not printed.
@@ -48,9 +50,15 @@ void playAtRandom(const std::filesystem::path& descriptor, std::uint64_t salt)
     bool passed = false;
     {
         RandomPlayer player(seed, descriptor, data);
+        if (const char* known = std::getenv("GLIMMER_RANDOM_TOLERATE")) {
+            player.tolerate(known);
+        }
         passed = player.start();
         for (std::size_t given = 0; passed && given < inputs; given += INPUTS_PER_VISIT) {
             passed = player.play(std::min(INPUTS_PER_VISIT, inputs - given)) && player.leaveToThePicker();
+        }
+        if (player.toleratedErrors() > 0) {
+            std::cout << fmt::format("seed {}: {} tolerated errors\n", seed, player.toleratedErrors());
         }
         if (!passed) {
             const auto kept = std::filesystem::temp_directory_path() / fmt::format("glimmer-random-replay-{}", seed);
