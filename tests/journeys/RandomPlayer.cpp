@@ -15,7 +15,8 @@ constexpr std::array<double, 9> PAUSES{0.016, 0.033, 0.05, 0.1, 0.25, 0.5, 1, 2,
 /// A screen on which nothing takes input for this long, with inputs given all along, cannot be left.
 constexpr double LONGEST_DEAD_SCREEN = 60;
 constexpr double PICKER_WITHIN = 10;
-/// The picker's services put their buttons up and take their notices down within this long of its showing.
+/// The picker's services put their buttons up and take their notices down within this long of its showing, at
+/// the start and on each return.
 constexpr double PICKER_SETTLES = 10;
 constexpr int BACK_PRESSES = 12;
 /// Kept away from the quit button, whose edge a tap might still reach.
@@ -89,7 +90,7 @@ bool RandomPlayer::leaveToThePicker()
         fault_ = fmt::format("{} presses of the back key do not lead back to the picker", BACK_PRESSES);
         return false;
     }
-    run("wait 2");
+    run(fmt::format("wait {}", PICKER_SETTLES));
     const auto alive = aliveAtRest();
     if (fault_.empty() && alive != baseline_) {
         fault_ = fmt::format("back at the picker, what is alive is {} rather than {}", alive.dump(), baseline_.dump());
@@ -160,7 +161,12 @@ nlohmann::ordered_json RandomPlayer::aliveAtRest()
 void RandomPlayer::oneInput()
 {
     lastScreen_ = screen();
-    quit_ = PlayerBot::topmost(lastScreen_, [](const Node& node) { return node.name == QUIT_BUTTON; });
+    // Its place is kept once seen, drawn or not: a first tap may bring the picker back for a second to land on.
+    for (const Node& node : lastScreen_) {
+        if (node.name == QUIT_BUTTON) {
+            quit_ = node;
+        }
+    }
     const bool live = PlayerBot::topmost(lastScreen_, [](const Node&) { return true; }).has_value();
     const int choice = std::uniform_int_distribution<int>(0, 99)(random_);
     double paused = 0;

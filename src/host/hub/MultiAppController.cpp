@@ -503,6 +503,13 @@ void MultiAppController::closeMoreGames()
     AppController::closeMoreGames();
 }
 
+std::string_view MultiAppController::stateBehindMoreGames() const
+{
+    // Opened from the picker, the page closes onto the picker, not onto a game's main menu.
+    const bool pickerShown = comboPickerLoader_ && comboPickerLoader_->parent();
+    return pickerShown ? PICKER_STATE : AppController::stateBehindMoreGames();
+}
+
 void MultiAppController::hidePicker()
 {
     host().textDebug("hiding picker");
