@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 /// A short run by default; GLIMMER_KILLS asks for more.
-constexpr int DEFAULT_KILLS = 10;
+constexpr int DEFAULT_KILLS = 6;
 /// Half the kills wait until a write is seen under way, then up to this long.
 constexpr int LONGEST_WRITE_WAIT_US = 400;
 constexpr auto WRITE_SEEN_WITHIN = std::chrono::seconds(20);

@@ -152,6 +152,9 @@ bool RandomPlayer::checkEvents()
 
 nlohmann::ordered_json RandomPlayer::aliveAtRest()
 {
+    // A tap on the picker's background takes the focus from its name field: a field being typed in listens for
+    // the keys, which is no leak.
+    run("tap 2 2");
     run("move 2 2");
     auto stats = run("stats");
     stats.erase("textureBytes");

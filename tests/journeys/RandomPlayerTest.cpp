@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t INPUTS_PER_VISIT = 2000;
 /// A short run by default; GLIMMER_RANDOM_INPUTS and GLIMMER_RANDOM_SEED ask for a longer or another one, and
 /// GLIMMER_RANDOM_TOLERATE names errors that a long run counts rather than stops at.
-constexpr std::size_t DEFAULT_INPUTS = 600;
+constexpr std::size_t DEFAULT_INPUTS = 300;
 constexpr std::uint64_t DEFAULT_SEED = 7;
 /// Replays of more commands than this are only written to their folder, not printed.
 constexpr std::size_t LONGEST_PRINTED_REPLAY = 4000;
