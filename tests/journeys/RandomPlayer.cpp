@@ -18,6 +18,7 @@ constexpr double PICKER_WITHIN = 10;
 /// The picker's services put their buttons up and take their notices down within this long of its showing, at
 /// the start and on each return.
 constexpr double PICKER_SETTLES = 10;
+constexpr int PICKER_LOOKS = 2;
 constexpr int BACK_PRESSES = 12;
 /// Kept away from the quit button, whose edge a tap might still reach.
 constexpr double QUIT_MARGIN = 8;
@@ -91,7 +92,12 @@ bool RandomPlayer::leaveToThePicker()
         return false;
     }
     run(fmt::format("wait {}", PICKER_SETTLES));
-    const auto alive = aliveAtRest();
+    auto alive = aliveAtRest();
+    // A service may put up a notice for a few seconds at any time (a timed award, say); what stays is a fault.
+    for (int look = 0; look < PICKER_LOOKS && alive != baseline_; ++look) {
+        run(fmt::format("wait {}", PICKER_SETTLES / 2));
+        alive = aliveAtRest();
+    }
     if (fault_.empty() && alive != baseline_) {
         fault_ = fmt::format("back at the picker, what is alive is {} rather than {}", alive.dump(), baseline_.dump());
     }
