@@ -260,7 +260,12 @@ void AppController::closeMoreGames()
     }
     moreGamesShim_ = nullptr;
     notifyGame(bridge::Messages::MORE_GAMES_DISMISSED);
-    gameWrapper_->reportGameState(bridge::GameStates::MAIN_MENU);
+    gameWrapper_->reportGameState(stateBehindMoreGames());
+}
+
+std::string_view AppController::stateBehindMoreGames() const
+{
+    return bridge::GameStates::MAIN_MENU;
 }
 
 void AppController::quitApp()

@@ -62,6 +62,8 @@ public:
 protected:
     void created() override;
     virtual void onGameQuit();
+    /// The state reported as the more-games page closes: that of what it lay over.
+    virtual std::string_view stateBehindMoreGames() const;
     void onGameEvent(std::string_view word);
     /// Stops a key: no default action and no other listener.
     static void stopKey(runtime::KeyboardEvent& event);

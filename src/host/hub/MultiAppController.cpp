@@ -16,6 +16,10 @@ namespace host {
 
 namespace {
 
+/// The state the hub reports once a game has quit, so that what the services showed for the game's last state
+/// (the main menu's service buttons, say) goes with the game rather than staying over the picker.
+constexpr std::string_view PICKER_STATE = "picker";
+
 std::string scaleModeName(runtime::ScaleMode mode)
 {
     switch (mode) {
@@ -196,6 +200,13 @@ void MultiAppController::closeMoreGames()
     AppController::closeMoreGames();
 }
 
+std::string_view MultiAppController::stateBehindMoreGames() const
+{
+    // Opened from the picker, the page closes onto the picker, not onto a game's main menu.
+    const bool pickerShown = comboPickerLoader_ && comboPickerLoader_->parent();
+    return pickerShown ? PICKER_STATE : AppController::stateBehindMoreGames();
+}
+
 void MultiAppController::hidePicker()
 {
     host().textDebug("hiding picker");
@@ -233,6 +244,7 @@ void MultiAppController::onGameQuit()
                                  scaleModeName(stage.scaleMode()), layout.scaleX, layout.scaleY));
     host().gameData->unloadComboGame();
     AppController::onGameQuit();
+    gameWrapper().reportGameState(PICKER_STATE);
     stage.setScaleMode(combiPickerStageState_);
     host().textDebug("MultiAppController.onGameQuit after restoring stage it is:" + scaleModeName(stage.scaleMode()));
     showPicker();

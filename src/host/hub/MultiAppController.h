@@ -53,6 +53,7 @@ public:
 
 protected:
     void onGameQuit() override;
+    std::string_view stateBehindMoreGames() const override;
 
 private:
     void onWaitComplete();

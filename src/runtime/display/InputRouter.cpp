@@ -127,6 +127,11 @@ void InputRouter::release(PointerState& state, const PointerInput& input, Point 
         DisplayObject* hit = stage_.hitTarget(at);
         return hit ? hit->self<DisplayObject>() : nullptr;
     }();
+    // A release away from where the pointer last moved moves it there first, so that nothing it left stays
+    // hovered: it can come so after the window lost the pointer midway.
+    if (!input.touch) {
+        hover(state, input, target.get(), at);
+    }
     if (!target) {
         return;
     }

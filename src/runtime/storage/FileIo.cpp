@@ -170,6 +170,25 @@ bool isPartialWrite(std::string_view fileName)
     return fileName.starts_with('.') && fileName.find(PARTIAL_MARK) != std::string_view::npos;
 }
 
+int removePartialWrites(const std::filesystem::path& path)
+{
+    const std::string prefix = fmt::format(".{}{}", path.filename().string(), PARTIAL_MARK);
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    std::vector<std::filesystem::path> leftovers;
+    std::error_code code;
+    for (auto it = std::filesystem::directory_iterator(folder, code); !code && it != std::filesystem::end(it);
+         it.increment(code)) {
+        if (it->path().filename().string().starts_with(prefix)) {
+            leftovers.push_back(it->path());
+        }
+    }
+    int removed = 0;
+    for (const auto& leftover : leftovers) {
+        removed += std::filesystem::remove(leftover, code) ? 1 : 0;
+    }
+    return removed;
+}
+
 Result<std::filesystem::path> moveAside(const std::filesystem::path& path, std::string_view suffix)
 {
     for (int attempt = 1; attempt <= MOVE_ASIDE_ATTEMPTS; ++attempt) {

@@ -27,6 +27,11 @@ Status writeFileAtomically(const std::filesystem::path& path, std::span<const st
 /// midway; listings skip them.
 bool isPartialWrite(std::string_view fileName);
 
+/// Removes the temporary files that interrupted replacements of `path` left beside it, so that a crash while
+/// saving does not leave its copy for ever. Only the one process that owns the folder may call it, while it is
+/// not itself replacing `path`. Answers how many went.
+int removePartialWrites(const std::filesystem::path& path);
+
 /// Renames `path` to the first free name of `path.SUFFIX`, `path.SUFFIX-2`, `path.SUFFIX-3`, ... so that
 /// nothing is ever renamed over an existing file. Answers the new path.
 Result<std::filesystem::path> moveAside(const std::filesystem::path& path, std::string_view suffix);

@@ -57,6 +57,8 @@ std::unique_ptr<NamedStore> NamedStores::load(std::string_view name) const
         return make({}, nlohmann::json::object(), fileName.error());
     }
     const std::filesystem::path file = folder_ / *fileName;
+    // What a save cut short left beside the file is of no use: the file itself is the old content or the new.
+    removePartialWrites(file);
     std::error_code code;
     if (!std::filesystem::exists(std::filesystem::symlink_status(file, code))) {
         return make(file, nlohmann::json::object(), std::nullopt);

@@ -59,5 +59,32 @@ TEST(StateButton, ShowsItsStatesAsThePointerComesPressesAndGoesAndTakesInputOnIt
     EXPECT_EQ(compositor.readPixels().at(180, 110), (Rgba{255, 0, 0, 255}));
 }
 
+TEST(StateButton, AReleaseWhereThePointerNeverMovedToLeavesNoButtonHoveringOnceThePointerGoes)
+{
+    FakeWindow window;
+    auto stage = make<Stage>(window);
+    auto makeButton = [&](double x) {
+        auto button = make<StateButton>(ButtonStates{art(0xFF0000, {0, 0, 100, 40}), art(0x00FF00, {0, 0, 100, 40}),
+                                                     art(0x0000FF, {0, 0, 100, 40})});
+        button->setPosition(x, 100);
+        stage->addChild(button);
+        return button;
+    };
+    const auto left = makeButton(100);
+    const auto right = makeButton(300);
+    auto pointer = [&](PointerPhase phase, double x) { stage->handleInput(PointerInput{phase, x, 110, 0, false}, 0); };
+
+    // Pressed on the left, dragged onto the right, and let go on the left with no move in between, as when the
+    // window lost the pointer on the way.
+    pointer(PointerPhase::Press, 120);
+    pointer(PointerPhase::Move, 320);
+    pointer(PointerPhase::Release, 120);
+    EXPECT_EQ(left->state(), ButtonState::Over);
+    EXPECT_EQ(right->state(), ButtonState::Up);
+    pointer(PointerPhase::Move, 600);
+    EXPECT_EQ(left->state(), ButtonState::Up);
+    EXPECT_EQ(right->state(), ButtonState::Up);
+}
+
 }  // namespace
 }  // namespace runtime

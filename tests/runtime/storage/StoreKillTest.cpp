@@ -80,10 +80,7 @@ int partialWrites(const std::filesystem::path& folder)
 {
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (isPartialWrite(entry.path().filename().string())) {
-            ++count;
-            std::filesystem::remove(entry.path());
-        }
+        count += isPartialWrite(entry.path().filename().string()) ? 1 : 0;
     }
     return count;
 }
@@ -130,16 +127,17 @@ TEST(StoreKill, AStoreKilledDuringAFlushReadsAsTheOldOrTheNewContent)
         ASSERT_TRUE(sawWrite) << "the writer never got to write";
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
 
+        interrupted += partialWrites(data / NamedStores::FOLDER);
         std::vector<std::string> messages;
         auto stores = NamedStores::in(data.path(), [&](std::string_view m) { messages.emplace_back(m); });
         NamedStore& store = stores.open("Ashgrove");
+        ASSERT_EQ(partialWrites(stores.folder()), 0) << "opening the store clears what a cut-short save left";
         ASSERT_TRUE(messages.empty()) << messages.front();
         ASSERT_NE(store.find("generation"), nullptr) << "after kill " << kill;
         const auto generation = store.find("generation")->get<std::int64_t>();
         ASSERT_GE(generation, lastSeen) << "a store never goes back";
         ASSERT_EQ(store.find("payload")->get<std::string>(), payloadFor(generation)) << "after kill " << kill;
         lastSeen = generation;
-        interrupted += partialWrites(stores.folder());
     }
     EXPECT_GT(lastSeen, 0) << "the writer never finished a flush";
     EXPECT_GT(interrupted, 0) << "no kill landed during a write, so nothing was tested";

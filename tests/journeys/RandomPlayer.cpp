@@ -1,0 +1,292 @@
+#include "RandomPlayer.h"
+
+#include <array>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+namespace journeys {
+
+namespace {
+
+/// Pauses between inputs, in seconds: from within one frame to well past most animations' ends.
+constexpr std::array<double, 9> PAUSES{0.016, 0.033, 0.05, 0.1, 0.25, 0.5, 1, 2, 4};
+/// A screen on which nothing takes input for this long, with inputs given all along, cannot be left.
+constexpr double LONGEST_DEAD_SCREEN = 60;
+constexpr double PICKER_WITHIN = 10;
+/// The picker's services put their buttons up and take their notices down within this long of its showing, at
+/// the start and on each return.
+constexpr double PICKER_SETTLES = 10;
+constexpr int PICKER_LOOKS = 2;
+constexpr int BACK_PRESSES = 12;
+/// Kept away from the quit button, whose edge a tap might still reach.
+constexpr double QUIT_MARGIN = 8;
+constexpr double STAGE_WIDTH = 1024;
+constexpr double STAGE_HEIGHT = 600;
+
+}  // namespace
+
+RandomPlayer::RandomPlayer(std::uint64_t seed, std::filesystem::path descriptor, std::filesystem::path data)
+    : seed_(seed), descriptor_(std::move(descriptor)), data_(std::move(data)), random_(seed)
+{
+    before_ = data_;
+    before_ += "-before";
+}
+
+RandomPlayer::~RandomPlayer()
+{
+    driver_.reset();
+    std::filesystem::remove_all(before_);
+}
+
+bool RandomPlayer::start()
+{
+    std::filesystem::remove_all(before_);
+    std::filesystem::create_directories(data_);
+    std::filesystem::copy(data_, before_, std::filesystem::copy_options::recursive);
+    drive::DriveOptions options;
+    options.app.descriptor = descriptor_;
+    options.app.dataDir = data_;
+    options.seed = seed_;
+    std::string error;
+    driver_ = drive::Driver::open(options, error);
+    if (!driver_) {
+        fault_ = "the app does not start: " + error;
+        return false;
+    }
+    for (double waited = 0; !pickerShows(); waited += PlayerBot::LOOK_EVERY) {
+        if (waited > PICKER_WITHIN || !fault_.empty()) {
+            fault_ = fault_.empty() ? "the picker never shows" : fault_;
+            return false;
+        }
+        run(fmt::format("wait {}", PlayerBot::LOOK_EVERY));
+    }
+    run(fmt::format("wait {}", PICKER_SETTLES));
+    baseline_ = aliveAtRest();
+    return checkEvents();
+}
+
+bool RandomPlayer::play(std::size_t inputs)
+{
+    for (std::size_t input = 0; input < inputs && fault_.empty(); ++input) {
+        oneInput();
+        if (fault_.empty()) {
+            checkEvents();
+        }
+    }
+    return fault_.empty();
+}
+
+bool RandomPlayer::leaveToThePicker()
+{
+    for (int press = 0; press < BACK_PRESSES && fault_.empty() && !pickerShows(); ++press) {
+        run("key back");
+        run("wait 2");
+    }
+    if (!fault_.empty()) {
+        return false;
+    }
+    if (!pickerShows()) {
+        fault_ = fmt::format("{} presses of the back key do not lead back to the picker", BACK_PRESSES);
+        return false;
+    }
+    run(fmt::format("wait {}", PICKER_SETTLES));
+    auto alive = aliveAtRest();
+    // A service may put up a notice for a few seconds at any time (a timed award, say); what stays is a fault.
+    for (int look = 0; look < PICKER_LOOKS && alive != baseline_; ++look) {
+        run(fmt::format("wait {}", PICKER_SETTLES / 2));
+        alive = aliveAtRest();
+    }
+    if (fault_.empty() && alive != baseline_) {
+        fault_ = fmt::format("back at the picker, what is alive is {} rather than {}", alive.dump(), baseline_.dump());
+    }
+    return checkEvents() && fault_.empty();
+}
+
+nlohmann::ordered_json RandomPlayer::run(const std::string& command)
+{
+    commands_.push_back(command);
+    auto answer = driver_->execute(command);
+    if (!answer.value("ok", false) && fault_.empty()) {
+        fault_ = fmt::format("\"{}\" answers {}", command, answer.dump());
+    }
+    return answer;
+}
+
+std::vector<Node> RandomPlayer::screen()
+{
+    std::vector<Node> nodes;
+    const auto tree = run("tree");
+    for (const auto& node : tree["nodes"]) {
+        Node seen;
+        seen.className = node.value("class", "");
+        seen.name = node.value("name", "");
+        seen.depth = node.value("depth", 0);
+        const auto& box = node["box"];
+        seen.x = box[0].get<double>();
+        seen.y = box[1].get<double>();
+        seen.width = box[2].get<double>();
+        seen.height = box[3].get<double>();
+        if (node.contains("hit")) {
+            seen.hit = std::make_pair(node["hit"][0].get<double>(), node["hit"][1].get<double>());
+        }
+        nodes.push_back(std::move(seen));
+    }
+    return nodes;
+}
+
+bool RandomPlayer::pickerShows()
+{
+    lastScreen_ = screen();
+    return PlayerBot::named(lastScreen_, PICKER_BUTTON).has_value();
+}
+
+bool RandomPlayer::checkEvents()
+{
+    const auto answer = run("events");
+    for (const auto& event : answer["events"]) {
+        const std::string kind = event.value("kind", "");
+        if (kind == "error" && !tolerated_.empty() && event.value("text", "").find(tolerated_) != std::string::npos) {
+            ++toleratedCount_;
+        } else if ((kind == "error" || kind == "exit") && fault_.empty()) {
+            fault_ = "the app sent " + event.dump();
+        }
+    }
+    return fault_.empty();
+}
+
+nlohmann::ordered_json RandomPlayer::aliveAtRest()
+{
+    // A tap on the picker's background takes the focus from its name field: a field being typed in listens for
+    // the keys, which is no leak.
+    run("tap 2 2");
+    run("move 2 2");
+    auto stats = run("stats");
+    stats.erase("textureBytes");
+    return stats;
+}
+
+void RandomPlayer::oneInput()
+{
+    lastScreen_ = screen();
+    // Its place is kept once seen, drawn or not: a first tap may bring the picker back for a second to land on.
+    for (const Node& node : lastScreen_) {
+        if (node.name == QUIT_BUTTON) {
+            quit_ = node;
+        }
+    }
+    const bool live = PlayerBot::topmost(lastScreen_, [](const Node&) { return true; }).has_value();
+    const int choice = std::uniform_int_distribution<int>(0, 99)(random_);
+    double paused = 0;
+    if (choice < 40) {
+        tapSomething();
+    } else if (choice < 52) {
+        const auto [x, y] = anyPoint();
+        run(fmt::format("tap {} {}", x, y));
+    } else if (choice < 59) {
+        const auto [x, y] = anyPoint();
+        run(fmt::format("doubletap {} {}", x, y));
+    } else if (choice < 69) {
+        const auto [fromX, fromY] = anyPoint();
+        run(fmt::format("press {} {}", fromX, fromY));
+        const int steps = std::uniform_int_distribution<int>(1, 5)(random_);
+        for (int step = 0; step < steps; ++step) {
+            const auto [x, y] = anyPoint();
+            run(fmt::format("move {} {}", x, y));
+            if (random_() % 2 == 0) {
+                run("wait 0.016");
+            }
+        }
+        const auto [toX, toY] = anyPoint();
+        run(fmt::format("release {} {}", toX, toY));
+    } else if (choice < 75) {
+        run("key back");
+    } else if (choice < 78) {
+        run("deactivate");
+        paused = anyPause();
+        run(fmt::format("wait {}", paused));
+        run("activate");
+    } else if (choice < 80) {
+        run(random_() % 2 == 0 ? "type Wren" : "key backspace");
+    } else {
+        paused = anyPause();
+        run(fmt::format("wait {}", paused));
+    }
+    // Most inputs are followed by a short pause, some by none, so that the next lands mid-animation.
+    if (random_() % 10 < 7) {
+        const double pause = anyPause();
+        paused += pause;
+        run(fmt::format("wait {}", pause));
+    }
+    deadFor_ = live ? 0 : deadFor_ + paused;
+    if (deadFor_ > LONGEST_DEAD_SCREEN && fault_.empty()) {
+        fault_ = fmt::format("nothing on the screen has taken input for {} s", deadFor_);
+    }
+}
+
+void RandomPlayer::tapSomething()
+{
+    std::vector<const Node*> reachable;
+    for (const Node& node : lastScreen_) {
+        if (node.reachable() && node.name != QUIT_BUTTON) {
+            reachable.push_back(&node);
+        }
+    }
+    if (reachable.empty()) {
+        run("wait 0.25");
+        return;
+    }
+    const Node& node = *reachable[std::uniform_int_distribution<std::size_t>(0, reachable.size() - 1)(random_)];
+    if (nearQuit(node.hit->first, node.hit->second)) {
+        return;
+    }
+    run(fmt::format("tap {} {}", node.hit->first, node.hit->second));
+}
+
+std::pair<double, double> RandomPlayer::anyPoint()
+{
+    while (true) {
+        const double x = std::uniform_real_distribution<double>(0, STAGE_WIDTH)(random_);
+        const double y = std::uniform_real_distribution<double>(0, STAGE_HEIGHT)(random_);
+        if (!nearQuit(x, y)) {
+            return {std::round(x), std::round(y)};
+        }
+    }
+}
+
+double RandomPlayer::anyPause()
+{
+    return PAUSES[std::uniform_int_distribution<std::size_t>(0, PAUSES.size() - 1)(random_)];
+}
+
+bool RandomPlayer::nearQuit(double x, double y) const
+{
+    return quit_ && x >= quit_->x - QUIT_MARGIN && x <= quit_->x + quit_->width + QUIT_MARGIN &&
+           y >= quit_->y - QUIT_MARGIN && y <= quit_->y + quit_->height + QUIT_MARGIN;
+}
+
+std::string RandomPlayer::replay() const
+{
+    std::ostringstream script;
+    script << fmt::format("seed {}: glimmerhall-drive --descriptor {} --seed {} --data-dir DATA < COMMANDS\n", seed_,
+                          descriptor_.string(), seed_);
+    script << "where DATA is a copy of the data folder as it was at the start, and COMMANDS holds:\n";
+    for (const std::string& command : commands_) {
+        script << command << '\n';
+    }
+    return script.str();
+}
+
+void RandomPlayer::keepReplay(const std::filesystem::path& folder) const
+{
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(before_, folder / "data", std::filesystem::copy_options::recursive);
+    std::ofstream commands(folder / "commands");
+    for (const std::string& command : commands_) {
+        commands << command << '\n';
+    }
+}
+
+}  // namespace journeys

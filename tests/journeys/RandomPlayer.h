@@ -1,0 +1,83 @@
+#pragma once
+/// A seeded random player: the whole app on the headless machine, given taps, double taps, drags, the back key,
+/// typing and leaving and returning to the front, at random moments of whatever is moving, from progress saved
+/// deep in each game. It keeps every command it gives, so that a failure can be replayed by the driver exactly:
+/// the same seed, the same data folder as it was before the start, and the same commands.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "PlayerBot.h"
+#include "drive/Driver.h"
+
+namespace journeys {
+
+class RandomPlayer {
+public:
+    /// The picker's quit ends the app, which is no fault; the player never taps it.
+    static constexpr std::string_view QUIT_BUTTON = "btn_quit";
+    static constexpr std::string_view PICKER_BUTTON = "btn_loadgame_ashgrove";
+
+    RandomPlayer(std::uint64_t seed, std::filesystem::path descriptor, std::filesystem::path data);
+    ~RandomPlayer();
+    RandomPlayer(const RandomPlayer&) = delete;
+    RandomPlayer& operator=(const RandomPlayer&) = delete;
+
+    /// Starts the app and waits for the picker; the faults so far when it does not come.
+    bool start();
+    /// Gives `inputs` random inputs; false at the first fault, which `fault` then tells.
+    bool play(std::size_t inputs);
+    /// Goes back to the picker by the back key and checks that what is alive is what was alive at the start.
+    bool leaveToThePicker();
+
+    /// Error events holding `text` are counted rather than taken for faults: for a long run while a known gap
+    /// (content not yet made, say) would end it early.
+    void tolerate(std::string text) { tolerated_ = std::move(text); }
+    std::size_t toleratedErrors() const { return toleratedCount_; }
+
+    const std::string& fault() const { return fault_; }
+    /// The driver's command line and its input, that replay the run up to the fault.
+    std::string replay() const;
+    std::size_t commandCount() const { return commands_.size(); }
+    /// Writes the replay's commands beside a copy of the data folder as it was before the start, under `folder`.
+    void keepReplay(const std::filesystem::path& folder) const;
+
+private:
+    nlohmann::ordered_json run(const std::string& command);
+    std::vector<Node> screen();
+    bool pickerShows();
+    /// Looks at what left the app since the last look; false at an error event or an exit.
+    bool checkEvents();
+    nlohmann::ordered_json aliveAtRest();
+
+    void oneInput();
+    void tapSomething();
+    std::pair<double, double> anyPoint();
+    double anyPause();
+    bool nearQuit(double x, double y) const;
+
+    std::uint64_t seed_;
+    std::filesystem::path descriptor_;
+    std::filesystem::path data_;
+    std::filesystem::path before_;
+    std::mt19937_64 random_;
+    std::unique_ptr<drive::Driver> driver_;
+    std::vector<std::string> commands_;
+    std::vector<Node> lastScreen_;
+    std::optional<Node> quit_;
+    nlohmann::ordered_json baseline_;
+    /// Seconds of play in a row in which nothing on the screen took input.
+    double deadFor_ = 0;
+    std::string fault_;
+    std::string tolerated_;
+    std::size_t toleratedCount_ = 0;
+};
+
+}  // namespace journeys

@@ -1,0 +1,87 @@
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "RandomPlayer.h"
+#include "SavedProgress.h"
+
+namespace journeys {
+namespace {
+
+/// Inputs between two returns to the picker, where what is alive is checked.
+constexpr std::size_t INPUTS_PER_VISIT = 2000;
+/// A short run by default; GLIMMER_RANDOM_INPUTS and GLIMMER_RANDOM_SEED ask for a longer or another one, and
+/// GLIMMER_RANDOM_TOLERATE names errors that a long run counts rather than stops at.
+constexpr std::size_t DEFAULT_INPUTS = 300;
+constexpr std::uint64_t DEFAULT_SEED = 7;
+/// Replays of more commands than this are only written to their folder, not printed.
+constexpr std::size_t LONGEST_PRINTED_REPLAY = 4000;
+
+std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback)
+{
+    const char* value = std::getenv(name);
+    return value ? std::stoull(value) : fallback;
+}
+
+/// The showcase descriptor when the package has one, else the one that switches every service on.
+std::filesystem::path showcaseDescriptor()
+{
+    const auto descriptors = packageFolder() / "descriptors";
+    const auto showcase = descriptors / "showcase.xml";
+    return std::filesystem::exists(showcase) ? showcase : descriptors / "services.xml";
+}
+
+void playAtRandom(const std::filesystem::path& descriptor, std::uint64_t salt)
+{
+    const std::uint64_t seed = fromEnvironment("GLIMMER_RANDOM_SEED", DEFAULT_SEED) * 3 + salt;
+    const std::size_t inputs = fromEnvironment("GLIMMER_RANDOM_INPUTS", DEFAULT_INPUTS);
+    const auto data = std::filesystem::temp_directory_path() / fmt::format("glimmer-random-{}-{}", seed, getpid());
+    std::filesystem::remove_all(data);
+    // Each game starts fresh, midway or completed, in a different mix for each seed.
+    for (std::size_t game = 0; game < gameTables().size(); ++game) {
+        const auto depth = static_cast<Depth>((seed + game) % 3);
+        if (depth != Depth::Fresh) {
+            writeProgress(data, *gameTables()[game], progressAt(*gameTables()[game], depth));
+        }
+    }
+    bool passed = false;
+    {
+        RandomPlayer player(seed, descriptor, data);
+        if (const char* known = std::getenv("GLIMMER_RANDOM_TOLERATE")) {
+            player.tolerate(known);
+        }
+        passed = player.start();
+        for (std::size_t given = 0; passed && given < inputs; given += INPUTS_PER_VISIT) {
+            passed = player.play(std::min(INPUTS_PER_VISIT, inputs - given)) && player.leaveToThePicker();
+        }
+        if (player.toleratedErrors() > 0) {
+            std::cout << fmt::format("seed {}: {} tolerated errors\n", seed, player.toleratedErrors());
+        }
+        if (!passed) {
+            const auto kept = std::filesystem::temp_directory_path() / fmt::format("glimmer-random-replay-{}", seed);
+            player.keepReplay(kept);
+            const std::string replay = player.commandCount() <= LONGEST_PRINTED_REPLAY
+                                           ? player.replay()
+                                           : fmt::format("seed {}: too long to print", seed);
+            ADD_FAILURE() << player.fault() << "\nreplay (data and commands kept in " << kept.string() << "):\n"
+                          << replay;
+        }
+    }
+    std::filesystem::remove_all(data);
+}
+
+TEST(RandomPlayer, ThePlayersBuildSurvivesRandomInputFromSavedProgress)
+{
+    playAtRandom(packageFolder() / "descriptors" / "player.xml", 0);
+}
+
+TEST(RandomPlayer, TheShowcaseBuildSurvivesRandomInputFromSavedProgress)
+{
+    playAtRandom(showcaseDescriptor(), 1);
+}
+
+}  // namespace
+}  // namespace journeys
