@@ -28,6 +28,8 @@ public:
     virtual runtime::Ref<BaseScene> moreGames(Game& game) = 0;
     /// The promotion shown once the story is over, which closes into the menu.
     virtual runtime::Ref<BaseScene> storyEndPromotion(Game& game) { return moreGames(game); }
+    /// The game has come onto the stage: a game whose promotion keeps a model starts it now, once.
+    virtual void startPromotion(Game&) {}
     virtual runtime::Ref<BaseScene> shop(Game& game) = 0;
     virtual runtime::Ref<BaseScene> pointSummary(Game& game, int points) = 0;
 

@@ -80,6 +80,8 @@ void Main::joinStage()
         return;
     }
     joined_ = true;
+    // Before the host is asked for anything, so that the promotion's monitor runs from the game's first moment.
+    screens_->startPromotion(*game_);
     api_ = bridge_->create(stage(), game_->table().gameId);
     host_.bind(api_);
     HostRelay& relay = flow_->relay();

@@ -1,8 +1,9 @@
 #pragma once
 /// The root of a loaded game: what the host adds to its display and hands messages to. When it comes onto the
 /// stage it makes the game's bridge instance, listens through it for the host's pause, resume and quit (which the
-/// host relay turns into the game's own), and declares the game ready. Nothing of the game is built before the
-/// host is ready too; then the flow starts: the record is loaded and the menu shows.
+/// host relay turns into the game's own), and declares the game ready; just before that it starts the game's
+/// promotion, if the game keeps one. Nothing else of the game is built before the host is ready too; then the
+/// flow starts: the record is loaded and the menu shows.
 ///
 /// It holds everything of this load (the game, its screens and flow, the bridge), so dropping it ends the game.
 

@@ -28,6 +28,7 @@ public:
     /// The game's promotion screen; a strip needs the run's network, and a run without one offers none.
     runtime::Ref<BaseScene> moreGames(Game& game) override;
     runtime::Ref<BaseScene> storyEndPromotion(Game& game) override;
+    void startPromotion(Game& game) override { promotion(game).start(); }
     runtime::Ref<BaseScene> shop(Game& game) override { return set(game).shop(); }
     runtime::Ref<BaseScene> pointSummary(Game& game, int points) override { return set(game).pointSummary(points); }
 

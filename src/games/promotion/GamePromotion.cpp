@@ -27,11 +27,23 @@ bool GamePromotion::placesStrip() const
                        [](const auto& asset) { return asset.type == AdvertisementScreen::STRIP_ASSET; });
 }
 
-runtime::Ref<BaseScene> GamePromotion::moreGames(bool returnToMenu, std::function<void()> afterClose)
+bool GamePromotion::hasLayout() const
 {
     const std::string path =
         std::string(ScreenSet::LAYOUTS) + std::string(ProductsScreen::LAYOUT) + std::string(".xml");
-    if (!screens_.game().module().contains(path)) {
+    return screens_.game().module().contains(path);
+}
+
+void GamePromotion::start()
+{
+    if (!adVerro_ && services_ && hasLayout() && placesStrip()) {
+        adVerro_ = runtime::make<AdVerro>(*services_);
+    }
+}
+
+runtime::Ref<BaseScene> GamePromotion::moreGames(bool returnToMenu, std::function<void()> afterClose)
+{
+    if (!hasLayout()) {
         return nullptr;
     }
     if (!placesStrip()) {
@@ -40,9 +52,7 @@ runtime::Ref<BaseScene> GamePromotion::moreGames(bool returnToMenu, std::functio
     if (!services_) {
         return nullptr;
     }
-    if (!adVerro_) {
-        adVerro_ = runtime::make<AdVerro>(*services_);
-    }
+    start();
     return runtime::make<AdvertisementScreen>(screens_, *adVerro_, returnToMenu);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 /// The promotion of one load of a game: the screen its more-games buttons open, and the promotion model behind
-/// Ashgrove's strip, made on the first opening and kept for the rest of the load so that a second opening builds
-/// from memory. Which screen a game has is its module's data: a promotion layout that places a strip is the
-/// strip pop-up, one without is a screen of fixed products, and a module without the layout has none.
+/// Ashgrove's strip, made once for the load and kept so that a second opening builds from memory. Which screen a game
+/// has is its module's data: a promotion layout that places a strip is the strip pop-up, one without is a screen of
+/// fixed products, and a module without the layout has none.
 
 #include <functional>
 #include <optional>
@@ -29,9 +29,15 @@ public:
     /// `afterClose` is what a screen of fixed products does once closed (Fernhollow's menu).
     runtime::Ref<BaseScene> moreGames(bool returnToMenu = false, std::function<void()> afterClose = {});
 
+    /// Makes the strip's model now, when the game has a strip and the network to fill it: its connectivity monitor
+    /// then has the whole menu's time to find the server before the first opening. Once only; a game without a
+    /// strip makes nothing.
+    void start();
+
     AdVerro* adVerro() const { return adVerro_.get(); }
 
 private:
+    bool hasLayout() const;
     bool placesStrip() const;
 
     ScreenSet& screens_;

@@ -3,10 +3,20 @@
 #include "host/ads/InterstitialAdManager.h"
 #include "host/ads/RewardAdManager.h"
 
+#include <algorithm>
+
 #include "host/ads/adapters/AdNetworks.h"
+#include "host/ads/adapters/NetworkStandIns.h"
+#include "host/ads/adquill/Adquill.h"
 #include "host/ads/adquill/AdquillManagers.h"
 
 namespace host {
+
+bool AdServices::standsInElsewhere(std::string_view id) const
+{
+    const auto networks = networkStandInIds();
+    return id == Adquill::EXTENSION_ID || std::find(networks.begin(), networks.end(), id) != networks.end();
+}
 
 AdParts AdServices::adParts(ServiceSetup& setup)
 {

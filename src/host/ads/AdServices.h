@@ -16,6 +16,10 @@ public:
     std::unique_ptr<IRewardAdManager> makeRewards(ServiceSetup& setup, bool publisherFamily) override;
     std::unique_ptr<AdNetworkBase> makeAdNetwork(ServiceSetup& setup, std::string_view key) override;
 
+protected:
+    /// The ad networks' stand-ins, which their managers and adapters provide as they are made.
+    bool standsInElsewhere(std::string_view id) const override;
+
 private:
     AdParts adParts(ServiceSetup& setup);
 };

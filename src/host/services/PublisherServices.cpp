@@ -63,6 +63,8 @@ runtime::ExtensionBridge& PublisherServices::extensions(ServiceSetup& setup)
             bridge.provide(kit);
             ++provided;
             log_.debug("Stand-in kit: " + id);
+        } else if (standsInElsewhere(id)) {
+            ++provided;
         } else if (!id.empty()) {
             log_.debug("No stand-in for the kit " + id);
         }

@@ -57,6 +57,13 @@ protected:
     ServiceParts parts(ServiceSetup& setup) const;
     /// The app's extensions, with the stand-ins that the build's values switch on provided the first time.
     runtime::ExtensionBridge& extensions(ServiceSetup& setup);
+    /// Whether the stand-in for the kit of `id` comes from code beyond these services (the ad networks'), which
+    /// provides it when it makes its own part; such an id counts among the stand-ins all the same.
+    virtual bool standsInElsewhere(std::string_view id) const
+    {
+        static_cast<void>(id);
+        return false;
+    }
     ITrackingManager& tracking();
     ServiceRuntime& serviceRuntime() { return runtime_; }
 

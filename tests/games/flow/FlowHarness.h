@@ -3,6 +3,7 @@
 /// hears, a mode controller that records the clicks it gets, and a table like a game's that each test adjusts.
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -80,12 +81,21 @@ public:
         return made(game, "summary", {"onShop", "onMenu"}, ScreenKind::POPUP);
     }
     void recordLoaded(Game&) override { ++recordsLoaded; }
+    void startPromotion(Game&) override
+    {
+        ++promotionStarts;
+        if (onPromotionStart) {
+            onPromotionStart();
+        }
+    }
     void backFromShop(Game&, BaseScene* summary) override { backTo.push_back(summary ? summary->name() : "none"); }
 
     /// Every screen made so far, in order.
     std::vector<runtime::Ref<BaseScene>> screens;
     bool withIntro = false;
     int recordsLoaded = 0;
+    int promotionStarts = 0;
+    std::function<void()> onPromotionStart;
     std::vector<std::string> backTo;
 
 private:

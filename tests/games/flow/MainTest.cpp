@@ -66,6 +66,8 @@ TEST(Main, BuildsNothingUntilBothHalvesOfTheHandshakeAreDoneInEitherOrder)
 {
     for (const bool hostFirst : {false, true}) {
         LoadedGame load;
+        // The promotion starts as the game comes onto the stage, before the game has said a word to the host.
+        load.screens->onPromotionStart = [&load] { EXPECT_TRUE(load.commands.empty()); };
         if (hostFirst) {
             load.hostReady();
             EXPECT_TRUE(load.states.empty());
@@ -78,6 +80,7 @@ TEST(Main, BuildsNothingUntilBothHalvesOfTheHandshakeAreDoneInEitherOrder)
         }
         EXPECT_EQ(load.states, (std::vector<std::string>{"main_menu"})) << hostFirst;
         EXPECT_EQ(load.commands, (std::vector<std::string>{"zkGameReady"})) << hostFirst;
+        EXPECT_EQ(load.screens->promotionStarts, 1) << hostFirst;
         EXPECT_EQ(load.game().root().numChildren(), 2) << "the menu under the splash";
         EXPECT_TRUE(load.game().soundManager().isPlaying(Sounds::MUSIC));
     }

@@ -23,21 +23,27 @@ TEST(GamePromotionTest, EachGameGetsTheScreenItsLayoutDescribes)
     {
         PromotionGame ashgrove(Which::ASHGROVE);
         GamePromotion promotion(*ashgrove.screens, services);
+        promotion.start();
+        ASSERT_NE(promotion.adVerro(), nullptr) << "started before any opening";
+        const AdVerro* made = promotion.adVerro();
+        promotion.start();
         auto first = promotion.moreGames();
         ASSERT_NE(dynamic_cast<AdvertisementScreen*>(first.get()), nullptr);
-        ASSERT_NE(promotion.adVerro(), nullptr);
-        const AdVerro* made = promotion.adVerro();
+        EXPECT_EQ(promotion.adVerro(), made);
         auto second = promotion.moreGames(true);
         EXPECT_EQ(promotion.adVerro(), made) << "one model for the whole load";
         ASSERT_NE(dynamic_cast<AdvertisementScreen*>(first.get())->strip(), nullptr)
             << "offline, the packaged strip is there at once";
 
         GamePromotion unconnected(*ashgrove.screens, std::nullopt);
+        unconnected.start();
+        EXPECT_EQ(unconnected.adVerro(), nullptr);
         EXPECT_EQ(unconnected.moreGames(), nullptr);
     }
     for (const Which which : {Which::BRIARSTONE, Which::FERNHOLLOW}) {
         PromotionGame game(which);
-        GamePromotion promotion(*game.screens, std::nullopt);
+        GamePromotion promotion(*game.screens, services);
+        promotion.start();
         EXPECT_NE(dynamic_cast<ProductsScreen*>(promotion.moreGames().get()), nullptr) << moduleName(which);
         EXPECT_EQ(promotion.adVerro(), nullptr);
     }

@@ -34,8 +34,10 @@ class ServicesInHostTest : public HubFixture {
 protected:
     /// Starts the host with these settings and these kits listed, each kit's stand-in switched on unless
     /// `missing` names it; `scripted` may change a stand-in before start-up reaches it.
+    /// `others` are further ids, listed and switched on, whose stand-ins are not these services' own.
     void startServices(const std::vector<std::pair<std::string, std::string>>& settings,
-                       const std::vector<std::string_view>& missing = {})
+                       const std::vector<std::string_view>& missing = {},
+                       const std::vector<std::string_view>& others = {})
     {
         std::filesystem::create_directories(folder / "storage");
         std::ofstream out(folder / "descriptor.xml");
@@ -50,6 +52,10 @@ protected:
             if (std::find(missing.begin(), missing.end(), id) == missing.end()) {
                 out << id << ";";
             }
+        }
+        for (const auto id : others) {
+            listed.emplace_back(id);
+            out << id << ";";
         }
         out << "</value></build></application>";
         out.close();
@@ -132,6 +138,16 @@ TEST_F(ServicesInHostTest, ALevelEndReachesEveryProviderAsAGrantFirstAndAsTheSta
                           R"(com.ombra.LootsieExtension showAchievementFunctionKey ["levelComplete",""])",
                       }));
     EXPECT_NE(findOnStage("standInNotice"), nullptr) << "a stand-in says on screen what it was asked to show";
+}
+
+TEST_F(ServicesInHostTest, OnlyAKitThatNobodyStandsInForIsLoggedAsHavingNone)
+{
+    // The ad networks' stand-ins come with the ads, after these services have looked through the list.
+    startServices(EVERY_SERVICE, {}, {"com.ombra.airconnector", "com.admob.ads", "com.nobody.kit"});
+    EXPECT_TRUE(logged("No stand-in for the kit com.nobody.kit"));
+    EXPECT_FALSE(logged("No stand-in for the kit com.ombra.airconnector"));
+    EXPECT_FALSE(logged("No stand-in for the kit com.admob.ads"));
+    EXPECT_TRUE(logged("Stand-in kit: com.google.playgames"));
 }
 
 TEST_F(ServicesInHostTest, TheMainMenuGathersTheServicesButtonsAndAnyOtherStateTakesThemAway)
