@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -26,12 +28,20 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback)
     return value ? std::stoull(value) : fallback;
 }
 
-/// The showcase descriptor when the package has one, else the one that switches every service on.
+/// The showcase descriptor without the Huale network: its kit keeps the Back key for its own quit prompt, so the
+/// player's way back to the picker would never reach the app. Written beside the run's folders; the caller removes it.
 std::filesystem::path showcaseDescriptor()
 {
-    const auto descriptors = packageFolder() / "descriptors";
-    const auto showcase = descriptors / "showcase.xml";
-    return std::filesystem::exists(showcase) ? showcase : descriptors / "services.xml";
+    std::ifstream in(packageFolder() / "descriptors" / "showcase.xml");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto huale = text.find(R"(<text xml:lang="hua">)");
+    EXPECT_NE(huale, std::string::npos) << "the showcase switches the Huale network on";
+    if (huale != std::string::npos) {
+        text.erase(huale, text.find("</text>", huale) + std::string_view("</text>").size() - huale);
+    }
+    const auto copy = std::filesystem::temp_directory_path() / fmt::format("glimmer-showcase-{}.xml", getpid());
+    std::ofstream(copy) << text;
+    return copy;
 }
 
 void playAtRandom(const std::filesystem::path& descriptor, std::uint64_t salt)
@@ -80,7 +90,9 @@ TEST(RandomPlayer, ThePlayersBuildSurvivesRandomInputFromSavedProgress)
 
 TEST(RandomPlayer, TheShowcaseBuildSurvivesRandomInputFromSavedProgress)
 {
-    playAtRandom(showcaseDescriptor(), 1);
+    const auto descriptor = showcaseDescriptor();
+    playAtRandom(descriptor, 1);
+    std::filesystem::remove(descriptor);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include "bench/ProcessGauge.h"
 #include "drive/ScratchFolder.h"
 #include "drive/TreeDump.h"
-#include "platform/desktop/DesktopMachine.h"
 #include "platform/common/LeakCheck.h"
 #include "platform/common/PackageFolder.h"
+#include "platform/desktop/DesktopMachine.h"
 #include "runtime/render/GlCompositor.h"
 #include "runtime/time/Clock.h"
 

@@ -6,8 +6,8 @@
 
 #include "host/core/AppContext.h"
 #include "host/core/BuildValues.h"
-#include "host/hub/Host.h"
 #include "host/hub/AppController.h"
+#include "host/hub/Host.h"
 #include "runtime/display/Stage.h"
 
 namespace host {
