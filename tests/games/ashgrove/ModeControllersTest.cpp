@@ -130,6 +130,8 @@ TEST_F(ModeController, AnEndlessWinRaisesTheSavedLevelAndALossTriesTheSameLevelA
     auto* level = shown<MatchScene>();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->goals().rows().front().target, 20);
+    // Held, so that the level played again cannot be made where the lost one stood.
+    const auto lost = level->self<MatchScene>();
 
     game().bus().post(CustomEvents::TIME_END);
     click("onPlayAgainTime");
