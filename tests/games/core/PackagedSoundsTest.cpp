@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -10,22 +9,17 @@
 #include "runtime/audio/SoundGroup.h"
 #include "runtime/audio/SoundMixer.h"
 #include "runtime/modules/ModuleFile.h"
+#include "runtime/storage/TestFiles.h"
 #include "runtime/time/Clock.h"
 
 namespace games {
 namespace {
 
-std::filesystem::path package()
-{
-    const char* folder = std::getenv("GLIMMER_PACKAGE");
-    return folder ? folder : "package";
-}
-
 TEST(PackagedSounds, EachGameCarriesItsSixSoundsAndTheyPlay)
 {
     for (const char* game : {"ashgrove", "fernhollow", "briarstone"}) {
         std::vector<std::string> told;
-        auto module = runtime::ModuleFile::open(package() / (std::string(game) + ".ghm"),
+        auto module = runtime::ModuleFile::open(runtime::testing::packageFolder() / (std::string(game) + ".ghm"),
                                                 [&](std::string_view line) { told.emplace_back(line); });
         ASSERT_TRUE(module.ok()) << game << ": " << module.error();
         runtime::ManualClock clock;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "games/ashgrove/PlayTable.h"
@@ -9,6 +8,7 @@
 #include "games/fernhollow/PlayTable.h"
 #include "games/play/rules/LayoutCheck.h"
 #include "runtime/modules/ModuleFile.h"
+#include "runtime/storage/TestFiles.h"
 
 namespace games {
 namespace {
@@ -24,9 +24,8 @@ const Shipped GAMES[] = {
 /// The game's module as the package ships it, with what opening it told.
 std::optional<runtime::ModuleFile> openShipped(const std::string& game, std::vector<std::string>& told)
 {
-    const char* package = std::getenv("GLIMMER_PACKAGE");
-    const std::filesystem::path path = std::filesystem::path(package ? package : "package") / (game + ".ghm");
-    auto opened = runtime::ModuleFile::open(path, [&told](std::string_view line) { told.emplace_back(line); });
+    auto opened = runtime::ModuleFile::open(runtime::testing::packageFolder() / (game + ".ghm"),
+                                            [&told](std::string_view line) { told.emplace_back(line); });
     if (!opened.ok()) {
         ADD_FAILURE() << opened.error();
         return std::nullopt;

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(AdvertisementScreenTest, ThePackagedStripShowsGreyPlaysAndOnlyTapsOutsideItClose)
 {
-    PromotionServer world(packagePath());
+    PromotionServer world(packageFolder());
     world.make(Connection::OFFLINE, "com.glimmerhall.hall");
     auto& ticker = ashgrove.game->ticker();
     ticker.startTime();
@@ -95,7 +95,7 @@ TEST_F(AdvertisementScreenTest, FromTheServerPlayOpensEachShownGamesPageThroughT
                           pictured("Briarstone", "briarstone.png", "market://details?id=com.glimmerhall.briarstone"),
                           pictured("Ashgrove", "ashgrove.png", "https://games.glimmerhall.example/web")});
     world.serve("AdVerroConfiguration.json", value.dump());
-    world.servePackaged(packagePath(), value);
+    world.servePackaged(packageFolder(), value);
     world.make(Connection::ONLINE);
 
     auto screen = open(world);

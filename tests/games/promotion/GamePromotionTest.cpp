@@ -13,7 +13,7 @@ namespace {
 
 TEST(GamePromotionTest, EachGameGetsTheScreenItsLayoutDescribes)
 {
-    PromotionServer world(packagePath());
+    PromotionServer world(packageFolder());
     const PromotionServices services{.http = world.http(),
                                      .images = world.images(),
                                      .package = world.package,

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -6,14 +5,13 @@
 #include "RecordingPlatform.h"
 #include "host/core/DebugLog.h"
 #include "host/core/DeviceExtensions.h"
+#include "runtime/text/TextFixtures.h"
 
 namespace {
 
 std::shared_ptr<const runtime::FontLibrary> packageFonts()
 {
-    const char* package = std::getenv("GLIMMER_PACKAGE");
-    static const auto fonts =
-        std::make_shared<runtime::FontLibrary>(std::filesystem::path(package ? package : "package") / "fonts");
+    static const auto fonts = std::make_shared<runtime::FontLibrary>(runtime::testing::packageFonts());
     return fonts;
 }
 

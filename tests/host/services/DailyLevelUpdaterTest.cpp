@@ -5,11 +5,11 @@
 #include <fstream>
 
 #include "ServiceServer.h"
-#include "TempFolder.h"
 #include "host/core/FileStorage.h"
 #include "runtime/display/FakeWindow.h"
 #include "runtime/input/MouseEvent.h"
 #include "runtime/net/LoopbackServer.h"
+#include "runtime/storage/TestFiles.h"
 
 namespace host {
 namespace {
@@ -57,7 +57,7 @@ protected:
 
     ServiceServer server;
     runtime::HttpClient http{testing::quickOptions()};
-    testing::TempFolder folder;
+    runtime::TempFolder folder;
     runtime::AppStorage storage{folder.path() / "app-storage"};
     runtime::PackagedFiles package{folder.path() / "package"};
     runtime::Scheduler scheduler;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ServiceServer.h"
-#include "TempFolder.h"
 #include "runtime/net/LoopbackServer.h"
+#include "runtime/storage/TestFiles.h"
 #include "runtime/time/Scheduler.h"
 
 namespace host {
@@ -56,7 +56,7 @@ protected:
 
     ServiceServer server;
     runtime::HttpClient http{testing::quickOptions()};
-    testing::TempFolder folder;
+    runtime::TempFolder folder;
     runtime::NamedStores stores{folder.path()};
     runtime::Scheduler scheduler;
     std::vector<std::string> debug;
@@ -68,9 +68,9 @@ protected:
 
 TEST_F(DeviceSharedObjectTest, TheFetchCarriesTheThreeHeadersInOrderWithoutLineBreaks)
 {
-    testing::HeadRecorder recorder("HTTP/1.1 200 OK\r\nContent-Length: 16\r\n\r\n{\"subObjects\":{}}");
+    runtime::testing::RawServer recorder("HTTP/1.1 200 OK\r\nContent-Length: 16\r\n\r\n{\"subObjects\":{}}");
     service =
-        std::make_unique<DeviceObjectService>(DeviceObjectService{http, stores, scheduler, recorder.base(), log, {}});
+        std::make_unique<DeviceObjectService>(DeviceObjectService{http, stores, scheduler, recorder.url(""), log, {}});
     const auto store = DeviceSharedObject::prefetch(*service, "tovid-0001", "air.app\r\nX-Evil: 1", "googleplay");
     ASSERT_TRUE(testing::pollUntil(http, [&] { return store->pending() == 0; }));
 

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "ServiceServer.h"
-#include "TempFolder.h"
 #include "host/services/MoreGamesAddress.h"
 #include "host/services/MoreGamesShim.h"
 #include "host/services/WebViewReviews.h"
 #include "runtime/display/FakeWindow.h"
 #include "runtime/input/MouseEvent.h"
 #include "runtime/net/LoopbackServer.h"
+#include "runtime/storage/TestFiles.h"
 #include "runtime/text/TextFixtures.h"
 
 namespace host {
@@ -59,7 +59,7 @@ protected:
 
     ServiceServer server;
     runtime::HttpClient http{testing::quickOptions()};
-    testing::TempFolder folder;
+    runtime::TempFolder folder;
     runtime::PackagedFiles package{folder.path()};
     runtime::testing::FakeWindow window;
     runtime::Ref<runtime::Stage> stage = runtime::make<runtime::Stage>(window);

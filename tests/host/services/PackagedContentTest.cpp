@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "runtime/storage/TestFiles.h"
 
 #include "host/services/AdvertList.h"
 #include "host/services/DailyLevelUpdaterUI.h"
@@ -15,8 +15,7 @@ namespace {
 
 runtime::PackagedFiles package()
 {
-    const char* root = std::getenv("GLIMMER_PACKAGE");
-    return runtime::PackagedFiles(root ? root : "package");
+    return runtime::PackagedFiles(runtime::testing::packageFolder());
 }
 
 TEST(PackagedContentTest, EveryPackagedAdvertListNamesPicturesThatShipAndLinksThatOpen)

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ServiceServer.h"
-#include "TempFolder.h"
 #include "host/services/ReferralTransmitter.h"
 #include "runtime/extensions/ExtensionStandIn.h"
 #include "runtime/net/LoopbackServer.h"
+#include "runtime/storage/TestFiles.h"
 
 namespace host {
 namespace {
@@ -52,7 +52,7 @@ protected:
 
     ServiceServer server;
     runtime::HttpClient http{testing::quickOptions()};
-    testing::TempFolder folder;
+    runtime::TempFolder folder;
     runtime::NamedStores stores{folder.path()};
     runtime::Ref<ExtensionStandIn> referral =
         runtime::make<ExtensionStandIn>(std::string(ReferralExtension::EXTENSION_ID));
@@ -183,7 +183,7 @@ TEST_F(ReferralTest, TheLogKeepsItsNewestLinesOnlyWhileLoggingIsOn)
 TEST(ReferralMapTest, PairsOfTheNativeListMakeTheMapAndATrailingKeyHasNoValue)
 {
     runtime::HttpClient http;
-    testing::TempFolder folder;
+    runtime::TempFolder folder;
     runtime::NamedStores stores(folder.path());
     auto referral = runtime::make<ExtensionStandIn>(std::string(ReferralExtension::EXTENSION_ID));
     runtime::ExtensionBridge bridge({std::string(ReferralExtension::EXTENSION_ID)}, {});

@@ -1,13 +1,6 @@
 #include "ServiceServer.h"
 
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <thread>
-
-#include "runtime/net/LoopbackServer.h"
 
 namespace host::testing {
 
@@ -27,13 +20,9 @@ ServiceServer::ServiceServer()
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         handle(request, response);
     };
-    server_.Get(".*", handler);
-    server_.Post(".*", handler);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    server_->Get(".*", handler);
+    server_->Post(".*", handler);
+    server_.start();
 }
 
 ServiceServer::~ServiceServer()
@@ -44,12 +33,11 @@ ServiceServer::~ServiceServer()
     }
     stopping_.notify_all();
     server_.stop();
-    thread_.join();
 }
 
 std::string ServiceServer::base() const
 {
-    return "http://127.0.0.1:" + std::to_string(port_);
+    return server_.url("");
 }
 
 void ServiceServer::answer(const std::string& path, int status, std::string body, std::string contentType)
@@ -146,59 +134,6 @@ void ServiceServer::handle(const httplib::Request& request, httplib::Response& r
         return;
     }
     response.set_content(script.body, script.contentType);
-}
-
-HeadRecorder::HeadRecorder(std::string reply) : reply_(std::move(reply))
-{
-    listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-    listen(listener_, 8);
-    thread_ = std::thread([this] {
-        while (!stopping_) {
-            pollfd waiting{listener_, POLLIN, 0};
-            if (::poll(&waiting, 1, 20) <= 0) {
-                continue;
-            }
-            const int connection = accept(listener_, nullptr, nullptr);
-            if (connection < 0) {
-                continue;
-            }
-            std::string head;
-            char buffer[4096];
-            while (head.find("\r\n\r\n") == std::string::npos) {
-                const auto got = recv(connection, buffer, sizeof buffer, 0);
-                if (got <= 0) {
-                    break;
-                }
-                head.append(buffer, static_cast<std::size_t>(got));
-            }
-            {
-                std::lock_guard lock(mutex_);
-                heads_.push_back(head.substr(0, head.find("\r\n\r\n")));
-            }
-            send(connection, reply_.data(), reply_.size(), MSG_NOSIGNAL);
-            close(connection);
-        }
-    });
-}
-
-HeadRecorder::~HeadRecorder()
-{
-    stopping_ = true;
-    thread_.join();
-    close(listener_);
-}
-
-std::vector<std::string> HeadRecorder::heads() const
-{
-    std::lock_guard lock(mutex_);
-    return heads_;
 }
 
 runtime::HttpClientOptions quickOptions()

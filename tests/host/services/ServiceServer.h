@@ -5,7 +5,6 @@
 
 #include <httplib.h>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "runtime/net/HttpClient.h"
+#include "runtime/net/LoopbackServer.h"
 
 namespace host::testing {
 
@@ -63,9 +63,7 @@ private:
 
     void handle(const httplib::Request& request, httplib::Response& response);
 
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
+    runtime::testing::LoopbackServer server_;
     mutable std::mutex mutex_;
     std::condition_variable stopping_;
     bool stopped_ = false;
@@ -73,25 +71,6 @@ private:
     std::map<std::string, Script> scripts_;
     Script others_;
     std::vector<SeenRequest> seen_;
-};
-
-/// Answers every connection with fixed bytes and keeps the head of each request exactly as it arrived, for what
-/// a parsing server hides (the order of headers).
-class HeadRecorder {
-public:
-    explicit HeadRecorder(std::string reply);
-    ~HeadRecorder();
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
-    std::vector<std::string> heads() const;
-
-private:
-    std::string reply_;
-    int listener_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stopping_{false};
-    mutable std::mutex mutex_;
-    std::vector<std::string> heads_;
-    std::thread thread_;
 };
 
 /// A web client for tests: quick to give up on a silent server, and polled by `pollUntil`.

@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "TempFolder.h"
 #include "host/services/DeviceIdHash.h"
 #include "runtime/extensions/ExtensionStandIn.h"
+#include "runtime/storage/TestFiles.h"
 
 namespace host {
 namespace {
@@ -27,7 +27,7 @@ protected:
     }
     std::filesystem::path uniqid() const { return storage.root() / FallbackIdentity::FILE_NAME; }
 
-    testing::TempFolder folder;
+    runtime::TempFolder folder;
     runtime::AppStorage storage{folder.path()};
     runtime::Random random{7};
     std::vector<std::string> traces;

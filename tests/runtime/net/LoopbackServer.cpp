@@ -47,6 +47,10 @@ RawServer::RawServer(std::string reply) : reply_(std::move(reply))
                 }
                 head.append(buffer, static_cast<std::size_t>(got));
             }
+            {
+                std::lock_guard lock(mutex_);
+                heads_.push_back(head.substr(0, head.find("\r\n\r\n")));
+            }
             send(connection, reply_.data(), reply_.size(), MSG_NOSIGNAL);
             close(connection);
         }
@@ -58,6 +62,12 @@ RawServer::~RawServer()
     stopping_ = true;
     thread_.join();
     close(listener_);
+}
+
+std::vector<std::string> RawServer::heads() const
+{
+    std::lock_guard lock(mutex_);
+    return heads_;
 }
 
 int closedPort()

@@ -8,8 +8,10 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "runtime/net/HttpClient.h"
 
@@ -59,19 +61,24 @@ private:
     int port_ = 0;
 };
 
-/// Answers each connection with `reply` once the request's head has arrived, then closes it.
+/// Answers each connection with `reply` once the request's head has arrived, then closes it. It keeps each head
+/// exactly as it arrived, for what a parsing server hides (the order of headers).
 class RawServer {
 public:
     explicit RawServer(std::string reply);
     ~RawServer();
     int port() const { return port_; }
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    /// The heads of the requests so far, without the blank line that ends each.
+    std::vector<std::string> heads() const;
 
 private:
     std::string reply_;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
+    mutable std::mutex mutex_;
+    std::vector<std::string> heads_;
     std::thread thread_;
 };
 

@@ -52,4 +52,14 @@ inline std::string readText(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+namespace testing {
+
+/// The folder of the built package that the tests read: GLIMMER_PACKAGE, or package/ beside them.
+inline std::filesystem::path packageFolder()
+{
+    const char* package = std::getenv("GLIMMER_PACKAGE");
+    return package ? package : "package";
+}
+
+}  // namespace testing
 }  // namespace runtime

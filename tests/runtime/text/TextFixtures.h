@@ -11,14 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/storage/TestFiles.h"
 #include "runtime/text/FontLibrary.h"
 
 namespace runtime::testing {
 
 inline std::filesystem::path packageFonts()
 {
-    const char* package = std::getenv("GLIMMER_PACKAGE");
-    return std::filesystem::path(package ? package : "package") / "fonts";
+    return packageFolder() / "fonts";
 }
 
 /// The fonts of the package, opened once for the whole test program; problems fail the test that hits them.

@@ -3,15 +3,13 @@
 // the card's button, which must end the request as the network's kit would. Also the kits' own debug output,
 // which follows the host's log, and the Huale network's hold on the Back key.
 
-#include <fstream>
-
 #include "host/ads/adapters/AdNetworks.h"
 #include "host/ads/adapters/AdapterFixture.h"
 #include "host/ads/adapters/NetworkIds.h"
 #include "host/ads/adapters/NetworkStandIns.h"
 #include "host/ads/adapters/StandInAdvert.h"
 #include "host/hub/AppController.h"
-#include "runtime/render/SoftwareCompositor.h"
+#include "runtime/render/StageShot.h"
 #include "runtime/text/TextField.h"
 
 namespace host::testing {
@@ -65,12 +63,7 @@ TEST_F(StandInsTest, TheCardNamesItsNetworkSaysItIsAStandInAndEndsOnceByItsButto
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(inside(button->bounds(stage.get()), panel));
 
-    runtime::SoftwareCompositor compositor;
-    stage->renderWhole(compositor);
-    const auto png = runtime::encodePng(compositor.readPixels());
-    std::filesystem::create_directories("screenshots/ads");
-    std::ofstream("screenshots/ads/stand-in-advert.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    runtime::testing::shootStage(*stage, "screenshots/ads/stand-in-advert.png");
 
     click(*button);
     click(*button);
@@ -98,10 +91,7 @@ TEST_F(StandInsTest, TheCardNamesItsNetworkSaysItIsAStandInAndEndsOnceByItsButto
     const auto* label = dynamic_cast<runtime::TextField*>(find(*stage, "standInWatchLabel"));
     ASSERT_NE(label, nullptr);
     EXPECT_LE(label->textWidth(), left.width) << "the label fits its button";
-    stage->renderWhole(compositor);
-    const auto twoButtons = runtime::encodePng(compositor.readPixels());
-    std::ofstream("screenshots/ads/stand-in-rewarded.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(twoButtons.data()), static_cast<std::streamsize>(twoButtons.size()));
+    runtime::testing::shootStage(*stage, "screenshots/ads/stand-in-rewarded.png");
     click(*watch);
     click(*close);
     EXPECT_EQ(card(), nullptr);

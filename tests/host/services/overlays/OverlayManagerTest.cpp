@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "PackReaderFixture.h"
 #include "host/services/overlays/OverlayManager.h"
@@ -32,12 +31,6 @@ public:
     int fails = 0;
 };
 
-std::filesystem::path packageFolder()
-{
-    const char* package = std::getenv("GLIMMER_PACKAGE");
-    return package ? package : "package";
-}
-
 /// A pack of one document, as the overlay `name` reads it.
 std::string packWithDocument(const std::string& name, const std::string& document)
 {
@@ -54,7 +47,7 @@ protected:
     {
         stage->addChild(hostTree);
         stage->addChild(picker);
-        reader.folder = packageFolder();
+        reader.folder = runtime::testing::packageFolder();
         config.set("channelName", "Glimmerhall");
         config.set("notifyChannel", "notifyGlimmerhall");
     }
