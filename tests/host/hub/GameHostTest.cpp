@@ -252,10 +252,10 @@ TEST_F(GameHostTest, TheBackKeyOfAGameThatLeavesItLetsTheDeviceSleep)
     script.exerciseOn.clear();
     startSingleGame({{"spl", "false"}});
     delays.advance(0);
-    ASSERT_TRUE(window.keepAwake);
+    ASSERT_TRUE(window.keepAwake());
     pressBack();
     EXPECT_FALSE(backStopped);
-    EXPECT_FALSE(window.keepAwake);
+    EXPECT_FALSE(window.keepAwake());
 }
 
 TEST_F(GameHostTest, AModuleThatCannotLoadEndsTheSingleGameAppWithAMessage)

@@ -1,13 +1,13 @@
 #pragma once
-/// A host on fakes: a stage in a window of no pixels, delayed calls run by hand, modules made in code, stores in
-/// memory and a platform that writes down what leaves the app. Games are probes whose script a test sets.
+/// A host on fakes (those of HubFakes.h) and a platform that writes down what leaves the app, brought up from a
+/// descriptor a test writes. Games are probes whose script a test sets.
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,164 +18,13 @@
 #include "host/core/RecordingPlatform.h"
 #include "host/hub/AppController.h"
 #include "host/hub/Host.h"
-#include "host/hub/KeyValueStores.h"
-#include "host/hub/ModuleSource.h"
+#include "host/hub/HubFakes.h"
 #include "host/hub/ZKGameWrapper.h"
-#include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
-#include "runtime/display/StageWindow.h"
 #include "runtime/input/MouseEvent.h"
-#include "runtime/text/FontLibrary.h"
 #include "runtime/text/TextField.h"
 
 namespace host::testing {
-
-class NoPixelWindow : public runtime::StageWindow {
-public:
-    int width() const override { return 1024; }
-    int height() const override { return 600; }
-    int pixelWidth() const override { return 1024; }
-    int pixelHeight() const override { return 600; }
-    void setFullScreen(bool) override {}
-    bool fullScreen() const override { return false; }
-    void setCursor(runtime::Cursor) override {}
-    void setKeepAwake(bool on) override { keepAwake = on; }
-    void setOrientation(runtime::Orientation) override {}
-    bool keepAwake = false;
-};
-
-/// Delayed calls on a clock that moves only when told, due calls first by time, then by age.
-class ManualDelays : public Delays {
-public:
-    DelayHandle after(double ms, std::function<void()> fn) override
-    {
-        auto live = std::make_shared<bool>(true);
-        calls_.push_back({now + ms, next_++, std::move(fn), live});
-        return DelayHandle([live] { *live = false; }, [live] { return *live; });
-    }
-
-    /// Runs every call that falls due within `ms`, those they add included.
-    void advance(double ms)
-    {
-        const double until = now + ms;
-        while (true) {
-            auto due = calls_.end();
-            for (auto call = calls_.begin(); call != calls_.end(); ++call) {
-                if (*call->live && call->due <= until &&
-                    (due == calls_.end() || call->due < due->due || (call->due == due->due && call->seq < due->seq))) {
-                    due = call;
-                }
-            }
-            if (due == calls_.end()) {
-                break;
-            }
-            now = std::max(now, due->due);
-            *due->live = false;
-            auto fn = std::move(due->fn);
-            calls_.erase(due);
-            fn();
-        }
-        std::erase_if(calls_, [](const Call& call) { return !*call.live; });
-        now = until;
-    }
-    std::size_t pending() const
-    {
-        std::size_t count = 0;
-        for (const auto& call : calls_) {
-            count += *call.live ? 1 : 0;
-        }
-        return count;
-    }
-
-    double now = 0;
-
-private:
-    struct Call {
-        double due;
-        long seq;
-        std::function<void()> fn;
-        std::shared_ptr<bool> live;
-    };
-    std::vector<Call> calls_;
-    long next_ = 0;
-};
-
-class FakeModules : public ModuleSource {
-public:
-    explicit FakeModules(Delays& delays) : delays_(delays) {}
-
-    DelayHandle load(const std::string& address, Loaded loaded, Failed failed) override
-    {
-        loads.push_back(address);
-        const auto found = modules.find(address);
-        if (found == modules.end()) {
-            return delays_.after(0, [failed, address] { failed("no module at " + address); });
-        }
-        auto make = found->second;
-        return delays_.after(0, [make, loaded] { loaded(make()); });
-    }
-
-    std::map<std::string, std::function<ModuleContent()>> modules;
-    std::vector<std::string> loads;
-
-private:
-    Delays& delays_;
-};
-
-class MemoryStores : public KeyValueStores {
-public:
-    std::optional<std::string> read(std::string_view store, std::string_view key) override
-    {
-        const auto found = values.find(std::string(store) + "/" + std::string(key));
-        if (found == values.end()) {
-            return std::nullopt;
-        }
-        return found->second;
-    }
-    bool write(std::string_view store, std::string_view key, std::string_view value) override
-    {
-        values[std::string(store) + "/" + std::string(key)] = std::string(value);
-        return true;
-    }
-    std::map<std::string, std::string> values;
-};
-
-inline std::shared_ptr<const runtime::FontLibrary> hubFonts()
-{
-    const char* package = std::getenv("GLIMMER_PACKAGE");
-    static const auto fonts =
-        std::make_shared<runtime::FontLibrary>(std::filesystem::path(package ? package : "package") / "fonts");
-    return fonts;
-}
-
-/// A module made of one named sprite, of the given size.
-inline ModuleContent artModule(const std::string& rootName, runtime::Size size = {1024, 600})
-{
-    ModuleContent content;
-    content.size = size;
-    content.makeRoot = [rootName, size] {
-        auto root = runtime::make<runtime::Sprite>();
-        root->setName(rootName);
-        auto art = runtime::make<runtime::Shape>();
-        art->graphics().beginFill(0x223344);
-        art->graphics().drawRect(0, 0, size.width, size.height);
-        root->addChild(art);
-        return runtime::Ref<runtime::DisplayObject>(root);
-    };
-    content.makeSymbol = [](std::string_view) {
-        return runtime::Ref<runtime::DisplayObject>(runtime::make<runtime::Shape>());
-    };
-    return content;
-}
-
-inline ModuleContent probeModule()
-{
-    ModuleContent content;
-    content.size = {1024, 600};
-    content.frameRate = 30;
-    content.entry = std::string(bridge::ProbeGame::ENTRY);
-    return content;
-}
 
 /// A host brought up from a descriptor of the given settings, with a probe game and the modules a run needs.
 class HubFixture : public ::testing::Test {
@@ -222,19 +71,39 @@ protected:
         host = nullptr;
     }
 
+    using Settings = std::vector<std::pair<std::string, std::string>>;
+
     /// Starts the host on a descriptor with these settings; nothing has run yet but init and immediate start-up.
-    void startHost(const std::vector<std::pair<std::string, std::string>>& settings,
-                   std::shared_ptr<ServiceFactory> services = nullptr)
+    void startHost(const Settings& settings, std::shared_ptr<ServiceFactory> services = nullptr)
     {
         stopHost();
+        writeDescriptor(settings, {{"hiddenModePhrase", "qaz.kol58"}});
+        makeHost();
+        showHost(std::move(services));
+    }
+
+    /// Writes the descriptor of the next host: its settings, and the build's values when there are any.
+    void writeDescriptor(const Settings& settings, const Settings& build = {})
+    {
         std::filesystem::create_directories(folder / "storage");
         std::ofstream out(folder / "descriptor.xml");
         out << "<application xmlns=\"urn:glimmerhall:descriptor\"><id>com.glimmerhall.hall</id><description>";
         for (const auto& [key, value] : settings) {
             out << "<text xml:lang=\"" << key << "\">" << value << "</text>";
         }
-        out << "</description><build><value name=\"hiddenModePhrase\">qaz.kol58</value></build></application>";
-        out.close();
+        out << "</description>";
+        if (!build.empty()) {
+            out << "<build>";
+            for (const auto& [name, value] : build) {
+                out << "<value name=\"" << name << "\">" << value << "</value>";
+            }
+            out << "</build>";
+        }
+        out << "</application>";
+    }
+    /// Makes the host of the descriptor written, with every service at `servicesBase` when it is given.
+    void makeHost(std::optional<std::string> servicesBase = std::nullopt)
+    {
         HostEnvironment environment{*stage,
                                     platform,
                                     delays,
@@ -246,8 +115,12 @@ protected:
                                     folder / "storage",
                                     folder / "descriptor.xml",
                                     {},
-                                    {}};
+                                    std::move(servicesBase)};
         host = std::make_unique<Host>(std::move(environment));
+    }
+    /// Puts the host made on the stage, in a wrapper with these services.
+    void showHost(std::shared_ptr<ServiceFactory> services)
+    {
         wrapper = runtime::make<ZKGameWrapper>(*host, std::move(services));
         stage->addChild(wrapper);
     }
@@ -269,26 +142,6 @@ protected:
     }
 
     runtime::DisplayObject* findOnStage(std::string_view name) const { return find(*stage, name); }
-    static runtime::DisplayObject* find(runtime::Container& within, std::string_view name)
-    {
-        for (int index = 0; index < within.numChildren(); ++index) {
-            auto* child = within.childAt(index);
-            if (child->name() == name) {
-                return child;
-            }
-            if (auto* container = dynamic_cast<runtime::Container*>(child)) {
-                if (auto* found = find(*container, name)) {
-                    return found;
-                }
-            }
-        }
-        return nullptr;
-    }
-    static void click(runtime::DisplayObject& target)
-    {
-        runtime::MouseEvent event(runtime::MouseEvents::CLICK, true, {0, 0}, {0, 0});
-        target.post(event);
-    }
     void pressBack()
     {
         runtime::KeyboardEvent event(runtime::KeyboardEvents::KEY_DOWN, runtime::Key::Back,

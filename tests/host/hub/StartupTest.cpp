@@ -55,7 +55,7 @@ TEST_F(StartupTest, InitImmediateAndDelayedStartUpRunInOrderAndOnTime)
     EXPECT_EQ(wrapper->loadingText(), nullptr);
     EXPECT_EQ(host->config.get("b"), "x;y");
     EXPECT_TRUE(host->ctx->wrapperTapToResume);
-    EXPECT_TRUE(window.keepAwake);
+    EXPECT_TRUE(window.keepAwake());
     EXPECT_EQ(stage->quality(), runtime::Quality::Low);
 
     const char* order[] = {"Orientation:landscape", "immediateStartup()",  "Starting DSO with context:null",

@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ServiceServer.h"
-#include "host/hub/HubFixture.h"
-#include "host/hub/PublisherBuild.h"
 #include "host/services/PublisherServices.h"
+#include "host/services/WiredHostFixture.h"
 #include "runtime/extensions/ExtensionStandIn.h"
-#include "runtime/time/Scheduler.h"
 
 namespace host::testing {
 namespace {
@@ -18,7 +15,7 @@ constexpr const char* TOVID = "device-1234abcd";
 constexpr const char* REFERRAL_ID = "referral-device-5678";
 
 /// A host like the hub tests' one, whose services are the publisher's, on a loopback server.
-class WiringTest : public HubFixture {
+class WiringTest : public WiredHostFixture {
 protected:
     WiringTest()
     {
@@ -28,7 +25,8 @@ protected:
         referral->answer("getDeviceID", REFERRAL_ID);
         referral->answer("getPackageName", "air.com.glimmerhall.hall");
         referral->answer("getReferral", runtime::ExtensionValue::array({"raw_referrer", "utm_source=hub"}));
-        extensions.provide(referral);
+        listExtensions({std::string(ExtensionIds::REFERRAL)});
+        extensions->provide(referral);
         http.setPackageReader([](const std::string&) { return std::optional<std::string>(); });
         modules.modules["combopicker"] = [] {
             ModuleContent content;
@@ -75,60 +73,16 @@ protected:
 
     /// Starts the host with every service at the loopback server, as `--services` does, or, given `gameDataOnly`,
     /// with only the game-data service there.
-    void startWired(const std::vector<std::pair<std::string, std::string>>& settings, bool gameDataOnly = false)
+    void startWired(const Settings& settings, bool gameDataOnly = false)
     {
-        std::filesystem::create_directories(folder / "storage");
-        std::ofstream out(folder / "descriptor.xml");
-        out << "<application xmlns=\"urn:glimmerhall:descriptor\"><id>com.glimmerhall.hall</id><description>";
-        for (const auto& [key, value] : settings) {
-            out << "<text xml:lang=\"" << key << "\">" << value << "</text>";
-        }
-        out << "</description><build>";
-        if (gameDataOnly) {
-            out << "<value name=\"gameDataServer\">" << server.base() << "</value>";
-        }
-        out << "</build></application>";
-        out.close();
-        HostEnvironment environment{*stage,
-                                    platform,
-                                    delays,
-                                    modules,
-                                    stores,
-                                    entries,
-                                    {*stage, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-                                    hubFonts(),
-                                    folder / "storage",
-                                    folder / "descriptor.xml",
-                                    {},
-                                    gameDataOnly ? std::nullopt : std::optional<std::string>(server.base())};
-        host = std::make_unique<Host>(std::move(environment));
-        auto services = usePublisherServices(
-            *host, ServiceRuntime{http, [this]() -> runtime::ExtensionBridge& { return extensions; }, namedStores,
-                                  package, scheduler, random, *stage, hubFonts(), [this] { return delays.now; }});
-        wrapper = runtime::make<ZKGameWrapper>(*host, std::move(services));
-        stage->addChild(wrapper);
+        startWiredHost(settings, gameDataOnly ? Settings{{"gameDataServer", server.base()}} : Settings{},
+                       !gameDataOnly);
     }
 
-    /// Moves the host's time, the runtime's frames and the web client along until `done` holds.
-    bool runUntil(const std::function<bool()>& done)
-    {
-        return pollUntil(http, [&] {
-            delays.advance(16);
-            scheduler.advanceTo(delays.now);
-            return done();
-        });
-    }
     bool requested(const std::string& path) const { return !server.seen(path).empty(); }
 
-    ServiceServer server;
-    runtime::HttpClient http{quickOptions()};
-    runtime::Scheduler scheduler;
-    runtime::Random random{5};
     runtime::Ref<runtime::ExtensionStandIn> referral =
         runtime::make<runtime::ExtensionStandIn>(std::string(ExtensionIds::REFERRAL));
-    runtime::ExtensionBridge extensions{{std::string(ExtensionIds::REFERRAL)}, {}};
-    runtime::NamedStores namedStores{folder / "stores"};
-    runtime::PackagedFiles package{folder / "package"};
 };
 
 TEST_F(WiringTest, StartUpThePickerAndTheCallTableReachEveryService)
@@ -212,29 +166,8 @@ TEST_F(WiringTest, ThePickersNewsPanelComesFromTheGameDataService)
 
 TEST_F(WiringTest, WithoutAddressesNoSocketIsOpenedAndTheHubGoesOn)
 {
-    std::filesystem::create_directories(folder / "storage");
-    std::ofstream(folder / "descriptor.xml")
-        << "<application xmlns=\"urn:glimmerhall:descriptor\"><id>com.glimmerhall.hall</id><description>"
-           "<text xml:lang=\"mod\">multi</text><text xml:lang=\"dup\">true</text><text xml:lang=\"ctx\">amazon</text>"
-           "</description></application>";
-    HostEnvironment environment{*stage,
-                                platform,
-                                delays,
-                                modules,
-                                stores,
-                                entries,
-                                {*stage, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-                                hubFonts(),
-                                folder / "storage",
-                                folder / "descriptor.xml",
-                                {},
-                                std::nullopt};
-    host = std::make_unique<Host>(std::move(environment));
-    auto services = usePublisherServices(
-        *host, ServiceRuntime{http, [this]() -> runtime::ExtensionBridge& { return extensions; }, namedStores, package,
-                              scheduler, random, *stage, hubFonts(), [] { return 0.0; }});
-    wrapper = runtime::make<ZKGameWrapper>(*host, std::move(services));
-    stage->addChild(wrapper);
+    clock = [] { return 0.0; };
+    startWiredHost({{"mod", "multi"}, {"dup", "true"}, {"ctx", "amazon"}}, {}, false);
     ASSERT_TRUE(runUntil([&] { return std::count(modules.loads.begin(), modules.loads.end(), "combopicker") == 1; }));
     hub().showMoreGames();
     call(bridge::Entries::COINS_INIT, {"com.glimmerhall.ashgrove", 3});

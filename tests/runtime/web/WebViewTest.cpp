@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "runtime/display/FakeWindow.h"
 #include "runtime/display/RenderContext.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/SoftwareCompositor.h"
@@ -24,20 +25,6 @@ constexpr const char* INDEX = R"(<html><head><title>More games</title><style>bod
 <a href="market://details?id=com.example.game" style="display: block; height: 40px">Get it</a>
 <img src="pic.png" style="display: block">
 </body></html>)";
-
-/// A window of the authored size, so that window pixels are stage units.
-class PlainWindow : public StageWindow {
-public:
-    int width() const override { return 1024; }
-    int height() const override { return 600; }
-    int pixelWidth() const override { return 1024; }
-    int pixelHeight() const override { return 600; }
-    void setFullScreen(bool) override {}
-    bool fullScreen() const override { return false; }
-    void setCursor(Cursor) override {}
-    void setKeepAwake(bool) override {}
-    void setOrientation(Orientation) override {}
-};
 
 /// A small web site on 127.0.0.1, and a view of 200 by 100 units on it.
 class WebViewTest : public ::testing::Test {
@@ -211,7 +198,7 @@ TEST_F(WebViewTest, ScrollsByDragAndWheelWithinThePage)
 
 TEST_F(WebViewTest, HearsThePointerThroughTheStage)
 {
-    PlainWindow window;
+    runtime::testing::FakeWindow window;
     auto stage = make<Stage>(window);
     stage->addChild(view);
     view->setViewport({100, 100, 200, 100});

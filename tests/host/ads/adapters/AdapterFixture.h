@@ -8,6 +8,8 @@
 
 #include "host/ads/AdParts.h"
 #include "host/core/ALSettings.h"
+#include "host/core/DebugLog.h"
+#include "host/core/DeviceExtensions.h"
 #include "host/core/FileStorage.h"
 #include "host/core/GameConfig.h"
 #include "host/core/RecordingPlatform.h"

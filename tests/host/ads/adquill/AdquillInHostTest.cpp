@@ -2,70 +2,35 @@
 // fails and the game-state routing still runs to its end; with the stand-in a descriptor switches on, the
 // game's advert and rewarded calls put up cards that say they are stand-ins, and closing them tells the game.
 
-#include <fstream>
-
 #include "bridge/BridgeWords.h"
-#include "host/ads/RecordingEndpoint.h"
 #include "host/ads/adquill/Adquill.h"
-#include "host/hub/HubFixture.h"
-#include "host/hub/PublisherBuild.h"
+#include "host/services/WiredHostFixture.h"
 
 namespace host::testing {
 namespace {
 
-class AdquillInHostTest : public HubFixture {
+class AdquillInHostTest : public WiredHostFixture {
 protected:
-    AdquillInHostTest()
+    AdquillInHostTest() : WiredHostFixture(packageFolder())
     {
-        entries.add(bridge::ProbeGame::ENTRY, [this](const bridge::EntryContext&) {
-            auto probe = runtime::make<bridge::ProbeGame>(script);
-            lastProbe = probe;
-            return bridge::EntryInstance{probe, std::make_shared<RecordingEndpoint>(probe->bridgeClass(), words), {}};
-        });
+        clock = [] { return 0.0; };
+        recordWhatTheGameHears();
     }
 
     /// A single-game host with the probe connected; `standIn` lists the extension and switches its stand-in on.
     void start(const std::string& ombra, bool standIn)
     {
-        std::filesystem::create_directories(folder / "storage");
-        std::ofstream out(folder / "descriptor.xml");
-        out << "<application xmlns=\"urn:glimmerhall:descriptor\"><id>com.glimmerhall.hall</id><description>";
-        const std::vector<std::pair<std::string, std::string>> settings = {
-            {"ombra", ombra}, {"ctx", "googleplay"}, {"dbg", "logcat"}, {"dso", "skip"}, {"spl", "false"}};
-        for (const auto& [key, value] : settings) {
-            out << "<text xml:lang=\"" << key << "\">" << value << "</text>";
-        }
-        out << "</description><build><value name=\"standIns\">" << (standIn ? Adquill::EXTENSION_ID : "")
-            << "</value></build></application>";
-        out.close();
         std::vector<std::string> listed;
         if (standIn) {
             listed.emplace_back(Adquill::EXTENSION_ID);
         }
-        extensions = std::make_unique<runtime::ExtensionBridge>(listed, std::vector<runtime::NativeExtensions*>{});
-        extensions->setCallObserver(
-            [this](const std::string&, std::string_view function, const runtime::ExtensionArgs& args) {
-                kitCalls.push_back(std::string(function) + " " + runtime::ExtensionValue(args).dump());
-            });
-        HostEnvironment environment{*stage,
-                                    platform,
-                                    delays,
-                                    modules,
-                                    stores,
-                                    entries,
-                                    {*stage, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-                                    hubFonts(),
-                                    folder / "storage",
-                                    folder / "descriptor.xml",
-                                    {},
-                                    std::nullopt};
-        host = std::make_unique<Host>(std::move(environment));
-        auto services = usePublisherServices(
-            *host, ServiceRuntime{http, [this]() -> runtime::ExtensionBridge& { return *extensions; }, namedStores,
-                                  package, scheduler, random, *stage, hubFonts(), [] { return 0.0; }});
+        listExtensions(listed,
+                       [this](const std::string&, std::string_view function, const runtime::ExtensionArgs& args) {
+                           kitCalls.push_back(std::string(function) + " " + runtime::ExtensionValue(args).dump());
+                       });
         script.exerciseOn.clear();
-        wrapper = runtime::make<ZKGameWrapper>(*host, std::move(services));
-        stage->addChild(wrapper);
+        startWiredHost({{"ombra", ombra}, {"ctx", "googleplay"}, {"dbg", "logcat"}, {"dso", "skip"}, {"spl", "false"}},
+                       {{"standIns", std::string(standIn ? Adquill::EXTENSION_ID : "")}}, false);
         delays.advance(ZKGameWrapper::DELAYED_STARTUP + 1);
         delays.advance(0);
         delays.advance(0);
@@ -76,7 +41,7 @@ protected:
     {
         return probe()->bridgeClass()->apiCall(entry, args);
     }
-    bool heard(std::string_view word) const { return std::find(words.begin(), words.end(), word) != words.end(); }
+    bool wasHeard(std::string_view word) const { return std::find(heard.begin(), heard.end(), word) != heard.end(); }
     /// Taps the button of that name on the card, and lets the extension's reports arrive.
     void tapOnCard(std::string_view button)
     {
@@ -86,15 +51,7 @@ protected:
         extensions->poll();
     }
 
-    runtime::HttpClient http;
-    runtime::Scheduler scheduler;
-    runtime::Random random{5};
-    runtime::NamedStores namedStores{folder / "stores"};
-    runtime::PackagedFiles package{std::getenv("GLIMMER_PACKAGE") ? std::getenv("GLIMMER_PACKAGE") : "package"};
-    std::unique_ptr<runtime::ExtensionBridge> extensions;
     std::vector<std::string> kitCalls;
-    /// The messages the game heard.
-    std::vector<std::string> words;
 };
 
 TEST_F(AdquillInHostTest, WithoutTheExtensionRequestsFailAndTheRoutingRunsOn)
@@ -103,7 +60,7 @@ TEST_F(AdquillInHostTest, WithoutTheExtensionRequestsFailAndTheRoutingRunsOn)
     EXPECT_TRUE(logged("Error initializing ad managers!!"));
     EXPECT_EQ(call(bridge::Entries::IS_REWARDED_VIDEO_AVAILABLE, {"standard"}), bridge::Value(false));
     call(bridge::Entries::REQUEST_REWARDED_VIDEO);
-    EXPECT_TRUE(heard("rewardVideoFail"));
+    EXPECT_TRUE(wasHeard("rewardVideoFail"));
     call(bridge::Entries::SHOW_ADVERTISEMENT, {"level_end"});
     call(bridge::Entries::REPORT_GAME_STATE, {"level_end"});
     EXPECT_TRUE(logged("RewardAdManagerAdquill::reportGameState - level_end"));
@@ -118,7 +75,7 @@ TEST_F(AdquillInHostTest, ARewardedOfferEndsAcceptedDeclinedOrFailedForTheGame)
     // The outcome the game's module hears of one offer, ended by a button of the card or, with none, by asking
     // a second time while the card is up.
     const auto offer = [this](std::string_view button) {
-        words.clear();
+        heard.clear();
         EXPECT_EQ(call(bridge::Entries::IS_REWARDED_VIDEO_AVAILABLE, {"standard"}), bridge::Value(true));
         call(bridge::Entries::REQUEST_REWARDED_VIDEO);
         extensions->poll();
@@ -126,11 +83,11 @@ TEST_F(AdquillInHostTest, ARewardedOfferEndsAcceptedDeclinedOrFailedForTheGame)
         if (button.empty()) {
             call(bridge::Entries::REQUEST_REWARDED_VIDEO);
             extensions->poll();
-            return words;
+            return heard;
         }
         tapOnCard(button);
         EXPECT_EQ(findOnStage("standInAdvert"), nullptr);
-        return words;
+        return heard;
     };
     using Strings = std::vector<std::string>;
     EXPECT_EQ(offer("standInWatch"), (Strings{"rewardVideoComplete", "rewardVideoDismissed"}));
@@ -146,13 +103,13 @@ TEST_F(AdquillInHostTest, TheStandInsCardsTellTheGameHowTheAdvertEnded)
     call(bridge::Entries::REQUEST_REWARDED_VIDEO);
     ASSERT_NE(findOnStage("standInAdvert"), nullptr);
     tapOnCard("standInWatch");
-    EXPECT_TRUE(heard("rewardVideoComplete"));
-    EXPECT_TRUE(heard("rewardVideoDismissed"));
+    EXPECT_TRUE(wasHeard("rewardVideoComplete"));
+    EXPECT_TRUE(wasHeard("rewardVideoDismissed"));
     EXPECT_EQ(findOnStage("standInAdvert"), nullptr);
 
     call(bridge::Entries::SHOW_ADVERTISEMENT, {"level_end"});
     tapOnCard("standInClose");
-    EXPECT_TRUE(heard("interstitialDismissed"));
+    EXPECT_TRUE(wasHeard("interstitialDismissed"));
 
     call(bridge::Entries::REPORT_GAME_STATE, {"level_end"});
     call(bridge::Entries::LOG_EVENT, {"boss_beaten"});

@@ -4,6 +4,7 @@
 
 #include "host/ads/adquill/AdquillStandIn.h"
 #include "AdquillFixture.h"
+#include "runtime/text/TextField.h"
 
 namespace host::testing {
 namespace {

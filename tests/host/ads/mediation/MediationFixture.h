@@ -12,12 +12,8 @@
 
 #include "bridge/BridgeWords.h"
 #include "host/ads/AdServices.h"
-#include "host/ads/RecordingEndpoint.h"
-#include "host/hub/HubFixture.h"
 #include "host/hub/PackageModuleSource.h"
-#include "host/hub/PublisherBuild.h"
-#include "host/services/ServiceServer.h"
-#include "runtime/time/Scheduler.h"
+#include "host/services/WiredHostFixture.h"
 
 namespace host::testing {
 
@@ -102,7 +98,7 @@ private:
     std::vector<std::string>& journal_;
 };
 
-class MediationFixture : public HubFixture {
+class MediationFixture : public WiredHostFixture {
 protected:
     static constexpr const char* WEIGHTS_PATH = "/api/network";
     static constexpr const char* ORDER_PATH = "/api/getRewardedAdOrder";
@@ -110,18 +106,12 @@ protected:
     MediationFixture()
     {
         script.exerciseOn.clear();
-        entries.add(bridge::ProbeGame::ENTRY, [this](const bridge::EntryContext&) {
-            auto probe = runtime::make<bridge::ProbeGame>(script);
-            lastProbe = probe;
-            return bridge::EntryInstance{probe, std::make_shared<RecordingEndpoint>(probe->bridgeClass(), heard), {}};
-        });
+        recordWhatTheGameHears();
         server.answer("/", 200, R"({"subObjects":{}})");
         server.answer(ORDER_PATH, 200, R"(["hyprmx","adcolony"])");
         server.answerOthers(200, "{}");
         http.setPackageReader([](const std::string&) { return std::optional<std::string>(); });
-        const char* packaged = std::getenv("GLIMMER_PACKAGE");
-        auto source = std::make_shared<PackageModuleSource>(packaged ? packaged : "package", folder / "storage", delays,
-                                                            hubFonts());
+        auto source = std::make_shared<PackageModuleSource>(packageFolder(), folder / "storage", delays, hubFonts());
         for (const auto* name : {"brandOptIn-l", "rewardSuccess-l", "rewardFailure-l"}) {
             modules.modules[name] = [source, name] { return source->open(name).value(); };
         }
@@ -134,36 +124,14 @@ protected:
         settings.emplace_back("dbg", "logcat");
         settings.emplace_back("spl", "false");
         settings.emplace_back("ctx", "googleplay");
-        std::filesystem::create_directories(folder / "storage");
-        std::ofstream out(folder / "descriptor.xml");
-        out << "<application xmlns=\"urn:glimmerhall:descriptor\"><id>com.glimmerhall.hall</id><description>";
-        for (const auto& [key, value] : settings) {
-            out << "<text xml:lang=\"" << key << "\">" << value << "</text>";
-        }
-        out << "</description></application>";
-        out.close();
-        HostEnvironment environment{*stage,
-                                    platform,
-                                    delays,
-                                    modules,
-                                    stores,
-                                    entries,
-                                    {*stage, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-                                    hubFonts(),
-                                    folder / "storage",
-                                    folder / "descriptor.xml",
-                                    {},
-                                    server.base()};
-        host = std::make_unique<Host>(std::move(environment));
-        ServiceLog log([this](std::string_view line) { platform.trace(line); },
-                       [this](std::string_view line) { host->debug.textDebug(line); });
-        auto services = std::make_shared<FakeNetworkServices>(
-            ServiceRuntime{http, [this]() -> runtime::ExtensionBridge& { return extensions; }, namedStores, package,
-                           scheduler, random, *stage, hubFonts(), [this] { return delays.now; }},
-            std::move(log), serviceHooks(*host), networks, journal);
-        services->managersFail = managersFail;
-        wrapper = runtime::make<ZKGameWrapper>(*host, std::move(services));
-        stage->addChild(wrapper);
+        startWiredHost(settings, {}, true, [this](Host& made, ServiceRuntime runtime) {
+            ServiceLog log([this](std::string_view line) { platform.trace(line); },
+                           [this](std::string_view line) { host->debug.textDebug(line); });
+            auto services = std::make_shared<FakeNetworkServices>(std::move(runtime), std::move(log),
+                                                                  serviceHooks(made), networks, journal);
+            services->managersFail = managersFail;
+            return services;
+        });
         delays.advance(0);
         if (!managersFail) {
             runUntil([&] { return !server.seen(WEIGHTS_PATH).empty() && weightsHeard(); });
@@ -172,15 +140,6 @@ protected:
         delays.advance(0);
     }
 
-    /// Moves the host's time and the web client along until `done` holds.
-    bool runUntil(const std::function<bool()>& done)
-    {
-        return pollUntil(http, [&] {
-            delays.advance(16);
-            scheduler.advanceTo(delays.now);
-            return done();
-        });
-    }
     bool weightsHeard() const
     {
         return std::any_of(systemLog.begin(), systemLog.end(), [](const std::string& line) {
@@ -212,17 +171,8 @@ protected:
     IInterstitialAdManager& interstitials() { return *host->interstitialAdManager; }
     IRewardAdManager& rewards() { return *host->rewardAdManager; }
 
-    ServiceServer server;
-    runtime::HttpClient http{quickOptions()};
-    runtime::Scheduler scheduler;
-    runtime::Random random{5};
-    runtime::ExtensionBridge extensions{{}, {}};
-    runtime::NamedStores namedStores{folder / "stores"};
-    runtime::PackagedFiles package{folder / "package"};
     std::map<std::string, FakeNetwork> networks;
     std::vector<std::string> journal;
-    /// Every message the hosted game's module received.
-    std::vector<std::string> heard;
     bool managersFail = false;
 };
 

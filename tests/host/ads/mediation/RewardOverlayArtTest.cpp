@@ -3,29 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "host/ads/OptInScreens.h"
 #include "host/hub/HubFixture.h"
 #include "host/hub/PackageModuleSource.h"
-#include "runtime/render/Image.h"
-#include "runtime/render/SoftwareCompositor.h"
+#include "runtime/render/StageShot.h"
 
 namespace host::testing {
 namespace {
-
-class SizedWindow : public NoPixelWindow {
-public:
-    SizedWindow(int width, int height) : width_(width), height_(height) {}
-    int width() const override { return width_; }
-    int height() const override { return height_; }
-    int pixelWidth() const override { return width_; }
-    int pixelHeight() const override { return height_; }
-
-private:
-    int width_;
-    int height_;
-};
 
 /// The names the manager's search reaches: every child of a level, and deeper only below its first child.
 void boundNames(runtime::DisplayObject& object, std::vector<std::string>& names)
@@ -51,10 +35,8 @@ struct Overlay {
 
 TEST(RewardOverlayArtTest, EveryOverlayCarriesItsPartsAndEveryButtonCanBeTapped)
 {
-    const char* packaged = std::getenv("GLIMMER_PACKAGE");
     ManualDelays delays;
-    PackageModuleSource source(packaged ? packaged : "package", std::filesystem::temp_directory_path(), delays,
-                               hubFonts());
+    PackageModuleSource source(packageFolder(), std::filesystem::temp_directory_path(), delays, hubFonts());
     const std::vector<std::string> optInBound = {"achievementText", "rewardText", "btn_claimReward", "btn_cancel"};
     const std::vector<Overlay> overlays = {
         {"brandOptIn-l", optInBound, {}},
@@ -75,7 +57,7 @@ TEST(RewardOverlayArtTest, EveryOverlayCarriesItsPartsAndEveryButtonCanBeTapped)
         auto opened = source.open(overlay.module);
         ASSERT_TRUE(opened.ok()) << overlay.module << ": " << opened.error();
         const auto size = opened->size;
-        SizedWindow window(static_cast<int>(size.width), static_cast<int>(size.height));
+        NoPixelWindow window(static_cast<int>(size.width), static_cast<int>(size.height));
         auto stage = runtime::make<runtime::Stage>(window, size);
         auto root = opened->makeRoot();
         ASSERT_NE(root, nullptr) << overlay.module;
@@ -96,11 +78,7 @@ TEST(RewardOverlayArtTest, EveryOverlayCarriesItsPartsAndEveryButtonCanBeTapped)
                 ASSERT_NE(found, nullptr) << name << ": " << button;
                 EXPECT_TRUE(stage->reachablePoint(*found)) << name << ": " << button << " cannot be tapped";
             }
-            runtime::SoftwareCompositor compositor;
-            stage->renderWhole(compositor);
-            const auto png = runtime::encodePng(compositor.readPixels());
-            std::ofstream out("screenshots/ads/" + name + ".png", std::ios::binary);
-            out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+            runtime::testing::shootStage(*stage, "screenshots/ads/" + name + ".png");
         };
         if (!optIn) {
             shoot(overlay.module, overlay.buttons);

@@ -3,14 +3,15 @@
 /// written, delayed calls run by hand, a stage of no pixels, and the package's pictures and fonts.
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "host/hub/HubFixture.h"
+#include "host/core/ALSettings.h"
+#include "host/hub/HubFakes.h"
 #include "host/services/gameservices/ServiceParts.h"
+#include "runtime/display/Stage.h"
 #include "runtime/extensions/ExtensionBridge.h"
 #include "runtime/extensions/ExtensionStandIn.h"
 
@@ -73,32 +74,6 @@ protected:
                            [part](const std::string& line) { return line.find(part) != std::string::npos; });
     }
     bool onStage(std::string_view name) const { return find(*stage, name) != nullptr; }
-    static runtime::DisplayObject* find(runtime::Container& within, std::string_view name)
-    {
-        for (int index = 0; index < within.numChildren(); ++index) {
-            auto* child = within.childAt(index);
-            if (child->name() == name) {
-                return child;
-            }
-            if (auto* container = dynamic_cast<runtime::Container*>(child)) {
-                if (auto* found = find(*container, name)) {
-                    return found;
-                }
-            }
-        }
-        return nullptr;
-    }
-    static void click(runtime::DisplayObject& target)
-    {
-        runtime::MouseEvent event(runtime::MouseEvents::CLICK, true, {0, 0}, {0, 0});
-        target.post(event);
-    }
-
-    static std::filesystem::path packageFolder()
-    {
-        const char* path = std::getenv("GLIMMER_PACKAGE");
-        return path ? path : "package";
-    }
 
     std::vector<std::string> lines;
     ServiceLog log{{}, [this](std::string_view line) { lines.emplace_back(line); }};

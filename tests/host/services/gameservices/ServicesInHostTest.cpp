@@ -4,13 +4,10 @@
 
 #include <fstream>
 
-#include "host/hub/HubFixture.h"
-#include "host/hub/PublisherBuild.h"
 #include "host/services/PublisherServices.h"
-#include "host/services/ServiceServer.h"
+#include "host/services/WiredHostFixture.h"
 #include "host/services/gameservices/GameCircleExtension.h"
 #include "host/services/gameservices/StandInKits.h"
-#include "runtime/time/Scheduler.h"
 
 namespace host::testing {
 namespace {
@@ -30,8 +27,13 @@ const std::vector<std::pair<std::string, std::string>> EVERY_SERVICE = {
     {"flr", "FLURRY-KEY-1"},
 };
 
-class ServicesInHostTest : public HubFixture {
+class ServicesInHostTest : public WiredHostFixture {
 protected:
+    ServicesInHostTest() : WiredHostFixture(packageFolder())
+    {
+        clock = [] { return 0.0; };
+    }
+
     /// Starts the host with these settings and these kits listed, each kit's stand-in switched on unless
     /// `missing` names it; `scripted` may change a stand-in before start-up reaches it.
     /// `others` are further ids, listed and switched on, whose stand-ins are not these services' own.
@@ -39,53 +41,30 @@ protected:
                        const std::vector<std::string_view>& missing = {},
                        const std::vector<std::string_view>& others = {})
     {
-        std::filesystem::create_directories(folder / "storage");
-        std::ofstream out(folder / "descriptor.xml");
-        out << "<application xmlns=\"urn:glimmerhall:descriptor\"><id>com.glimmerhall.hall</id><description>";
-        for (const auto& [key, value] : settings) {
-            out << "<text xml:lang=\"" << key << "\">" << value << "</text>";
-        }
-        out << "</description><build><value name=\"standIns\">";
+        std::string standIns;
         std::vector<std::string> listed;
         for (const auto id : standInKitIds()) {
             listed.emplace_back(id);
             if (std::find(missing.begin(), missing.end(), id) == missing.end()) {
-                out << id << ";";
+                standIns += std::string(id) + ";";
             }
         }
         for (const auto id : others) {
             listed.emplace_back(id);
-            out << id << ";";
+            standIns += std::string(id) + ";";
         }
-        out << "</value></build></application>";
-        out.close();
-        extensions = std::make_unique<runtime::ExtensionBridge>(listed, std::vector<runtime::NativeExtensions*>{});
-        extensions->setCallObserver(
-            [this](const std::string& id, std::string_view function, const runtime::ExtensionArgs& args) {
+        listExtensions(
+            listed, [this](const std::string& id, std::string_view function, const runtime::ExtensionArgs& args) {
                 kitCalls.push_back(id + " " + std::string(function) + " " + runtime::ExtensionValue(args).dump());
             });
         if (scripted) {
             extensions->provide(scripted);
         }
-        HostEnvironment environment{*stage,
-                                    platform,
-                                    delays,
-                                    modules,
-                                    stores,
-                                    entries,
-                                    {*stage, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-                                    hubFonts(),
-                                    folder / "storage",
-                                    folder / "descriptor.xml",
-                                    {},
-                                    std::nullopt};
-        host = std::make_unique<Host>(std::move(environment));
-        auto services = usePublisherServices(
-            *host, ServiceRuntime{http, [this]() -> runtime::ExtensionBridge& { return *extensions; }, namedStores,
-                                  package, scheduler, random, *stage, hubFonts(), [] { return 0.0; }});
-        publisher = std::dynamic_pointer_cast<PublisherServices>(services);
-        wrapper = runtime::make<ZKGameWrapper>(*host, std::move(services));
-        stage->addChild(wrapper);
+        startWiredHost(settings, {{"standIns", standIns}}, false, [this](Host& made, ServiceRuntime runtime) {
+            auto services = usePublisherServices(made, std::move(runtime));
+            publisher = std::dynamic_pointer_cast<PublisherServices>(services);
+            return services;
+        });
         delays.advance(ZKGameWrapper::DELAYED_STARTUP + 1);
         extensions->poll();
     }
@@ -112,12 +91,6 @@ protected:
         return kept;
     }
 
-    runtime::HttpClient http{quickOptions()};
-    runtime::Scheduler scheduler;
-    runtime::Random random{5};
-    runtime::NamedStores namedStores{folder / "stores"};
-    runtime::PackagedFiles package{std::getenv("GLIMMER_PACKAGE") ? std::getenv("GLIMMER_PACKAGE") : "package"};
-    std::unique_ptr<runtime::ExtensionBridge> extensions;
     runtime::Ref<runtime::ExtensionStandIn> scripted;
     std::shared_ptr<PublisherServices> publisher;
     std::vector<std::string> kitCalls;
@@ -199,10 +172,8 @@ TEST_F(ServicesInHostTest, AMissingOrFailingKitTakesOnlyItsOwnServiceAway)
 
 TEST(ServicesBuildTest, ThePackagedServicesBuildListsAndSwitchesOnEveryKitsStandIn)
 {
-    const char* package = std::getenv("GLIMMER_PACKAGE");
     std::string error;
-    const auto settings = ALSettings::fromFile(
-        std::filesystem::path(package ? package : "package") / "descriptors" / "services.xml", &error);
+    const auto settings = ALSettings::fromFile(packageFolder() / "descriptors" / "services.xml", &error);
     ASSERT_TRUE(error.empty()) << error;
     const auto standIns = splitText(settings.buildValue(STAND_INS_VALUE).value_or(""), ';');
     for (const auto id : standInKitIds()) {

@@ -4,76 +4,27 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
-#include "host/hub/HubFixture.h"
-#include "host/hub/PublisherBuild.h"
 #include "host/services/PublisherServices.h"
-#include "host/services/ServiceServer.h"
-#include "runtime/extensions/ExtensionBridge.h"
+#include "host/services/WiredHostFixture.h"
 #include "runtime/input/MouseEvent.h"
 #include "runtime/modules/TestModule.h"
-#include "runtime/time/Scheduler.h"
 
 namespace host::testing {
 namespace {
 
-std::filesystem::path shippedPackage()
-{
-    const char* package = std::getenv("GLIMMER_PACKAGE");
-    return package ? package : "package";
-}
-
-class OverlayWiringTest : public HubFixture {
+class OverlayWiringTest : public WiredHostFixture {
 protected:
     OverlayWiringTest()
     {
         std::filesystem::create_directories(folder / "package");
         for (const char* pack : {"notifyDynamic.ghm", "overlayFonts.ghm"}) {
-            std::filesystem::copy_file(shippedPackage() / pack, folder / "package" / pack);
+            std::filesystem::copy_file(packageFolder() / pack, folder / "package" / pack);
         }
         http.setPackageReader([](const std::string&) { return std::optional<std::string>(); });
         server.answer("/", 200, R"({"subObjects":{}})");
         server.answer("/api/logStat", 200, "{}");
     }
 
-    void startWired(const std::vector<std::pair<std::string, std::string>>& settings)
-    {
-        std::filesystem::create_directories(folder / "storage");
-        std::ofstream out(folder / "descriptor.xml");
-        out << "<application xmlns=\"urn:glimmerhall:descriptor\"><id>com.glimmerhall.hall</id><description>";
-        for (const auto& [key, value] : settings) {
-            out << "<text xml:lang=\"" << key << "\">" << value << "</text>";
-        }
-        out << "</description></application>";
-        out.close();
-        HostEnvironment environment{*stage,
-                                    platform,
-                                    delays,
-                                    modules,
-                                    stores,
-                                    entries,
-                                    {*stage, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-                                    hubFonts(),
-                                    folder / "storage",
-                                    folder / "descriptor.xml",
-                                    {},
-                                    server.base()};
-        host = std::make_unique<Host>(std::move(environment));
-        auto services = usePublisherServices(
-            *host, ServiceRuntime{http, [this]() -> runtime::ExtensionBridge& { return extensions; }, namedStores,
-                                  package, scheduler, random, *stage, hubFonts(), [this] { return delays.now; }});
-        wrapper = runtime::make<ZKGameWrapper>(*host, std::move(services));
-        stage->addChild(wrapper);
-    }
-    bool runUntil(const std::function<bool()>& done)
-    {
-        return pollUntil(http, [&] {
-            delays.advance(16);
-            scheduler.advanceTo(delays.now);
-            return done();
-        });
-    }
     /// Releases the pointer over the button of the named menu item, as a tap ends.
     void release(std::string_view itemName)
     {
@@ -91,22 +42,14 @@ protected:
         }
         return false;
     }
-
-    ServiceServer server;
-    runtime::HttpClient http{quickOptions()};
-    runtime::Scheduler scheduler;
-    runtime::Random random{5};
-    runtime::ExtensionBridge extensions{{}, {}};
-    runtime::NamedStores namedStores{folder / "stores"};
-    runtime::PackagedFiles package{folder / "package"};
 };
 
 TEST_F(OverlayWiringTest, AGameStateShowsThePanelAndATapReachesThePublishersStore)
 {
-    startWired({{"mod", "multi"},
-                {"dso", "notifyGlimmerhall,true"},
-                {"ovr", "notifyDynamic"},
-                {"var", "channelName,Glimmerhall|notifyChannel,notifyGlimmerhall"}});
+    startWiredHost({{"mod", "multi"},
+                    {"dso", "notifyGlimmerhall,true"},
+                    {"ovr", "notifyDynamic"},
+                    {"var", "channelName,Glimmerhall|notifyChannel,notifyGlimmerhall"}});
     ASSERT_TRUE(runUntil([&] { return host->appController && pushed("notifyGlimmerhall", "true"); }));
     ASSERT_TRUE(runUntil([&] { return host->overlays && host->deviceStore; }));
     delays.advance(100);
@@ -135,7 +78,7 @@ TEST_F(OverlayWiringTest, WithoutAStoreAStoredCopyOfThePackShowsAndToggles)
     std::ofstream(folder / "storage" / "notifyDynamic.ghm", std::ios::binary)
         .write(reinterpret_cast<const char*>(stored.data()), static_cast<std::streamsize>(stored.size()));
 
-    startWired({{"mod", "multi"}, {"dso", "skip"}, {"ovr", "notifyDynamic"}, {"var", "notifyChannel,channel"}});
+    startWiredHost({{"mod", "multi"}, {"dso", "skip"}, {"ovr", "notifyDynamic"}, {"var", "notifyChannel,channel"}});
     ASSERT_TRUE(runUntil([&] { return host->appController != nullptr; }));
     delays.advance(100);
 

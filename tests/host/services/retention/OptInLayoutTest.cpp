@@ -3,29 +3,14 @@
 // texts end inside the panel, and its own buttons answer taps. Each is drawn into screenshots/services/ for a
 // look.
 
-#include <fstream>
-
 #include "host/hub/PackageModuleSource.h"
 #include "host/services/gameservices/KitFixture.h"
 #include "host/services/retention/RetentionManager.h"
-#include "runtime/render/SoftwareCompositor.h"
+#include "runtime/render/StageShot.h"
 #include "runtime/text/TextField.h"
 
 namespace host::testing {
 namespace {
-
-class SizedWindow : public NoPixelWindow {
-public:
-    SizedWindow(int width, int height) : width_(width), height_(height) {}
-    int width() const override { return width_; }
-    int height() const override { return height_; }
-    int pixelWidth() const override { return width_; }
-    int pixelHeight() const override { return height_; }
-
-private:
-    int width_;
-    int height_;
-};
 
 class Untracked : public ITrackingManager {
 public:
@@ -54,7 +39,7 @@ TEST_F(OptInLayoutTest, EachVariantShowsItsPanelWithBothButtonsAndItsTextsInside
         runtime::Size design;
     };
     for (const auto& variant : {Variant{"landscape", {1024, 600}}, Variant{"portrait", {600, 1024}}}) {
-        SizedWindow sized(static_cast<int>(variant.design.width), static_cast<int>(variant.design.height));
+        NoPixelWindow sized(static_cast<int>(variant.design.width), static_cast<int>(variant.design.height));
         auto shown = runtime::make<runtime::Stage>(sized, variant.design);
         ManualDelays loads;
         const auto folder = packageFolder();
@@ -101,12 +86,7 @@ TEST_F(OptInLayoutTest, EachVariantShowsItsPanelWithBothButtonsAndItsTextsInside
             EXPECT_TRUE(apart(drawn, signUp)) << variant.orientation << " " << text << " runs into the button";
         }
 
-        runtime::SoftwareCompositor compositor;
-        shown->renderWhole(compositor);
-        const auto png = runtime::encodePng(compositor.readPixels());
-        std::filesystem::create_directories("screenshots/services");
-        std::ofstream("screenshots/services/newsletter-" + variant.orientation + ".png", std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        runtime::testing::shootStage(*shown, "screenshots/services/newsletter-" + variant.orientation + ".png");
 
         click(*find(*overlay, "btn_noThanks"));
         EXPECT_EQ(find(*shown, "newsletterOptIn"), nullptr) << variant.orientation << ": the module's button closes it";
