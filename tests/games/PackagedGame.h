@@ -2,81 +2,18 @@
 /// A game loaded from its packaged module through its own entry, as the host loads one, with the host's half of the
 /// bridge played by the test: what the game reported and sent, and the stores it keeps.
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include <gtest/gtest.h>
-
-#include "bridge/BridgeWords.h"
-#include "bridge/CallTable.h"
-#include "bridge/EntryRegistry.h"
-#include "games/flow/Main.h"
-#include "runtime/audio/NullAudioDevice.h"
-#include "runtime/audio/SoundMixer.h"
-#include "runtime/display/FakeWindow.h"
-#include "runtime/display/Stage.h"
-#include "runtime/modules/ModuleFile.h"
-#include "runtime/storage/NamedStores.h"
-#include "runtime/storage/TestFiles.h"
-#include "runtime/text/TextFixtures.h"
-#include "runtime/time/Clock.h"
-#include "runtime/time/Random.h"
-#include "runtime/time/Scheduler.h"
+#include "games/LoadedGame.h"
 
 namespace games::testing {
 
-class PackagedGame {
+class PackagedGame : public LoadedGame {
 public:
     PackagedGame(const std::string& moduleName, const bridge::EntryFactory& entry)
     {
-        const char* package = std::getenv("GLIMMER_PACKAGE");
-        auto module =
-            runtime::ModuleFile::open(std::filesystem::path(package ? package : "package") / (moduleName + ".ghm"),
-                                      [this](std::string_view line) { told.emplace_back(line); });
-        EXPECT_TRUE(module.ok()) << module.error();
-        module_ = std::make_shared<const runtime::ModuleFile>(std::move(*module));
-        const bridge::EntryContext context{.stage = *stage,
-                                           .module = module_,
-                                           .scheduler = &scheduler,
-                                           .sound = &mixer,
-                                           .random = &random,
-                                           .stores = &stores,
-                                           .fonts = runtime::testing::shippedFonts()};
-        loaded = entry(context);
-        table->add(bridge::Entries::REPORT_GAME_STATE, [this](const bridge::Args& args) {
-            states.push_back(bridge::textArg(args, 0));
-            return bridge::Value();
-        });
-        stage->addChild(loaded.root);
-        loaded.bridge->setCallTable(table);
-        loaded.bridge->containerReady(
-            [this](std::string_view word, std::string_view, const bridge::Args&) { commands.emplace_back(word); });
+        load(packagedModule(moduleName, tell()), entry);
     }
-
-    const runtime::ModuleFile& module() const { return *module_; }
-    Main& main() const { return static_cast<Main&>(*loaded.root); }
-    Game& game() const { return main().game(); }
-
-    runtime::TempFolder data;
-    runtime::NamedStores stores{data.path()};
-    runtime::Scheduler scheduler;
-    runtime::ManualClock audioClock;
-    runtime::NullAudioDevice device{audioClock};
-    runtime::SoundMixer mixer{device};
-    runtime::Random random{11};
-    runtime::testing::FakeWindow window;
-    runtime::Ref<runtime::Stage> stage = runtime::make<runtime::Stage>(window);
-    bridge::EntryInstance loaded;
-    std::shared_ptr<bridge::CallTable> table = std::make_shared<bridge::CallTable>();
-    std::vector<std::string> states;
-    std::vector<std::string> commands;
-    std::vector<std::string> told;
-
-private:
-    std::shared_ptr<const runtime::ModuleFile> module_;
 };
 
 /// What every game does once loaded: it declares itself ready, reports the menu, plays its music, and keeps its
@@ -84,6 +21,7 @@ private:
 inline void expectStarted(PackagedGame& loaded, std::string_view saveName)
 {
     EXPECT_EQ(loaded.commands, (std::vector<std::string>{"zkGameReady"}));
+    EXPECT_TRUE(loaded.logged.empty());
     EXPECT_EQ(loaded.states, (std::vector<std::string>{"main_menu"}));
     EXPECT_TRUE(loaded.game().soundManager().isPlaying("muza"));
     EXPECT_EQ(loaded.game().soundManager().names().size(), 6U);

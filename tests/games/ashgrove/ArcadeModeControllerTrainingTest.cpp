@@ -21,26 +21,11 @@ protected:
     }
 
     Game& game() { return loaded.game(); }
-    template <class Screen> Screen* shown()
-    {
-        Screen* found = nullptr;
-        runtime::Container& root = game().root();
-        for (int index = 0; index < root.numChildren(); ++index) {
-            if (auto* screen = dynamic_cast<Screen*>(root.childAt(index))) {
-                found = screen;
-            }
-        }
-        return found;
-    }
+    template <class Screen> Screen* shown() { return loaded.topScreen<Screen>(); }
     /// A click of the control named `name` within `screen`, as its button reports it.
     void click(std::string_view name, runtime::Container* screen = nullptr)
     {
-        runtime::DisplayObject* control = screen ? screen->childByName(name) : nullptr;
-        ButtonClick pressed{std::string(name), {}};
-        if (control) {
-            pressed.control = control->self<runtime::DisplayObject>();
-        }
-        postData(game().bus(), CustomEvents::BUTTON_CLICKED, std::move(pressed));
+        loaded.click(name, screen ? screen->childByName(name) : nullptr);
     }
 
     testing::PackagedGame loaded{std::string(ENTRY), makeEntry};

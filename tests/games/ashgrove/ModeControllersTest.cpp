@@ -23,25 +23,8 @@ protected:
         postData(game().bus(), CustomEvents::CHANGE_CONTROLLER, std::string(controller));
     }
     Game& game() { return loaded.game(); }
-    template <class Screen> Screen* shown()
-    {
-        Screen* found = nullptr;
-        runtime::Container& root = game().root();
-        for (int index = 0; index < root.numChildren(); ++index) {
-            if (auto* screen = dynamic_cast<Screen*>(root.childAt(index))) {
-                found = screen;
-            }
-        }
-        return found;
-    }
-    void click(std::string_view name, runtime::DisplayObject* control = nullptr)
-    {
-        ButtonClick pressed{std::string(name), {}};
-        if (control) {
-            pressed.control = control->self<runtime::DisplayObject>();
-        }
-        postData(game().bus(), CustomEvents::BUTTON_CLICKED, std::move(pressed));
-    }
+    template <class Screen> Screen* shown() { return loaded.topScreen<Screen>(); }
+    void click(std::string_view name, runtime::DisplayObject* control = nullptr) { loaded.click(name, control); }
 
     testing::PackagedGame loaded{std::string(ENTRY), makeEntry};
 };

@@ -1,17 +1,11 @@
 #include "TownHarness.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-
 #include <fmt/format.h>
 
 #include "games/briarstone/BriarstoneEntry.h"
 #include "games/flow/ControllerManager.h"
-#include "runtime/input/InputEvent.h"
 #include "runtime/modules/TestModule.h"
 #include "runtime/render/Image.h"
-#include "runtime/text/TextFixtures.h"
 
 namespace games::briarstone::testing {
 namespace {
@@ -47,10 +41,7 @@ void addRoom(runtime::ModuleContent& content, const std::string& key)
 std::shared_ptr<const runtime::ModuleFile> townModule()
 {
     static const std::shared_ptr<const runtime::ModuleFile> module = [] {
-        const char* package = std::getenv("GLIMMER_PACKAGE");
-        auto packaged =
-            runtime::ModuleFile::open(std::filesystem::path(package ? package : "package") / "briarstone.ghm");
-        EXPECT_TRUE(packaged.ok()) << packaged.error();
+        const auto packaged = games::testing::packagedModule("briarstone");
         runtime::ModuleContent content;
         for (const std::string& path : packaged->files()) {
             if (path.starts_with("layouts/rooms/") || path.starts_with("pictures/rooms/")) {
@@ -62,40 +53,14 @@ std::shared_ptr<const runtime::ModuleFile> townModule()
         for (int room = 1; room <= 14; ++room) {
             addRoom(content, std::to_string(room));
         }
-        auto made = runtime::ModuleFile::fromBytes(runtime::zipOf(content), "briarstone");
-        EXPECT_TRUE(made.ok()) << made.error();
-        return std::make_shared<const runtime::ModuleFile>(std::move(*made));
+        return games::testing::moduleOf(content, "briarstone");
     }();
     return module;
 }
 
-Town::Town()
+Town::Town() : LoadedGame(Frames{.enterFrame = true})
 {
-    const bridge::EntryContext context{.stage = *stage,
-                                       .module = townModule(),
-                                       .scheduler = &scheduler,
-                                       .sound = &mixer,
-                                       .random = &random,
-                                       .stores = &stores,
-                                       .fonts = runtime::testing::shippedFonts()};
-    loaded = makeEntry(context);
-    table->add(bridge::Entries::REPORT_GAME_STATE, [this](const bridge::Args& args) {
-        states.push_back(bridge::textArg(args, 0));
-        return bridge::Value();
-    });
-    table->add(bridge::Entries::SHOW_ADVERTISEMENT, [this](const bridge::Args&) {
-        ++adverts;
-        return bridge::Value();
-    });
-    stage->addChild(loaded.root);
-    loaded.bridge->setCallTable(table);
-    loaded.bridge->containerReady([this](std::string_view word, std::string_view, const bridge::Args& args) {
-        if (word == bridge::Commands::LOG && !args.empty()) {
-            logged.push_back(bridge::textArg(args, 0));
-        } else {
-            commands.emplace_back(word);
-        }
-    });
+    load(townModule(), makeEntry);
 }
 
 Town::~Town()
@@ -108,53 +73,20 @@ BaseController* Town::controller() const
     return main().flow().controllers()->currentController();
 }
 
-void Town::click(std::string_view name)
-{
-    postData(game().bus(), CustomEvents::BUTTON_CLICKED, ButtonClick{std::string(name), {}});
-}
-
 bool Town::tap(std::string_view name)
 {
-    std::vector<runtime::DisplayObject*> found;
-    std::function<void(runtime::DisplayObject&)> visit = [&](runtime::DisplayObject& node) {
-        if (!node.visible()) {
-            return;
-        }
-        if (node.name() == name) {
-            found.push_back(&node);
-        }
-        if (auto* container = dynamic_cast<runtime::Container*>(&node)) {
-            for (int index = 0; index < container->numChildren(); ++index) {
-                visit(*container->childAt(index));
-            }
-        }
-    };
-    visit(*stage);
-    for (auto node = found.rbegin(); node != found.rend(); ++node) {
-        if (const auto point = stage->reachablePoint(**node)) {
-            stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Press, point->x, point->y},
-                               scheduler.nowMs());
-            stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Release, point->x, point->y},
-                               scheduler.nowMs());
-            advance(TAP_GAP_MS);
-            return true;
-        }
+    runtime::DisplayObject* target = reachable(name);
+    if (!target) {
+        return false;
     }
-    return false;
+    LoadedGame::tap(*target);
+    advance(TAP_GAP_MS);
+    return true;
 }
 
 void Town::post(std::string_view word)
 {
     game().bus().post(word);
-}
-
-void Town::advance(double ms)
-{
-    const double until = scheduler.nowMs() + ms;
-    while (scheduler.nowMs() < until) {
-        scheduler.advanceTo(std::min(until, scheduler.nowMs() + FRAME_MS));
-        stage->enterFrame(scheduler.nowMs());
-    }
 }
 
 void Town::hostPause()

@@ -3,28 +3,12 @@
 /// in a fresh folder, a silent sound device, a scheduler moved by hand, and what the bus heard of clicks and the
 /// game logged.
 
-#include <algorithm>
-#include <memory>
 #include <string>
-#include <vector>
 
+#include "games/GameStage.h"
 #include "games/core/CustomEvents.h"
-#include "games/core/Game.h"
-#include "runtime/audio/NullAudioDevice.h"
-#include "runtime/audio/SoundMixer.h"
 #include "runtime/audio/ToneOgg.h"
-#include "runtime/display/FakeWindow.h"
-#include "runtime/display/Stage.h"
-#include "runtime/input/InputEvent.h"
-#include "runtime/modules/ModuleFile.h"
-#include "runtime/modules/Symbols.h"
 #include "runtime/modules/TestModule.h"
-#include "runtime/storage/NamedStores.h"
-#include "runtime/storage/TestFiles.h"
-#include "runtime/text/TextFixtures.h"
-#include "runtime/time/Clock.h"
-#include "runtime/time/Random.h"
-#include "runtime/time/Scheduler.h"
 
 namespace games::testing {
 
@@ -71,30 +55,18 @@ inline runtime::ModuleContent moduleWithSounds()
     return content;
 }
 
-class GameHarness {
+/// A game of a table made in code on a module made on the fly, time moving the sound device along.
+class GameHarness : public GameStage {
 public:
-    static constexpr double FRAME_MS = 1000.0 / 60;
+    static constexpr unsigned SEED = 7;
 
     explicit GameHarness(const GameTable& table = smallTable(), const runtime::ModuleContent& content = smallModule(),
                          HostLink* host = nullptr)
-        : table_(table)
+        : GameStage(SEED, Frames{.sound = true}), table_(table)
     {
-        auto opened = runtime::ModuleFile::fromBytes(runtime::zipOf(content), "testgame",
-                                                     [this](std::string_view line) { told.emplace_back(line); });
-        EXPECT_TRUE(opened.ok()) << opened.error();
-        module = std::make_shared<const runtime::ModuleFile>(std::move(*opened));
-        game = std::make_unique<Game>(
-            table_, Game::Setup{.stage = *stage,
-                                .scheduler = scheduler,
-                                .random = random,
-                                .fonts = runtime::testing::shippedFonts(),
-                                .symbols = runtime::Symbols::create(module, runtime::testing::shippedFonts()),
-                                .stores = stores,
-                                .mixer = mixer,
-                                .log = [this](std::string_view line) { logged.emplace_back(line); },
-                                .host = host});
-        stage->addChild(game->rootRef());
-        stage->addChild(game->layersRef());
+        module = moduleOf(content, "testgame", tell());
+        game = openGame(
+            table_, module, [this](std::string_view line) { logged.emplace_back(line); }, host);
         game->bus().listen(CustomEvents::BUTTON_CLICKED, nullptr, [this](runtime::Event& event) {
             const ButtonClick* click = payloadOf<ButtonClick>(event);
             clicks.push_back(click ? click->name : "?");
@@ -102,44 +74,11 @@ public:
         });
     }
 
-    void tap(double x, double y)
-    {
-        stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Press, x, y}, scheduler.nowMs());
-        stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Release, x, y}, scheduler.nowMs());
-    }
-    /// Taps where a tap really reaches `object`; fails the test when nothing does.
-    void tap(const runtime::DisplayObject& object)
-    {
-        const auto point = stage->reachablePoint(object);
-        ASSERT_TRUE(point) << object.name() << " cannot be reached";
-        tap(point->x, point->y);
-    }
-    /// Moves the game's time and the sound device's together, a frame at a time, as the run loop does.
-    void advance(double ms)
-    {
-        const double until = scheduler.nowMs() + ms;
-        while (scheduler.nowMs() < until) {
-            scheduler.advanceTo(std::min(until, scheduler.nowMs() + FRAME_MS));
-            audioClock.set(scheduler.nowMs());
-            mixer.update();
-        }
-    }
-
-    runtime::TempFolder data;
-    runtime::NamedStores stores{data.path()};
-    runtime::Scheduler scheduler;
-    runtime::ManualClock audioClock;
-    runtime::NullAudioDevice device{audioClock};
-    runtime::SoundMixer mixer{device};
-    runtime::Random random{7};
-    runtime::testing::FakeWindow window;
-    runtime::Ref<runtime::Stage> stage = runtime::make<runtime::Stage>(window);
     std::shared_ptr<const runtime::ModuleFile> module;
     std::unique_ptr<Game> game;
     std::vector<std::string> clicks;
     runtime::Ref<runtime::DisplayObject> lastControl;
     std::vector<std::string> logged;
-    std::vector<std::string> told;
 
 private:
     GameTable table_;

@@ -3,33 +3,16 @@
 // pictures and a scene file, the package's fonts, a scheduler moved by hand, a record with stars, and what the
 // bus heard. Input goes through the stage, as a player's would.
 
-#include <memory>
 #include <string>
-#include <vector>
 
-#include <gtest/gtest.h>
-
+#include "games/GameStage.h"
 #include "games/core/CustomEvents.h"
-#include "games/core/Game.h"
 #include "games/core/GameInfo.h"
 #include "games/minigames/MiniGameSetup.h"
 #include "games/minigames/MiniGameTables.h"
 #include "games/minigames/SceneFiles.h"
 #include "games/minigames/SwapPuzzles.h"
-#include "runtime/audio/NullAudioDevice.h"
-#include "runtime/audio/SoundMixer.h"
-#include "runtime/display/FakeWindow.h"
-#include "runtime/display/Stage.h"
-#include "runtime/input/InputEvent.h"
-#include "runtime/modules/ModuleFile.h"
-#include "runtime/modules/Symbols.h"
 #include "runtime/modules/TestModule.h"
-#include "runtime/storage/NamedStores.h"
-#include "runtime/storage/TestFiles.h"
-#include "runtime/text/TextFixtures.h"
-#include "runtime/time/Clock.h"
-#include "runtime/time/Random.h"
-#include "runtime/time/Scheduler.h"
 
 namespace games::testing {
 
@@ -138,27 +121,16 @@ inline AssetList puzzleList(bool tutorial = false, int room = 8)
     return swapPuzzleOf(spec);
 }
 
-class MiniGameHarness {
+class MiniGameHarness : public GameStage {
 public:
+    static constexpr unsigned SEED = 7;
+
     explicit MiniGameHarness(const MiniGameTable& miniGames = ashgroveMiniGames(),
                              const runtime::ModuleContent& content = miniGameModule())
-        : table_(miniGameTable()), miniGames_(miniGames)
+        : GameStage(SEED), table_(miniGameTable()), miniGames_(miniGames)
     {
-        auto opened = runtime::ModuleFile::fromBytes(runtime::zipOf(content), "minigames",
-                                                     [](std::string_view line) { ADD_FAILURE() << line; });
-        EXPECT_TRUE(opened.ok()) << opened.error();
-        module = std::make_shared<const runtime::ModuleFile>(std::move(*opened));
-        game = std::make_unique<Game>(
-            table_, Game::Setup{.stage = *stage,
-                                .scheduler = scheduler,
-                                .random = random,
-                                .fonts = runtime::testing::shippedFonts(),
-                                .symbols = runtime::Symbols::create(module, runtime::testing::shippedFonts()),
-                                .stores = stores,
-                                .mixer = mixer,
-                                .log = [this](std::string_view line) { logged.emplace_back(line); }});
-        stage->addChild(game->rootRef());
-        stage->addChild(game->layersRef());
+        module = moduleOf(content, "minigames", [](std::string_view line) { ADD_FAILURE() << line; });
+        game = openGame(table_, module, [this](std::string_view line) { logged.emplace_back(line); });
         for (std::string_view word : {CustomEvents::SCENE_FINISHED, CustomEvents::TIME_END}) {
             game->bus().listen(word, nullptr, [this, word] { heard.emplace_back(word); });
         }
@@ -185,13 +157,7 @@ public:
         }
         pointer(runtime::PointerPhase::Release, from + by);
     }
-    void tap(const runtime::DisplayObject& object)
-    {
-        const auto point = stage->reachablePoint(object);
-        ASSERT_TRUE(point) << object.name() << " cannot be reached";
-        pointer(runtime::PointerPhase::Press, *point);
-        pointer(runtime::PointerPhase::Release, *point);
-    }
+    /// Moves time on in one step of `seconds`.
     void advance(double seconds) { scheduler.advanceTo(scheduler.nowMs() + seconds * 1000); }
     /// Runs frames until `done` holds, for at most `seconds`; answers whether it came to hold.
     template <class F> bool advanceUntil(F done, double seconds)
@@ -203,15 +169,6 @@ public:
         return done();
     }
 
-    runtime::TempFolder data;
-    runtime::NamedStores stores{data.path()};
-    runtime::Scheduler scheduler;
-    runtime::ManualClock audioClock;
-    runtime::NullAudioDevice device{audioClock};
-    runtime::SoundMixer mixer{device};
-    runtime::Random random{7};
-    runtime::testing::FakeWindow window;
-    runtime::Ref<runtime::Stage> stage = runtime::make<runtime::Stage>(window);
     std::shared_ptr<const runtime::ModuleFile> module;
     std::unique_ptr<Game> game;
     std::vector<std::string> heard;

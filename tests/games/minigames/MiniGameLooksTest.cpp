@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,8 +25,6 @@
 #include "games/minigames/SceneFiles.h"
 #include "games/minigames/SwapPuzzle.h"
 #include "games/minigames/SwapPuzzles.h"
-#include "runtime/render/Image.h"
-#include "runtime/render/SoftwareCompositor.h"
 
 // Every mini-game of each game made from its package as its controller makes it, run a while and drawn as the
 // player sees it. A board whose shipped art, layout or scene file cannot be played gives up and asks for the menu,
@@ -35,8 +32,6 @@
 
 namespace games {
 namespace {
-
-constexpr double FRAME_MS = 1000.0 / 60;
 
 using Maker = std::function<runtime::Ref<runtime::DisplayObject>(Game&)>;
 
@@ -132,23 +127,11 @@ std::vector<Look> looksOf(const GameUnderTest& under, const runtime::ModuleFile&
 
 class MiniGameLooks : public ::testing::TestWithParam<GameUnderTest> {
 protected:
-    void advance(testing::PackagedGame& loaded, double seconds)
-    {
-        const double until = loaded.scheduler.nowMs() + seconds * 1000;
-        while (loaded.scheduler.nowMs() < until) {
-            loaded.scheduler.advanceTo(std::min(until, loaded.scheduler.nowMs() + FRAME_MS));
-        }
-    }
+    void advance(testing::PackagedGame& loaded, double seconds) { loaded.advance(seconds * 1000); }
 
     void shot(testing::PackagedGame& loaded, const std::string& name)
     {
-        runtime::SoftwareCompositor compositor;
-        loaded.stage->renderWhole(compositor);
-        const auto folder = std::filesystem::path("screenshots") / "minigames" / GetParam().module;
-        std::filesystem::create_directories(folder);
-        const auto png = runtime::encodePng(compositor.readPixels());
-        std::ofstream out(folder / (name + ".png"), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        loaded.shot(std::filesystem::path("screenshots") / "minigames" / GetParam().module / (name + ".png"));
     }
 };
 

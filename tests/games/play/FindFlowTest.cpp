@@ -12,18 +12,6 @@
 namespace games::testing {
 namespace {
 
-TestRoom fernhollowRoom(std::string key = "4")
-{
-    TestRoom room;
-    room.key = std::move(key);
-    room.multiAt = 35;
-    room.overlayAfter = 36;
-    room.decoys = 2;
-    room.words = false;
-    room.graphics = true;
-    return room;
-}
-
 runtime::DisplayObject& hintButton(Round& round)
 {
     return *dynamic_cast<BaseScene&>(round.panel()->view()).graphic("hint_btn");

@@ -35,17 +35,6 @@ struct CountedPopups {
     int pages = 0;
 };
 
-TestRoom fernhollowRoom(std::string key)
-{
-    TestRoom room;
-    room.key = std::move(key);
-    room.overlayAfter = 36;
-    room.decoys = 2;
-    room.words = false;
-    room.graphics = true;
-    return room;
-}
-
 TEST(Hooks, TheZoomTipShowsAfterTheFirstZoomOfARunOnly)
 {
     CountedPopups popups(briarstoneRound());
@@ -124,7 +113,7 @@ TEST(Hooks, AshgrovesFirstRoomShowsItsPagesUntilTheFirstStepHasStars)
 
 TEST(Hooks, TheSecondVisitOfFernhollowsFirstRoomEndsTheFirstPlay)
 {
-    PlayHarness h("fernhollow", fernhollowRound(), {fernhollowRoom("4_2")});
+    PlayHarness h("fernhollow", fernhollowRound(), {fernhollowRoom("4_2", false)});
     h.game->constants.CURRENT_SCENE_NUM = 7;
     ASSERT_TRUE(h.start("4_2", HoType::SHAPES, GameMode::STORY, DifficultLevel::CASUAL));
     EXPECT_FALSE(h.game->constants.isFirstPlay);
@@ -141,7 +130,7 @@ TEST(Hooks, DecoysFadeOnceAndGoOrHearEveryTapAndStay)
     TestRoom withDecoys;
     withDecoys.decoys = 1;
     const Case cases[] = {{"ashgrove", &ashgroveRound(), withDecoys, false},
-                          {"fernhollow", &fernhollowRound(), fernhollowRoom("4"), true}};
+                          {"fernhollow", &fernhollowRound(), fernhollowRoom("4", false), true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
         PlayHarness h(c.game, *c.table, {c.room});

@@ -76,18 +76,6 @@ struct Case {
     Moment moment;
 };
 
-TestRoom fernhollowRoom()
-{
-    TestRoom room;
-    room.key = "2";
-    room.multiAt = 35;
-    room.overlayAfter = 36;
-    room.decoys = 2;
-    room.words = false;
-    room.graphics = true;
-    return room;
-}
-
 TEST(Leaving, ARoundDestroyedAtAnyMomentLeavesNothingRunning)
 {
     const Case cases[] = {
@@ -145,14 +133,14 @@ TEST(Leaving, ARoundDestroyedAtAnyMomentLeavesNothingRunning)
          GameMode::STORY,
          DifficultLevel::CASUAL,
          midTake},
-        {"mid-flight", "fernhollow", &fernhollowRound(), fernhollowRoom(), "2", HoType::WORDS, GameMode::ARCADE,
+        {"mid-flight", "fernhollow", &fernhollowRound(), fernhollowRoom("2"), "2", HoType::WORDS, GameMode::ARCADE,
          DifficultLevel::EXPERT, midTake},
-        {"fernhollow hint", "fernhollow", &fernhollowRound(), fernhollowRoom(), "2", HoType::NEGATIVE, GameMode::ARCADE,
-         DifficultLevel::NORMAL, midHint},
-        {"fernhollow blur", "fernhollow", &fernhollowRound(), fernhollowRoom(), "2", HoType::SHAPES, GameMode::STORY,
+        {"fernhollow hint", "fernhollow", &fernhollowRound(), fernhollowRoom("2"), "2", HoType::NEGATIVE,
+         GameMode::ARCADE, DifficultLevel::NORMAL, midHint},
+        {"fernhollow blur", "fernhollow", &fernhollowRound(), fernhollowRoom("2"), "2", HoType::SHAPES, GameMode::STORY,
          DifficultLevel::CASUAL, midBlur},
-        {"torch held", "fernhollow", &fernhollowRound(), fernhollowRoom(), "2_hide", HoType::NEGATIVE, GameMode::STORY,
-         DifficultLevel::CASUAL, torchHeld},
+        {"torch held", "fernhollow", &fernhollowRound(), fernhollowRoom("2"), "2_hide", HoType::NEGATIVE,
+         GameMode::STORY, DifficultLevel::CASUAL, torchHeld},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

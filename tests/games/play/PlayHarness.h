@@ -29,6 +29,22 @@ struct TestRoom {
     bool graphics = false;
 };
 
+/// A room like Fernhollow's: items without words, decorations as centred graphics, two decoys and every item
+/// beneath the overlay; its last entry is an item in three pieces unless `inPieces` is off.
+inline TestRoom fernhollowRoom(std::string key = "4", bool inPieces = true)
+{
+    TestRoom room;
+    room.key = std::move(key);
+    if (inPieces) {
+        room.multiAt = 35;
+    }
+    room.overlayAfter = 36;
+    room.decoys = 2;
+    room.words = false;
+    room.graphics = true;
+    return room;
+}
+
 /// Where item `index` of a test room stands, and how big item pictures are (stage units).
 runtime::Point itemSpot(int index);
 inline constexpr double ITEM_SIZE = 30;

@@ -124,18 +124,6 @@ TEST(Round, AnAshgroveStoryRoundScoresItsSlotsEndsAndGivesStars)
     EXPECT_EQ(h.game->gameInfo.sceneInfo[0].starsNum, 3u);
 }
 
-TestRoom fernhollowRoom(std::string key = "4")
-{
-    TestRoom room;
-    room.key = std::move(key);
-    room.multiAt = 35;
-    room.overlayAfter = 36;
-    room.decoys = 2;
-    room.words = false;
-    room.graphics = true;
-    return room;
-}
-
 TEST(Round, AFernhollowArcadeRoundScoresAtEachTapAndFliesItsFindsToTheirPlaces)
 {
     PlayHarness h("fernhollow", fernhollowRound(), {fernhollowRoom()});

@@ -3,12 +3,11 @@
 /// screens, a host that records the store pages asked for, and what the bus heard. It can draw the stage into
 /// a PNG, as the player would see it.
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "games/GameStage.h"
 #include "games/core/CustomEvents.h"
 #include "games/screens/ScreensHarness.h"
 
@@ -20,29 +19,17 @@ public:
     std::vector<std::string> pages;
 };
 
-class PromotionGame {
+class PromotionGame : public GameStage {
 public:
-    static constexpr double FRAME_MS = 1000.0 / 60;
+    static constexpr unsigned SEED = 7;
 
-    explicit PromotionGame(Which which) : which_(which), table_(tableOf(which))
+    explicit PromotionGame(Which which)
+        : GameStage(SEED, Frames{.enterFrame = true}), which_(which), table_(tableOf(which))
     {
-        const auto path = packagePath() / (std::string(moduleName(which)) + ".ghm");
-        auto opened = runtime::ModuleFile::open(path, [](std::string_view) {});
-        EXPECT_TRUE(opened.ok()) << opened.error();
-        module = std::make_shared<const runtime::ModuleFile>(std::move(*opened));
-        game = std::make_unique<Game>(
-            table_, Game::Setup{.stage = *stage,
-                                .scheduler = scheduler,
-                                .random = random,
-                                .fonts = runtime::testing::shippedFonts(),
-                                .symbols = runtime::Symbols::create(module, runtime::testing::shippedFonts()),
-                                .stores = stores,
-                                .mixer = mixer,
-                                .log = [](std::string_view) {},
-                                .host = &host});
+        module = packagedModule(moduleName(which));
+        game = openGame(
+            table_, module, [](std::string_view) {}, &host);
         game->gameInfo = GameInfo(game->table().record);
-        stage->addChild(game->rootRef());
-        stage->addChild(game->layersRef());
         for (const auto word : {CustomEvents::BUTTON_CLICKED, CustomEvents::CHANGE_CONTROLLER}) {
             game->bus().listen(word, nullptr, [this, word](runtime::Event& event) {
                 const ButtonClick* click = payloadOf<ButtonClick>(event);
@@ -59,44 +46,14 @@ public:
         game.reset();
     }
 
-    void tap(double x, double y)
-    {
-        stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Press, x, y}, scheduler.nowMs());
-        stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Release, x, y}, scheduler.nowMs());
-    }
-    void tap(const runtime::DisplayObject& object)
-    {
-        const auto point = stage->reachablePoint(object);
-        ASSERT_TRUE(point) << object.name() << " cannot be reached";
-        tap(point->x, point->y);
-    }
-    void frame()
-    {
-        scheduler.advanceTo(scheduler.nowMs() + FRAME_MS);
-        stage->enterFrame(scheduler.nowMs());
-    }
+    void frame() { advance(FRAME_MS); }
 
     /// Draws the stage into screenshots/GAME/NAME.png beside the tests.
     void shot(const std::string& name)
     {
-        runtime::SoftwareCompositor compositor;
-        stage->renderWhole(compositor);
-        const auto png = runtime::encodePng(compositor.readPixels());
-        const auto folder = std::filesystem::path("screenshots") / moduleName(which_);
-        std::filesystem::create_directories(folder);
-        std::ofstream out(folder / (name + ".png"), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        GameStage::shot(std::filesystem::path("screenshots") / moduleName(which_) / (name + ".png"));
     }
 
-    runtime::TempFolder data;
-    runtime::NamedStores stores{data.path()};
-    runtime::Scheduler scheduler;
-    runtime::ManualClock audioClock;
-    runtime::NullAudioDevice device{audioClock};
-    runtime::SoundMixer mixer{device};
-    runtime::Random random{7};
-    runtime::testing::FakeWindow window;
-    runtime::Ref<runtime::Stage> stage = runtime::make<runtime::Stage>(window);
     RecordingHost host;
     std::shared_ptr<const runtime::ModuleFile> module;
     std::unique_ptr<Game> game;

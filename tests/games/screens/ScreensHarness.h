@@ -3,36 +3,16 @@
 /// table and a record of its own: the package's fonts, stores in a fresh folder, a silent sound device, a
 /// scheduler moved by hand, and what the bus heard. It can draw the stage into a PNG, as the player would see it.
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "games/GameStage.h"
 #include "games/core/CustomEvents.h"
-#include "games/core/Game.h"
 #include "games/screens/ScreenSet.h"
 #include "games/screens/ScreenTables.h"
-#include "runtime/audio/NullAudioDevice.h"
-#include "runtime/audio/SoundMixer.h"
-#include "runtime/display/FakeWindow.h"
-#include "runtime/display/Stage.h"
-#include "runtime/input/InputEvent.h"
-#include "runtime/modules/ModuleFile.h"
-#include "runtime/modules/Symbols.h"
-#include "runtime/render/Image.h"
-#include "runtime/render/SoftwareCompositor.h"
-#include "runtime/storage/NamedStores.h"
-#include "runtime/storage/TestFiles.h"
-#include "runtime/text/TextFixtures.h"
-#include "runtime/time/Clock.h"
-#include "runtime/time/Random.h"
-#include "runtime/time/Scheduler.h"
 
 namespace games::testing {
 
@@ -119,34 +99,18 @@ inline const ScreensTable& screensOf(Which which)
     return briarstoneScreens();
 }
 
-inline std::filesystem::path packagePath()
-{
-    const char* package = std::getenv("GLIMMER_PACKAGE");
-    return package ? package : "package";
-}
-
-class ScreensHarness {
+class ScreensHarness : public GameStage {
 public:
-    static constexpr double FRAME_MS = 1000.0 / 60;
+    static constexpr unsigned SEED = 7;
 
     /// The game with a fresh record, or with the record saved in `stores` when there is one, as the game
     /// manager loads it at a start.
     explicit ScreensHarness(Which which, std::optional<std::filesystem::path> storeFolder = std::nullopt)
-        : stores(storeFolder ? *storeFolder : data.path()), which_(which), table_(tableOf(which))
+        : GameStage(SEED, Frames{.enterFrame = true, .sound = true}, std::move(storeFolder)), which_(which),
+          table_(tableOf(which))
     {
-        const auto path = packagePath() / (std::string(moduleName(which)) + ".ghm");
-        auto opened = runtime::ModuleFile::open(path, [this](std::string_view line) { told.emplace_back(line); });
-        EXPECT_TRUE(opened.ok()) << opened.error();
-        module = std::make_shared<const runtime::ModuleFile>(std::move(*opened));
-        game = std::make_unique<Game>(
-            table_, Game::Setup{.stage = *stage,
-                                .scheduler = scheduler,
-                                .random = random,
-                                .fonts = runtime::testing::shippedFonts(),
-                                .symbols = runtime::Symbols::create(module, runtime::testing::shippedFonts()),
-                                .stores = stores,
-                                .mixer = mixer,
-                                .log = [this](std::string_view line) { logged.emplace_back(line); }});
+        module = packagedModule(moduleName(which), tell());
+        game = openGame(table_, module, [this](std::string_view line) { logged.emplace_back(line); });
         if (auto stored = game->save().loadData()) {
             game->gameInfo = std::move(*stored);
             game->wasSave = true;
@@ -154,8 +118,6 @@ public:
             game->gameInfo = GameInfo(game->table().record);
         }
         game->constants.SCORE_POINTS = static_cast<std::int32_t>(game->gameInfo.scoreStoryMode);
-        stage->addChild(game->rootRef());
-        stage->addChild(game->layersRef());
         game->bus().listen(CustomEvents::BUTTON_CLICKED, nullptr, [this](runtime::Event& event) {
             const ButtonClick* click = payloadOf<ButtonClick>(event);
             clicks.push_back(click ? click->name : "?");
@@ -170,61 +132,19 @@ public:
         game.reset();
     }
 
-    void tap(double x, double y)
-    {
-        stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Press, x, y}, scheduler.nowMs());
-        stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Release, x, y}, scheduler.nowMs());
-    }
-    /// Taps where a tap really reaches `object`; fails the test when nothing does.
-    void tap(const runtime::DisplayObject& object)
-    {
-        const auto point = stage->reachablePoint(object);
-        ASSERT_TRUE(point) << object.name() << " cannot be reached";
-        tap(point->x, point->y);
-    }
     bool reachable(const runtime::DisplayObject& object) const { return stage->reachablePoint(object).has_value(); }
-
-    /// Moves the game's time and the sound device's together, a frame at a time, as the run loop does.
-    void advance(double ms)
-    {
-        const double until = scheduler.nowMs() + ms;
-        while (scheduler.nowMs() < until) {
-            scheduler.advanceTo(std::min(until, scheduler.nowMs() + FRAME_MS));
-            stage->enterFrame(scheduler.nowMs());
-            audioClock.set(scheduler.nowMs());
-            mixer.update();
-        }
-    }
 
     /// Draws the stage as it stands into screenshots/GAME/NAME.png beside the tests, and returns its pixels.
     runtime::Image shot(const std::string& name)
     {
-        runtime::SoftwareCompositor compositor;
-        stage->renderWhole(compositor);
-        runtime::Image image = compositor.readPixels();
-        const auto folder = std::filesystem::path("screenshots") / moduleName(which_);
-        std::filesystem::create_directories(folder);
-        const auto png = runtime::encodePng(image);
-        std::ofstream out(folder / (name + ".png"), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        return image;
+        return GameStage::shot(std::filesystem::path("screenshots") / moduleName(which_) / (name + ".png"));
     }
 
-    runtime::TempFolder data;
-    runtime::NamedStores stores;
-    runtime::Scheduler scheduler;
-    runtime::ManualClock audioClock;
-    runtime::NullAudioDevice device{audioClock};
-    runtime::SoundMixer mixer{device};
-    runtime::Random random{7};
-    runtime::testing::FakeWindow window;
-    runtime::Ref<runtime::Stage> stage = runtime::make<runtime::Stage>(window);
     std::shared_ptr<const runtime::ModuleFile> module;
     std::unique_ptr<Game> game;
     std::unique_ptr<ScreenSet> screens;
     std::vector<std::string> clicks;
     std::vector<std::string> logged;
-    std::vector<std::string> told;
 
 private:
     Which which_;
