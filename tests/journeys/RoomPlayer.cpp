@@ -125,7 +125,7 @@ std::optional<std::string> RoomPlayer::play()
 std::vector<RoomPlayer::Asked> RoomPlayer::asked(const std::vector<Node>& nodes)
 {
     std::vector<Asked> wanted;
-    auto add = [&](std::string shown, const std::vector<const RoomItem*>& items) {
+    auto add = [&](const std::string& shown, const std::vector<const RoomItem*>& items) {
         for (const RoomItem* item : items) {
             wanted.push_back({shown, item});
         }
@@ -176,7 +176,7 @@ std::optional<std::string> RoomPlayer::reach(const std::vector<Node>& nodes, con
         if (shows(nodes, CURTAIN)) {
             if (looks > MOST_TORCH_MOVES) {
                 return fmt::format("entry {} ({}) stays out of reach under the torch{}", item.index, piece,
-                                   pieceWhy(*node));
+                                   coveredBy(*node));
             }
             steerTorch(nodes, *node);
             acted = true;
@@ -184,7 +184,7 @@ std::optional<std::string> RoomPlayer::reach(const std::vector<Node>& nodes, con
         }
         if (looks > MOST_BLOCKED_LOOKS) {
             return fmt::format("entry {} ({}) is drawn at [{}, {}, {}, {}] but no tap reaches it{}", item.index, piece,
-                               node->x, node->y, node->width, node->height, pieceWhy(*node));
+                               node->x, node->y, node->width, node->height, coveredBy(*node));
         }
         return std::nullopt;
     }
@@ -213,14 +213,14 @@ void RoomPlayer::steerTorch(const std::vector<Node>& nodes, const Node& target)
     bot_.wait(TORCH_PAUSE);
 }
 
-std::string RoomPlayer::pieceWhy(const Node& piece) const
+std::string RoomPlayer::coveredBy(const Node& piece) const
 {
     const auto nodes = bot_.screen();
     const auto [x, y] = centreOf(piece);
     std::string over;
     bool after = false;
     for (const Node& node : nodes) {
-        if (&node != &piece && node.className == piece.className && node.name == piece.name) {
+        if (node.className == piece.className && node.name == piece.name) {
             after = true;
             continue;
         }

@@ -39,10 +39,12 @@ private:
     };
 
     std::vector<Asked> asked(const std::vector<Node>& nodes);
-    /// Taps or lights one piece of `item`; false when every piece is found.
+    /// Taps the next piece of `item` still to find, or moves the torch over it, setting `acted`; why the item
+    /// cannot be found, when it has stood out of reach too long.
     std::optional<std::string> reach(const std::vector<Node>& nodes, const RoomItem& item, bool& acted);
     void steerTorch(const std::vector<Node>& nodes, const Node& target);
-    std::string pieceWhy(const Node& piece) const;
+    /// What lies over the middle of `piece` and takes its taps, for messages.
+    std::string coveredBy(const Node& piece) const;
 
     PlayerBot& bot_;
     const RoomItems& items_;
