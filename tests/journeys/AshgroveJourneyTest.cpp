@@ -23,24 +23,6 @@ void openAshgrove(PlayerBot& bot)
     ASSERT_TRUE(bot.waitFor("0", 15)) << "the menu's play button shows once the splash is gone";
 }
 
-/// The story map's button of step `step` (from 1), found by the number it shows, when it can be tapped.
-std::optional<Node> stepButton(PlayerBot& bot, int step)
-{
-    const auto nodes = bot.screen();
-    const std::string label = std::to_string(step);
-    for (std::size_t index = 0; index < nodes.size(); ++index) {
-        if (nodes[index].name != "number" || nodes[index].text != label) {
-            continue;
-        }
-        for (std::size_t above = index; above-- > 0;) {
-            if (nodes[above].depth < nodes[index].depth) {
-                return nodes[above].reachable() ? std::optional<Node>(nodes[above]) : std::nullopt;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 /// Seconds within which a summary has counted everything into its total.
 constexpr double SUMMARY_COUNT = 10;
 
@@ -72,7 +54,7 @@ std::vector<std::string> heroineLook(PlayerBot& bot)
 /// searched, memory cards matched, and the puzzles and match-three boards skipped.
 void playStep(PlayerBot& bot, int step)
 {
-    const auto button = stepButton(bot, step);
+    const auto button = storyStepButton(bot, step);
     ASSERT_TRUE(button) << "step " << step << " is open on the map";
     bot.tap(*button);
     bot.wait(1);
@@ -175,7 +157,7 @@ TEST(AshgroveJourney, TheStoryFromItsFirstStepToItsClosingDialogAcrossARestart)
     openAshgrove(bot);
     bot.tap("0");
     bot.tap("StoryMode");
-    EXPECT_FALSE(stepButton(bot, BEFORE_RESTART + 2)) << "only the steps played and the next are open";
+    EXPECT_FALSE(storyStepButton(bot, BEFORE_RESTART + 2)) << "only the steps played and the next are open";
     playStep(bot, BEFORE_RESTART + 1);
     // A skipped puzzle earns only the few seconds it leaves on its clock.
     const int kept = std::stoi(total);

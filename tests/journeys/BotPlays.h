@@ -70,4 +70,22 @@ inline bool matchCards(PlayerBot& bot, const std::vector<Node>& nodes)
     return true;
 }
 
+/// The story map's button of step `step` (from 1), found by the number it shows, when it can be tapped.
+inline std::optional<Node> storyStepButton(PlayerBot& bot, int step)
+{
+    const auto nodes = bot.screen();
+    const std::string label = std::to_string(step);
+    for (std::size_t index = 0; index < nodes.size(); ++index) {
+        if (nodes[index].name != "number" || nodes[index].text != label) {
+            continue;
+        }
+        for (std::size_t above = index; above-- > 0;) {
+            if (nodes[above].depth < nodes[index].depth) {
+                return nodes[above].reachable() ? std::optional<Node>(nodes[above]) : std::nullopt;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace journeys

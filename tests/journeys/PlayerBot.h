@@ -82,9 +82,14 @@ public:
     /// Ends the app as a player leaving it would, and starts it again on the same data.
     void restart()
     {
+        stop();
+        start();
+    }
+    /// Ends the app as a player leaving it would; its data stays for the next start.
+    void stop()
+    {
         collect();
         driver_.reset();
-        start();
     }
 
     Json run(const std::string& command)

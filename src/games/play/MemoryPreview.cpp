@@ -46,12 +46,14 @@ void MemoryPreview::created()
     }
 }
 
-void MemoryPreview::addItem(const runtime::Ref<runtime::Picture>& picture, int place)
+void MemoryPreview::addItem(const runtime::Ref<runtime::Picture>& picture, int place, const std::string& name)
 {
     if (place < 0 || place >= static_cast<int>(places_.size()) || !picture) {
         return;
     }
-    places_[static_cast<std::size_t>(place)]->addChild(runtime::make<runtime::Bitmap>(picture, true));
+    auto shown = runtime::make<runtime::Bitmap>(picture, true);
+    shown->setName(name);
+    places_[static_cast<std::size_t>(place)]->addChild(shown);
 }
 
 void MemoryPreview::onTick()

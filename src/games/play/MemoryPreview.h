@@ -2,6 +2,7 @@
 /// The preview of a memory round: the pictures of the chosen items, shown for ten ticks of the level's clock with
 /// the seconds left, then gone. The items can be found all the while. It posts nothing.
 
+#include <string>
 #include <vector>
 
 #include "games/core/BaseScene.h"
@@ -20,8 +21,8 @@ public:
     MemoryPreview(Game& game, const MemoryStyle& style);
     ~MemoryPreview() override;
 
-    /// Shows `picture` at place `place`, its top-left corner at the place.
-    void addItem(const runtime::Ref<runtime::Picture>& picture, int place);
+    /// Shows `picture` at place `place`, its top-left corner at the place, named after the item it stands for.
+    void addItem(const runtime::Ref<runtime::Picture>& picture, int place, const std::string& name);
     int ticksCounted() const { return counted_; }
     bool open() const { return !closed_; }
     void destroy() override;

@@ -34,7 +34,8 @@ PanelEntry panelEntryOf(Game& game, const RoundTable& table, HoType mode, FindEn
     const std::string wanted =
         entry.entryName() + (mode == HoType::NEGATIVE ? table.negativeSuffix : table.panelSuffix);
     runtime::Symbols& symbols = game.symbols();
-    return {{}, symbols.has(wanted) ? symbols.picture(wanted) : ownPicture(entry)};
+    // Named after the item it asks for, as a memory card's picture is after its card.
+    return {{}, symbols.has(wanted) ? symbols.picture(wanted) : ownPicture(entry), entry.entryName()};
 }
 
 void planFlights(FindEntry& entry, const FlightPlaces& places)

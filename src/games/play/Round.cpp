@@ -147,7 +147,7 @@ void Round::preparePanel()
         FindEntry& entry = *chosenEntry;
         PanelEntry made = panelEntryOf(game(), table(), mode_, entry);
         if (memory) {
-            preview_->addItem(made.picture, entry.index);
+            preview_->addItem(made.picture, entry.index, made.name);
         } else {
             shown.push_back(std::move(made));
         }
