@@ -1,11 +1,17 @@
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "drive/Driver.h"
+#include "runtime/render/Image.h"
 
 namespace {
 
@@ -159,6 +165,31 @@ TEST_F(HostJourney, AGameChosenInThePickerUsesTheWholeBridgeAndLeavesNothingBehi
     run("shot " + (data / "after.png").string());
     EXPECT_EQ(statsWithoutTextures(), before);
     EXPECT_LE(textureBytes, texturesBefore);
+}
+
+TEST_F(HostJourney, NoFrameFlashesWhiteBeforeThePickerOrBetweenTheSplashAndTheGame)
+{
+    open("player.xml");
+    // A point low in the middle of the frame, which the splash's picture leaves free, after some time.
+    const auto centre = [this](double seconds) {
+        run(fmt::format("wait {}", seconds));
+        const fs::path file = data / "frame.png";
+        run("shot " + file.string());
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        const auto frame = runtime::decodeImage(bytes);
+        return frame ? frame->at(frame->width() / 2, frame->height() - 4) : runtime::Rgba{};
+    };
+    const runtime::Rgba early = centre(0.1);
+    // The player's build's background is 0x120C08; drawing may be off by a few steps.
+    EXPECT_LE(std::max({early.r, early.g, early.b}), 0x20) << "the stage before the picker has loaded";
+    run("wait 2");
+    run("tap btn_loadgame_ashgrove");
+    run("wait 2.9");
+    for (int frame = 0; frame < 30; ++frame) {
+        const runtime::Rgba seen = centre(1.0 / 60);
+        EXPECT_FALSE(seen.r == 255 && seen.g == 255 && seen.b == 255) << "frame " << frame << " after the splash";
+    }
 }
 
 TEST_F(HostJourney, TheSingleGameBuildWithoutItsGameLeavesWithAMessageAndThePickersQuitLeaves)
