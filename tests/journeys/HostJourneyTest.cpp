@@ -173,6 +173,7 @@ TEST_F(HostJourney, NoFrameFlashesWhiteBeforeThePickerOrBetweenTheSplashAndTheGa
     // A point low in the middle of the frame, which the splash's picture leaves free, after some time.
     const auto centre = [this](double seconds) {
         run(fmt::format("wait {}", seconds));
+        fs::create_directories(data);
         const fs::path file = data / "frame.png";
         run("shot " + file.string());
         std::ifstream in(file, std::ios::binary);
