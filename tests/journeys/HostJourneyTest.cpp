@@ -238,6 +238,22 @@ TEST_F(HostJourney, TapToResumeHoldsTheGameUntilTheTap)
     EXPECT_FALSE(hasNode(run("tree"), "tapToResume", false));
 }
 
+TEST_F(HostJourney, TheDesktopsTestMessageOfAGameDoesNotOutliveIt)
+{
+    open("desktop.xml", true);
+    run("wait 2");
+    run("tap btn_loadgame_ashgrove");
+    run("wait 4");
+    ASSERT_TRUE(hasNode(run("tree"), "overlay_message", false)) << "the probe's achievement shows a test message";
+    for (int tries = 0; tries < 3 && !hasNode(run("tree"), "btn_loadgame_ashgrove", true); ++tries) {
+        run("key back");
+        run("wait 1");
+    }
+    const auto picker = run("tree");
+    EXPECT_TRUE(hasNode(picker, "btn_loadgame_ashgrove", true)) << "back at the picker";
+    EXPECT_FALSE(hasNode(picker, "overlay_message", false));
+}
+
 TEST_F(HostJourney, TheDesktopBuildRunsTheDesktopContextWithItsConsole)
 {
     open("desktop.xml");
