@@ -81,8 +81,10 @@ def wells(x0, y0, cols, rows, cw, ch, light, dark, pad=3, radius=9):
     return f'<g filter="url(#inset)">{"".join(cells)}</g>'
 
 
-def base(game):
-    """The table under everything: grained wood, a teal night, or warm honey-lit boards."""
+def base(game, moon=True):
+    """The table under everything: grained wood, a teal night, or warm honey-lit boards. Fernhollow's night has a
+    moon in its upper left, unless a goal panel lies there, behind whose veil the pale disc would wash out the
+    counters."""
     look = GAMES[game]
     if game == "fernhollow":
         v = look["violet"]
@@ -98,12 +100,12 @@ def base(game):
                 points.append((i, H - height - 30 * math.sin(i / (90 + 40 * k)) - rng.uniform(0, 26)))
             points.append((W, H))
             hills.append(f'<polygon points="{fmt(points)}" fill="{colour}" fill-opacity="0.9"/>')
-        moon = ('<circle cx="150" cy="90" r="60" fill="url(#moonglow)"/>'
+        disc = ('<circle cx="150" cy="90" r="60" fill="url(#moonglow)"/>'
                 '<circle cx="150" cy="90" r="26" fill="#f4f8ff"/><circle cx="161" cy="83" r="23" fill="#cfdcf0" '
-                'fill-opacity="0.55"/>')
+                'fill-opacity="0.55"/>') if moon else ""
         defs = sky + ('<radialGradient id="moonglow"><stop offset="0" stop-color="#dfe9ff" stop-opacity="0.8"/>'
                       '<stop offset="1" stop-color="#dfe9ff" stop-opacity="0"/></radialGradient>')
-        return defs, f'<rect width="{W}" height="{H}" fill="url(#sky)"/>{stars}{moon}{"".join(hills)}'
+        return defs, f'<rect width="{W}" height="{H}" fill="url(#sky)"/>{stars}{disc}{"".join(hills)}'
     wood = look["wood"]
     defs = gradient("table", [wood[0], wood[1], wood[2]]) + grain("grain", wood)
     body = f'<rect width="{W}" height="{H}" fill="url(#table)" filter="url(#grain)"/>'
@@ -161,7 +163,7 @@ def tray(game, x, y, w, h):
 def match_board(game):
     look = GAMES[game]
     x0, y0 = MATCH_CELLS[game]
-    defs, body = base(game)
+    defs, body = base(game, moon=False)
     cells_w, cells_h = 8 * 82, 7 * 81
     body += tray(game, x0 - 8, y0 - 6, cells_w + 16, cells_h + 12)
     if game == "fernhollow":

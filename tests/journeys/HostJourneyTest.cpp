@@ -1,11 +1,17 @@
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "drive/Driver.h"
+#include "runtime/render/Image.h"
 
 namespace {
 
@@ -161,6 +167,32 @@ TEST_F(HostJourney, AGameChosenInThePickerUsesTheWholeBridgeAndLeavesNothingBehi
     EXPECT_LE(textureBytes, texturesBefore);
 }
 
+TEST_F(HostJourney, NoFrameFlashesWhiteBeforeThePickerOrBetweenTheSplashAndTheGame)
+{
+    open("player.xml");
+    // A point low in the middle of the frame, which the splash's picture leaves free, after some time.
+    const auto centre = [this](double seconds) {
+        run(fmt::format("wait {}", seconds));
+        fs::create_directories(data);
+        const fs::path file = data / "frame.png";
+        run("shot " + file.string());
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        const auto frame = runtime::decodeImage(bytes);
+        return frame ? frame->at(frame->width() / 2, frame->height() - 4) : runtime::Rgba{};
+    };
+    const runtime::Rgba early = centre(0.1);
+    // The player's build's background is 0x120C08; drawing may be off by a few steps.
+    EXPECT_LE(std::max({early.r, early.g, early.b}), 0x20) << "the stage before the picker has loaded";
+    run("wait 2");
+    run("tap btn_loadgame_ashgrove");
+    run("wait 2.9");
+    for (int frame = 0; frame < 30; ++frame) {
+        const runtime::Rgba seen = centre(1.0 / 60);
+        EXPECT_FALSE(seen.r == 255 && seen.g == 255 && seen.b == 255) << "frame " << frame << " after the splash";
+    }
+}
+
 TEST_F(HostJourney, TheSingleGameBuildWithoutItsGameLeavesWithAMessageAndThePickersQuitLeaves)
 {
     open("player.xml", false, {{"mod", "single"}});
@@ -204,6 +236,22 @@ TEST_F(HostJourney, TapToResumeHoldsTheGameUntilTheTap)
     logs = texts(run("events"), "log");
     EXPECT_EQ(std::count(logs.begin(), logs.end(), "API log:heard:zkwGameResumed"), 1);
     EXPECT_FALSE(hasNode(run("tree"), "tapToResume", false));
+}
+
+TEST_F(HostJourney, TheDesktopsTestMessageOfAGameDoesNotOutliveIt)
+{
+    open("desktop.xml", true);
+    run("wait 2");
+    run("tap btn_loadgame_ashgrove");
+    run("wait 4");
+    ASSERT_TRUE(hasNode(run("tree"), "overlay_message", false)) << "the probe's achievement shows a test message";
+    for (int tries = 0; tries < 3 && !hasNode(run("tree"), "btn_loadgame_ashgrove", true); ++tries) {
+        run("key back");
+        run("wait 1");
+    }
+    const auto picker = run("tree");
+    EXPECT_TRUE(hasNode(picker, "btn_loadgame_ashgrove", true)) << "back at the picker";
+    EXPECT_FALSE(hasNode(picker, "overlay_message", false));
 }
 
 TEST_F(HostJourney, TheDesktopBuildRunsTheDesktopContextWithItsConsole)

@@ -7,6 +7,8 @@ namespace games {
 namespace {
 
 constexpr int FIRST_FRAME = 1;
+/// The advance button's opacity while a stage plays and a press would be ignored.
+constexpr double WAITING_ALPHA = 0.45;
 
 }  // namespace
 
@@ -33,12 +35,23 @@ void BaseAnim::playStage(std::size_t stage)
         return;
     }
     stage_ = stage;
+    // The button is dimmed while a stage plays, so that a press it ignores is not taken for one that went unheard.
+    showAdvance(false);
     runtime::TweenOptions options;
     if (stage + 1 == std::size(STAGES)) {
         options.onComplete = [this] { postObject(game().bus(), CustomEvents::MOVIE_ANIMATION_STOP, *this); };
+    } else {
+        options.onComplete = [this] { showAdvance(true); };
     }
     game().tweens().to(*clip, STAGES[stage].seconds, {.frame = static_cast<double>(STAGES[stage].frame)},
                        std::move(options));
+}
+
+void BaseAnim::showAdvance(bool ready)
+{
+    if (auto* button = graphic(ADVANCE)) {
+        button->setAlpha(ready ? 1 : WAITING_ALPHA);
+    }
 }
 
 void BaseAnim::onButton(ButtonEvent& event)

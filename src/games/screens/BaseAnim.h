@@ -32,6 +32,8 @@ protected:
 private:
     void onButton(ButtonEvent& event);
     void playStage(std::size_t stage);
+    /// Shows the advance button at full strength when the intro waits for it, dimmed while a stage plays.
+    void showAdvance(bool ready);
 
     std::size_t stage_ = 0;
 };

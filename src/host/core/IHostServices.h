@@ -44,6 +44,8 @@ public:
     virtual void registerOverlay(std::string_view entry) = 0;
     virtual void checkOverlaysWithGameLocation(std::string_view location) = 0;
     virtual void onActivate() = 0;
+    /// Takes the overlay of that name off the screen, if it shows; one that does not hide by itself too.
+    virtual void closeOverlayNamed(std::string_view name) { static_cast<void>(name); }
 };
 
 class IQuickLaunchManager {

@@ -3,31 +3,12 @@
 
 #include "host/hub/GameWrapper.h"
 
+#include "host/hub/BackgroundColour.h"
 #include "host/hub/Host.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 
 namespace host {
-
-namespace {
-
-/// The colour of setting `bgc`: decimal, or hexadecimal after "0x"; black when unset or unreadable.
-std::uint32_t backgroundColour(const std::optional<std::string>& setting)
-{
-    if (!setting) {
-        return 0;
-    }
-    try {
-        std::size_t used = 0;
-        const bool hex = setting->rfind("0x", 0) == 0 || setting->rfind("0X", 0) == 0;
-        const auto value = std::stoul(hex ? setting->substr(2) : *setting, &used, hex ? 16 : 10);
-        return static_cast<std::uint32_t>(value);
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
-}  // namespace
 
 void GameWrapper::loadAndShowSplash()
 {

@@ -19,6 +19,8 @@ namespace {
 /// The state the hub reports once a game has quit, so that what the services showed for the game's last state
 /// (the main menu's service buttons, say) goes with the game rather than staying over the picker.
 constexpr std::string_view PICKER_STATE = "picker";
+/// The desktop's overlay that shows a test message in place of an advert or a game service.
+constexpr std::string_view TEST_MESSAGE_OVERLAY = "message";
 
 std::string scaleModeName(runtime::ScaleMode mode)
 {
@@ -245,6 +247,8 @@ void MultiAppController::onGameQuit()
     host().gameData->unloadComboGame();
     AppController::onGameQuit();
     gameWrapper().reportGameState(PICKER_STATE);
+    // A test message spoke for the game that has ended; it waits for its OK, so it would be left over the picker.
+    host().overlays->closeOverlayNamed(TEST_MESSAGE_OVERLAY);
     stage.setScaleMode(combiPickerStageState_);
     host().textDebug("MultiAppController.onGameQuit after restoring stage it is:" + scaleModeName(stage.scaleMode()));
     showPicker();

@@ -42,6 +42,9 @@ void MultiAppController::clearPlayerName()
 {
     if (playerNameField_) {
         playerNameField_->setText(playerName_);
+        // The whole name is selected, so that what the player types takes its place instead of running on
+        // after "Player".
+        playerNameField_->setSelection(0, playerNameField_->length());
     }
 }
 

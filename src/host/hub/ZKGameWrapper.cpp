@@ -7,6 +7,7 @@
 #include "host/core/AppContext.h"
 #include "host/core/BuildValues.h"
 #include "host/hub/AppController.h"
+#include "host/hub/BackgroundColour.h"
 #include "host/hub/Host.h"
 #include "runtime/display/Stage.h"
 
@@ -25,6 +26,7 @@ struct AdNetworkStep {
 };
 /// Where a promotion server keeps its list and pictures, under the one base address of all services.
 constexpr std::string_view PROMOTION_FOLDER = "AdVerro/";
+constexpr std::uint8_t OPAQUE = 255;
 
 constexpr std::array<AdNetworkStep, 20> AD_NETWORKS = {{
     {"pmp", "Error setting up MoPub Poststitial"},  {"adm", "Error setting up admob newtork"},
@@ -123,6 +125,12 @@ void ZKGameWrapper::init()
         }
         host_.settings.setBuildValue(BuildValues::PROMOTION_SERVER, promotion + std::string(PROMOTION_FOLDER));
     }
+    // The stage shows through before the picker has loaded and for a frame between the splash and a game's first
+    // screen: in the splash's colour rather than white, it does not flash.
+    const std::uint32_t colour = backgroundColour(host_.settings.getSetting("bgc"));
+    host_.env.stage.setBackground(runtime::Rgba{static_cast<std::uint8_t>(colour >> 16),
+                                                static_cast<std::uint8_t>(colour >> 8),
+                                                static_cast<std::uint8_t>(colour), OPAQUE});
     host_.debug.configure(host_.settings.getSetting("dbg"));
     host_.debug.setPanelHost(this, host_.env.fonts);
     if (!error.empty()) {

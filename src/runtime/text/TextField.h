@@ -49,6 +49,8 @@ public:
     ~TextField() override;
 
     const std::string& text() const { return editor_.text(); }
+    /// The text's length in characters, the unit of the caret and the selection.
+    int length() const { return editor_.length(); }
     /// Replaces the text (invalid UTF-8 is repaired) and drops the ranged formats; the caret goes to the end.
     /// Setting the text it already shows, unformatted, changes nothing.
     void setText(std::string_view text);

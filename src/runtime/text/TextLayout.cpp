@@ -70,6 +70,10 @@ void insertAttribute(PangoAttrList* list, PangoAttribute* attribute, std::size_t
     pango_attr_list_insert(list, attribute);
 }
 
+/// Figures at the height of capitals. The serif that most texts are set in has old-style figures by default, in
+/// which a counter's "0/1" reads as "o/I" and a step "11" as "II"; fonts without the feature ignore it.
+constexpr const char* FIGURES = "lnum";
+
 }  // namespace
 
 TextLayout::TextLayout(std::shared_ptr<const FontLibrary> fonts, std::string_view text, const TextFormat& format,
@@ -126,6 +130,7 @@ void TextLayout::applyFormats(const TextFormat& format, const std::vector<Format
             insertAttribute(list.get(), pango_attr_letter_spacing_new(pangoUnits(style.letterSpacing)), from, to);
         }
     }
+    insertAttribute(list.get(), pango_attr_font_features_new(FIGURES), 0, text_.size());
     pango_layout_set_attributes(layout_.get(), list.get());
 }
 

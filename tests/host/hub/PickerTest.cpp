@@ -181,6 +181,8 @@ TEST_F(PickerTest, ThePlayersNameAndTheHiddenDeviceIdField)
 
     field.post(runtime::FocusEvents::FOCUS_IN);
     EXPECT_EQ(field.text(), "Player");
+    field.typeText("Ana");
+    EXPECT_EQ(field.text(), "Ana") << "a name typed on entering the field takes the place of the old one";
     field.setText("QAZ.KOL58");
     field.post(runtime::TextEvents::CHANGE);
     EXPECT_TRUE(device.visible()) << "the phrase works in any letter case";

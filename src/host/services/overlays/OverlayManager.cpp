@@ -67,6 +67,15 @@ void OverlayManager::setVar(const ActionManager::Arguments& arguments)
     store->flush();
 }
 
+void OverlayManager::closeOverlayNamed(std::string_view name)
+{
+    for (const auto& overlay : overlayList_) {
+        if (overlay->name() == name) {
+            overlay->close();
+        }
+    }
+}
+
 void OverlayManager::closeOverlay(const ActionManager::Arguments& arguments)
 {
     const std::string& name = argumentAt(arguments, 0);

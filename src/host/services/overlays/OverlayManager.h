@@ -26,6 +26,7 @@ public:
     void registerOverlay(std::string_view entry) override;
     void checkOverlaysWithGameLocation(std::string_view location) override;
     void onActivate() override {}
+    void closeOverlayNamed(std::string_view name) override;
 
     /// The dispatcher, for services that register verbs of their own (the quick launcher's).
     ActionManager& actions() { return actions_; }
