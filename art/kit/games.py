@@ -3,8 +3,19 @@ which entries a first visit's rounds can choose, and the mood of the lighting us
 
 
 class Game:
+    # What most games do; each game's row below names only where it differs.
+    DEFAULTS = dict(
+        panel_top=488,
+        centred=False,
+        decoration="bd",
+        words_in_layout=True,
+        negative_suffix="_neg",
+        piece_pattern="{group}_{room}_{k}",
+    )
+
     def __init__(self, name, **values):
         self.name = name
+        self.__dict__.update(self.DEFAULTS)
         self.__dict__.update(values)
 
     def item_symbol(self, word, room):
@@ -17,13 +28,7 @@ class Game:
 GAMES = {
     "ashgrove": Game(
         "ashgrove",
-        panel_top=488,
         first_visit_choosable=34,
-        centred=False,
-        decoration="bd",
-        words_in_layout=True,
-        negative_suffix="_neg",
-        piece_pattern="{group}_{room}_{k}",
         studio_key="#ffd8a8",
         studio_fill="#a8b8d8",
     ),
@@ -41,13 +46,7 @@ GAMES = {
     ),
     "briarstone": Game(
         "briarstone",
-        panel_top=488,
         first_visit_choosable=99,
-        centred=False,
-        decoration="bd",
-        words_in_layout=True,
-        negative_suffix="_neg",
-        piece_pattern="{group}_{room}_{k}",
         studio_key="#ffe0b0",
         studio_fill="#b0d0c0",
     ),

@@ -4,8 +4,9 @@ The panel strip stands at the foot of the stage (y 488 to 600). Where its parts 
 music switch and pause button at x 36 and 96, the items plaque about x 176, the three slots from x 225 in steps of
 180 with their slot bars at x 409, 589 and 769, the score plaque about x 835 and the hint button about x 952.
 """
-from svgkit import (Svg, bevel, circle, element, grain, group, inset, linear, metal, number, path, radial,
-                    ring_metal, rounded_rect, scroll, shadow, star, glow)
+from svgkit import (ButtonLook, Svg, bevel, button, circle, element, grain, group, inset, linear, metal, number,
+                    path, radial, ring_metal, round_button, rounded_rect, scroll, shadow, sparkle, star, title)
+from svgkit import socket as kit_socket
 
 WALNUT = ("#5a3a22", "#3b2414", "#24150b")
 BRASS = ("#e6cb86", "#a97f36", "#553710")
@@ -15,6 +16,7 @@ INK = "#392d22"
 PANEL_WIDTH = 1024
 PANEL_HEIGHT = 112
 SLOT_BARS = (409, 589, 769)
+LOOK = ButtonLook(BRASS)
 
 
 def brass(svg, key="brass", vertical=True):
@@ -45,12 +47,7 @@ def rivet(svg, cx, cy, r=2.6):
 
 
 def socket(svg, cx, cy, r):
-    """A round recess ringed in brass, for a button to sit in."""
-    hole = radial(svg, "socket", [(0, "#1a0f07"), (0.8, "#2e1c0e"), (1, "#120a04")])
-    return group([
-        circle(cx, cy, r + 3, fill=ring_metal(svg, "ring", *BRASS), filter=bevel(svg, "ring-bevel", depth=1.5)),
-        circle(cx, cy, r, fill=hole, filter=inset(svg, "socket-inset", blur=3, dy=2, opacity=0.9)),
-    ])
+    return kit_socket(svg, cx, cy, r, BRASS, [(0, "#1a0f07"), (0.8, "#2e1c0e"), (1, "#120a04")], depth=1.5, shine=0.9)
 
 
 def panel_deco():
@@ -92,20 +89,6 @@ def panel_deco():
     return svg
 
 
-def round_button(svg, r, face_stops, icon, key):
-    cx = cy = r + 4
-    face = radial(svg, f"{key}-face", face_stops, cx=0.38, cy=0.32, r=0.75)
-    rim = ring_metal(svg, f"{key}-rim", *BRASS)
-    parts = [
-        circle(cx, cy, r, fill=rim, filter=bevel(svg, f"{key}-bevel", depth=1.6)),
-        circle(cx, cy, r - 4, fill=face, filter=inset(svg, f"{key}-inset", blur=2, dy=1.5, opacity=0.6)),
-        icon(cx, cy),
-        path(f"M{number(cx - r * 0.6)},{number(cy - r * 0.45)} A{number(r * 0.75)},{number(r * 0.75)} 0 0 1 "
-             f"{number(cx + r * 0.45)},{number(cy - r * 0.62)}", fill="none", stroke="#ffffff", stroke_width=2,
-             stroke_linecap="round", opacity=0.35),
-    ]
-    svg.add(group(parts, filter=shadow(svg, f"{key}-shadow", dy=2, blur=2, opacity=0.6)))
-    return svg
 
 
 def hint_btn():
@@ -113,7 +96,7 @@ def hint_btn():
     svg = Svg(2 * r + 8, 2 * r + 8)
     lens = radial(svg, "lens", [(0, "#fffdf0", 0.95), (0.6, "#d8e6ea", 0.6), (1, "#8fb0b8", 0.7)], cx=0.35, cy=0.3)
 
-    def icon(cx, cy):
+    def icon(_svg, cx, cy):
         handle = metal(svg, "handle", "#c08850", "#6b3d1c", "#3a1e0c", vertical=False)
         return group([
             path(f"M{number(cx + 6)},{number(cy + 6)} L{number(cx + 24)},{number(cy + 24)}", stroke="#2a1708",
@@ -125,13 +108,11 @@ def hint_btn():
                  stroke="#ffffff", stroke_width=2.5, stroke_linecap="round", opacity=0.9),
         ], filter=shadow(svg, "icon-shadow", dy=1.5, blur=1.5, opacity=0.7))
 
-    return round_button(svg, r, [(0, "#8a2a1c"), (0.7, "#5a140c"), (1, "#300805")], icon, "hint")
+    return round_button(svg, r, [(0, "#8a2a1c"), (0.7, "#5a140c"), (1, "#300805")], icon, "hint", LOOK)
 
 
 def small_button(icon_maker, key):
-    r = 21
-    svg = Svg(2 * r + 8, 2 * r + 8)
-    return round_button(svg, r, [(0, "#6e4a2c"), (0.7, "#3e2614"), (1, "#1e1008")], lambda cx, cy: icon_maker(svg, cx, cy), key)
+    return button(21, [(0, "#6e4a2c"), (0.7, "#3e2614"), (1, "#1e1008")], icon_maker, key, LOOK)
 
 
 def pause_icon(svg, cx, cy):
@@ -221,16 +202,13 @@ def memy_deco():
 
 
 def memy_close_btn():
-    r = 18
-    svg = Svg(2 * r + 8, 2 * r + 8)
-
-    def cross(cx, cy):
+    def cross(_svg, cx, cy):
         ink = "#f3e2b5"
         return group([path(f"M{number(cx - 7)},{number(cy - 7)} L{number(cx + 7)},{number(cy + 7)} M{number(cx + 7)},"
                            f"{number(cy - 7)} L{number(cx - 7)},{number(cy + 7)}", stroke=ink, stroke_width=3.4,
                            stroke_linecap="round")])
 
-    return round_button(svg, r, [(0, "#8a2a1c"), (0.7, "#5a140c"), (1, "#300805")], cross, "close")
+    return button(18, [(0, "#8a2a1c"), (0.7, "#5a140c"), (1, "#300805")], cross, "close", LOOK)
 
 
 def memy_txt():
@@ -242,19 +220,8 @@ def memy_txt():
     return svg
 
 
-def blik():
-    svg = Svg(28, 28)
-    light = radial(svg, "blik", [(0, "#ffffff"), (0.35, "#fff6c8", 0.9), (1, "#ffd860", 0)])
-    svg.add(circle(14, 14, 9, fill=light))
-    svg.add(path(star(14, 14, 4, 13, 2.2), fill="#ffffff", filter=glow(svg, "blik-glow", "#fff2a0", blur=1.5)))
-    return svg
 
 
-def logo():
-    svg = Svg(265, 80)
-    svg.add(element("text", x=132, y=58, text_anchor="middle", font_family="Kaushan Script", font_size=58,
-                    fill="#ffffff").replace("/>", ">Ashgrove</text>"))
-    return svg
 
 
 PICTURES = {
@@ -271,8 +238,8 @@ PICTURES = {
     "memy_deco": memy_deco,
     "memy_close_btn": memy_close_btn,
     "memy_txt": memy_txt,
-    "blik": blik,
-    "Logo": logo,
+    "blik": lambda: sparkle("#fff6c8", "#ffd860", "#fff2a0"),
+    "Logo": lambda: title("Ashgrove", 58),
 }
 
 

@@ -5,8 +5,9 @@ The panel's code fixes where things sit: the clock at x 54, the pause button at 
 steps of 180 with their slot bars at x 409, 589 and 769, the score above the hint button and the hint button about
 x 950.
 """
-from svgkit import (Svg, bevel, circle, element, glow, grain, group, inset, linear, metal, number, path, radial,
-                    ring_metal, rounded_rect, scroll, shadow, star)
+from svgkit import (ButtonLook, Svg, bevel, circle, element, grain, group, inset, linear, metal, number, path, radial,
+                    ring_metal, rounded_rect, scroll, shadow, sparkle, title)
+from svgkit import button as kit_button, socket as kit_socket
 
 HONEY = ("#e8b868", "#c58a3a", "#8a5a20")
 TERRACOTTA = ("#d9744a", "#b0502c", "#6e2c14")
@@ -17,6 +18,7 @@ CREAM = ("#fff6df", "#f5e6c4", "#dcc79a")
 PANEL_WIDTH = 1024
 PANEL_HEIGHT = 112
 SLOT_BARS = (409, 589, 769)
+LOOK = ButtonLook(COPPER, shine=0.6, inset=0.55, gloss=0.4, shadow=0.55)
 
 
 def copper(svg, key="copper", vertical=True):
@@ -62,11 +64,7 @@ def green_frame(svg, x, y, w, h, r=7, width=4):
 
 
 def socket(svg, cx, cy, r):
-    hole = radial(svg, "socket", [(0, "#4a2a10"), (0.8, "#5e3816"), (1, "#2a1606")])
-    return group([
-        circle(cx, cy, r + 3, fill=ring_metal(svg, "ring", *COPPER), filter=bevel(svg, "ring-bevel", depth=1.4, shine=0.6)),
-        circle(cx, cy, r, fill=hole, filter=inset(svg, "socket-inset", blur=3, dy=2, opacity=0.8)),
-    ])
+    return kit_socket(svg, cx, cy, r, COPPER, [(0, "#4a2a10"), (0.8, "#5e3816"), (1, "#2a1606")], opacity=0.8)
 
 
 def panel_deco():
@@ -88,19 +86,6 @@ def panel_deco():
     return svg
 
 
-def round_button(svg, r, face_stops, icon, key):
-    cx = cy = r + 4
-    face = radial(svg, f"{key}-face", face_stops, cx=0.38, cy=0.32, r=0.75)
-    parts = [
-        circle(cx, cy, r, fill=ring_metal(svg, f"{key}-rim", *COPPER), filter=bevel(svg, f"{key}-bevel", depth=1.6, shine=0.6)),
-        circle(cx, cy, r - 4, fill=face, filter=inset(svg, f"{key}-inset", blur=2, dy=1.5, opacity=0.55)),
-        icon(svg, cx, cy),
-        path(f"M{number(cx - r * 0.6)},{number(cy - r * 0.45)} A{number(r * 0.75)},{number(r * 0.75)} 0 0 1 "
-             f"{number(cx + r * 0.45)},{number(cy - r * 0.62)}", fill="none", stroke="#ffffff", stroke_width=2,
-             stroke_linecap="round", opacity=0.4),
-    ]
-    svg.add(group(parts, filter=shadow(svg, f"{key}-shadow", dy=2, blur=2, opacity=0.55)))
-    return svg
 
 
 GREEN_FACE = [(0, "#9ccc70"), (0.7, "#4c7e34"), (1, "#24461a")]
@@ -108,8 +93,7 @@ TERRACOTTA_FACE = [(0, "#ec9a70"), (0.7, "#b0502c"), (1, "#6e2c14")]
 
 
 def button(r, face, icon, key):
-    svg = Svg(2 * r + 8, 2 * r + 8)
-    return round_button(svg, r, face, icon, key)
+    return kit_button(r, face, icon, key, LOOK)
 
 
 def hint_icon(svg, cx, cy):
@@ -184,19 +168,8 @@ def slot_bar_frame():
     return svg
 
 
-def blik():
-    svg = Svg(28, 28)
-    light = radial(svg, "blik", [(0, "#ffffff"), (0.35, "#fff6c8", 0.9), (1, "#ffd860", 0)])
-    svg.add(circle(14, 14, 9, fill=light))
-    svg.add(path(star(14, 14, 4, 13, 2.2), fill="#ffffff", filter=glow(svg, "blik-glow", "#fff2a0", blur=1.5)))
-    return svg
 
 
-def logo():
-    svg = Svg(265, 80)
-    svg.add(element("text", x=132, y=58, text_anchor="middle", font_family="Kaushan Script", font_size=54,
-                    fill="#ffffff").replace("/>", ">Briarstone</text>"))
-    return svg
 
 
 # The memory preview stands on "tutorial", the pop-up window that the screens draw for Briarstone.
@@ -209,8 +182,8 @@ PICTURES = {
     "gem_deco": gem_deco,
     "slot_time_bar_background": slot_bar_background,
     "slot_time_bar_frame": slot_bar_frame,
-    "blik": blik,
-    "Logo": logo,
+    "blik": lambda: sparkle("#fff6c8", "#ffd860", "#fff2a0"),
+    "Logo": lambda: title("Briarstone", 54),
 }
 
 

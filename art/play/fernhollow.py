@@ -7,6 +7,8 @@ x 962.
 """
 from svgkit import (Svg, bevel, circle, element, glow, grain, group, inset, linear, metal, number, path, radial,
                     ring_metal, rounded_rect, scroll, shadow, star)
+from svgkit import ButtonLook, sparkle
+from svgkit import button as kit_button, socket as kit_socket
 
 SLATE = ("#2c4048", "#1a2a31", "#0c161b")
 SILVER = ("#f2f6f8", "#a8b4bc", "#4e5c66")
@@ -16,6 +18,7 @@ MIST = "#bfe4e0"
 PANEL_WIDTH = 1024
 PANEL_HEIGHT = 112
 PLACES = (231, 427, 623, 819)
+LOOK = ButtonLook(SILVER, shine=0.6, inset=0.6, gloss=0.3, shadow=0.7)
 
 
 def silver(svg, key="silver", vertical=True):
@@ -48,11 +51,7 @@ def filigree(svg, x, y, w, mirror=False):
 
 
 def socket(svg, cx, cy, r):
-    hole = radial(svg, "socket", [(0, "#0a1418"), (0.8, "#10222a"), (1, "#050a0c")])
-    return group([
-        circle(cx, cy, r + 3, fill=ring_metal(svg, "ring", *SILVER), filter=bevel(svg, "ring-bevel", depth=1.4, shine=0.6)),
-        circle(cx, cy, r, fill=hole, filter=inset(svg, "socket-inset", blur=3, dy=2, opacity=0.9)),
-    ])
+    return kit_socket(svg, cx, cy, r, SILVER, [(0, "#0a1418"), (0.8, "#10222a"), (1, "#050a0c")])
 
 
 def panel_deco():
@@ -83,19 +82,6 @@ def panel_deco():
     return svg
 
 
-def round_button(svg, r, face_stops, icon, key):
-    cx = cy = r + 4
-    face = radial(svg, f"{key}-face", face_stops, cx=0.38, cy=0.32, r=0.75)
-    parts = [
-        circle(cx, cy, r, fill=ring_metal(svg, f"{key}-rim", *SILVER), filter=bevel(svg, f"{key}-bevel", depth=1.6, shine=0.6)),
-        circle(cx, cy, r - 4, fill=face, filter=inset(svg, f"{key}-inset", blur=2, dy=1.5, opacity=0.6)),
-        icon(cx, cy),
-        path(f"M{number(cx - r * 0.6)},{number(cy - r * 0.45)} A{number(r * 0.75)},{number(r * 0.75)} 0 0 1 "
-             f"{number(cx + r * 0.45)},{number(cy - r * 0.62)}", fill="none", stroke="#ffffff", stroke_width=2,
-             stroke_linecap="round", opacity=0.3),
-    ]
-    svg.add(group(parts, filter=shadow(svg, f"{key}-shadow", dy=2, blur=2, opacity=0.7)))
-    return svg
 
 
 VIOLET_FACE = [(0, "#8a6ab0"), (0.7, "#4a3468"), (1, "#22143a")]
@@ -103,8 +89,7 @@ TEAL_FACE = [(0, "#3e8a8c"), (0.7, "#1d4a50"), (1, "#0a2024")]
 
 
 def button(r, face, icon, key):
-    svg = Svg(2 * r + 8, 2 * r + 8)
-    return round_button(svg, r, face, lambda cx, cy: icon(svg, cx, cy), key)
+    return kit_button(r, face, icon, key, LOOK)
 
 
 def lantern_icon(svg, cx, cy):
@@ -221,12 +206,6 @@ def memy_txt():
     return svg
 
 
-def blik():
-    svg = Svg(28, 28)
-    light = radial(svg, "blik", [(0, "#ffffff"), (0.35, "#e8fbff", 0.9), (1, "#a0f0ff", 0)])
-    svg.add(circle(14, 14, 9, fill=light))
-    svg.add(path(star(14, 14, 4, 13, 2.2), fill="#ffffff", filter=glow(svg, "blik-glow", "#c8f8ff", blur=1.5)))
-    return svg
 
 
 PICTURES = {
@@ -242,7 +221,7 @@ PICTURES = {
     "memy_deco": memy_deco,
     "memy_close_btn": memy_close_btn,
     "memy_txt": memy_txt,
-    "blik": blik,
+    "blik": lambda: sparkle("#e8fbff", "#a0f0ff", "#c8f8ff"),
 }
 
 

@@ -1,5 +1,6 @@
-"""Small helpers for the play art: an SVG document with its definitions, and the few filters and gradients from
-which every panel, button and pop-up is made (grain, bevel, inset, soft shadow, metal and gem gradients).
+"""Small helpers for the play art: an SVG document with its definitions, the few filters and gradients from
+which every panel, button and pop-up is made (grain, bevel, inset, soft shadow, metal and gem gradients), and
+the shapes the three games draw alike in their own colours (round buttons, their sockets, sparkles, titles).
 
 Everything is drawn in stage units; the render step writes the pictures at twice that size.
 """
@@ -169,3 +170,65 @@ def scroll(x, y, size, mirror=False):
 
 def polygon_points(points):
     return " ".join(f"{number(x)},{number(y)}" for x, y in points)
+
+
+class ButtonLook:
+    """How a game's round buttons are made: the metal of their rims and how strongly each layer shows."""
+
+    def __init__(self, rim, shine=0.9, inset=0.6, gloss=0.35, shadow=0.6):
+        self.rim = rim
+        self.shine = shine
+        self.inset = inset
+        self.gloss = gloss
+        self.shadow = shadow
+
+
+def round_button(svg, r, face_stops, icon, key, look):
+    """A round button drawn into `svg` about (r + 4, r + 4): a metal rim, a sunken face, the picture that
+    `icon(svg, cx, cy)` draws, and a highlight across the top."""
+    cx = cy = r + 4
+    face = radial(svg, f"{key}-face", face_stops, cx=0.38, cy=0.32, r=0.75)
+    rim = ring_metal(svg, f"{key}-rim", *look.rim)
+    parts = [
+        circle(cx, cy, r, fill=rim, filter=bevel(svg, f"{key}-bevel", depth=1.6, shine=look.shine)),
+        circle(cx, cy, r - 4, fill=face, filter=inset(svg, f"{key}-inset", blur=2, dy=1.5, opacity=look.inset)),
+        icon(svg, cx, cy),
+        path(f"M{number(cx - r * 0.6)},{number(cy - r * 0.45)} A{number(r * 0.75)},{number(r * 0.75)} 0 0 1 "
+             f"{number(cx + r * 0.45)},{number(cy - r * 0.62)}", fill="none", stroke="#ffffff", stroke_width=2,
+             stroke_linecap="round", opacity=look.gloss),
+    ]
+    svg.add(group(parts, filter=shadow(svg, f"{key}-shadow", dy=2, blur=2, opacity=look.shadow)))
+    return svg
+
+
+def button(r, face_stops, icon, key, look):
+    """A picture of a round button of radius `r` alone."""
+    svg = Svg(2 * r + 8, 2 * r + 8)
+    return round_button(svg, r, face_stops, icon, key, look)
+
+
+def socket(svg, cx, cy, r, rim, hole_stops, depth=1.4, shine=0.6, opacity=0.9):
+    """A round recess ringed in metal, for a button to sit in."""
+    hole = radial(svg, "socket", hole_stops)
+    return group([
+        circle(cx, cy, r + 3, fill=ring_metal(svg, "ring", *rim),
+               filter=bevel(svg, "ring-bevel", depth=depth, shine=shine)),
+        circle(cx, cy, r, fill=hole, filter=inset(svg, "socket-inset", blur=3, dy=2, opacity=opacity)),
+    ])
+
+
+def sparkle(core, rim, glow_colour):
+    """The four-pointed sparkle that glints over a found item: a soft light behind a white star."""
+    svg = Svg(28, 28)
+    light = radial(svg, "blik", [(0, "#ffffff"), (0.35, core, 0.9), (1, rim, 0)])
+    svg.add(circle(14, 14, 9, fill=light))
+    svg.add(path(star(14, 14, 4, 13, 2.2), fill="#ffffff", filter=glow(svg, "blik-glow", glow_colour, blur=1.5)))
+    return svg
+
+
+def title(name, font_size):
+    """A game's name in white script, for its logo."""
+    svg = Svg(265, 80)
+    svg.add(element("text", x=132, y=58, text_anchor="middle", font_family="Kaushan Script", font_size=font_size,
+                    fill="#ffffff").replace("/>", f">{name}</text>"))
+    return svg

@@ -49,7 +49,6 @@ public:
 
     const std::string& playerName() const { return playerName_; }
     void setGameHandlesBackButton(bool handles) { gameHandlesBackButton_ = handles; }
-    bool gameHandles() const { return gameHandlesBackButton_; }
 
     /// Made by `create`; null before it.
     GamedataAPI* gamedata() { return gamedata_.get(); }

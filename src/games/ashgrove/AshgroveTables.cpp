@@ -14,17 +14,6 @@ constexpr std::uint32_t CASUAL_SCENES = 10;
 constexpr std::size_t FIND_MODES = 4;
 constexpr std::int32_t LEVEL_SECONDS = 150;
 
-runtime::DropShadowFilter countdownShadow()
-{
-    runtime::DropShadowFilter shadow;
-    shadow.distance = 5;
-    shadow.angle = 45;
-    shadow.blurX = 5;
-    shadow.blurY = 5;
-    shadow.strength = 1.5;
-    return shadow;
-}
-
 GameTable makeGameTable()
 {
     GameTable table;
@@ -42,7 +31,7 @@ GameTable makeGameTable()
                            "_Call421",  "_TimesBd",  "_AdobeHebrew", "_AdobeHebrewBold"};
     table.widgets.labelFont = "BelweLt";
     table.widgets.textButtonFont = "_Call421";
-    table.widgets.countdown = {.font = "_TimesBd", .size = 22, .color = 0xFFFFFF, .shadow = countdownShadow()};
+    table.widgets.countdown = {.font = "_TimesBd", .size = 22, .color = 0xFFFFFF, .shadow = labelShadow(5, 5, 1.5)};
     return table;
 }
 
@@ -69,10 +58,9 @@ FlowTable makeFlowTable()
         {GameMode::MATCH_THREE, MatchModeController::NAME, Question::ALWAYS, NewGameReset::MATCH_THREE},
     };
     table.controllers = {
-        {StoryModeController::NAME, [](Flow& flow) { return runtime::make<StoryModeController>(flow); }},
-        {MatchModeController::NAME, [](Flow& flow) { return runtime::make<MatchModeController>(flow); }},
-        {ArcadeModeControllerTraining::NAME,
-         [](Flow& flow) { return runtime::make<ArcadeModeControllerTraining>(flow); }},
+        controllerEntry<StoryModeController>(StoryModeController::NAME),
+        controllerEntry<MatchModeController>(MatchModeController::NAME),
+        controllerEntry<ArcadeModeControllerTraining>(ArcadeModeControllerTraining::NAME),
     };
     table.moreGamesButton = "more_btn";
     table.promotedGame = "com.zelkora.duskmere";

@@ -12,22 +12,6 @@ constexpr std::uint32_t ARCADE_SCENES = 14;
 constexpr std::uint32_t STORY_STEPS = 54;
 constexpr std::int32_t LEVEL_SECONDS = 60;
 
-runtime::DropShadowFilter shadow(double distance, double blur, double strength)
-{
-    runtime::DropShadowFilter filter;
-    filter.distance = distance;
-    filter.angle = 45;
-    filter.blurX = blur;
-    filter.blurY = blur;
-    filter.strength = strength;
-    return filter;
-}
-
-template <class T> runtime::Ref<BaseController> made(Flow& flow)
-{
-    return runtime::make<T>(flow);
-}
-
 GameTable makeGameTable()
 {
     GameTable table;
@@ -46,8 +30,8 @@ GameTable makeGameTable()
                            "_TimesBd",  "_Komix",    "_Gentium",  "_Brad",      "_AdobeHebrew"};
     table.widgets.labelFont = "_Gentium";
     table.widgets.textButtonFont = "_Gentium";
-    table.widgets.layoutLabelShadow = shadow(2, 3, 0.8);
-    table.widgets.countdown = {.font = "_TimesBd", .size = 22, .color = 0xFFFFFF, .shadow = shadow(5, 5, 1.5)};
+    table.widgets.layoutLabelShadow = labelShadow(2, 3, 0.8);
+    table.widgets.countdown = {.font = "_TimesBd", .size = 22, .color = 0xFFFFFF, .shadow = labelShadow(5, 5, 1.5)};
     return table;
 }
 
@@ -72,11 +56,11 @@ FlowTable makeFlowTable()
         {GameMode::MEMORY_MODE, MemoryModeController::NAME, Question::NEVER, NewGameReset::NONE},
     };
     table.controllers = {
-        {ArcadeModeController::NAME, made<ArcadeModeController>},
-        {MemoryModeController::NAME, made<MemoryModeController>},
-        {NumbersModeController::NAME, made<NumbersModeController>},
+        controllerEntry<ArcadeModeController>(ArcadeModeController::NAME),
+        controllerEntry<MemoryModeController>(MemoryModeController::NAME),
+        controllerEntry<NumbersModeController>(NumbersModeController::NAME),
         // No menu of the town starts it.
-        {MatchModeController::NAME, made<MatchModeController>},
+        controllerEntry<MatchModeController>(MatchModeController::NAME),
     };
     table.moreGamesButton = "MoreGames";
     table.promotedGame = "com.sorvani.ashgrove";

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "games/core/AssetTypes.h"
 #include "runtime/modules/ModuleFile.h"
 
 namespace games {
@@ -91,10 +92,10 @@ AssetEntry entryOf(const pugi::xml_node& node)
 
 const std::string& AssetEntry::key() const
 {
-    if (type == "bd") {
+    if (type == AssetTypes::PICTURE) {
         return bdName.empty() ? name : bdName;
     }
-    const bool named = type == "g" || type == "mc";
+    const bool named = type == AssetTypes::SPRITE || type == AssetTypes::CLIP;
     return named || btnName.empty() ? name : btnName;
 }
 

@@ -1,5 +1,6 @@
 #include "games/core/BaseScene.h"
 
+#include "games/core/AssetTypes.h"
 #include "games/core/Button.h"
 #include "games/core/Game.h"
 #include "games/core/SwitchButton.h"
@@ -10,19 +11,7 @@
 namespace games {
 namespace {
 
-namespace AssetTypes {
-constexpr std::string_view SPRITE = "g";
-constexpr std::string_view PICTURE = "bd";
-constexpr std::string_view CLIP = "mc";
-constexpr std::string_view STATE_BUTTON = "sb_btn";
-constexpr std::string_view SPRITE_BUTTON = "sp_btn";
-constexpr std::string_view CLIP_BUTTON = "mc_btn";
-constexpr std::string_view MAIN_BUTTON = "main_btn";
-constexpr std::string_view SWITCH_BUTTON = "switch_btn";
-}  // namespace AssetTypes
-
 constexpr int FIRST_FRAME = 1;
-constexpr const char* LABEL_NAME = "textBtn";
 
 /// Art that takes no input: clicks pass through it and its children to whatever lies beneath.
 void deafen(runtime::DisplayObject& object)
@@ -160,7 +149,7 @@ runtime::Ref<Button> BaseScene::prepareMainBtn(const AssetEntry& asset)
         if (style.layoutLabelShadow) {
             text.filters.emplace_back(*style.layoutLabelShadow);
         }
-        button->addText(label.text, LABEL_NAME, std::move(text), {label.x, label.y});
+        button->addText(label.text, AssetTypes::BUTTON_LABEL, std::move(text), {label.x, label.y});
     }
     button->windowToDestroy = asset.windowToDestroy.value_or(button->windowToDestroy);
     button->removeListener = asset.removeListener.value_or(button->removeListener);

@@ -12,6 +12,18 @@
 
 namespace games {
 
+/// A black shadow cast down to the right, blurred alike both ways, as the games' labels and countdowns wear it.
+inline runtime::DropShadowFilter labelShadow(double distance, double blur, double strength)
+{
+    runtime::DropShadowFilter shadow;
+    shadow.distance = distance;
+    shadow.angle = 45;
+    shadow.blurX = blur;
+    shadow.blurY = blur;
+    shadow.strength = strength;
+    return shadow;
+}
+
 /// The countdown text of a hidden-object panel.
 struct CountdownStyle {
     std::string font = "_TimesBd";

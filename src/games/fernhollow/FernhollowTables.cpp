@@ -17,12 +17,6 @@ constexpr std::string_view STORY = "StoryModeController";
 constexpr std::string_view ARCADE = "ArcadeModeController";
 constexpr std::string_view MATCH_THREE = "MatchModeController";
 
-template <class Controller> ControllerEntry controller(std::string_view name)
-{
-    return ControllerEntry{name,
-                           [](Flow& flow) -> runtime::Ref<BaseController> { return runtime::make<Controller>(flow); }};
-}
-
 GameTable makeGameTable()
 {
     GameTable table;
@@ -70,9 +64,9 @@ FlowTable makeFlowTable()
         {GameMode::MATCH_THREE, MATCH_THREE, Question::ALWAYS, NewGameReset::MATCH_THREE},
     };
     table.controllers = {
-        controller<StoryController>(STORY),
-        controller<ArcadeController>(ARCADE),
-        controller<MatchController>(MATCH_THREE),
+        controllerEntry<StoryController>(STORY),
+        controllerEntry<ArcadeController>(ARCADE),
+        controllerEntry<MatchController>(MATCH_THREE),
     };
     // The host's pause stills the clock and the music with no pause screen; its resume brings both back.
     table.pauseShowsPauseScreen = false;

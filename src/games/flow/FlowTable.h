@@ -66,6 +66,13 @@ struct ControllerEntry {
     ControllerFactory make;
 };
 
+/// The entry that makes a fresh `Controller` under `name`.
+template <class Controller> ControllerEntry controllerEntry(std::string_view name)
+{
+    return ControllerEntry{name,
+                           [](Flow& flow) -> runtime::Ref<BaseController> { return runtime::make<Controller>(flow); }};
+}
+
 struct FlowTable {
     std::vector<MenuButton> menuButtons;
     std::vector<ModeEntry> modes;

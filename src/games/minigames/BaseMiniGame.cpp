@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "games/core/AssetTypes.h"
 #include "games/core/Button.h"
 #include "games/core/Game.h"
 #include "games/core/SymbolArt.h"
@@ -10,15 +11,6 @@
 namespace games {
 namespace {
 
-namespace Types {
-constexpr std::string_view SPRITE = "g";
-constexpr std::string_view STATE_BUTTON = "sb_btn";
-constexpr std::string_view PART = "p";
-constexpr std::string_view PICTURE = "bd";
-constexpr std::string_view MAIN_BUTTON = "main_btn";
-}  // namespace Types
-
-constexpr const char* LABEL_NAME = "textBtn";
 constexpr std::string_view DECO_LAYER = "_decoLayer";
 constexpr std::string_view BUTTON_LAYER = "_buttonLayer";
 
@@ -63,16 +55,16 @@ runtime::Ref<runtime::DisplayObject> BaseMiniGame::build(const AssetEntry& asset
 {
     runtime::Symbols& symbols = game().symbols();
     const bool found = symbols.has(asset.name);
-    const bool plain = asset.type == Types::SPRITE || asset.type == Types::STATE_BUTTON || asset.type == Types::PART ||
-                       asset.type == Types::PICTURE;
+    const bool plain = asset.type == AssetTypes::SPRITE || asset.type == AssetTypes::STATE_BUTTON ||
+                       asset.type == AssetTypes::PART || asset.type == AssetTypes::PICTURE;
     if (plain && !found) {
         missing(asset.name);
         return nullptr;
     }
-    if (asset.type == Types::SPRITE || asset.type == Types::PART) {
+    if (asset.type == AssetTypes::SPRITE || asset.type == AssetTypes::PART) {
         auto sprite = spriteOf(symbols, asset.name);
         sprite->setName(asset.name);
-        if (asset.type == Types::PART) {
+        if (asset.type == AssetTypes::PART) {
             parts_.push_back(sprite);
             resolvedPos_.push_back({asset.pX, asset.pY});
             return nullptr;
@@ -80,7 +72,7 @@ runtime::Ref<runtime::DisplayObject> BaseMiniGame::build(const AssetEntry& asset
         enter(asset.name, sprite);
         return sprite;
     }
-    if (asset.type == Types::STATE_BUTTON) {
+    if (asset.type == AssetTypes::STATE_BUTTON) {
         auto button = symbols.button(asset.name);
         button->setName(asset.btnName);
         button->setHandCursor(true);
@@ -88,17 +80,17 @@ runtime::Ref<runtime::DisplayObject> BaseMiniGame::build(const AssetEntry& asset
         enter(asset.btnName, button);
         return button;
     }
-    if (asset.type == Types::PICTURE) {
+    if (asset.type == AssetTypes::PICTURE) {
         auto bitmap = symbols.bitmap(asset.name);
         enter(asset.name, bitmap);
         return bitmap;
     }
-    if (asset.type == Types::MAIN_BUTTON) {
+    if (asset.type == AssetTypes::MAIN_BUTTON) {
         auto button = runtime::make<Button>(game(), pictureOf(symbols, asset.name), true);
         button->setName(asset.btnName);
         if (asset.label) {
             const ButtonLabel& label = *asset.label;
-            button->addText(label.text, LABEL_NAME,
+            button->addText(label.text, AssetTypes::BUTTON_LABEL,
                             Text::Style{.font = label.font,
                                         .size = static_cast<double>(label.size),
                                         .width = label.width,

@@ -59,11 +59,6 @@ void GemGrid::put(CellPos pos, const runtime::Ref<GemView>& view)
     view->setPosition(0, 0);
 }
 
-GemView* GemGrid::viewAt(CellPos pos) const
-{
-    return cell(pos).view.get();
-}
-
 runtime::Point GemGrid::stagePointOf(CellPos pos) const
 {
     return localToGlobal({pos.col * CELL_WIDTH, pos.row * CELL_HEIGHT});

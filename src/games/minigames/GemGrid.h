@@ -58,8 +58,6 @@ public:
 
     const GemBoard& board() const { return board_; }
     bool busy() const { return busy_; }
-    /// The stone drawn in a cell, or null while none has arrived there.
-    GemView* viewAt(CellPos cell) const;
     /// A stage point on the stone of `cell`, for pressing it.
     runtime::Point stagePointOf(CellPos cell) const;
 

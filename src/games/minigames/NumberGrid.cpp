@@ -68,16 +68,6 @@ runtime::Point NumberGrid::stagePointOf(CellPos field) const
     return fields_->localToGlobal(centreOf(field));
 }
 
-NumberTile* NumberGrid::tileAt(CellPos field) const
-{
-    const auto& tile = board_.at(field);
-    if (!tile) {
-        return nullptr;
-    }
-    const auto found = tiles_.find(tile->id);
-    return found == tiles_.end() ? nullptr : found->second.get();
-}
-
 void NumberGrid::addTile(CellPos field, const Tile& tile)
 {
     auto view = runtime::make<NumberTile>(game_, tile.id, tile.value);

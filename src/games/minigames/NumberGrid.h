@@ -44,7 +44,6 @@ public:
     ~NumberGrid() override;
 
     const NumberBoard& board() const { return board_; }
-    NumberTile* tileAt(CellPos field) const;
     /// The stage point at the centre of a field.
     runtime::Point stagePointOf(CellPos field) const;
 

@@ -1,52 +1,26 @@
 #include "host/ads/RewardAdManager.h"
 
-#include <fmt/format.h>
-
 #include "host/core/ALSettings.h"
 #include "host/core/BuildValues.h"
-#include "host/core/FileStorage.h"
 #include "host/services/ApiClient.h"
 #include "host/services/PublisherServices.h"
-#include "runtime/display/Container.h"
-#include "runtime/input/MouseEvent.h"
-#include "runtime/text/TextField.h"
 
 namespace host {
-
-namespace {
-
-constexpr std::string_view NO_SCALE_FORCED = "noScaleForced";
-
-std::string moduleName(std::string_view base, bool landscape)
-{
-    return std::string(base) + (landscape ? "-l" : "-p");
-}
-
-}  // namespace
 
 RewardAdManager::RewardAdManager(const AdParts& parts)
     : settings_(parts.setup.settings), tracking_(parts.tracking), log_(parts.display.log), hooks_(parts.display.hooks),
       delays_(parts.display.delays),
       gameData_(parts.runtime.http, serviceAddress(parts.setup.settings, BuildValues::GAME_DATA_SERVER),
-                parts.runtime.wallClock, parts.display.log),
-      failure_(parts.display, "rewardFailure", parts.setup.orientation != "portrait",
-               parts.setup.settings.is("stg", NO_SCALE_FORCED)),
-      success_(parts.display, "rewardSuccess", parts.setup.orientation != "portrait",
-               parts.setup.settings.is("stg", NO_SCALE_FORCED)),
-      optIn_(parts.display, "brandOptIn", parts.setup.orientation != "portrait",
-             parts.setup.settings.is("stg", NO_SCALE_FORCED))
+                parts.runtime.wallClock, parts.display.log)
 {
     debug("Reward Ad Manager Created v2");
-    const bool landscape = parts.setup.orientation != "portrait";
-    const auto& files = parts.setup.files;
-    const std::string failurePath = files.getFilePath(moduleName("rewardFailure", landscape));
-    if (!landscape) {
-        debug("Loading:" + failurePath);
-    }
-    loadOverlay(failure_, failurePath, "reward failure Overlay load complete");
-    loadOverlay(success_, files.getFilePath(moduleName("rewardSuccess", landscape)),
-                "reward successOverlay load complete");
-    loadOverlay(optIn_, files.getFilePath(moduleName("brandOptIn", landscape)), "optIn Overlay load complete");
+    overlays_ =
+        std::make_unique<RewardOverlays>(parts,
+                                         RewardOverlays::Answers{.claim = [this] { userOptIn(); },
+                                                                 .cancel = [this] { userCancel(); },
+                                                                 .closeFailure = [this] { closeFailure(); },
+                                                                 .closeConfirmation = [this] { closeConfirmation(); }},
+                                         texts());
 
     const std::string address = gameData_.rewardedAdOrder(
         [this](const nlohmann::json& reply) {
@@ -72,77 +46,9 @@ RewardAdManager::RewardAdManager(const AdParts& parts)
 
 RewardAdManager::~RewardAdManager() = default;
 
-void RewardAdManager::loadOverlay(RewardOverlay& overlay, std::string_view module, const std::string& completeLine)
+RewardOverlays::Texts RewardAdManager::texts() const
 {
-    overlay.load(
-        std::string(module),
-        [this, &overlay, completeLine](runtime::DisplayObject& root) {
-            debug(completeLine);
-            size(overlay);
-            bindChildren(root);
-            if (&overlay == &optIn_) {
-                screens_ = std::make_unique<OptInScreens>(root);
-            }
-        },
-        [this] { debug("Error loading overlay"); });
-}
-
-void RewardAdManager::bindChildren(runtime::DisplayObject& object)
-{
-    auto* container = dynamic_cast<runtime::Container*>(&object);
-    if (!container) {
-        return;
-    }
-    debug(fmt::format("children in optInOverlay: {}", container->numChildren()));
-    for (int index = 0; index < container->numChildren(); ++index) {
-        auto* child = container->childAt(index);
-        const std::string& name = child->name();
-        debug("child name: " + name);
-        if (index == 0) {
-            // Only the first child of each level is searched deeper: art often wraps its parts in one frame.
-            debug("We look deeper into initial levels, in case something is buried." + name);
-            bindChildren(*child);
-        }
-        auto* text = dynamic_cast<runtime::TextField*>(child);
-        if (text && name == "achievementText") {
-            titleTextField_ = text->self<runtime::TextField>();
-            text->setText(videoTitle_);
-        } else if (text && name == "rewardText") {
-            rewardTextField_ = text->self<runtime::TextField>();
-            text->setText(bonusOffer_);
-        } else if (text && name == "finalRewardText") {
-            finalRewardText_ = text->self<runtime::TextField>();
-            text->setText(bonusConfirmation_);
-        } else if (name == "btn_claimReward") {
-            bindButton(*child, &RewardAdManager::userOptIn);
-        } else if (name == "btn_cancel") {
-            bindButton(*child, &RewardAdManager::userCancel);
-        } else if (name == "btn_closeFailure") {
-            bindButton(*child, &RewardAdManager::closeFailure);
-        } else if (name == "btn_closeConfirmation") {
-            bindButton(*child, &RewardAdManager::closeConfirmation);
-        }
-    }
-}
-
-void RewardAdManager::bindButton(runtime::DisplayObject& button, void (RewardAdManager::*command)())
-{
-    // A button that already answers taps keeps its own handler, as the host's button adapter does.
-    if (button.hasListener(runtime::MouseEvents::CLICK)) {
-        return;
-    }
-    button.listen<runtime::MouseEvent>(runtime::MouseEvents::CLICK, &button,
-                                       [this, command](runtime::MouseEvent& event) {
-                                           event.stopPropagation();
-                                           (this->*command)();
-                                       });
-}
-
-void RewardAdManager::size(RewardOverlay& overlay)
-{
-    if (const auto scale = overlay.size()) {
-        debug(fmt::format("RewardAdManager: Scaling overlay.  Scale:{}", *scale));
-    }
+    return {.title = videoTitle_, .offer = bonusOffer_, .confirmation = bonusConfirmation_};
 }
 
 std::string RewardAdManager::providerName() const
@@ -197,20 +103,7 @@ void RewardAdManager::replaceTexts()
         bonusOffer_ = *offer;
     }
     debug("Updating Text.  Video Title:" + videoTitle_);
-    writeTexts();
-}
-
-void RewardAdManager::writeTexts()
-{
-    if (auto field = titleTextField_.lock()) {
-        field->setText(videoTitle_);
-    }
-    if (auto field = rewardTextField_.lock()) {
-        field->setText(bonusOffer_);
-    }
-    if (auto field = finalRewardText_.lock()) {
-        field->setText(bonusConfirmation_);
-    }
+    overlays_->setTexts(texts());
 }
 
 AdNetworkBase* RewardAdManager::chooseProvider()
@@ -272,23 +165,23 @@ void RewardAdManager::requestRewardedVideo()
 
 void RewardAdManager::showOptIn()
 {
-    if (optIn_.onStage()) {
+    if (overlays_->optIn().onStage()) {
         return;
     }
-    if (!optIn_.present()) {
+    if (!overlays_->optIn().present()) {
         // Without its opt-in the offer cannot be made: the game hears so at once, and its input stays free.
         debug("RewardAdManager: the opt-in overlay is not loaded, the offer fails");
         notifyGame(bridge::Messages::REWARD_VIDEO_FAIL);
         return;
     }
-    size(optIn_);
-    if (screens_) {
+    overlays_->size(overlays_->optIn());
+    if (auto* screens = overlays_->screens()) {
         debug("RewardAdManager: opt-in on its first screen");
-        screens_->show(OptInScreens::Screen::Offer);
+        screens->show(OptInScreens::Screen::Offer);
     } else {
         debug("RewardAdManager: the opt-in has no screens");
     }
-    optIn_.add();
+    overlays_->optIn().add();
     updateInput();
 }
 
@@ -318,7 +211,7 @@ void RewardAdManager::userCancel()
 {
     debug("RewardAdManager::userCancel");
     track("rewardStats-userCancel-" + providerName());
-    if (optIn_.remove()) {
+    if (overlays_->optIn().remove()) {
         updateInput();
     }
     // Once the video has started, its own outcome tells the game.
@@ -350,13 +243,13 @@ void RewardAdManager::customOptIn(bool optIn)
 void RewardAdManager::videoSuccess()
 {
     debug("RewardAdManager: Reward Video Success");
-    optIn_.remove();
+    overlays_->optIn().remove();
     notifyGame(bridge::Messages::REWARD_VIDEO_COMPLETE);
     if (!showOptInFunction_) {
         debug("RewardAdManager: SizingOverlay");
-        size(success_);
+        overlays_->size(overlays_->success());
         debug("RewardAdManager: OverlaySized");
-        showResult(success_);
+        showResult(overlays_->success());
     }
     updateInput();
 }
@@ -364,11 +257,11 @@ void RewardAdManager::videoSuccess()
 void RewardAdManager::videoFail()
 {
     debug("RewardAdManager: Reward Video Failed");
-    optIn_.remove();
+    overlays_->optIn().remove();
     notifyGame(bridge::Messages::REWARD_VIDEO_FAIL);
     if (!showOptInFunction_) {
-        size(failure_);
-        showResult(failure_);
+        overlays_->size(overlays_->failure());
+        showResult(overlays_->failure());
     }
     updateInput();
 }
@@ -401,21 +294,21 @@ void RewardAdManager::closeFromTimer()
 
 void RewardAdManager::closeConfirmation()
 {
-    if (success_.remove()) {
+    if (overlays_->success().remove()) {
         updateInput();
     }
 }
 
 void RewardAdManager::closeFailure()
 {
-    if (failure_.remove()) {
+    if (overlays_->failure().remove()) {
         updateInput();
     }
 }
 
 void RewardAdManager::updateInput()
 {
-    const bool held = optIn_.onStage() || success_.onStage() || failure_.onStage();
+    const bool held = overlays_->anyOnStage();
     if (held == inputStopped_) {
         return;
     }

@@ -11,13 +11,8 @@
 
 #include "host/ads/AdParts.h"
 #include "host/ads/AdapterList.h"
-#include "host/ads/OptInScreens.h"
-#include "host/ads/RewardOverlay.h"
+#include "host/ads/RewardOverlays.h"
 #include "host/services/ZKGameDataAPI.h"
-
-namespace runtime {
-class TextField;
-}
 
 namespace host {
 
@@ -63,24 +58,20 @@ public:
     const std::string& videoTitle() const { return videoTitle_; }
     const std::string& bonusOffer() const { return bonusOffer_; }
     const std::string& bonusConfirmation() const { return bonusConfirmation_; }
-    const RewardOverlay& optInOverlay() const { return optIn_; }
-    const RewardOverlay& successOverlay() const { return success_; }
-    const RewardOverlay& failureOverlay() const { return failure_; }
+    const RewardOverlay& optInOverlay() const { return overlays_->optIn(); }
+    const RewardOverlay& successOverlay() const { return overlays_->success(); }
+    const RewardOverlay& failureOverlay() const { return overlays_->failure(); }
     /// Whether the game's input is held off by one of the overlays.
     bool inputStopped() const { return inputStopped_; }
 
 private:
-    void loadOverlay(RewardOverlay& overlay, std::string_view module, const std::string& completeLine);
-    void bindChildren(runtime::DisplayObject& object);
-    void bindButton(runtime::DisplayObject& button, void (RewardAdManager::*command)());
+    RewardOverlays::Texts texts() const;
     void replaceTexts();
-    void writeTexts();
     AdNetworkBase* chooseProvider();
     void startVideo();
     void showOptIn();
     void showResult(RewardOverlay& overlay);
     void closeFromTimer();
-    void size(RewardOverlay& overlay);
     /// Holds the game's input off while any overlay is up, and gives it back once none is.
     void updateInput();
     std::string providerName() const;
@@ -104,13 +95,7 @@ private:
     std::string bonusConfirmation_{"initial"};
     bridge::Callable showOptInFunction_;
 
-    RewardOverlay failure_;
-    RewardOverlay success_;
-    RewardOverlay optIn_;
-    std::unique_ptr<OptInScreens> screens_;
-    runtime::Weak<runtime::TextField> titleTextField_;
-    runtime::Weak<runtime::TextField> rewardTextField_;
-    runtime::Weak<runtime::TextField> finalRewardText_;
+    std::unique_ptr<RewardOverlays> overlays_;
     std::vector<DelayHandle> closeTimers_;
     bool inputStopped_ = false;
 };

@@ -1,16 +1,9 @@
 #include "host/ads/RewardOverlay.h"
 
-#include "runtime/display/Shape.h"
+#include "host/services/OverlayArt.h"
 #include "runtime/display/Stage.h"
 
 namespace host {
-
-namespace {
-constexpr runtime::Size LANDSCAPE_DESIGN{1024, 600};
-constexpr runtime::Size PORTRAIT_DESIGN{600, 1024};
-/// How far past the design area the shield reaches, so that no stage shape leaves a strip of game tappable.
-constexpr double SHIELD_MARGIN = 4096;
-}  // namespace
 
 RewardOverlay::RewardOverlay(ServiceParts parts, std::string name, bool landscape, bool stretchToStage)
     : parts_(std::move(parts)), name_(std::move(name)), landscape_(landscape), stretchToStage_(stretchToStage)
@@ -36,15 +29,7 @@ void RewardOverlay::load(const std::string& address, Loaded loaded, const std::f
                 return;
             }
             root_ = std::move(root);
-            holder_ = runtime::make<runtime::Sprite>();
-            holder_->setName(name_);
-            auto shield = runtime::make<runtime::Shape>();
-            shield->setName("shield");
-            shield->graphics().beginFill(0x000000, 0);
-            shield->graphics().drawRect(-SHIELD_MARGIN, -SHIELD_MARGIN, 2 * SHIELD_MARGIN, 2 * SHIELD_MARGIN);
-            shield->graphics().endFill();
-            holder_->addChild(shield);
-            holder_->addChild(root_);
+            holder_ = shieldedHolder(name_, root_);
             size();
             loaded(*root_);
         },

@@ -63,6 +63,16 @@ void AppController::stopKey(runtime::KeyboardEvent& event)
     event.stopImmediately();
 }
 
+std::optional<bool> AppController::offerBackKey(ApiProxy& proxy, runtime::KeyboardEvent& event)
+{
+    const auto handles = proxy.apiClass().gameHandlesBackButton();
+    if (handles && *handles) {
+        proxy.notifyGame(bridge::Messages::USER_PRESSED_BACK_BUTTON);
+        stopKey(event);
+    }
+    return handles;
+}
+
 void AppController::onMainKeyDown(runtime::KeyboardEvent& event)
 {
     if (event.key() != runtime::Key::Back && event.code() != BACK_KEY_CODE) {
@@ -78,13 +88,8 @@ void AppController::onMainKeyDown(runtime::KeyboardEvent& event)
     if (!proxy) {
         return;
     }
-    const auto handles = proxy->apiClass().gameHandlesBackButton();
-    if (!handles) {
-        return;
-    }
-    if (*handles) {
-        proxy->notifyGame(bridge::Messages::USER_PRESSED_BACK_BUTTON);
-        stopKey(event);
+    const auto taken = offerBackKey(*proxy, event);
+    if (!taken || *taken) {
         return;
     }
     // The game leaves the key to the system: let the device dim and sleep again.

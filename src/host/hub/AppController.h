@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,9 @@ protected:
     void onGameEvent(std::string_view word);
     /// Stops a key: no default action and no other listener.
     static void stopKey(runtime::KeyboardEvent& event);
+    /// Offers the back key to the game: absent while the game has not said whether it takes the key, true when it
+    /// does (it has been told, and the key is stopped), false when it leaves the key to the system.
+    static std::optional<bool> offerBackKey(ApiProxy& proxy, runtime::KeyboardEvent& event);
     Host& host() const { return host_; }
     runtime::Rect screenRect() const { return screenRect_; }
 

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "bridge/BridgeWords.h"
 #include "host/core/ALSettings.h"
 #include "host/core/AppContext.h"
 #include "host/hub/DesignSize.h"
@@ -158,13 +157,8 @@ void MultiAppController::onMainKeyDown(runtime::KeyboardEvent& event)
     }
     const bool pickerShown = comboPickerLoader_ && comboPickerLoader_->parent();
     if (auto* proxy = gameWrapper().apiProxy()) {
-        const auto handles = proxy->apiClass().gameHandlesBackButton();
-        if (!handles) {
-            return;
-        }
-        if (*handles) {
-            proxy->notifyGame(bridge::Messages::USER_PRESSED_BACK_BUTTON);
-            stopKey(event);
+        const auto taken = offerBackKey(*proxy, event);
+        if (!taken || *taken) {
             return;
         }
         host().textDebug("Game is not handling handling back button so we default to normal behaviour.");

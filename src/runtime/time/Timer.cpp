@@ -38,26 +38,6 @@ void Timer::reset()
     count_ = 0;
 }
 
-void Timer::setDelay(double ms)
-{
-    delay_ = ms;
-    restart();
-}
-
-void Timer::setRepeatCount(int count)
-{
-    repeatCount_ = count;
-    restart();
-}
-
-void Timer::restart()
-{
-    if (running()) {
-        stop();
-        start();
-    }
-}
-
 void Timer::tick()
 {
     // A listener may drop the last reference to this timer; it stays alive until the tick is over.

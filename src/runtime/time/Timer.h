@@ -35,14 +35,10 @@ public:
     bool running() const { return ticking_.active(); }
     int currentCount() const { return count_; }
     double delay() const { return delay_; }
-    /// A running timer starts its delay again from now.
-    void setDelay(double ms);
     int repeatCount() const { return repeatCount_; }
-    void setRepeatCount(int count);
 
 private:
     void tick();
-    void restart();
 
     std::weak_ptr<JobGroup> group_;
     TimerHandle ticking_;

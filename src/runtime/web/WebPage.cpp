@@ -32,11 +32,6 @@ void WebPage::layout(int width, int height)
     }
 }
 
-int WebPage::contentWidth() const
-{
-    return document_ ? std::max(width_, document_->width()) : width_;
-}
-
 int WebPage::contentHeight() const
 {
     return document_ ? std::max(height_, document_->height()) : height_;

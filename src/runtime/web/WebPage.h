@@ -28,8 +28,7 @@ public:
 
     /// Lays the page out for a viewport of that size, in page units.
     void layout(int width, int height);
-    /// The laid-out content's size; at least the viewport's.
-    int contentWidth() const;
+    /// The laid-out content's height; at least the viewport's.
     int contentHeight() const;
 
     /// A picture the page asked for has arrived; lays the page out again.

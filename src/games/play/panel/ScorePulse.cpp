@@ -2,6 +2,7 @@
 
 #include "games/core/Game.h"
 #include "games/core/Text.h"
+#include "games/play/panel/PanelText.h"
 
 namespace games {
 
@@ -27,13 +28,7 @@ ScorePulse::ScorePulse(Game& game, runtime::Container& panel, const TextSpot& sp
     holder_->setMouseEnabled(false);
     holder_->setMouseChildren(false);
     holder_->setPosition(spot.at.x, spot.at.y);
-    Text::Style style;
-    style.font = spot.font;
-    style.size = spot.size;
-    style.width = spot.width;
-    style.color = spot.colour;
-    style.bold = spot.bold;
-    text_ = runtime::make<Text>(game.fonts(), words, style);
+    text_ = runtime::make<Text>(game.fonts(), words, spotStyle(spot));
     text_->setPosition(-text_->width() / 2, -text_->height() / 2);
     holder_->addChild(text_);
     panel.addChild(holder_);

@@ -21,6 +21,27 @@ constexpr std::string_view TRACE_PREFIX = "[MBRIX] Sample App ";
 /// The build value that holds the address of the network's manifest.
 constexpr std::string_view MANIFEST = "mediaBrixManifest";
 
+/// One of the two rewarded zones: whether a video is loaded and was watched to its reward, the variables it is
+/// loaded with, and the words its log lines and tracked events use.
+struct Zone {
+    std::string name;
+    std::string_view readyLine;
+    std::string_view readyTrack;
+    std::string_view loadTrack;
+    /// Put before the zone's name in the line that says it is showing.
+    std::string_view showingPrefix;
+    std::string_view showTrack;
+    /// After the zone's name in the line that says its video closed with its reward.
+    std::string_view rewardedLine;
+    std::string_view successTrack;
+    std::string_view declinedTrack;
+    /// A video watched here lowers the skip count.
+    bool lowersSkips = false;
+    bool ready = false;
+    bool rewarded = false;
+    runtime::ExtensionValue vars = runtime::ExtensionValue::object();
+};
+
 class MediaBrixAd : public NetworkAdapter {
 public:
     explicit MediaBrixAd(const AdParts& parts) : NetworkAdapter(parts, NetworkIds::MEDIABRIX, std::nullopt)
@@ -71,13 +92,13 @@ public:
             rewardText_ = std::string(bonusOffer);
         }
         setVars();
-        say("isRewardAvailable:" + flag(isReadyRewards_) + " skipCount - " + std::to_string(skipCount_));
-        say(flag(isReadyRewards_) + " / " + flag(isReadyViews_));
+        say("isRewardAvailable:" + flag(rewards_.ready) + " skipCount - " + std::to_string(skipCount_));
+        say(flag(rewards_.ready) + " / " + flag(rescue_.ready));
         if (currentMode_ == "rewards") {
-            return isReadyRewards_;
+            return rewards_.ready;
         }
         if (currentMode_ == "rescue") {
-            return isReadyViews_;
+            return rescue_.ready;
         }
         trackEvent("rewardStats-mediabrix-fail-unsupported-type: " + currentMode_);
         return false;
@@ -86,9 +107,9 @@ public:
     void showRewardedVideo() override
     {
         if (currentMode_ == "rewards") {
-            showRewards();
+            show(rewards_);
         } else if (currentMode_ == "rescue") {
-            showViews();
+            show(rescue_);
         } else {
             notifyGame("rewardVideoFail");
         }
@@ -158,8 +179,8 @@ private:
                                            {"rewardText", reward},
                                            {"useMBbutton", "true"}};
         };
-        mbVars_ = vars(achievementText_, achievementText_, rewardText_);
-        mbRescueVars_ = vars(rescueTitle_, rescueText_, rescueText_);
+        rewards_.vars = vars(achievementText_, achievementText_, rewardText_);
+        rescue_.vars = vars(rescueTitle_, rescueText_, rescueText_);
         say("Test Vars Set");
         say("AchievmentText:" + achievementText_);
         say("RewardText:" + rewardText_);
@@ -174,11 +195,19 @@ private:
         say(" SupportMode:" + supportMode_.value_or("null"));
         const auto mode = supportMode_.value_or("");
         if (mode == "rewards" || mode == "both") {
-            loadRewards();
+            load(rewards_);
         }
         if (mode == "rescue" || mode == "both") {
-            loadViews();
+            load(rescue_);
         }
+    }
+
+    Zone* zoneNamed(const std::string& name)
+    {
+        if (name == rewards_.name) {
+            return &rewards_;
+        }
+        return name == rescue_.name ? &rescue_ : nullptr;
     }
 
     void ready(const std::string& zone)
@@ -186,57 +215,43 @@ private:
         say(zone + ":onAdReady");
         if (zone == FLEX_ZONE) {
             isReadyFlex_ = true;
-        } else if (zone == RESCUE_ZONE) {
-            isReadyViews_ = true;
-            say("View Ad Ready");
-            track("viewAdReady-");
-        } else if (zone == REWARDS_ZONE) {
-            isReadyRewards_ = true;
-            say("Reward ad ready");
-            track("rewardVideoReady-");
+        } else if (auto* found = zoneNamed(zone)) {
+            found->ready = true;
+            say(found->readyLine);
+            track(found->readyTrack);
         }
     }
 
     void confirmed(const std::string& zone)
     {
         say(zone + ":onAdRewardConfirmation");
-        if (zone == RESCUE_ZONE) {
-            rewardViews_ = true;
-        } else if (zone == REWARDS_ZONE) {
-            rewardRewards_ = true;
+        if (auto* found = zoneNamed(zone)) {
+            found->rewarded = true;
         }
     }
 
     void closed(const std::string& zone)
     {
-        if (zone == RESCUE_ZONE && rewardViews_) {
-            say(zone + ":onAdClosed & Rescue/View");
-            rewardViews_ = false;
+        auto* found = zoneNamed(zone);
+        if (!found) {
+            say(zone + ":onAdClosed");
+            return;
+        }
+        if (found->rewarded) {
+            say(zone + std::string(found->rewardedLine));
+            found->rewarded = false;
             notifyGame("rewardVideoComplete");
-            if (skipCount_ > 0) {
+            if (found->lowersSkips && skipCount_ > 0) {
                 --skipCount_;
             }
-            track("rescueViewSuccess-");
-            loadViews();
-        } else if (zone == RESCUE_ZONE) {
-            say(zone + ":onAdClosed & not rewarded");
-            track("rescueViewdDeclined-");
-            loadViews();
-            notifyGame("rewardVideoFail");
-        } else if (zone == REWARDS_ZONE && rewardRewards_) {
-            say(zone + ":onAdClosed & Rewarded");
-            rewardRewards_ = false;
-            notifyGame("rewardVideoComplete");
-            track("rewardSuccess-");
-            loadRewards();
-        } else if (zone == REWARDS_ZONE) {
-            say(zone + ":onAdClosed & not rewarded");
-            track("rewardDeclined-");
-            loadRewards();
-            notifyGame("rewardVideoFail");
-        } else {
-            say(zone + ":onAdClosed");
+            track(found->successTrack);
+            load(*found);
+            return;
         }
+        say(zone + ":onAdClosed & not rewarded");
+        track(found->declinedTrack);
+        load(*found);
+        notifyGame("rewardVideoFail");
     }
 
     void unavailable(const std::string& zone)
@@ -249,57 +264,36 @@ private:
         track(zone + "-Unavailable-");
     }
 
-    void loadRewards()
+    void load(const Zone& zone)
     {
-        say(REWARDS_ZONE + ":Loading...");
-        track("loadingRewardAd-");
-        kit().call("load", {REWARDS_ZONE, mbVars_});
+        say(zone.name + ":Loading...");
+        track(zone.loadTrack);
+        kit().call("load", {zone.name, zone.vars});
     }
 
-    void loadViews()
+    void show(Zone& zone)
     {
-        say(RESCUE_ZONE + ":Loading...");
-        track("loadingViewsRescueVideo-");
-        kit().call("load", {RESCUE_ZONE, mbRescueVars_});
-    }
-
-    void showRewards()
-    {
-        if (!isReadyRewards_) {
-            say(REWARDS_ZONE + ":Is Not Ready");
+        if (!zone.ready) {
+            say(zone.name + ":Is Not Ready");
             notifyGame("rewardVideoFail");
             return;
         }
-        say(REWARDS_ZONE + ":Showing");
-        track("showingRewardVideo-");
-        isReadyRewards_ = false;
-        rewardRewards_ = false;
-        kit().call("show", {REWARDS_ZONE});
-    }
-
-    void showViews()
-    {
-        if (!isReadyViews_) {
-            say(RESCUE_ZONE + ":Is Not Ready");
-            notifyGame("rewardVideoFail");
-            return;
-        }
-        say("MediaBrix:: " + RESCUE_ZONE + ":Showing");
-        track("showingViewsRescueVideo-");
-        isReadyViews_ = false;
-        rewardViews_ = false;
-        kit().call("show", {RESCUE_ZONE});
+        say(std::string(zone.showingPrefix) + zone.name + ":Showing");
+        track(zone.showTrack);
+        zone.ready = false;
+        zone.rewarded = false;
+        kit().call("show", {zone.name});
     }
 
     void retry()
     {
         say("Timer complete.  Checking for video availability");
         trackEvent("mediaBrixRecheckFromTimer");
-        if (isReadyRewards_) {
+        if (rewards_.ready) {
             say("video is already ready.");
             return;
         }
-        loadRewards();
+        load(rewards_);
     }
 
     void deactivated()
@@ -316,7 +310,7 @@ private:
     {
         say("onResume");
         kit().call("onResume");
-        if (!isReadyRewards_) {
+        if (!rewards_.ready) {
             say("resumingTimer");
             retryTimer_->start();
         }
@@ -331,13 +325,25 @@ private:
     std::string currentMode_;
     // Declined offers would lower the chance of the next one; no decline counts here, so it only goes down.
     int skipCount_ = 0;
-    bool isReadyRewards_ = false;
-    bool isReadyViews_ = false;
+    Zone rewards_{.name = REWARDS_ZONE,
+                  .readyLine = "Reward ad ready",
+                  .readyTrack = "rewardVideoReady-",
+                  .loadTrack = "loadingRewardAd-",
+                  .showTrack = "showingRewardVideo-",
+                  .rewardedLine = ":onAdClosed & Rewarded",
+                  .successTrack = "rewardSuccess-",
+                  .declinedTrack = "rewardDeclined-"};
+    Zone rescue_{.name = RESCUE_ZONE,
+                 .readyLine = "View Ad Ready",
+                 .readyTrack = "viewAdReady-",
+                 .loadTrack = "loadingViewsRescueVideo-",
+                 .showingPrefix = "MediaBrix:: ",
+                 .showTrack = "showingViewsRescueVideo-",
+                 .rewardedLine = ":onAdClosed & Rescue/View",
+                 .successTrack = "rescueViewSuccess-",
+                 .declinedTrack = "rescueViewdDeclined-",
+                 .lowersSkips = true};
     bool isReadyFlex_ = false;
-    bool rewardRewards_ = false;
-    bool rewardViews_ = false;
-    runtime::ExtensionValue mbVars_ = runtime::ExtensionValue::object();
-    runtime::ExtensionValue mbRescueVars_ = runtime::ExtensionValue::object();
     std::unique_ptr<RetryTimer> retryTimer_;
 };
 

@@ -3,18 +3,12 @@
 #include <fmt/format.h>
 
 #include "host/core/BuildValues.h"
-#include "runtime/display/Container.h"
-#include "runtime/display/Shape.h"
-#include "runtime/input/MouseEvent.h"
+#include "host/services/OverlayArt.h"
 
 namespace host {
 
 namespace {
-constexpr runtime::Size LANDSCAPE_DESIGN{1024, 600};
-constexpr runtime::Size PORTRAIT_DESIGN{600, 1024};
 constexpr std::string_view NO_SCALE_FORCED = "noScaleForced";
-/// How far past the design area the shield reaches, so that no stage shape leaves a strip of game tappable.
-constexpr double SHIELD_MARGIN = 4096;
 }  // namespace
 
 RetentionManager::RetentionManager(RetentionPorts ports, ServiceParts parts)
@@ -75,15 +69,7 @@ void RetentionManager::optInLoaded(runtime::Ref<runtime::DisplayObject> root)
     }
     parts_.log.debug("RetentionManager: optIn Overlay load complete");
     overlay_ = std::move(root);
-    holder_ = runtime::make<runtime::Sprite>();
-    holder_->setName("newsletterOptIn");
-    auto shield = runtime::make<runtime::Shape>();
-    shield->setName("shield");
-    shield->graphics().beginFill(0x000000, 0);
-    shield->graphics().drawRect(-SHIELD_MARGIN, -SHIELD_MARGIN, 2 * SHIELD_MARGIN, 2 * SHIELD_MARGIN);
-    shield->graphics().endFill();
-    holder_->addChild(shield);
-    holder_->addChild(overlay_);
+    holder_ = shieldedHolder("newsletterOptIn", overlay_);
     sizeOverlay();
     findButtons(*overlay_);
 }
@@ -110,46 +96,21 @@ void RetentionManager::sizeOverlay()
 
 void RetentionManager::findButtons(runtime::DisplayObject& object)
 {
-    auto* container = dynamic_cast<runtime::Container*>(&object);
-    if (!container) {
-        return;
-    }
-    parts_.log.debug(fmt::format("children in optInOverlay: {}", container->numChildren()));
-    for (int index = 0; index < container->numChildren(); ++index) {
-        auto* child = container->childAt(index);
-        parts_.log.debug("child name: " + child->name());
-        if (index == 0) {
-            // Only the first child is searched deeper: art often wraps its buttons in one frame.
-            parts_.log.debug("We look deeper into initial levels, in case something is buried." + child->name());
-            findButtons(*child);
-        }
-        if (child->name() == SIGN_UP_BUTTON) {
+    forEachOverlayPart(object, parts_.log, [this](runtime::DisplayObject& child) {
+        if (child.name() == SIGN_UP_BUTTON) {
             parts_.log.debug("RetentionManager: Found user sign up button.");
-            bind(*child, [this] {
+            bindOverlayButton(child, holder_.get(), [this] {
                 ports_.tracking.trackCustomEvent("EmailOpenedFromAd");
                 sendEmail(SignUpSource::FromAd);
                 closeOverlay();
             });
-        } else if (child->name() == NO_THANKS_BUTTON) {
-            bind(*child, [this] {
+        } else if (child.name() == NO_THANKS_BUTTON) {
+            bindOverlayButton(child, holder_.get(), [this] {
                 ports_.tracking.trackCustomEvent("EmailCancelledFromAd");
                 closeOverlay();
             });
         }
-    }
-}
-
-void RetentionManager::bind(runtime::DisplayObject& button, std::function<void()> run)
-{
-    // A button that already answers taps keeps its own handler, as the host's button adapter does.
-    if (button.hasListener(runtime::MouseEvents::CLICK)) {
-        return;
-    }
-    button.listen<runtime::MouseEvent>(runtime::MouseEvents::CLICK, holder_.get(),
-                                       [run = std::move(run)](runtime::MouseEvent& event) {
-                                           event.stopPropagation();
-                                           run();
-                                       });
+    });
 }
 
 bool RetentionManager::showEmailSignUpAd()

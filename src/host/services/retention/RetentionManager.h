@@ -61,7 +61,6 @@ private:
     void loadOptIn();
     void optInLoaded(runtime::Ref<runtime::DisplayObject> root);
     void findButtons(runtime::DisplayObject& object);
-    void bind(runtime::DisplayObject& button, std::function<void()> run);
     void sizeOverlay();
     void closeOverlay();
     void stopInput();
