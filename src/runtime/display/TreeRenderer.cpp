@@ -34,7 +34,7 @@ PixelRect layerArea(const Rect& local, const Matrix& matrix)
 /// each, and a blur that wide hides what the lost resolution would show. Below these sizes full resolution is
 /// cheap enough and looks sharper.
 constexpr double REDUCE_FROM_BLUR_PX = 2;
-constexpr std::int64_t REDUCE_FROM_LAYER_PX = 256 * 256;
+constexpr std::int64_t REDUCE_FROM_LAYER_PX = std::int64_t{256} * 256;
 constexpr double REDUCTION = 2;
 
 /// How many times smaller than the target the layer of `filters` over `area` is drawn and filtered.
