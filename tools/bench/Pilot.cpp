@@ -29,15 +29,37 @@ bool holdsVisible(const runtime::DisplayObject& node, std::string_view className
                        [&](const auto& child) { return holdsVisible(*child, className); });
 }
 
+runtime::DisplayObject* firstVisible(runtime::DisplayObject& node,
+                                     const std::function<bool(runtime::DisplayObject&)>& wanted)
+{
+    if (!node.visible()) {
+        return nullptr;
+    }
+    if (wanted(node)) {
+        return &node;
+    }
+    auto* container = dynamic_cast<runtime::Container*>(&node);
+    if (!container) {
+        return nullptr;
+    }
+    for (const auto& child : container->children()) {
+        if (auto* found = firstVisible(*child, wanted)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 constexpr double PICKER_WITHIN_S = 20;
 constexpr const char* PICKER_BUTTON = "btn_loadgame_ashgrove";
 
 }  // namespace
 
-Pilot::Pilot(const ProbeOptions& options)
+Pilot::Pilot(const ProbeOptions& options, std::optional<std::filesystem::path> dataDir)
 {
     drive::DriveOptions drive;
     drive.app.descriptor = options.descriptor;
+    drive.app.dataDir = std::move(dataDir);
     std::string error;
     driver_ = drive::Driver::open(drive, error);
     if (!driver_) {
@@ -100,6 +122,11 @@ std::vector<TapPoint> Pilot::reachable(const Json& nodes, std::string_view class
 bool Pilot::shows(std::string_view className)
 {
     return holdsVisible(driver_->world().stage(), className);
+}
+
+runtime::DisplayObject* Pilot::findObject(const std::function<bool(runtime::DisplayObject&)>& wanted)
+{
+    return firstVisible(driver_->world().stage(), wanted);
 }
 
 bool Pilot::holds(const Json& nodes, std::string_view className)

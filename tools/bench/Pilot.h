@@ -2,6 +2,8 @@
 /// The benchmark's hands: the whole app on the headless machine through the test driver, steered by what its
 /// screen shows, as a player would. A command that fails ends the probe with the driver's reason.
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +24,8 @@ public:
     /// Seconds of play between looks at the screen while waiting for something to show.
     static constexpr double LOOK_EVERY = 0.25;
 
-    /// Starts the app on a fresh data folder and waits for the picker.
-    explicit Pilot(const ProbeOptions& options);
+    /// Starts the app on `dataDir` (by default a fresh data folder) and waits for the picker.
+    explicit Pilot(const ProbeOptions& options, std::optional<std::filesystem::path> dataDir = std::nullopt);
 
     drive::Driver& driver() { return *driver_; }
     runtime::Runner& runner() { return driver_->world().runner(); }
@@ -45,6 +47,14 @@ public:
     static bool holds(const Json& nodes, std::string_view className);
     /// Whether a visible node of that class is on the stage: a cheap look that tests no hits.
     bool shows(std::string_view className);
+    /// The first visible object on the stage, in drawing order, that `wanted` accepts; null for none.
+    runtime::DisplayObject* findObject(const std::function<bool(runtime::DisplayObject&)>& wanted);
+    /// The first visible object of type `T` on the stage; null for none.
+    template <class T> T* find()
+    {
+        return dynamic_cast<T*>(
+            findObject([](runtime::DisplayObject& node) { return dynamic_cast<T*>(&node) != nullptr; }));
+    }
 
 private:
     std::unique_ptr<drive::Driver> driver_;

@@ -170,8 +170,13 @@ void DisplayObject::setFilters(FilterList filters)
         return;
     }
     filters_ = std::move(filters);
-    filterCache_.reset();
-    markChanged(Change::Content);
+    // What the object draws is the same: only the filtering of its layer is done again.
+    if (filters_.empty()) {
+        filterCache_.reset();
+    } else if (filterCache_) {
+        filterCache_->filtersChanged();
+    }
+    markChanged(Change::Placement);
 }
 
 }  // namespace runtime

@@ -1,6 +1,8 @@
 #include "runtime/display/TreeRenderer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <variant>
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/FilterCache.h"
@@ -26,6 +28,28 @@ PixelRect layerArea(const Rect& local, const Matrix& matrix)
         area.height = MAX_LAYER_SIDE;
     }
     return area;
+}
+
+/// A wide blur over a large layer is filtered at half the resolution: a quarter of the pixels with half the taps
+/// each, and a blur that wide hides what the lost resolution would show. Below these sizes full resolution is
+/// cheap enough and looks sharper.
+constexpr double REDUCE_FROM_BLUR_PX = 2;
+constexpr std::int64_t REDUCE_FROM_LAYER_PX = std::int64_t{256} * 256;
+constexpr double REDUCTION = 2;
+
+/// How many times smaller than the target the layer of `filters` over `area` is drawn and filtered.
+double layerReduction(const FilterList& filters, double filterScale, const PixelRect& area)
+{
+    if (static_cast<std::int64_t>(area.width) * area.height < REDUCE_FROM_LAYER_PX) {
+        return 1;
+    }
+    for (const Filter& filter : filters) {
+        const auto* blur = std::get_if<BlurFilter>(&filter);
+        if (!blur || blur->quality < 1 || std::min(blur->blurX, blur->blurY) * filterScale < REDUCE_FROM_BLUR_PX) {
+            return 1;
+        }
+    }
+    return REDUCTION;
 }
 
 bool missesCull(const RenderPass& pass, const Rect& drawn)
@@ -72,31 +96,39 @@ void TreeRenderer::renderFiltered(const DisplayObject& object, const RenderConte
     Compositor& compositor = local.compositor();
     std::unique_ptr<FilterCache> uncached;
     auto& cache = local.pass().useFilterCache ? object.filterCache_ : uncached;
+    const double filterScale = local.pass().filterScale;
+    const Rect bounds = object.boundsThrough(Matrix{});
+    const double reduction = layerReduction(object.filters_, filterScale, layerArea(bounds, local.matrix()));
     Point shift;
-    if (!cache || !cache->fits(local.matrix(), compositor, shift)) {
-        const PixelRect area = layerArea(object.boundsThrough(Matrix{}), local.matrix());
+    if (!cache || cache->reduction != reduction || !cache->fits(local.matrix(), compositor, shift)) {
+        const Matrix toLayer = Matrix::scaling(1 / reduction, 1 / reduction) * local.matrix();
+        const PixelRect area = layerArea(bounds, toLayer);
         if (area.empty()) {
             return;
         }
         // The layer holds the object uncoloured; its colour and opacity apply to the filtered result, so that a
         // fading object fades its glow with it and the cache survives a fade.
         compositor.beginLayer(area);
-        RenderContext inLayer = local.with(local.matrix(), ColorTransform{}).unculled();
+        RenderContext inLayer = local.with(toLayer, ColorTransform{}).unculled();
         object.drawSubtree(inLayer);
-        const auto layer = compositor.endLayer();
-        Point grown;
-        auto filtered = compositor.applyFilters(*layer, object.filters_, local.pass().filterScale, grown);
         cache = std::make_unique<FilterCache>();
-        cache->texture = std::move(filtered);
-        cache->origin = {area.x - grown.x, area.y - grown.y};
+        cache->source = compositor.endLayer();
+        cache->area = area;
+        cache->reduction = reduction;
         cache->matrix = local.matrix();
         cache->compositor = &compositor;
         shift = {};
     }
+    if (!cache->texture) {
+        Point grown;
+        cache->texture = compositor.applyFilters(*cache->source, object.filters_, filterScale / reduction, grown);
+        cache->origin = {cache->area.x - grown.x, cache->area.y - grown.y};
+    }
     const Texture& texture = *cache->texture;
     const Rect source{0, 0, static_cast<double>(texture.width()), static_cast<double>(texture.height())};
-    compositor.drawTexture(texture, source, Matrix::translation(cache->origin.x + shift.x, cache->origin.y + shift.y),
-                           local.color(), local.smoothing(Smoothing::Linear));
+    const Matrix place = Matrix::translation(shift.x, shift.y) * Matrix::scaling(reduction, reduction) *
+                         Matrix::translation(cache->origin.x, cache->origin.y);
+    compositor.drawTexture(texture, source, place, local.color(), local.smoothing(Smoothing::Linear));
 }
 
 void TreeRenderer::renderMasked(const DisplayObject& object, const DisplayObject& mask, const RenderContext& local)
@@ -114,14 +146,33 @@ void TreeRenderer::renderMasked(const DisplayObject& object, const DisplayObject
     if (area.empty()) {
         return;
     }
-    compositor.beginLayer(area);
     const RenderContext inLayer = local.unculled();
+    std::shared_ptr<Texture> content;
     if (object.filters_.empty()) {
-        renderPlaced(object, inLayer);
+        // Without filters the cache holds the drawn content, so that a mask moving over still content (a torch
+        // over its curtain) only draws the mask again.
+        std::unique_ptr<FilterCache> uncached;
+        auto& cache = local.pass().useFilterCache ? object.filterCache_ : uncached;
+        Point shift;
+        if (cache && cache->fits(local.matrix(), compositor, shift) && shift == Point{} && cache->area == area &&
+            cache->color == local.color()) {
+            content = cache->source;
+        } else {
+            compositor.beginLayer(area);
+            renderPlaced(object, inLayer);
+            content = compositor.endLayer();
+            cache = std::make_unique<FilterCache>();
+            cache->source = content;
+            cache->area = area;
+            cache->matrix = local.matrix();
+            cache->color = local.color();
+            cache->compositor = &compositor;
+        }
     } else {
+        compositor.beginLayer(area);
         renderFiltered(object, inLayer);
+        content = compositor.endLayer();
     }
-    const auto content = compositor.endLayer();
 
     compositor.beginLayer(area);
     // The mask is drawn where it stands, relative to the object, whatever its own visibility.

@@ -18,6 +18,8 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+constexpr std::uint8_t OPAQUE = 255;
+
 std::optional<Image> fail(std::string* error, std::string reason)
 {
     if (error != nullptr) {
@@ -121,19 +123,34 @@ std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::strin
     if (!decoded) {
         return fail(error, std::string("unreadable picture: ") + IMG_GetError());
     }
-    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba || SDL_LockSurface(rgba.get()) != 0) {
+    // The decoders mostly give RGBA bytes already; only other layouts are converted.
+    SurfacePtr converted;
+    SDL_Surface* rgba = decoded.get();
+    if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        rgba = converted.get();
+    }
+    if (!rgba || SDL_LockSurface(rgba) != 0) {
         return fail(error, std::string("picture could not be converted: ") + SDL_GetError());
     }
     Image image(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
         const auto* row = reinterpret_cast<const Rgba*>(static_cast<const std::uint8_t*>(rgba->pixels) +
                                                         static_cast<std::ptrdiff_t>(y) * rgba->pitch);
+        Rgba* out = &image.at(0, y);
         for (int x = 0; x < rgba->w; ++x) {
-            image.at(x, y) = premultiplied(row[x]);
+            // Most pixels of our art are opaque or clear, which premultiplying leaves as they are or makes zero.
+            const Rgba pixel = row[x];
+            if (pixel.a == OPAQUE) {
+                out[x] = pixel;
+            } else if (pixel.a == 0) {
+                out[x] = Rgba{};
+            } else {
+                out[x] = premultiplied(pixel);
+            }
         }
     }
-    SDL_UnlockSurface(rgba.get());
+    SDL_UnlockSurface(rgba);
     return image;
 }
 

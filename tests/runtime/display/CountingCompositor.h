@@ -1,5 +1,5 @@
 #pragma once
-/// The CPU compositor, counting what the display tree asks of it: frames, filter runs, the last damage.
+/// The CPU compositor, counting what the display tree asks of it: frames, layers, filter runs, the last damage.
 
 #include "runtime/render/SoftwareCompositor.h"
 
@@ -33,7 +33,11 @@ public:
     }
     void fillRect(const Rect& rect, const Matrix& matrix, Rgba color) override { inner_.fillRect(rect, matrix, color); }
 
-    void beginLayer(PixelRect area) override { inner_.beginLayer(area); }
+    void beginLayer(PixelRect area) override
+    {
+        ++layers;
+        inner_.beginLayer(area);
+    }
     std::shared_ptr<Texture> endLayer() override { return inner_.endLayer(); }
     std::shared_ptr<Texture> applyFilters(const Texture& input, const FilterList& filters, double pixelScale,
                                           Point& origin) override
@@ -53,6 +57,7 @@ public:
 
     int frames = 0;
     int filterRuns = 0;
+    int layers = 0;
     int texturesMade = 0;
     PixelRect lastDamage;
 

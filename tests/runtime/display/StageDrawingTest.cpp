@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <random>
 
 #include "runtime/display/CountingCompositor.h"
 #include "runtime/display/FakeWindow.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/render/SoftwareCompositor.h"
 
 namespace runtime {
 namespace {
@@ -91,6 +94,102 @@ TEST(StageDrawing, ShowAllLetterboxesAndFoldsTheScaleIntoWhatItDraws)
     const Point middle = stage->windowToStage({1300, 600});
     EXPECT_DOUBLE_EQ(middle.x, 512);
     EXPECT_DOUBLE_EQ(middle.y, 300);
+}
+
+/// The largest difference of any channel between two pictures of one size.
+int largestDifference(const Image& a, const Image& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const Rgba p = a.at(x, y);
+            const Rgba q = b.at(x, y);
+            largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    }
+    return largest;
+}
+
+TEST(StageDrawing, ABlurThatChangesFiltersTheSameLayerAgainAndAWideOneLooksAsAtFullResolution)
+{
+    FakeWindow window(1024, 600);
+    auto stage = make<Stage>(window);
+    auto room = make<Sprite>();
+    room->addChild(block(1024, 600, 0x204080));
+    auto lamp = block(300, 200, 0xFFE040);
+    lamp->setPosition(200, 150);
+    room->addChild(lamp);
+    stage->addChild(room);
+    CountingCompositor partial;
+    CountingCompositor whole;
+
+    for (const double blur : {1.5, 3.0, 6.0, 10.0}) {
+        room->setFilters({BlurFilter{blur, blur, 1}});
+        stage->renderFrame(partial);
+        stage->renderWhole(whole);
+        ASSERT_EQ(differingPixels(partial.readPixels(), whole.readPixels()), 0) << "blurred by " << blur;
+    }
+    // One layer at full resolution and one at half, filtered four times.
+    EXPECT_EQ(partial.layers, 2);
+    EXPECT_EQ(partial.filterRuns, 4);
+
+    // The same blur at full resolution, drawn straight onto the compositor.
+    SoftwareCompositor reference;
+    reference.beginFrame(1024, 600, {0, 0, 1024, 600}, {0, 0, 0, 255});
+    reference.beginLayer({-2, -2, 1028, 604});
+    reference.fillRect({0, 0, 1024, 600}, Matrix{}, {0x20, 0x40, 0x80, 255});
+    reference.fillRect({200, 150, 300, 200}, Matrix{}, {0xFF, 0xE0, 0x40, 255});
+    const auto layer = reference.endLayer();
+    Point grown;
+    const auto blurred = reference.applyFilters(*layer, {BlurFilter{10, 10, 1}}, 1, grown);
+    reference.fillRect({0, 0, 1024, 600}, Matrix{}, stage->background());
+    reference.drawTexture(*blurred, {0, 0, 1.0 * blurred->width(), 1.0 * blurred->height()},
+                          Matrix::translation(-2 - grown.x, -2 - grown.y), {}, Smoothing::Nearest);
+    reference.endFrame();
+    EXPECT_LE(largestDifference(partial.readPixels(), reference.readPixels()), 24)
+        << "a wide blur drawn at half resolution lies where the full one does and looks much like it";
+
+    // A move by whole pixels neither draws nor filters the room again.
+    room->setX(7);
+    stage->renderFrame(partial);
+    EXPECT_EQ(partial.layers, 2);
+    EXPECT_EQ(partial.filterRuns, 4);
+    // A change beneath it does both.
+    lamp->setY(160);
+    stage->renderFrame(partial);
+    EXPECT_EQ(partial.layers, 3);
+    EXPECT_EQ(partial.filterRuns, 5);
+}
+
+TEST(StageDrawing, AMaskMovingOverStillContentDrawsOnlyTheMaskAgain)
+{
+    FakeWindow window(1024, 600);
+    auto stage = make<Stage>(window);
+    stage->addChild(block(1024, 600, 0x30A030));
+    auto curtain = block(1024, 600, 0x101018);
+    auto opening = block(300, 300, 0xFFFFFF);
+    stage->addChild(curtain);
+    stage->addChild(opening);
+    curtain->setMask(opening);
+    CountingCompositor partial;
+    CountingCompositor whole;
+    stage->renderFrame(partial);
+    EXPECT_EQ(partial.layers, 2) << "the curtain's layer and the mask's";
+
+    for (int step = 1; step <= 4; ++step) {
+        opening->setPosition(100.0 * step, 40.0 * step);
+        stage->renderFrame(partial);
+        stage->renderWhole(whole);
+        ASSERT_EQ(differingPixels(partial.readPixels(), whole.readPixels()), 0) << "after move " << step;
+    }
+    EXPECT_EQ(partial.layers, 2 + 4);
+
+    // The curtain's own opacity is in its layer, so fading it draws the layer again.
+    curtain->setAlpha(0.5);
+    stage->renderFrame(partial);
+    stage->renderWhole(whole);
+    EXPECT_EQ(differingPixels(partial.readPixels(), whole.readPixels()), 0);
+    EXPECT_EQ(partial.layers, 2 + 4 + 2);
 }
 
 /// Random changes to a tree with filters and masks: each partial frame must leave the same pixels as drawing the
