@@ -1,18 +1,38 @@
 #include "runtime/particles/VelocityFromImage.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "runtime/particles/Emitter.h"
 
 namespace runtime {
 
-VelocityFromImage::VelocityFromImage(const Image& image, Point offset)
+VelocityFromImage::VelocityFromImage(const Image& image, Point offset, int step)
 {
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.at(x, y).a != 0) {
-                pixels_.push_back(Point{x + offset.x, y + offset.y});
+    step = std::max(step, 1);
+    // A unit counts when any of its pixels shows, as it would in the picture drawn at one pixel a unit.
+    const auto shows = [&](int left, int top) {
+        for (int y = top; y < std::min(top + step, image.height()); ++y) {
+            for (int x = left; x < std::min(left + step, image.width()); ++x) {
+                if (image.at(x, y).a != 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (int y = 0; y < image.height(); y += step) {
+        for (int x = 0; x < image.width(); x += step) {
+            if (shows(x, y)) {
+                pixels_.push_back(Point{x / step + offset.x, y / step + offset.y});
             }
         }
     }
+}
+
+VelocityFromImage::VelocityFromImage(const Picture& picture, Point offset)
+    : VelocityFromImage(picture.image(), offset, static_cast<int>(std::lround(picture.density())))
+{
 }
 
 void VelocityFromImage::initialize(Emitter& emitter, Particle& particle)

@@ -14,9 +14,11 @@ namespace runtime {
 
 class VelocityFromImage : public ParticleInitializer {
 public:
-    VelocityFromImage(const Image& image, Point offset);
-    /// The picture's own pixels, whatever its density.
-    VelocityFromImage(const Picture& picture, Point offset) : VelocityFromImage(picture.image(), offset) {}
+    /// The image read in units of `step` by `step` pixels.
+    VelocityFromImage(const Image& image, Point offset, int step = 1);
+    /// The picture in stage units: a picture drawn at twice the stage gives one velocity per stage unit, so the
+    /// shape and its offset mean the same whatever the art's density.
+    VelocityFromImage(const Picture& picture, Point offset);
     void initialize(Emitter& emitter, Particle& particle) override;
 
 private:

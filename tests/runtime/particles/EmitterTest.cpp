@@ -106,6 +106,22 @@ TEST_F(Emitters, InitializersSpreadColourPositionAndVelocityAsAsked)
     EXPECT_EQ(velocities, (std::set<std::pair<double, double>>{{-131, -300}, {-129, -298}}));
 }
 
+TEST_F(Emitters, APictureGivesOneVelocityPerStageUnitWhateverItsDensity)
+{
+    // Four by two stage units drawn at twice the stage: only the unit at (1, 1) shows, by two of its pixels.
+    Image pixels(8, 4);
+    pixels.at(3, 2) = {255, 255, 255, 255};
+    pixels.at(3, 3) = {255, 255, 255, 40};
+    const Picture logo(std::move(pixels), 2);
+    emitter->setCounter(std::make_unique<OneShotCounter>(20));
+    emitter->addInitializer(std::make_unique<VelocityFromImage>(logo, Point{-132, -300}));
+    emitter->start();
+    for (const auto& particle : emitter->particles()) {
+        EXPECT_DOUBLE_EQ(particle.vx, -131);
+        EXPECT_DOUBLE_EQ(particle.vy, -299);
+    }
+}
+
 TEST_F(Emitters, AListenerMayFreeTheEmitterWhenItIsEmpty)
 {
     emitter->setCounter(std::make_unique<OneShotCounter>(3));
