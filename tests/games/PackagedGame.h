@@ -16,12 +16,12 @@ public:
     }
 };
 
-/// What every game does once loaded: it declares itself ready, reports the menu, plays its music, and keeps its
-/// progress in the store of its own name.
-inline void expectStarted(PackagedGame& loaded, std::string_view saveName)
+/// What every game does once loaded: it declares itself ready (with the lines a game logs, such as a log line of
+/// its menu), reports the menu, plays its music, and keeps its progress in the store of its own name.
+inline void expectStarted(PackagedGame& loaded, std::string_view saveName, const std::vector<std::string>& logged = {})
 {
     EXPECT_EQ(loaded.commands, (std::vector<std::string>{"zkGameReady"}));
-    EXPECT_TRUE(loaded.logged.empty());
+    EXPECT_EQ(loaded.logged, logged);
     EXPECT_EQ(loaded.states, (std::vector<std::string>{"main_menu"}));
     EXPECT_TRUE(loaded.game().soundManager().isPlaying("muza"));
     EXPECT_EQ(loaded.game().soundManager().names().size(), 6U);

@@ -33,23 +33,6 @@ std::string settledTotal(PlayerBot& bot)
     return bot.textOf("tf4").value_or("");
 }
 
-/// What the heroine wears, as the pictures she is drawn with.
-std::vector<std::string> heroineLook(PlayerBot& bot)
-{
-    std::vector<std::string> look;
-    int depth = -1;
-    for (const Node& node : bot.screen()) {
-        if (node.className == "MainItem") {
-            depth = node.depth;
-        } else if (depth >= 0 && node.depth <= depth) {
-            depth = -1;
-        } else if (depth >= 0 && !node.symbol.empty()) {
-            look.push_back(node.symbol);
-        }
-    }
-    return look;
-}
-
 /// Plays the story step shown on the map until its summary shows; dialogs are read, tutorials closed, rooms
 /// searched, memory cards matched, and the puzzles and match-three boards skipped.
 void playStep(PlayerBot& bot, int step)
@@ -132,7 +115,7 @@ TEST(AshgroveJourney, TheStoryFromItsFirstStepToItsClosingDialogAcrossARestart)
     bot.tap("StoryMode");
     ASSERT_FALSE(bot.shows("NewGame")) << "the story asks no question";
     playStep(bot, 1);
-    const auto firstLook = heroineLook(bot);
+    const auto firstLook = bot.heroineLook();
     EXPECT_FALSE(firstLook.empty()) << "the heroine stands beside the summary";
     for (int step = 2; step <= BEFORE_RESTART; ++step) {
         bot.tap("onLevelMenu");
@@ -147,7 +130,7 @@ TEST(AshgroveJourney, TheStoryFromItsFirstStepToItsClosingDialogAcrossARestart)
     bot.wait(1);
     bot.tap("onShopBack");
     const std::string total = settledTotal(bot);
-    const auto look = heroineLook(bot);
+    const auto look = bot.heroineLook();
     ASSERT_NE(total, "");
     EXPECT_NE(look, firstLook) << "the heroine wears what was bought";
     bot.tap("onLevelMenu");
@@ -164,7 +147,7 @@ TEST(AshgroveJourney, TheStoryFromItsFirstStepToItsClosingDialogAcrossARestart)
     const int after = std::stoi(settledTotal(bot));
     EXPECT_GE(after, kept) << "the story score, less what was spent, is kept over the restart";
     EXPECT_LE(after, kept + SKIPPED_PUZZLE_SECONDS);
-    EXPECT_EQ(heroineLook(bot), look) << "and so is the heroine's look";
+    EXPECT_EQ(bot.heroineLook(), look) << "and so is the heroine's look";
     bot.tap("onLevelMenu");
 
     for (int step = BEFORE_RESTART + 2; step <= STORY_STEPS; ++step) {

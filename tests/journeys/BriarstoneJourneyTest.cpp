@@ -163,7 +163,7 @@ TEST(BriarstoneJourney, TheArcadeIsPlayedToItsCompletionAcrossARestartAndOpensEx
     const auto states = bot.states(from);
     EXPECT_EQ(countOf(states, "playing"), rooms);
     EXPECT_EQ(countOf(states, "level_end"), rooms);
-    EXPECT_GE(countOf(states, "game_end"), 1);
+    EXPECT_EQ(countOf(states, "game_end"), 1) << "the completed map is shown once before the new game";
     // Each room's end asks for an advert twice: the relay and the controller each ask.
     EXPECT_EQ(bot.count(ADVERT, from), static_cast<std::size_t>(2 * rooms));
     EXPECT_TRUE(bot.errors().empty());

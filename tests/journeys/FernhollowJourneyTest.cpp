@@ -13,6 +13,21 @@ constexpr int ARCADE_SCENES = 14;
 constexpr std::array<std::string_view, 4> VARIANTS{"ByPicture", "BySilhouete", "ByWord", "ByAnagram"};
 constexpr int STORY_STEPS = 29;
 
+/// The story step after which the app is restarted.
+constexpr int BEFORE_RESTART = 9;
+
+/// What the map shows of every scene: its badges, by picture.
+std::vector<std::string> mapLook(PlayerBot& bot)
+{
+    std::vector<std::string> look;
+    for (const Node& node : bot.screen()) {
+        if (node.symbol.starts_with("i_")) {
+            look.push_back(node.symbol);
+        }
+    }
+    return look;
+}
+
 /// From the picker into Fernhollow's menu, once its splash has gone.
 void openFernhollow(PlayerBot& bot)
 {
@@ -55,12 +70,17 @@ TEST(FernhollowJourney, ACasualArcadeRunIsPlayedToItsCompletionAcrossARestartAnd
         }
         if (scene == 6) {
             // Halfway, the app is closed and opened again: the run goes on where it was.
+            const auto score = bot.textOf("score");
+            const auto look = mapLook(bot);
+            ASSERT_FALSE(look.empty()) << "the map shows what each scene has done";
             bot.restart();
             openFernhollow(bot);
             bot.tap("0");
             bot.tap("ArcadeMode");
             bot.tap("Continue");
             ASSERT_TRUE(bot.waitFor("ho8", 3)) << "the restarted run shows the scenes it had opened";
+            EXPECT_EQ(bot.textOf("score"), score) << "and its total";
+            EXPECT_EQ(mapLook(bot), look) << "and what each scene has done";
         }
     }
     EXPECT_TRUE(showsText(bot, "completed the game in the casual mode")) << "the completion message";
@@ -90,10 +110,33 @@ TEST(FernhollowJourney, TheStoryIsToldFromItsOpeningDialogToItsEndAcrossARestart
     bot.tap("0");
     bot.tap("StoryMode");
     ASSERT_TRUE(bot.waitFor("onCutSceneClick", 2)) << "a first story opens with its dialog";
+    std::string score;
+    std::vector<std::string> look;
     for (int step = 0; step < STORY_STEPS; ++step) {
         ASSERT_TRUE(playStep(bot)) << "step " << step << " ends in its summary";
+        if (step == BEFORE_RESTART + 1) {
+            EXPECT_GE(std::stoi(bot.textOf("tf1").value_or("0")), std::stoi(score))
+                << "the story's points are kept over the restart";
+            EXPECT_EQ(bot.heroineLook(), look) << "and so is the heroine's look";
+        }
+        if (step == BEFORE_RESTART) {
+            // The story's points buy her something to wear before the app is closed.
+            const auto firstLook = bot.heroineLook();
+            ASSERT_FALSE(firstLook.empty()) << "the heroine stands beside the summary";
+            bot.tap("shop_btn");
+            const auto bought = bot.findWhere(
+                [](const Node& node) { return node.className == "ShopItem" && !node.name.ends_with(" 1"); });
+            ASSERT_TRUE(bought) << "the story's points buy something";
+            bot.tap(*bought);
+            bot.wait(1);
+            bot.tap("NextLevel");
+            score = bot.textOf("tf1").value_or("");
+            look = bot.heroineLook();
+            ASSERT_NE(score, "");
+            EXPECT_NE(look, firstLook) << "the heroine wears what was bought";
+        }
         bot.tap("skip_score_btn");
-        if (step == 9) {
+        if (step == BEFORE_RESTART) {
             bot.restart();
             openFernhollow(bot);
             bot.tap("0");
@@ -103,10 +146,17 @@ TEST(FernhollowJourney, TheStoryIsToldFromItsOpeningDialogToItsEndAcrossARestart
     }
     ASSERT_TRUE(bot.waitFor("0", 3)) << "the told story leads back to the menu";
     const auto states = bot.states(from);
+    const auto played = std::count(states.begin(), states.end(), "playing");
+    EXPECT_GE(played, STORY_STEPS);
     EXPECT_EQ(std::count(states.begin(), states.end(), "level_end"), STORY_STEPS);
     EXPECT_EQ(states.back(), "main_menu");
     EXPECT_EQ(std::count(states.begin(), states.end(), "game_end"), 1);
-    EXPECT_GE(bot.count("show3rdPartyAd()", from), static_cast<std::size_t>(STORY_STEPS));
+    // A step ends in its summary or in a time-up, and either asks for one advert; a time-up's step is played again,
+    // as is the one that the restart left. Only the summaries' requests are written to the log.
+    EXPECT_EQ(bot.count("show advertisment", from), static_cast<std::size_t>(played - 1));
+    EXPECT_EQ(bot.count("show3rdPartyAd()", from), static_cast<std::size_t>(STORY_STEPS));
+    EXPECT_EQ(bot.count("GAMESTATE_MAIN_MENU", from),
+              static_cast<std::size_t>(std::count(states.begin(), states.end(), "main_menu")));
     EXPECT_TRUE(bot.errors().empty());
 }
 

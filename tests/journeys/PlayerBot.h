@@ -187,6 +187,23 @@ public:
         tap(*find(name));
     }
 
+    /// What the heroine wears, as the pictures she is drawn with; empty when she is not shown.
+    std::vector<std::string> heroineLook()
+    {
+        std::vector<std::string> look;
+        int depth = -1;
+        for (const Node& node : screen()) {
+            if (node.className == "MainItem") {
+                depth = node.depth;
+            } else if (depth >= 0 && node.depth <= depth) {
+                depth = -1;
+            } else if (depth >= 0 && !node.symbol.empty()) {
+                look.push_back(node.symbol);
+            }
+        }
+        return look;
+    }
+
     /// What is alive, with the pointer resting off every button; texture bytes depend on what was drawn last.
     Json alive()
     {

@@ -74,6 +74,7 @@ FlowTable makeFlowTable()
     // The mode controllers ask for the adverts themselves: the scenes tell their ends and time-ups on their own.
     table.advertOnTimeEnd = false;
     table.hasShop = true;
+    table.mainMenuLog = "reportGameState -> GAMESTATE_MAIN_MENU";
     return table;
 }
 

@@ -100,6 +100,8 @@ struct FlowTable {
     bool advertOnTimeEnd = false;
 
     bool hasShop = false;
+    /// The log line sent to the host after each report of the main menu; none when empty.
+    std::string_view mainMenuLog;
     /// The intro follows the splash, and the menu shows only once it is over.
     bool introAfterSplash = false;
 };

@@ -23,6 +23,9 @@ void GuiController::startMenu()
         show(menu_);
     }
     game().host().reportGameState(GameState::MAIN_MENU);
+    if (!flow().table().mainMenuLog.empty()) {
+        game().host().log(flow().table().mainMenuLog);
+    }
 }
 
 void GuiController::startSplash()

@@ -10,6 +10,18 @@ using testing::Continued;
 using testing::FernhollowGame;
 using testing::States;
 
+/// The lines the host's log heard that tell it of the game's states and adverts, in order.
+States toldLines(const FernhollowGame& fern)
+{
+    States told;
+    for (const std::string& line : fern.logged) {
+        if (line.starts_with("reportGameState -> ") || line == "show3rdPartyAd()") {
+            told.push_back(line);
+        }
+    }
+    return told;
+}
+
 TEST(FernhollowArcade, AFreshRunAsksTheDifficultyWithExpertClosedAndOpensTheMap)
 {
     FernhollowGame fern;
@@ -36,6 +48,9 @@ TEST(FernhollowArcade, AFreshRunAsksTheDifficultyWithExpertClosedAndOpensTheMap)
     EXPECT_FALSE(fern.reachable("ByAnagram"));
     ASSERT_TRUE(fern.tap("menu"));
     EXPECT_EQ(fern.takeStates(), (States{"main_menu"}));
+    EXPECT_EQ(toldLines(fern),
+              (States{"reportGameState -> GAMESTATE_MAIN_MENU", "reportGameState -> GAMESTATE_LEVEL_SELECT",
+                      "reportGameState -> GAMESTATE_MAIN_MENU"}));
 }
 
 TEST_F(Continued, AnArcadeSceneIsPlayedInItsVariantAndScoredWithItsTimeIntoTheRecord)
@@ -62,6 +77,9 @@ TEST_F(Continued, AnArcadeSceneIsPlayedInItsVariantAndScoredWithItsTimeIntoTheRe
     EXPECT_EQ(game().findEverything(), 12);
     EXPECT_EQ(game().takeStates(), (States{"level_select", "playing", "level_end"}));
     EXPECT_EQ(game().adverts, 1);
+    EXPECT_EQ(toldLines(game()),
+              (States{"reportGameState -> GAMESTATE_MAIN_MENU", "reportGameState -> GAMESTATE_LEVEL_SELECT",
+                      "reportGameState -> GAMESTATE_PLAYING", "show3rdPartyAd()"}));
 
     const auto saved = game().game().save().loadData();
     ASSERT_TRUE(saved);

@@ -10,7 +10,8 @@ namespace {
 TEST(FernhollowEntry, LoadsItsPackagedModuleAndStartsAtTheMenu)
 {
     testing::PackagedGame loaded(std::string(ENTRY), makeEntry);
-    testing::expectStarted(loaded, "Fernhollow");
+    // The host is ready first, so the menu's log line goes out while the game declares itself ready.
+    testing::expectStarted(loaded, "Fernhollow", {"reportGameState -> GAMESTATE_MAIN_MENU"});
 }
 
 }  // namespace

@@ -139,6 +139,32 @@ TEST_F(TimeServers, OnlyTheAskedServersFullReplyCounts)
     EXPECT_EQ(client->currentTSIndex(), 0U);
 }
 
+TEST_F(TimeServers, AReplyFromAnotherAddressThanTheOneAskedIsNoAnswer)
+{
+    runtime::Timers later(scheduler);
+    std::vector<runtime::TimerHandle> pending;
+    NetworkTimeClient::Lookup lookup = [&](const std::string& host, runtime::NameResolver::Callback done) {
+        runtime::ResolveResult result;
+        result.addresses.push_back(host == "far.test" ? runtime::Ipv4Address{{127, 0, 0, 2}}
+                                                      : runtime::Ipv4Address::loopback());
+        pending.push_back(later.after(0, [done, result] { done(result); }));
+        return runtime::ResolveHandle();
+    };
+    answer = [&](const runtime::Datagram& request) {
+        // The server listens on every loopback address but answers from 127.0.0.1 alone.
+        server->sendTo(request.from, request.port, replyAt(2208988800U + 1000 * requests.size()));
+    };
+    makeClient({"far.test", "near.test"}, lookup);
+    client->initiateUDPTimeRequest();
+    ASSERT_TRUE(runUntil([&] { return requests.size() == 1; }, 1000));
+    runUntil([] { return false; }, NetworkTimeClient::TIMEOUT_MS / 2);
+    EXPECT_EQ(received, 0) << "the reply to 127.0.0.2 came from 127.0.0.1";
+    ASSERT_TRUE(runUntil([&] { return received > 0; }, NetworkTimeClient::TIMEOUT_MS));
+    EXPECT_EQ(requests.size(), 2U) << "the silent first server gave way to the second after its time-out";
+    EXPECT_EQ(client->latestNTPTime(), 2000 * 1000.0);
+    EXPECT_EQ(timeouts, 0);
+}
+
 TEST_F(TimeServers, SilentServersEachWaitTenSecondsAndThenOneTimeoutIsTold)
 {
     answer = [&](const runtime::Datagram& request) {
