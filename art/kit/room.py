@@ -246,6 +246,17 @@ class Room:
         placer.covers = None
         return visible < COVERED
 
+    def move_aside(self, thing, within, visit=FIRST):
+        """Finds a placed thing another spot in a stage rectangle, everything else staying where it is."""
+        index = self.order[visit].index(thing) if thing in self.order[visit] else None
+        bottom = self.game.panel_top if index is None or index <= self.choosable[visit] else 600
+        self._placer().covers = self._covering(visit, index, None)
+        spot = self._search(thing, None, within, bottom, 0.8, visit)
+        self._placer().covers = None
+        assert spot, f"no room for {thing.symbol} ({thing.word}) in {within}: {self._placer().refusals}"
+        self._placer().refusals.clear()
+        thing.spots[visit] = spot
+
     def _taken_boxes(self, visit, leaving_out):
         boxes = []
         for other in self.findables:

@@ -17,9 +17,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from check_rooms import GAMES, ITEM_TYPES, LEAST_VISIBLE, OPAQUE, STAGE, Room, baked_keys, placed_box  # noqa: E402
 
 HOLE_PIXELS = 150  # at twice the stage: fewer is a ragged edge of the overlay, not a hole
+# A hole has the thing's shape: the thing fills most of it. A gap of the overlay's own (between reeds, say) that a
+# thing behind it shows through is larger than the part of the thing seen there.
+FILLED = 0.6
 CLOSING = 16  # pixels at twice the stage: gaps narrower than twice this belong inside the overlay's outline
 # A thing standing on an overlay's top, in front of its rim, cuts a notch as wide as itself into the outline.
 NOTCH = 56
+SHRINK = 4
+WINDOW = 160  # pixels round a thing within which the gaps it may have cut are measured
 
 
 def _grow(mask, reach, axes=(0, 1)):
@@ -41,10 +46,37 @@ def outline(opaque):
     padded = np.pad(opaque, margin)
     closed = ~_grow(~_grow(padded, CLOSING), CLOSING)
     closed |= ~_grow(~_grow(padded, NOTCH, (1,)), NOTCH, (1,))
-    picture = Image.fromarray(np.where(closed, 255, 0).astype("u1")).copy()  # writable: the array is shared
+    # The outside is flooded at a quarter of the size (a flood is slow), where a block is closed if any of it is.
+    rows, columns = (-(-n // SHRINK) * SHRINK for n in closed.shape)
+    blocks = np.pad(closed, ((0, rows - closed.shape[0]), (0, columns - closed.shape[1])))
+    blocks = blocks.reshape(rows // SHRINK, SHRINK, columns // SHRINK, SHRINK).any(axis=(1, 3))
+    picture = Image.fromarray(np.where(blocks, 255, 0).astype("u1")).copy()  # writable: the array is shared
     ImageDraw.floodfill(picture, (0, 0), 128)
-    inside = np.array(picture) != 128
+    inside = np.repeat(np.repeat(np.array(picture) != 128, SHRINK, axis=0), SHRINK, axis=1)
+    inside = inside[: closed.shape[0], : closed.shape[1]] | closed
     return inside[margin:-margin, margin:-margin]
+
+
+def hole_pixels(body, cover, inside):
+    """Pixels of the thing in gaps of the overlay's outline that have its shape, so that it must have cut them."""
+    gaps = inside & ~cover
+    candidates = body & gaps
+    if candidates.sum() < HOLE_PIXELS:
+        return 0
+    picture = Image.fromarray(np.where(gaps, 255, 0).astype("u1")).copy()
+    found, left = 0, candidates.copy()
+    for _ in range(40):
+        rows, columns = np.nonzero(left)
+        if not len(rows):
+            break
+        ImageDraw.floodfill(picture, (int(columns[0]), int(rows[0])), 128)
+        gap = np.array(picture) == 128
+        if (gap & body).sum() >= FILLED * gap.sum():
+            found += int((gap & body).sum())
+        left &= ~gap
+        picture = Image.fromarray(np.where(gaps & ~gap, 255, 0).astype("u1")).copy()
+        gaps &= ~gap
+    return found
 
 
 def _on_stage(room, entry):
@@ -89,7 +121,9 @@ def check_overlays(room, expected):
             body = _on_stage(room, entry) > OPAQUE
             if not body.any():
                 continue
-            hole = int((body & ~cover & inside).sum())
+            rows, columns = np.nonzero(body)
+            around = np.s_[max(0, rows.min() - WINDOW) : rows.max() + WINDOW, max(0, columns.min() - WINDOW) : columns.max() + WINDOW]
+            hole = hole_pixels(body[around], cover[around], inside[around])
             if hole >= HOLE_PIXELS:
                 holes.append(label)
                 room.fault(f"{overlay.get('name')} has a hole of {hole} pixels where {label} stands")
