@@ -246,12 +246,17 @@ class Room:
         placer.covers = None
         return visible < COVERED
 
-    def move_aside(self, thing, within, visit=FIRST):
-        """Finds a placed thing another spot in a stage rectangle, everything else staying where it is."""
+    def move_aside(self, thing, within, away_from=None, visit=FIRST):
+        """Finds a placed thing another spot in a stage rectangle, well away from `away_from` (another thing) if
+        given, everything else staying where it is."""
         index = self.order[visit].index(thing) if thing in self.order[visit] else None
         bottom = self.game.panel_top if index is None or index <= self.choosable[visit] else 600
+        avoid = None
+        if away_from is not None:
+            box = away_from.spots[visit].box
+            avoid = ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
         self._placer().covers = self._covering(visit, index, None)
-        spot = self._search(thing, None, within, bottom, 0.8, visit)
+        spot = self._search(thing, None, within, bottom, 0.8, visit, avoid=avoid)
         self._placer().covers = None
         assert spot, f"no room for {thing.symbol} ({thing.word}) in {within}: {self._placer().refusals}"
         self._placer().refusals.clear()
