@@ -256,7 +256,12 @@ class Room:
             box = away_from.spots[visit].box
             avoid = ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
         self._placer().covers = self._covering(visit, index, None)
-        spot = self._search(thing, None, within, bottom, 0.8, visit, avoid=avoid)
+        spot = None
+        # A crowded room may leave it room only a little closer to its neighbours, and a little less in view.
+        for clearance, least_visible in ((placing.CLEARANCE, 0.8), (placing.CLEARANCE // 2, 0.65)):
+            self._placer().clearance = clearance
+            spot = spot or self._search(thing, None, within, bottom, least_visible, visit, avoid=avoid)
+        self._placer().clearance = placing.CLEARANCE
         self._placer().covers = None
         assert spot, f"no room for {thing.symbol} ({thing.word}) in {within}: {self._placer().refusals}"
         self._placer().refusals.clear()
