@@ -119,6 +119,6 @@ room.gem(20, within=(560, 280, 900, 400), cut=1)
 room.gem(20, within=floor, colour="#1a50c0")
 # Where the candlestick first lands, the basket's tap square may take its taps. Moved last of all, it leaves every
 # other place as it was.
-room.move_aside(candlestick, (0, 0, 1024, 488), away_from=basket)
+room.move_aside(candlestick, (100, 300, 1000, 486), away_from=basket)
 
 room.bake(exposure=1.6, shaft=(430, 120, 600, 300, 0, 300, 0.3), shadow=(0.002, 0.004, 0.012))
