@@ -16,7 +16,8 @@ ART = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(ART)
 WORK = os.path.join(ART, ".work")
 GAMES = ("ashgrove", "fernhollow", "briarstone")
-BLENDER_THREADS = "8"
+# Other work shares the machine: ART_THREADS caps the threads each Blender may use.
+BLENDER_THREADS = os.environ.get("ART_THREADS", "8")
 
 
 def room_scripts(what):

@@ -19,6 +19,7 @@ from .library import model, puff, icon_picture, svg_picture
 from .antiques import *
 from .architecture import *
 from .furniture import *
+from .herbs import *
 from .lights import *
 from .camera import camera, screen_ray
 from .room import Room

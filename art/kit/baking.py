@@ -10,6 +10,7 @@ from PIL import Image
 from . import library, post
 from .cutout import cut, cut_overlay
 from .layout import write_layout, write_symbols
+from .order import overlays_over
 from .render import id_mask, shoot
 from .room import FIRST, SECOND
 from .studio import negative, panel_pictures
@@ -126,10 +127,16 @@ def bake_room(room):
         unseen = sorted(name for name, sprite in cut_out.items() if sprite is None)
         assert not unseen, f"not seen at all in visit {key}: {unseen}"
         sprites.update(cut_out)
+        if overlays:
+            # The overlays' outlines come from a mask without the findable things: a thing standing in front of
+            # an overlay must not cut its shape into it, or taking the thing would leave a hole.
+            _show(room, visit, things=False)
+            overlay_coverage, overlay_ids = id_mask(width, {part: number for part, number in numbered.items() if number in overlay_numbers.values()})
+            _show(room, visit)
         for name, number in overlay_numbers.items():
             picture = name if visit == FIRST or SECOND not in room.overlay_shift or name != f"deco_{room.number}_1" else name + "_moved"
             if picture not in sprites:
-                sprites[picture] = cut_overlay(clean, coverage, numbers, number)
+                sprites[picture] = cut_overlay(clean, overlay_coverage, overlay_ids, number)
                 assert sprites[picture], f"the overlay {name} is not in view in visit {key}"
             room.overlay_pictures = getattr(room, "overlay_pictures", {})
             room.overlay_pictures[(name, visit)] = picture
@@ -236,6 +243,7 @@ def _write_visit(room, visit, listed, sprites, background_name):
         ordered += gems[under:]
     if main_overlay and shape.get("overlay_last"):
         ordered.append(main_overlay)
+    _check_overlay_order(room, visit, ordered, items, gems)
     if visit == FIRST:
         # Decoys come last of all, so that they lie over everything they might be mistaken for.
         for decoy in room.decoys:
@@ -249,6 +257,18 @@ def _write_visit(room, visit, listed, sprites, background_name):
     os.makedirs(layouts, exist_ok=True)
     write_layout(os.path.join(layouts, _key(room, visit) + ".xml"), ordered, game.words_in_layout)
     return report
+
+
+def _check_overlay_order(room, visit, ordered, items, gems):
+    """The placing reckoned which overlays cover each thing: the layout as written must agree."""
+    at = {id(entry): k for k, entry in enumerate(ordered)}
+    drawn = [(k, entry["name"]) for k, entry in enumerate(ordered) if entry["type"] == room.game.decoration and k > 0]
+    for index, item in enumerate(items):
+        over = [name for k, name in drawn if k > at[id(item)]]
+        assert sorted(over) == sorted(overlays_over(room, visit, index=index)), f"{item['name']}: drawn under {over}"
+    for position, gem in enumerate(gems):
+        over = [name for k, name in drawn if k > at[id(gem)]]
+        assert sorted(over) == sorted(overlays_over(room, visit, gem_position=position)), f"{gem['name']}: drawn under {over}"
 
 
 def _report_line(thing, index, sprite, visit):

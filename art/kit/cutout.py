@@ -100,7 +100,11 @@ def cut(clean, full, coverage, numbers, things, overlay_numbers=(), boxes=None):
 
 
 def cut_overlay(clean, coverage, numbers, number):
-    """The overlay as drawn over the room, without shadows of its own (it casts none)."""
+    """The overlay as drawn over the room, without shadows of its own (it casts none).
+
+    `coverage` and `numbers` must come from a mask rendered without the findable things: the overlay keeps its
+    whole outline, and covers whatever is drawn beneath it in the layout.
+    """
     own = numbers == number
     if not own.any():
         return None

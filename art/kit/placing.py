@@ -60,6 +60,21 @@ class Surfaces:
         return point, normal, hit_distance
 
 
+def tree_of(objects):
+    """One tree of the triangles of the given meshes, as they stand now, in world space."""
+    bpy.context.view_layer.update()
+    points, triangles = [], []
+    for made in objects:
+        if made.type != "MESH":
+            continue
+        data = made.data
+        data.calc_loop_triangles()
+        world = made.matrix_world
+        triangles += [[v + len(points) for v in t.vertices] for t in data.loop_triangles]
+        points += [tuple(world @ v.co) for v in data.vertices]
+    return BVHTree.FromPolygons(points, triangles, all_triangles=True) if triangles else None
+
+
 class Eye:
     """The camera as numbers: projects world points to stage pixels in bulk."""
 
@@ -150,6 +165,9 @@ class Placer:
         self.centred = centred
         self.tap_rule = True
         self.clearance = CLEARANCE
+        # The overlays that the layout draws over the thing being placed: they hide it even where it stands in
+        # front of them.
+        self.covers = None
         # Why spots were turned down, for the message when nothing fits.
         self.refusals = {}
 
@@ -177,6 +195,8 @@ class Placer:
             target = Vector(p.tolist())
             offset = target - eye
             hit = self.surfaces.cast(eye, offset.normalized(), offset.length - 0.01)
+            if hit is None and self.covers:
+                hit = self.covers.ray_cast(eye, offset.normalized(), 1e4)[0]
             reached += hit is None
         return reached / max(1, len(chosen))
 

@@ -14,6 +14,7 @@ from mathutils import Vector
 from . import library, placing
 from .camera import screen_direction
 from .games import GAMES
+from .order import overlays_over
 from catalogue import ROOMS
 from .shapes import every_new_object
 from .workspace import RANDOM
@@ -21,6 +22,7 @@ from .workspace import RANDOM
 DRAFT = os.environ.get("ART_DRAFT") == "1"
 FIRST = 1
 MOVED_SIZE_CHANGE = 1.35
+COVERED = 0.55  # below this share in view, a thing that stays put in a second visit is moved out from under an overlay
 SECOND = 2
 
 
@@ -139,7 +141,7 @@ class Room:
         made = gem_object(self.game, cut, colour)
         thing = Findable("gem", symbol, "gem", made, placing.STAND)
         thing.own_picture = art
-        if self._put(thing, size, at, within, RANDOM.uniform(0, 60), 0, 0.8, FIRST, None):
+        if self._put(thing, size, at, within, RANDOM.uniform(0, 60), 0, 0.8, FIRST, None, len(self.gem_order[FIRST])):
             self.gem_order[FIRST].append(thing)
         return thing
 
@@ -170,7 +172,7 @@ class Room:
         self._pending.append(made)
         return made
 
-    def _put(self, thing, size, at, within, turn, roll, visibility, visit, index):
+    def _put(self, thing, size, at, within, turn, roll, visibility, visit, index, gem_position=None):
         made = thing.object
         hint = at if at else ((within[0] + within[2]) / 2, (within[1] + within[3]) / 2)
         probe = self._placer().surfaces.cast(placing.Eye().location, screen_direction(*hint))
@@ -180,6 +182,7 @@ class Room:
         thing.search = within or (at[0] - 40, at[1] - 30, at[0] + 40, at[1] + 30)
         chosen = index is None or index <= self.choosable[visit]
         bottom = self.game.panel_top if chosen else 600
+        self._placer().covers = self._covering(visit, index, gem_position)
         spot = self._search(thing, at, thing.search, bottom, visibility, visit)
         x0, y0, x1, y1 = thing.search
         # Crowded: look further afield, then anywhere, then a little smaller, before giving up.
@@ -203,6 +206,7 @@ class Room:
             spot = self._search(thing, None, rectangle, bottom, least_visible, visit)
         self._placer().tap_rule = True
         self._placer().clearance = placing.CLEARANCE
+        self._placer().covers = None
         refusals = dict(self._placer().refusals)
         self._placer().refusals.clear()
         if not spot and DRAFT:
@@ -216,6 +220,52 @@ class Room:
         if thing not in self.findables:
             self.findables.append(thing)
         return True
+
+    def _covering(self, visit, index, gem_position):
+        """A tree of the overlays that the layout draws over this thing, or None."""
+        names = [n for n in overlays_over(self, visit, index=index, gem_position=gem_position) if n in self.overlays]
+        if not names:
+            return None
+        trees = self.__dict__.setdefault("_covers", {})
+        key = (visit, tuple(names))
+        if key not in trees:
+            # Built when first asked for in a visit, after any shift of the overlay in that visit.
+            trees[key] = placing.tree_of([part for name in names for part in self.overlays[name]])
+        return trees[key]
+
+    def _covered(self, thing, visit, index, gem_position=None):
+        """True when an overlay drawn over the thing hides so much of it where it lies that it cannot be found."""
+        covers = self._covering(visit, index, gem_position)
+        spot = thing.spots.get(visit)
+        if not covers or not spot:
+            return False
+        placer = self._placer()
+        placer.covers = covers
+        points = placing.world_points(placing.sample_points(thing.object), spot.location, spot.turn)
+        visible = placer._visible(points[:-8])
+        placer.covers = None
+        return visible < COVERED
+
+    def move_aside(self, thing, within, away_from=None, visit=FIRST):
+        """Finds a placed thing another spot in a stage rectangle, well away from `away_from` (another thing) if
+        given, everything else staying where it is."""
+        index = self.order[visit].index(thing) if thing in self.order[visit] else None
+        bottom = self.game.panel_top if index is None or index <= self.choosable[visit] else 600
+        avoid = None
+        if away_from is not None:
+            box = away_from.spots[visit].box
+            avoid = ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
+        self._placer().covers = self._covering(visit, index, None)
+        spot = None
+        # A crowded room may leave it room only a little closer to its neighbours, and a little less in view.
+        for clearance, least_visible in ((placing.CLEARANCE, 0.8), (placing.CLEARANCE // 2, 0.65)):
+            self._placer().clearance = clearance
+            spot = spot or self._search(thing, None, within, bottom, least_visible, visit, avoid=avoid)
+        self._placer().clearance = placing.CLEARANCE
+        self._placer().covers = None
+        assert spot, f"no room for {thing.symbol} ({thing.word}) in {within}: {self._placer().refusals}"
+        self._placer().refusals.clear()
+        thing.spots[visit] = spot
 
     def _taken_boxes(self, visit, leaving_out):
         boxes = []
@@ -336,9 +386,19 @@ class Room:
                 continue
             self.order[SECOND].insert(index, thing)
         self.gem_order[SECOND] = list(gems)
-        for gem in gems:
+        for position, gem in enumerate(gems):
             if id(gem) in moving_gems:
-                self._move(gem, None, SECOND)
+                self._move(gem, None, SECOND, position)
+        # What stays put may now lie beneath an overlay that moved, came, or is drawn later in this visit.
+        for position, entry in enumerate(self.order[SECOND]):
+            for part in entry.pieces if entry.kind == "multi" else [entry]:
+                if part.spots.get(SECOND) is part.spots.get(FIRST) and self._covered(part, SECOND, position):
+                    print(f"@ {part.symbol} moves out from under the overlay", flush=True)
+                    self._move(part, position, SECOND)
+        for position, gem in enumerate(gems):
+            if gem.spots.get(SECOND) is gem.spots.get(FIRST) and self._covered(gem, SECOND, None, position):
+                print(f"@ {gem.symbol} moves out from under the overlay", flush=True)
+                self._move(gem, None, SECOND, position)
         for thing in self.findables:
             if FIRST in thing.spots and SECOND not in thing.spots:
                 thing.object.hide_viewport = True
@@ -348,7 +408,7 @@ class Room:
         thing.object.location = spot.location
         thing.object.rotation_euler.z = spot.turn
 
-    def _move(self, thing, position, visit):
+    def _move(self, thing, position, visit, gem_position=None):
         thing.object.hide_viewport = False
         regions = [r for r, pose in self.regions if pose == thing.pose] or [thing.search]
         first = thing.spots[FIRST].box
@@ -363,14 +423,17 @@ class Room:
             # A thing moved much nearer or farther would change size on the screen, and give itself away.
             return 1 / MOVED_SIZE_CHANGE < pixels_per_metre(spot.location) / before < MOVED_SIZE_CHANGE
 
+        self._placer().covers = self._covering(visit, position, gem_position)
         for attempt in range(12):
             region = regions[RANDOM.randrange(len(regions))]
             if thing.pose != placing.HANG:
                 thing.object.rotation_euler.z = thing.spots[FIRST].turn + math.radians(RANDOM.uniform(-50, 50))
             spot = self._search(thing, None, region, bottom, 0.8, visit, avoid=centre, accept=similar_depth)
             if spot:
+                self._placer().covers = None
                 thing.spots[visit] = spot
                 return
+        self._placer().covers = None
         # Nowhere free to go: it stays where it was, which a second visit allows.
         print(f"@ {thing.symbol} stays in its place", flush=True)
         self._restore(thing, FIRST)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the baked rooms in content/modules against what their layouts must hold, and checks that a player can
-find what a round asks for: on screen, above the panel, clear of every other choosable item, mostly in view.
+find what a round asks for: on screen, above the panel, clear of every other choosable item, mostly in view, and
+not hidden under an overlay; and that no overlay has a hole where a thing stands in front of it.
 
 usage: tools/art/check_rooms.py [GAME[/KEY]]...   (exit status 1 when anything is wrong)
 """
@@ -254,6 +255,9 @@ def check(game, key):
     check_shape(room, expected)
     check_names(room, expected, first_names)
     check_findability(room, expected)
+    from overlays import check_overlays
+
+    check_overlays(room, expected)
     return room.faults
 
 

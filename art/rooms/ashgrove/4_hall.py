@@ -120,8 +120,10 @@ room.item("stopwatch", "noto:stopwatch", 26, within=round_table, pose="lie")
 room.item("spinning top", spinning_top(), 22, within=stairs)
 room.item("goblet", goblet(), 26, within=mantel)
 room.item("shell", "noto:spiral-shell", 26, within=(430, 400, 880, 488))
-# Over the overlay: on the console table. Entry 34 is still asked for in word rounds.
-room.item("perfume", perfume_bottle(), 30, within=console, visibility=0.55)
+# Over the overlay. Entry 34 is still asked for in word rounds: it stands on the stairs, since the console's front
+# edge hides all but the tops of what stands on it, and the mantelpiece is full.
+room.item("perfume", perfume_bottle(), 30, within=stairs)
+# The rest stand on the console table.
 room.item("padlock", "noto:locked", 24, within=console, visibility=0.55)
 room.item("ink pot", inkwell(), 22, within=console, visibility=0.55)
 room.item("chess king", chess_king(), 28, within=console, visibility=0.55)

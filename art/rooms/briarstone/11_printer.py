@@ -87,6 +87,19 @@ model("0:crate", (-3.0, -5.0, 0), 20, 0.55)
 model("0:barrel", (3.0, -4.8, 0), 0, 0.6)
 model("0:antiqueChair", (1.3, -0.6, 0), 200, 0.95)
 
+# A cast-iron stove against the right wall, its pipe climbing to the roof, that keeps the ink soft in winter; tied
+# bundles of paper along the left wall, a rack of type cases, drums of ink.
+lathe([(0, 0), (0.26, 0), (0.26, 0.08), (0.22, 0.1), (0.22, 0.7), (0.25, 0.74), (0.12, 0.8), (0, 0.8)], black_iron, (3.15, -2.9, 0), segments=20)
+lathe([(0.06, 0.8), (0.06, 3.4)], black_iron, (3.15, -2.9, 0), segments=10)
+for k in range(7):
+    for j in range(RANDOM.randint(2, 5)):
+        group(lambda: box(-0.24, 0.24, -0.18, 0.18, 0, 0.11, mat("#c8b890", 0.9, age=5), 0.015), (-3.25, -0.9 - k * 0.5, j * 0.11), RANDOM.uniform(-12, 12))
+for k in range(5):
+    box(-3.55, -3.2, -5.6, -4.9, 0.3 + k * 0.22, 0.32 + k * 0.22, pine, 0.004)
+    box(-3.5, -3.25, -5.55, -4.95, 0.32 + k * 0.22, 0.38 + k * 0.22, dark_pine, 0.004)
+for x, y in ((2.6, -4.0), (2.95, -3.7)):
+    lathe([(0, 0), (0.2, 0), (0.22, 0.1), (0.22, 0.5), (0.2, 0.6), (0, 0.6)], RANDOM.choice(inks[:3]), (x, y, 0), segments=18)
+
 with room.overlay():
     # A tall stack of paper bundles tied with string, at the near right.
     for k in range(9):
@@ -97,7 +110,7 @@ light((0.0, -3.0, 3.2), "#fff0d8", 80, 2.0)
 light((-2.5, -3.5, 2.5), "#ffe0b8", 50, 1.0)
 light((0.0, -6.0, 2.2), "#c8d4e4", 50, 2.5, (0, 0, 1))
 sun((0.4, 1.0, -0.8), "#f0f4ff", 1.2, 0.1)
-room.scenery("press", "type", "cases", "sheets", "paper", "lines", "bundles", "stacks", "ink", "tins", "table", "shelves", "crate", "barrel", "chair", "windows", "beams")
+room.scenery("press", "type", "cases", "sheets", "paper", "lines", "bundles", "stacks", "ink", "tins", "table", "shelves", "crate", "barrel", "chair", "windows", "beams", "stove", "pipe", "drums", "rack")
 
 press_bed = (380, 330, 620, 380)
 ink_table = (800, 320, 990, 370)

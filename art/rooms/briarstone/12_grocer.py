@@ -15,7 +15,8 @@ dark_teal = mat("#1a4a4a", 0.45, age=6)
 honey_wood = wood("#6a4420", "#b88a4a", (30, 2, 2), 0.4)
 floor = wood("#5a3a20", "#9a6a40", (35, 2, 2), 0.5)
 ochre_wall = mat(lambda m: multiply(m, linear("#d8a860"), per_island(m, 0.92)), 0.9, age=3)
-sacking = mat(lambda m: multiply(m, linear("#c8b88a"), per_island(m, 0.7)), 0.95, age=5)
+# Coarse brown burlap: pale sacking would read as cheese rind.
+sacking = mat(lambda m: multiply(m, linear("#9a8050"), per_island(m, 0.7)), 0.95, bump=140, age=5)
 glass_jar = glass("#f4f8f4", 0.02)
 goods = [mat(c, 0.7, age=2) for c in ("#c84a1a", "#f0b82a", "#7a4a2a", "#f0e0b0", "#8ab02a", "#e0502a", "#f8f0e0", "#c83a6a")]
 
@@ -64,12 +65,47 @@ for x in (-2.6, -1.4, -0.2, 1.0):
     panel(x, x + 1.0, 0.1, 0.8, -2.0, dark_teal)
 lathe([(0, 0), (0.08, 0), (0.08, 0.02), (0.015, 0.04), (0.015, 0.3), (0.2, 0.31), (0.2, 0.33), (0, 0.33)], BRASS, (-1.9, -1.65, 0.95), segments=18)
 lathe([(0, 0), (0.09, 0), (0.09, 0.18), (0.06, 0.22), (0.02, 0.3), (0, 0.3)], honey_wood, (1.6, -1.6, 0.95), segments=14)
+# An open sack: bellied, its neck rolled down round what it holds.
+SACK = [(0, 0), (0.2, 0.01), (0.27, 0.14), (0.27, 0.3), (0.22, 0.42), (0.25, 0.44), (0.26, 0.47), (0.21, 0.48), (0.19, 0.44), (0, 0.44)]
 for x, y in ((-3.1, -2.4), (-2.6, -2.9), (2.8, -2.1), (2.4, -2.8), (3.0, -3.3)):
-    lathe([(0, 0), (0.22, 0.02), (0.27, 0.25), (0.25, 0.45), (0.22, 0.48), (0, 0.48)], sacking, (x, y, 0), segments=12)
-    lathe([(0, 0), (0.21, 0), (0.2, 0.02), (0, 0.05)], RANDOM.choice(goods), (x, y, 0.46), segments=12)
+    lathe(SACK, sacking, (x, y, 0), segments=14)
+    lathe([(0, 0), (0.19, 0), (0.16, 0.04), (0, 0.07)], RANDOM.choice(goods), (x, y, 0.4), segments=12)
 model("0:barrel", (2.9, -1.0, 0), 0, 0.7)
 crate_stack(honey_wood, (-3.1, -1.0, 0), 2)
 group(lambda: papers(3, 0.2), (0.3, -1.7, 0.96), 0)
+
+# Hams, strings of sausages and bunches of dried herbs hung from a beam under the ceiling, above the jars.
+ham = mat(lambda m: multiply(m, linear("#6a2e18"), per_island(m, 0.8)), 0.4, age=5)
+bone = mat("#e8dcc0", 0.5, age=2)
+sausage = mat("#7a3420", 0.4, age=3)
+string = mat("#c8b890", 0.9)
+herbs = [mat(lambda m, c=c: multiply(m, linear(c), per_island(m, 0.6)), 0.85) for c in ("#6a7a40", "#8a7a48")]
+box(-3.5, 3.5, -2.6, -2.4, 2.95, 3.1, honey_wood, 0.01)
+for k in range(17):
+    x = -3.2 + k * 0.4 + RANDOM.uniform(-0.05, 0.05)
+    kind = k % 3
+    drop = RANDOM.uniform(0.05, 0.15)
+    top = 2.95 - drop
+    box(x - 0.004, x + 0.004, -2.504, -2.496, top, 2.95, string, 0)
+    if kind == 0:
+        lathe([(0, 0), (0.05, 0.04), (0.1, 0.16), (0.09, 0.28), (0.04, 0.34), (0.02, 0.36), (0, 0.36)], ham, (x, -2.5, top - 0.42), segments=14)
+        lathe([(0, 0), (0.012, 0), (0.012, 0.05), (0.018, 0.06), (0, 0.07)], bone, (x, -2.5, top - 0.07), segments=10)
+    elif kind == 1:
+        for link in range(5):
+            lathe([(0, 0), (0.02, 0.01), (0.028, 0.05), (0.02, 0.09), (0, 0.1)], sausage, (x + 0.02 * math.sin(link), -2.5, top - 0.1 * (link + 1)), segments=10)
+    else:
+        herb_bundle((x, -2.5, top), RANDOM.choice(herbs), string, length=0.32, stalks=16, leaf=0.04)
+# Tins stacked at the counter's ends, a chalked price board by the door, more sacks along the counter.
+tins = [mat(c, 0.35, metallic=0.6, age=4) for c in ("#a82a20", "#2a5aa0", "#c8a020", "#2a7a4a")]
+for x0, y0 in ((-2.7, -1.62), (2.0, -1.62)):
+    for row in range(3):
+        for k in range(3 - row):
+            lathe([(0, 0), (0.05, 0), (0.05, 0.1), (0, 0.1)], RANDOM.choice(tins), (x0 + k * 0.105 + row * 0.052, y0, 0.95 + row * 0.1), segments=14)
+box(3.45, 3.5, -4.0, -3.3, 1.0, 1.7, mat("#1a1e1c", 0.9), 0.01)
+box(3.44, 3.46, -4.04, -3.26, 0.96, 1.74, honey_wood, 0.005)
+for x, y in ((-1.0, -2.3), (0.4, -2.3), (1.3, -2.4)):
+    lathe([(r * 0.8, h * 0.85) for r, h in SACK], sacking, (x, y, 0), segments=14)
+    lathe([(0, 0), (0.15, 0), (0.13, 0.03), (0, 0.06)], RANDOM.choice(goods), (x, y, 0.34), segments=12)
 
 with room.overlay():
     # A sack of grain and a tea chest at the near left.
@@ -80,7 +116,7 @@ sun((-0.9, 0.6, -0.5), "#ffd8a0", 3.2, 0.03)
 light((3.8, -3.4, 1.6), "#ffe0b0", 160, 1.6, (0.0, -1.5, 0.5), 80)
 light((-1.0, -2.8, 2.8), "#ffd0a0", 70, 1.2)
 light((-1.6, -5.0, 2.0), "#c8d8e0", 45, 2.5, (0, 0, 1))
-room.scenery("drawers", "jars", "sweets", "spices", "sacks", "beans", "ladder", "rail", "counter", "scales", "grinder", "barrel", "crates", "papers", "chest", "door", "shelves")
+room.scenery("drawers", "jars", "sweets", "spices", "sacks", "beans", "ladder", "rail", "counter", "scales", "grinder", "barrel", "crates", "papers", "chest", "door", "shelves", "hams", "sausages", "herbs", "tins", "beam", "board")
 
 counter = (240, 320, 760, 360)
 drawer_tops = (60, 250, 980, 300)
@@ -90,7 +126,7 @@ for area in (counter, drawer_tops, floor_area):
     room.region(*area)
 
 room.item("cheese", "noto:cheese-wedge", 28, within=counter)
-room.item("honey pot", "noto:honey-pot", 28, within=drawer_tops)
+honey_pot = room.item("honey pot", "noto:honey-pot", 28, within=drawer_tops)
 room.item("salt", "noto:salt", 22, within=counter)
 room.item("lemon", "noto:lemon", 22, within=counter)
 room.item("pear", "noto:pear", 22, within=drawer_tops)
@@ -108,7 +144,7 @@ room.item("lollipop", "noto:lollipop", 26, within=jar_shelves)
 room.item("chocolate", "noto:chocolate-bar", 26, within=counter, pose="lie")
 room.item("teapot", "S:teapot", 30, within=jar_shelves, turn=40)
 room.item("teacup", "S:cup", 22, within=drawer_tops)
-room.item("bottle", bottle("#3a6a4a"), 30, within=jar_shelves)
+bottle_item = room.item("bottle", bottle("#3a6a4a"), 30, within=jar_shelves)
 room.item("coins", coin_stack(6), 18, within=counter)
 room.item("bell", bell(BRASS), 24, within=counter)
 room.item("cat", "S:cat", 44, within=floor_area)
@@ -125,5 +161,8 @@ room.item("pepper mill", pepper_mill(), 26, within=counter)
 room.item("parrot", "noto:parrot", 30, within=jar_shelves)
 room.item("snail", "noto:snail", 20, within=floor_area)
 room.item("pineapple", "noto:pineapple", 36, within=floor_area)
+# Where the bottle first lands, the honey pot's tap square takes its taps. Moved last of all, it leaves every other
+# place as it was.
+room.move_aside(bottle_item, jar_shelves, away_from=honey_pot)
 
 room.bake(exposure=1.3, shaft=(820, 80, 1020, 470, -300, 250, 0.3))

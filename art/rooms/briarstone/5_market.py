@@ -64,6 +64,45 @@ for x, y in ((-2.0, -3.1), (2.2, -3.2), (0.9, -0.3)):
 model("0:wheelbarrow", (3.3, -0.6, 0), 40, 0.9)
 model("0:barrel", (-3.4, -0.9, 0), 0, 0.7)
 
+# Bunting strung across the arcade and, nearer, over the stalls: sagging strings of bright pennants.
+pennants = [mat(c, 0.7, age=2) for c in ("#c83a2a", "#2a6ab0", "#e8c030", "#3a8a4a", "#f0ece0")]
+cord = mat("#e8e0d0", 0.8, age=0)
+
+
+def bunting(x0, x1, y, z, sag, count, drop=0.2):
+    def point(t):
+        return (x0 + (x1 - x0) * t, y, z - sag * 4 * t * (1 - t))
+
+    faces = {k: ([], []) for k in range(len(pennants))}
+    for k in range(count):
+        a, b = k / count, (k + 0.8) / count
+        middle = point((a + b) / 2)
+        points, tris = faces[k % len(pennants)]
+        base = len(points)
+        points += [point(a), point(b), (middle[0], y, middle[2] - drop)]
+        tris.append((base, base + 1, base + 2))
+    for k, (points, tris) in faces.items():
+        mesh(points, tris, pennants[k], name="pennants")
+    steps = 24
+    for k in range(steps):
+        t0, t1 = k / steps, (k + 1) / steps
+        xa, za = x0 + (x1 - x0) * t0, z - sag * 4 * t0 * (1 - t0)
+        xb, zb = x0 + (x1 - x0) * t1, z - sag * 4 * t1 * (1 - t1)
+        box(min(xa, xb), max(xa, xb), y - 0.004, y + 0.004, min(za, zb) - 0.004, max(za, zb) + 0.004, cord, 0)
+
+
+for x0, x1 in ((-3.3, -1.5), (-0.9, 0.9), (1.5, 3.3)):
+    bunting(x0, x1, -0.35, 2.45, 0.25, 9)
+bunting(-4.0, 4.0, -2.2, 3.0, 0.35, 34, 0.14)
+# Heaped crates of produce before the stalls, and baskets stacked empty beside them.
+for x, y in ((-1.9, -2.0), (1.8, -2.1)):
+    box(x - 0.3, x + 0.3, y - 0.22, y + 0.22, 0, 0.3, crate_wood, 0.015)
+    for k in range(16):
+        lathe([(0, 0), (0.05, 0.01), (0.055, 0.05), (0.03, 0.09), (0, 0.095)], RANDOM.choice(produce), (x + RANDOM.uniform(-0.24, 0.24), y + RANDOM.uniform(-0.16, 0.16), 0.28), segments=10)
+for x, y in ((-0.6, -2.2), (3.0, -2.3)):
+    for k in range(3):
+        lathe([(0, 0), (0.16, 0), (0.22, 0.16), (0.2, 0.16), (0.14, 0.02), (0, 0.02)], mat("#a07a48", 0.9, age=4), (x, y, k * 0.06), segments=16)
+
 with room.overlay():
     # The near arch pier at the left edge, and crates stacked against it.
     box(-2.5, -2.0, -4.8, -4.3, 0, 3.6, sandstone, 0.02)
@@ -73,7 +112,7 @@ sun((0.3, 1.0, -0.7), "#ffe0a0", 3.2, 0.03)
 light((0.0, -3.0, 3.0), "#ffd8a8", 140, 2.0)
 light((0.0, -1.5, 2.2), "#ffe8c8", 80, 3.0, (0, 0, 0.8), 100)
 light((0.0, -6.0, 2.0), "#c8d8e8", 50, 2.5, (0, 0, 1))
-room.scenery("stalls", "awnings", "fruit", "vegetables", "crates", "baskets", "arches", "piers", "fountain", "barrel", "wheelbarrow", "square", "flags", "houses", "sacks")
+room.scenery("stalls", "awnings", "fruit", "vegetables", "crates", "baskets", "arches", "piers", "fountain", "barrel", "wheelbarrow", "square", "flags", "houses", "sacks", "bunting", "pennants")
 
 left_stall = (80, 340, 340, 362)
 middle_stall = (420, 338, 620, 360)

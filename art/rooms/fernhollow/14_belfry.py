@@ -1,6 +1,11 @@
 """Fernhollow, room 14: the belfry of the drowned chapel. A great bronze bell hangs in its oak frame, bell ropes
 fall through the floor, louvred openings look out over the moonlit marsh, and a century of cobwebs fills the
 corners. The overlay is a heavy frame post at the near right."""
+import math
+
+import bpy
+from mathutils import Matrix
+
 from kit import *
 
 room = Room("fernhollow", 14, "belfry")
@@ -46,6 +51,22 @@ group(lambda: book_pile(3), (1.5, -0.8, 0), 30)
 for x, y in ((-2.8, -2.6), (2.6, -1.3)):
     lathe([(0, 0), (0.2, 0.02), (0.24, 0.22), (0.18, 0.44), (0.07, 0.52), (0, 0.52)], mat("#4a4a40", 0.95, age=6), (x, y, 0), segments=10)
 candle((-1.2, -1.3, 0.2), 0.12, 3, IRON)
+# The bell's great wheel beside its headstock, so that it swings when its rope is pulled.
+wheel_parts = [lathe([(0.62, -0.04), (0.7, -0.04), (0.7, 0.04), (0.62, 0.04)], oak, segments=40), lathe([(0, -0.08), (0.1, -0.08), (0.1, 0.08), (0, 0.08)], oak, segments=16)]
+for k in range(6):
+    spoke = box(0.08, 0.64, -0.025, 0.025, -0.025, 0.025, oak, 0.004)
+    spoke.rotation_euler.z = k * math.pi / 3
+    wheel_parts.append(spoke)
+# Built lying flat about z; stood up to turn about x, beside the headstock.
+standing = Matrix.Translation((1.1, -1.5, 2.2)) @ Matrix.Rotation(math.radians(90), 4, "Y")
+bpy.context.view_layer.update()
+for part in wheel_parts:
+    part.matrix_world = standing @ part.matrix_world
+# Old roof slates stacked by the wall, and a coil of rope on the boards.
+for k in range(12):
+    box(-3.0, -2.55, -1.9 + k * 0.012, -1.88 + k * 0.012, 0, 0.45, mat("#2a2e34", 0.6, age=4), 0.004).rotation_euler.x = math.radians(-8)
+for k in range(5):
+    lathe([(0.22 - k * 0.03, 0), (0.25 - k * 0.03, 0), (0.25 - k * 0.03, 0.04), (0.22 - k * 0.03, 0.04)], rope, (0.9, -3.0, k * 0.035), segments=24)
 
 with room.overlay():
     # A heavy post of the frame, at the near right.
@@ -57,7 +78,7 @@ for x in (-1.8, 1.8):
 light((-1.8, -2.6, 3.2), "#7060c0", 70, 1.0)
 light((1.6, -2.4, 3.0), "#50b0a8", 60, 1.0)
 light((0.0, -4.8, 2.4), "#6a88c0", 60, 2.5, (0, 0, 1))
-room.scenery("great bell", "frame", "ropes", "beams", "louvres", "ladder", "crates", "barrel", "logs", "books", "sacks", "trapdoor", "candle")
+room.scenery("great bell", "wheel", "slates", "frame", "ropes", "beams", "louvres", "ladder", "crates", "barrel", "logs", "books", "sacks", "trapdoor", "candle")
 
 frame_feet = (300, 430, 720, 470)
 crates = (40, 300, 260, 380)

@@ -36,10 +36,11 @@ lathe([(0, 0), (0.14, 0.02), (0.22, 0.12), (0.23, 0.25), (0.2, 0.32), (0.21, 0.3
 light((0.0, -0.7, 0.7), "#60e0c0", 8, 0.1)
 
 # Herbs drying from the beams, a table under the window, a cupboard to the right.
+twine = mat("#8a8070", 0.9)
 for k in range(14):
     x = -2.6 + k * 0.4 + RANDOM.uniform(-0.05, 0.05)
-    bundle = lathe([(0, 0), (0.06, 0.05), (0.04, 0.3), (0.01, 0.35), (0, 0.36)], RANDOM.choice((herb, dried)), (x, -1.2 - (k % 3) * 0.4, 2.45), segments=8)
-    box(x - 0.003, x + 0.003, -1.2 - (k % 3) * 0.4 - 0.003, -1.2 - (k % 3) * 0.4 + 0.003, 2.8, 3.0, mat("#8a8070", 0.9), 0)
+    herb_bundle((x, -1.2 - (k % 3) * 0.4, 2.81), RANDOM.choice((herb, dried)), twine, length=0.36, stalks=18, leaf=0.045)
+    box(x - 0.003, x + 0.003, -1.2 - (k % 3) * 0.4 - 0.003, -1.2 - (k % 3) * 0.4 + 0.003, 2.8, 3.0, twine, 0)
 group(lambda: table(1.5, 0.7, 0.85, grey_wood), (1.4, -0.6, 0), 0)
 cabinet(2.2, 3.1, 1.6, dark_wood, 0.45, 2)
 group(lambda: book_pile(3), (2.6, -0.25, 1.6), 15)
@@ -62,7 +63,9 @@ with room.overlay():
     # A cupboard corner and a hanging bundle of herbs, nearest the camera on the left.
     box(-2.4, -1.9, -3.4, -2.9, 0, 2.2, dark_wood, 0.02)
     for k in range(5):
-        lathe([(0, 0), (0.08, 0.05), (0.05, 0.4), (0.01, 0.45), (0, 0.46)], herb, (-1.6 + k * 0.07, -3.2, 2.05 - k * 0.03), segments=8)
+        top = (-1.6 + k * 0.07, -3.2, 2.51 - k * 0.03)
+        herb_bundle(top, herb if k % 2 else dried, twine, length=0.46, stalks=22, leaf=0.04)
+        box(top[0] - 0.003, top[0] + 0.003, -3.203, -3.197, top[2], 3.0, twine, 0)
 
 sun((0.3, 1.0, -0.5), "#8aa8e0", 0.8, 0.03)
 light((1.4, 0.8, 2.0), "#7a9ae0", 40, 0.6, (1.2, -1.5, 0.8), 70)

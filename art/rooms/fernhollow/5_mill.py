@@ -32,6 +32,19 @@ for x in (-1.6, 0.6):
     box(x - 0.3, x + 0.3, -1.5, -0.9, 1.3, 1.7, oak, 0.02)
     box(x - 0.04, x + 0.04, -1.24, -1.16, 0.8, 3.25, oak, 0.01)
 box(-3.5, 3.5, -1.25, -1.15, 2.75, 2.85, beam_wood, 0.01)
+# The great crown wheel on the left shaft and the smaller spur wheel on the right, cogs all round their rims.
+for x, radius, cogs in ((-1.6, 0.95, 32), (0.6, 0.55, 20)):
+    lathe([(radius - 0.12, 0), (radius, 0), (radius, 0.14), (radius - 0.12, 0.14)], oak, (x, -1.2, 2.88), segments=48)
+    lathe([(0, 0), (0.16, 0), (0.16, 0.18), (0, 0.18)], oak, (x, -1.2, 2.86), segments=16)
+    for k in range(4):
+        spoke = box(0.14, radius - 0.1, -0.04, 0.04, 0, 0.1, oak, 0.005)
+        spoke.location = (x, -1.2, 2.9)
+        spoke.rotation_euler.z = k * math.pi / 2 + 0.3
+    for k in range(cogs):
+        angle = k * math.tau / cogs
+        cog = box(-0.025, 0.025, -0.03, 0.03, 0, 0.09, beam_wood, 0.004)
+        cog.location = (x + math.cos(angle) * (radius - 0.06), -1.2 + math.sin(angle) * (radius - 0.06), 3.02)
+        cog.rotation_euler.z = angle
 
 # Sacks along the back wall and by the stones, barrels and a scale, a ladder to the loft.
 
@@ -53,6 +66,19 @@ for k in range(8):
 for x in (-3.35, -2.85):
     box(x - 0.03, x + 0.03, -0.5, -0.4, 0, 3.2, oak, 0.005)
 
+# A sieve and a coil of rope on the wall, a grain bin with grain spilled before it, folded empty sacks.
+for x, z in ((-0.6, 1.9), (0.2, 2.1)):
+    ring = lathe([(0.2, -0.04), (0.23, -0.04), (0.23, 0.04), (0.2, 0.04)], oak, segments=28)
+    ring.rotation_euler.x = math.radians(90)
+    ring.location = (x, -0.06, z)
+box(-0.7, 0.1, -0.9, -0.45, 0, 0.7, oak, 0.02)
+for k in range(60):
+    grain = lathe([(0, 0), (0.01, 0), (0.008, 0.006), (0, 0.008)], mat("#8a7a50", 0.9, age=0), (RANDOM.uniform(-0.9, 0.3), RANDOM.uniform(-1.6, -0.95), 0), segments=6)
+for k in range(4):
+    box(2.3, 2.9, -0.9, -0.5, k * 0.05, k * 0.05 + 0.045, sacking, 0.02)
+for x, y in ((-2.3, -2.6), (2.6, -3.4)):
+    sack(x, y, 0.55)
+
 with room.overlay():
     # Sacks heaped in the near left corner.
     for x, y, z in ((-1.6, -4.0, 0), (-1.1, -4.2, 0), (-1.35, -4.1, 0.5)):
@@ -64,8 +90,10 @@ light((-0.5, -2.5, 3.0), "#7a60c0", 70, 1.0)
 light((-2.4, -1.4, 2.2), "#60b0a0", 35, 0.6)
 light((0.0, -5.5, 2.4), "#6a88c0", 70, 2.5, (0, 0, 1))
 light((0.9, -1.6, 1.9), "#ffc070", 12, 0.05)
+# Warm light spilling from the loft hatch over the stones, against the cold moonlight from the door.
+light((-1.0, -1.0, 3.3), "#ffb070", 40, 0.6, (-0.6, -1.2, 0.5), 70)
 group(lantern, (0.9, -1.6, 1.7), 0)
-room.scenery("millstones", "hopper", "sacks", "barrels", "crate", "wheelbarrow", "ladder", "beams", "door", "shaft")
+room.scenery("millstones", "hopper", "sacks", "barrels", "crate", "wheelbarrow", "ladder", "beams", "door", "shaft", "gears", "wheels", "cogs", "sieves", "bin", "grain")
 
 stones = (120, 300, 640, 360)
 sacks_row = (20, 280, 760, 330)
