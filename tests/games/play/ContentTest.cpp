@@ -147,6 +147,25 @@ int lastChoosable(const RoundTable& table, const RoomInfo& room, int itemCount)
     return last;
 }
 
+/// The highest entry index that a round showing panel pictures (not words) can ask for in `room` of
+/// `itemCount` item entries; a road without ranges draws from the whole room.
+int lastPictured(const RoundTable& table, const RoomInfo& room, int itemCount)
+{
+    int last = -1;
+    if (room.reach.story) {
+        last = table.ranges.story ? table.ranges.story->last : itemCount - 1;
+    }
+    if (room.reach.arcade && table.ranges.arcade.empty()) {
+        last = itemCount - 1;
+    }
+    for (const auto& [mode, range] : table.ranges.arcade) {
+        if (room.reach.arcade && mode != HoType::WORDS && mode != HoType::ANAGRAM) {
+            last = std::max(last, range.last);
+        }
+    }
+    return last;
+}
+
 /// The game's module as the package ships it, with what opening it told.
 std::optional<runtime::ModuleFile> openShipped(const std::string& game, std::vector<std::string>& told)
 {
@@ -371,6 +390,12 @@ TEST(Content, EveryItemARoundCanChooseAndEveryGemIsOnTheStageAboveThePanelAndMos
             };
             for (int index = 0; index <= std::min(last, checked.itemCount() - 1); ++index) {
                 const LayoutEntry& item = checked.item(index);
+                // Where the art must be complete, so must the panel pictures of what picture rounds can ask for.
+                if (shipped.table->layouts.missingItemArt == MissingItemArt::Refuse && item.type == EntryType::Item &&
+                    index <= lastPictured(*shipped.table, room, checked.itemCount())) {
+                    EXPECT_TRUE(module->symbols().find(item.name + shipped.table->panelSuffix))
+                        << label << ": no panel picture for " << item.name;
+                }
                 if (item.type == EntryType::MultiItem) {
                     for (const LayoutPiece& piece : item.pieces) {
                         holds(piece.name, piece.art, piece.placement, item.position);
