@@ -1,41 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "games/ashgrove/PlayTable.h"
-#include "games/briarstone/PlayTable.h"
+#include "ShippedGames.h"
 #include "games/core/AssetList.h"
-#include "games/fernhollow/PlayTable.h"
 #include "games/play/rules/LayoutCheck.h"
-#include "runtime/modules/ModuleFile.h"
-#include "runtime/storage/TestFiles.h"
 
 namespace games {
 namespace {
 
-struct Shipped {
-    std::string game;
-    const RoundTable* table;
-};
-
-const Shipped GAMES[] = {
-    {"ashgrove", &ashgroveRound()}, {"fernhollow", &fernhollowRound()}, {"briarstone", &briarstoneRound()}};
-
-/// The game's module as the package ships it, with what opening it told.
-std::optional<runtime::ModuleFile> openShipped(const std::string& game, std::vector<std::string>& told)
-{
-    auto opened = runtime::ModuleFile::open(runtime::testing::packageFolder() / (game + ".ghm"),
-                                            [&told](std::string_view line) { told.emplace_back(line); });
-    if (!opened.ok()) {
-        ADD_FAILURE() << opened.error();
-        return std::nullopt;
-    }
-    return std::move(*opened);
-}
+using testing::openShipped;
+using testing::Shipped;
+using testing::shippedGames;
 
 TEST(Content, ThePanelsAndPreviewsOfEveryGameNameOnlyArtTheModuleHas)
 {
-    for (const Shipped& shipped : GAMES) {
+    for (const Shipped& shipped : shippedGames()) {
         SCOPED_TRACE(shipped.game);
         std::vector<std::string> told;
         auto module = openShipped(shipped.game, told);
@@ -63,16 +41,13 @@ TEST(Content, ThePanelsAndPreviewsOfEveryGameNameOnlyArtTheModuleHas)
 
 TEST(Content, EveryShippedRoomLayoutCanBePlayed)
 {
-    for (const Shipped& shipped : GAMES) {
+    for (const Shipped& shipped : shippedGames()) {
         SCOPED_TRACE(shipped.game);
         std::vector<std::string> told;
         auto module = openShipped(shipped.game, told);
         ASSERT_TRUE(module);
         for (const RoomInfo& room : shipped.table->rooms) {
             const std::string path = "layouts/rooms/" + std::string(room.layout) + ".xml";
-            if (!module->contains(path)) {
-                continue;
-            }
             auto bytes = module->read(path);
             ASSERT_TRUE(bytes.ok()) << path;
             const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());

@@ -95,6 +95,31 @@ TEST(FindFlow, AnItemInPiecesCountsItsPiecesDownInTheWordPanel)
     EXPECT_EQ(h.game->constants.SCORE_POINTS, score + 25);
 }
 
+TEST(FindFlow, AnItemInPiecesBeyondEveryRangeIsDrawnButNeverAskedForNorFoundByATap)
+{
+    TestRoom room;
+    room.key = "1";
+    room.items = 42;
+    room.multiAt = 41;
+    PlayHarness h("ashgrove", ashgroveRound(), {room});
+    ASSERT_TRUE(h.start("1", HoType::IMAGES, GameMode::ARCADE, DifficultLevel::CASUAL));
+    auto* multi = dynamic_cast<MultiItem*>(h.round->entries()[41].get());
+    ASSERT_TRUE(multi);
+    for (const FindEntry* chosen : h.round->chosen()) {
+        EXPECT_NE(chosen, multi);
+    }
+    const std::size_t asked = h.round->chosen().size();
+    for (const auto& piece : multi->pieces()) {
+        EXPECT_TRUE(piece->parent() && piece->visible());
+        EXPECT_FALSE(h.stage->reachablePoint(*piece));
+        h.tap(piece->x() + ITEM_SIZE / 2, piece->y() + ITEM_SIZE / 2);
+        h.advance(2100);
+    }
+    EXPECT_EQ(multi->untapped(), 3);
+    EXPECT_EQ(h.round->chosen().size(), asked);
+    EXPECT_TRUE(h.round->playing());
+}
+
 TEST(FindFlow, AHintCoolsDownAndCostsWhatTheGameTakes)
 {
     PlayHarness h("fernhollow", fernhollowRound(), {fernhollowRoom()});
