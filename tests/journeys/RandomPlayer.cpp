@@ -81,7 +81,12 @@ bool RandomPlayer::play(std::size_t inputs)
 bool RandomPlayer::leaveToThePicker()
 {
     for (int press = 0; press < BACK_PRESSES && fault_.empty() && !pickerShows(); ++press) {
-        run("key back");
+        // A full-screen advert, which may come up as a game ends, is closed by its own button, as a player does.
+        if (const auto advert = PlayerBot::named(lastScreen_, ADVERT_CLOSE)) {
+            run(fmt::format("tap {} {}", advert->hit->first, advert->hit->second));
+        } else {
+            run("key back");
+        }
         run("wait 2");
     }
     if (!fault_.empty()) {

@@ -24,6 +24,8 @@ public:
     /// The picker's quit ends the app, which is no fault; the player never taps it.
     static constexpr std::string_view QUIT_BUTTON = "btn_quit";
     static constexpr std::string_view PICKER_BUTTON = "btn_loadgame_ashgrove";
+    /// The close button of an ad network's stand-in advert.
+    static constexpr std::string_view ADVERT_CLOSE = "standInClose";
 
     RandomPlayer(std::uint64_t seed, std::filesystem::path descriptor, std::filesystem::path data);
     ~RandomPlayer();
@@ -34,7 +36,8 @@ public:
     bool start();
     /// Gives `inputs` random inputs; false at the first fault, which `fault` then tells.
     bool play(std::size_t inputs);
-    /// Goes back to the picker by the back key and checks that what is alive is what was alive at the start.
+    /// Goes back to the picker by the back key (closing an advert by its button) and checks that what is alive is
+    /// what was alive at the start.
     bool leaveToThePicker();
 
     /// Error events holding `text` are counted rather than taken for faults: for a long run while a known gap
