@@ -84,10 +84,7 @@ def main():
     parser.add_argument("--force", action="store_true", help="bake even what has not changed")
     options = parser.parse_args()
     if options.what in ("all", "music"):
-        sys.path.insert(0, ART)
-        import music
-
-        music.render_all(REPO)
+        subprocess.run([os.path.join(ART, "sounds", "render")], check=True)
     if options.what in ("all", "fernhollow", "torch"):
         sys.path.insert(0, ART)
         import torch

@@ -6,6 +6,7 @@
 #include "games/core/Constants.h"
 #include "games/core/Sounds.h"
 #include "runtime/audio/NullAudioDevice.h"
+#include "runtime/audio/OggInfo.h"
 #include "runtime/audio/SoundGroup.h"
 #include "runtime/audio/SoundMixer.h"
 #include "runtime/modules/ModuleFile.h"
@@ -34,6 +35,12 @@ TEST(PackagedSounds, EachGameCarriesItsSixSoundsAndTheyPlay)
         Sounds sounds(*manager, constants);
         sounds.addSoundsToLibrary();
         EXPECT_EQ(manager->names().size(), 6U) << game;
+        // A player hears the music for hours: a loop shorter than a minute soon wears.
+        const auto music = module->readSound(Sounds::MUSIC);
+        ASSERT_TRUE(music) << game;
+        const auto info = runtime::readOggInfo(*music);
+        ASSERT_TRUE(info) << game;
+        EXPECT_GE(info->lengthMs(), 60000) << game;
 
         sounds.playMusic();
         clock.advance(20000);
