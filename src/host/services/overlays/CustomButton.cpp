@@ -43,13 +43,18 @@ void CustomButton::released(runtime::MouseEvent& event)
 
 void CustomButton::runAction(const MenuContext& context, const std::string& overlayName, std::string_view action)
 {
-    for (auto part : ActionManager::split(action, ';')) {
-        if (const auto at = part.find(MENU_VERB); at != std::string::npos) {
-            part.insert(at + MENU_VERB.size(), overlayName);
-        }
+    for (const auto& part : ActionManager::split(action, ';')) {
         auto fields = ActionManager::split(part, ',');
         for (auto& field : fields) {
             field = context.config.replaceText(field);
+        }
+        // Scoped after the values are in, so that a value naming the menu verb is scoped too; only the first
+        // occurrence in the part is.
+        for (auto& field : fields) {
+            if (const auto at = field.find(MENU_VERB); at != std::string::npos) {
+                field.insert(at + MENU_VERB.size(), overlayName);
+                break;
+            }
         }
         const std::string verb = fields.front();
         fields.erase(fields.begin());

@@ -5,7 +5,11 @@
 
 #include <stdexcept>
 
+#include "host/core/GameConfig.h"
 #include "host/services/overlays/ActionManager.h"
+#include "host/services/overlays/AssetLibrary.h"
+#include "host/services/overlays/CustomButton.h"
+#include "host/services/overlays/MenuContext.h"
 
 namespace host {
 namespace {
@@ -105,6 +109,30 @@ TEST_F(ActionManagerTest, AHandlerMayRegisterMoreOfItsOwnVerbWithoutRunningItNow
     EXPECT_EQ(runs, 1);
     actions.doAction("grow");
     EXPECT_EQ(runs, 12);
+}
+
+TEST_F(ActionManagerTest, AButtonScopesItsMenuVerbOnceTheValuesAreIn)
+{
+    GameConfig config;
+    config.set("notifyChannel", "channel");
+    config.set("goTo", "showMenu");
+    const AssetLibrary assets([](const std::string&, const auto&) { return DelayHandle{}; }, {});
+    const MenuContext context{assets, actions, config, nullptr, {}};
+    struct Case {
+        const char* action;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"showMenu,102;setVar,{notifyChannel},false", {"[showMenunotifyDynamic](102)", "[setVar](channel)(false)"}},
+        // A value naming the menu verb is scoped like a written one; a value adds no argument of its own.
+        {"{goTo},102", {"[showMenunotifyDynamic](102)"}},
+        {"setVar,{goTo},showMenu", {"[setVar](showMenunotifyDynamic)(showMenu)"}},
+    };
+    for (const auto& test : cases) {
+        calls.clear();
+        CustomButton::runAction(context, "notifyDynamic", test.action);
+        EXPECT_EQ(calls, test.calls) << test.action;
+    }
 }
 
 }  // namespace
