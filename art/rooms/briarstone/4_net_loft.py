@@ -1,7 +1,8 @@
-"""Briarstone, room 4: the net loft over the harbour, where a new player starts. Whitewashed stone and
-terracotta floor tiles, nets and floats on pegs, a mending bench under a wide window full of afternoon sun and
-the masts of the harbour beyond, crates and baskets of the morning's catch. The overlay is a net hung up to
-dry at the near right."""
+"""Briarstone, room 4: the net loft over the harbour, where a new player starts. Whitewashed stone on a stone
+footing and terracotta floor tiles, nets and floats on pegs, a mending bench under a wide window full of
+afternoon sun and the masts of the harbour beyond, a truss hung with corks, crates and baskets of the morning's
+catch, fish boxes and coils of rope on the tiles. The overlay is a net hung up to dry at the near
+right."""
 from kit import *
 
 room = Room("briarstone", 4, "net loft")
@@ -53,6 +54,25 @@ crate_stack(weathered, (3.0, -0.8, 0), 3)
 for x, y in ((-2.4, -0.6), (2.0, -0.6), (-0.3, -1.9)):
     lathe([(0, 0), (0.18, 0), (0.21, 0.24), (0.19, 0.26), (0, 0.02)], mat("#a88a5a", 0.9, age=4), (x, y, 0), segments=16)
 
+# A stone footing along the back wall, and a king-post truss across the loft that the gear hangs from.
+blocks(-3.5, 3.5, 0, 0.5, -0.04, mat("#8a8070", 0.9, age=5), 0.34, 0.12, 0.1)
+box(-3.5, 3.5, -1.6, -1.42, 2.5, 2.66, honey_wood, 0.02)
+box(-0.08, 0.08, -1.6, -1.42, 2.66, 2.85, honey_wood, 0.01)
+for side in (-1, 1):
+    box(side * 3.45 - 0.08, side * 3.45 + 0.08, -1.6, -1.42, 0, 2.5, honey_wood, 0.01)
+    brace = box(-0.05, 0.05, -1.6, -1.42, 0, 1.0, honey_wood, 0.01)
+    brace.location = (side * 3.42, 0, 1.85)
+    brace.rotation_euler.y = -side * 0.8
+# Corks strung along the tie beam, and fish boxes and coils of rope on the tiles.
+for k in range(14):
+    x = -3.1 + k * 0.48
+    box(x - 0.004, x + 0.004, -1.52, -1.5, 2.3, 2.5, weathered, 0)
+    lathe([(0, 0), (0.05, 0), (0.06, 0.05), (0.05, 0.1), (0, 0.1)], RANDOM.choice(floats), (x, -1.51, 2.2), segments=10)
+for x, y, turn in ((-1.2, -2.6, 10), (1.9, -2.9, -20)):
+    group(lambda: crate_stack(weathered, (0, 0, 0), 1), (x, y, 0), turn)
+for x, y in ((1.0, -1.1), (-0.9, -3.2), (2.9, -1.9)):
+    lathe([(0.12, 0), (0.2, 0.03), (0.2, 0.1), (0.12, 0.13), (0.06, 0.13), (0.06, 0.0)], mat("#b8a070", 0.95, age=4), (x, y, 0), segments=20)
+
 with room.overlay():
     # A net hung up to dry from the beam at the near right: it hangs straight, so nothing findable rests on it.
     curtain(2.2, 1.4, -3.4, 0.0, 3.0, net, 0.5)
@@ -62,7 +82,7 @@ light((0.0, 1.5, 2.0), "#ffd8a0", 120, 1.2, (0, -2.0, 0.5), 70)
 light((-2.0, -2.5, 2.6), "#ffc890", 60, 1.0)
 light((2.0, -2.5, 2.6), "#f0d0a0", 50, 1.0)
 light((0.0, -5.5, 2.2), "#c0d0e0", 50, 2.5, (0, 0, 1))
-room.scenery("nets", "floats", "bench", "table", "shelves", "jars", "barrel", "crates", "chair", "baskets", "papers", "books", "window", "masts", "oars")
+room.scenery("nets", "floats", "corks", "boxes", "rope", "truss", "beams", "stones", "bench", "table", "shelves", "jars", "barrel", "crates", "chair", "baskets", "papers", "books", "window", "masts", "oars")
 
 bench_top = (330, 330, 700, 370)
 left_shelf = (20, 330, 300, 380)

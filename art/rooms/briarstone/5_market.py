@@ -1,6 +1,8 @@
 """Briarstone, room 5: the market under the town hall's arcade on a bright morning. Stone arches over stalls
-of fruit and vegetables under striped awnings, crates and baskets heaped on the flags, and the sunny square
-with its fountain beyond. The overlay is an arch pier and a stack of crates at the near left."""
+of vegetables under striped awnings, crates and baskets heaped on the flags, and the sunny square with its
+fountain beyond. The overlay is an arch pier and a stack of crates at the near left."""
+import math
+
 from kit import *
 
 room = Room("briarstone", 5, "market")
@@ -11,7 +13,65 @@ flags = stone("#9a8a70", "#c8b898", 0.45)
 stall_wood = wood("#6a4a2a", "#a87a4a", (30, 2, 2), 0.5)
 crate_wood = wood("#8a6a40", "#c8a068", (2, 30, 30), 0.5)
 awnings = [mat(lambda m, c=c: multiply(m, ramp(m, node(m, "TexChecker", {"Vector": position(m, (14, 14, 14)), "Scale": 1}).outputs[1], linear(c), linear("#e8dcc0"), 0.49, 0.51), per_island(m, 0.9)), 0.8, age=3) for c in ("#b8502a", "#3a7a4a", "#c8902a")]
-produce = [mat(c, 0.5, age=2) for c in ("#c83a2a", "#e0a030", "#6a9a3a", "#8a3a6a", "#e8c84a")]
+
+# The stalls sell big, plain vegetables, none of them round and small like the fruit a player is asked for:
+# ribbed pumpkins, leafy cabbages, cauliflowers in their leaves, long striped marrows, and potatoes in the baskets.
+pumpkin_skin = mat("#d0661a", 0.55, age=2)
+cabbage_leaf = mat("#3a6a2a", 0.6, age=2)
+cabbage_heart = mat("#5e8a58", 0.6, age=2)
+floret = mat("#eee4c8", 0.8, age=1)
+marrow_skin = mat(lambda m: ramp(m, node(m, "TexWave", {"Vector": position(m), "Scale": 6}).outputs[1], linear("#2a4a1e"), linear("#6a8a3a"), 0.4, 0.6), 0.45, age=2)
+potato_skin = mat("#9a7448", 0.9, age=3)
+stalk = mat("#5a4a26", 0.8, age=2)
+
+
+def lump(at, radii, material, ribs=0, rib_depth=0.0, wobble=0.0, lift=0.0, turn=0.0):
+    """An ellipsoid resting on at, optionally ribbed round its axis or knobbly all over."""
+    seed = RANDOM.uniform(0, 6.3)
+    cos_turn, sin_turn = math.cos(math.radians(turn)), math.sin(math.radians(turn))
+
+    def surface(u, v):
+        angle, polar = u * math.tau, v * math.pi
+        scale = 1 + rib_depth * (abs(math.cos(ribs * angle / 2)) - 0.5) + wobble * math.sin(3 * angle + seed) * math.sin(2 * polar + seed)
+        x, y = radii[0] * scale * math.sin(polar) * math.cos(angle), radii[1] * scale * math.sin(polar) * math.sin(angle)
+        z = radii[2] * (1 - math.cos(polar) * (1 - lift))
+        return (at[0] + x * cos_turn - y * sin_turn, at[1] + x * sin_turn + y * cos_turn, at[2] + z)
+
+    return grid(surface, 28, 12, material)
+
+
+def pumpkin(x, y, z, r=0.13):
+    lump((x, y, z), (r, r, r * 0.75), pumpkin_skin, ribs=10, rib_depth=0.14)
+    box(x - 0.012, x + 0.012, y - 0.012, y + 0.012, z + r * 1.4, z + r * 1.6, stalk, 0.004)
+
+
+def cabbage(x, y, z, r=0.09):
+    lump((x, y, z), (r, r, r * 0.9), cabbage_heart, wobble=0.14)
+    # Loose outer leaves curl up round the head.
+    for k in range(5):
+        a = math.tau * k / 5 + RANDOM.uniform(0, 0.6)
+        lump((x + 0.55 * r * math.cos(a), y + 0.55 * r * math.sin(a), z), (r * 0.95, r * 0.3, r * 1.05), cabbage_leaf, wobble=0.15, turn=math.degrees(a) + 90)
+
+
+def cauliflower(x, y, z, r=0.085):
+    for k in range(5):
+        a = math.tau * k / 5
+        lump((x + 0.6 * r * math.cos(a), y + 0.6 * r * math.sin(a), z), (r * 0.7, r * 0.25, r * 0.75), cabbage_leaf, turn=math.degrees(a) + 90)
+    lump((x, y, z + r * 0.5), (r * 0.9, r * 0.9, r * 0.6), floret, wobble=0.12)
+
+
+def marrow(x, y, z, length=0.34):
+    lump((x, y, z), (length / 2, 0.055, 0.05), marrow_skin, turn=RANDOM.uniform(-40, 40))
+
+
+def potatoes(x, y, z, count, spread):
+    for k in range(count):
+        lump((x + RANDOM.uniform(-spread, spread), y + RANDOM.uniform(-spread, spread), z + RANDOM.uniform(0, 0.03)), (0.045, 0.032, 0.028), potato_skin, wobble=0.15, turn=RANDOM.uniform(0, 180))
+
+
+def vegetable(x, y, z):
+    RANDOM.choice((pumpkin, cabbage, cauliflower, marrow))(x, y, z)
+
 
 flagstones(-8, 8, -9, 8, flags, 0.5)
 picture(-40, 40, -3, 30, 30, landscape(("#7ab0e0", "#f0f0e8"), ["#a8b8c8", "#98a8b8", "#8898a8"], (330, 40), 505, ("pine-tree",)), 1.4)
@@ -38,7 +98,7 @@ while x < 14.0:
 lathe([(0, 0), (1.2, 0), (1.2, 0.5), (1.1, 0.5), (1.1, 0.1), (0, 0.1)], sandstone, (0.5, 5.0, 0), segments=32)
 lathe([(0.12, 0), (0.12, 1.4), (0.4, 1.5), (0.4, 1.55), (0, 1.6)], sandstone, (0.5, 5.0, 0), segments=20)
 
-# Stalls under awnings, each with its trestle heaped with produce, crates and baskets around them.
+# Stalls under awnings, each with its trestle of vegetables, crates and baskets around them.
 
 
 def stall(material):
@@ -46,19 +106,19 @@ def stall(material):
     for x in (-0.85, 0.85):
         box(x - 0.03, x + 0.03, 0.36, 0.42, 0, 2.0, stall_wood, 0.005)
     grid(lambda u, v: (-1.0 + 2.0 * u, 0.45 - 0.9 * v, 2.0 - 0.35 * v), 1, 1, material)
-    for k in range(14):
-        lathe([(0, 0), (0.05, 0.01), (0.055, 0.05), (0.03, 0.09), (0, 0.095)], RANDOM.choice(produce), (RANDOM.uniform(-0.8, 0.8), RANDOM.uniform(-0.3, 0.3), 0.8), segments=10)
+    # A row of vegetables along the back of the trestle, leaving its front for the wares.
+    for k in range(6):
+        vegetable(-0.75 + 0.3 * k + RANDOM.uniform(-0.05, 0.05), RANDOM.uniform(0.15, 0.3), 0.8)
 
 
 for (x, y, turn), material in zip(((-2.4, -1.4, 5), (0.2, -1.0, -4), (2.6, -1.5, 8)), awnings):
     group(lambda m=material: stall(m), (x, y, 0), turn)
 for x, y in ((-3.3, -2.6), (3.4, -2.6), (-1.2, -2.6), (1.3, -2.8), (-0.1, -3.6)):
     crate_stack(crate_wood, (x, y, 0), RANDOM.choice((1, 2)))
-# Sacks and baskets of produce heaped between the crates.
+# Sacks of potatoes heaped between the crates.
 for x, y in ((-2.4, -2.9), (0.6, -2.4), (2.4, -3.6), (-3.0, -3.7)):
     lathe([(0, 0), (0.2, 0), (0.24, 0.3), (0.22, 0.32), (0, 0.02)], mat("#a88a5a", 0.9, age=4), (x, y, 0), segments=16)
-    for k in range(8):
-        lathe([(0, 0), (0.05, 0.01), (0.055, 0.05), (0.03, 0.09), (0, 0.095)], RANDOM.choice(produce), (x + RANDOM.uniform(-0.12, 0.12), y + RANDOM.uniform(-0.12, 0.12), 0.26), segments=10)
+    potatoes(x, y, 0.25, 10, 0.12)
 for x, y in ((-2.0, -3.1), (2.2, -3.2), (0.9, -0.3)):
     lathe([(0, 0), (0.2, 0), (0.24, 0.3), (0.22, 0.32), (0, 0.02)], mat("#a88a5a", 0.9, age=4), (x, y, 0), segments=16)
 model("0:wheelbarrow", (3.3, -0.6, 0), 40, 0.9)
@@ -94,11 +154,11 @@ def bunting(x0, x1, y, z, sag, count, drop=0.2):
 for x0, x1 in ((-3.3, -1.5), (-0.9, 0.9), (1.5, 3.3)):
     bunting(x0, x1, -0.35, 2.45, 0.25, 9)
 bunting(-4.0, 4.0, -2.2, 3.0, 0.35, 34, 0.14)
-# Heaped crates of produce before the stalls, and baskets stacked empty beside them.
+# Crates of vegetables before the stalls, and baskets stacked empty beside them.
 for x, y in ((-1.9, -2.0), (1.8, -2.1)):
     box(x - 0.3, x + 0.3, y - 0.22, y + 0.22, 0, 0.3, crate_wood, 0.015)
-    for k in range(16):
-        lathe([(0, 0), (0.05, 0.01), (0.055, 0.05), (0.03, 0.09), (0, 0.095)], RANDOM.choice(produce), (x + RANDOM.uniform(-0.24, 0.24), y + RANDOM.uniform(-0.16, 0.16), 0.28), segments=10)
+    for k in range(3):
+        vegetable(x - 0.18 + 0.18 * k, y + RANDOM.uniform(-0.06, 0.06), 0.28)
 for x, y in ((-0.6, -2.2), (3.0, -2.3)):
     for k in range(3):
         lathe([(0, 0), (0.16, 0), (0.22, 0.16), (0.2, 0.16), (0.14, 0.02), (0, 0.02)], mat("#a07a48", 0.9, age=4), (x, y, k * 0.06), segments=16)
@@ -112,7 +172,7 @@ sun((0.3, 1.0, -0.7), "#ffe0a0", 3.2, 0.03)
 light((0.0, -3.0, 3.0), "#ffd8a8", 140, 2.0)
 light((0.0, -1.5, 2.2), "#ffe8c8", 80, 3.0, (0, 0, 0.8), 100)
 light((0.0, -6.0, 2.0), "#c8d8e8", 50, 2.5, (0, 0, 1))
-room.scenery("stalls", "awnings", "fruit", "vegetables", "crates", "baskets", "arches", "piers", "fountain", "barrel", "wheelbarrow", "square", "flags", "houses", "sacks", "bunting", "pennants")
+room.scenery("stalls", "awnings", "vegetables", "pumpkins", "cabbages", "cauliflowers", "marrows", "potatoes", "crates", "baskets", "arches", "piers", "fountain", "barrel", "wheelbarrow", "square", "flags", "houses", "sacks", "bunting", "pennants")
 
 left_stall = (80, 340, 340, 362)
 middle_stall = (420, 338, 620, 360)

@@ -1,6 +1,9 @@
 """Fernhollow, room 10: the captain's cabin of the wreck in the reeds. A row of leaded stern windows with the moon
-on the water, a chart table under a swinging lamp, a sea chest and a bunk, ropes and nets on the curved
-timbers. The overlay is a coil of rope and a barrel in the near left corner."""
+on the water, a chart table in the warm pool of a swinging lamp, a sea chest and a bunk, the ship's wheel and
+nets on the curved timbers, glass floats and rope overhead. The overlay is a coil of rope and a barrel in the
+near left corner."""
+import math
+
 from kit import *
 
 room = Room("fernhollow", 10, "captain's cabin")
@@ -44,7 +47,8 @@ for k in range(6):
 group(lambda: book_pile(3), (-0.9, -0.3, 0.55), 20)
 group(lambda: papers(5, 0.25), (0.2, -1.3, 0.86), 0)
 group(lambda: oil_lamp(), (0.0, -1.3, 2.0), 0)
-light((0.0, -1.3, 2.05), "#ffc070", 16, 0.05)
+light((0.0, -1.3, 2.05), "#ffb060", 30, 0.05)
+light((0.0, -1.3, 1.6), "#ffa850", 12, 0.6, (0, -1.3, 0.8), 80)
 
 # Clutter of a long voyage: jars along the sill bench, barrels and crates, coils of rope, charts on the walls.
 jars_row(-2.9, -2.4, 0.55, -0.3, [glass(c, 0.1) for c in ("#305a50", "#40306a", "#6a8a90")])
@@ -58,6 +62,41 @@ for x0, seed in ((-3.25, 5), (2.55, 9)):
     picture(x0, x0 + 0.6, 1.2, 1.8, -0.02, landscape(("#6a6a50", "#b0a880"), ["#8a8060", "#7a7050", "#5a5040"], (20, 20), seed))
 group(lambda: book_pile(2), (2.3, -1.8, 0.72), -10)
 
+# The old wheel hung between the windows, nets draped beside it, and glass floats in their netting from the beams.
+def wheel(x, y, z, radius):
+    def rim(u, v):
+        angle, round_ = u * math.tau, v * math.tau
+        r = radius + 0.03 * math.cos(round_)
+        return (x + r * math.cos(angle), y + 0.03 * math.sin(round_), z + r * math.sin(angle))
+
+    grid(rim, 40, 8, dark)
+    hub = lathe([(0, -0.05), (0.07, -0.05), (0.07, 0.05), (0, 0.05)], dark, (0, 0, 0), segments=16)
+    hub.location, hub.rotation_euler.x = (x, y, z), math.pi / 2
+    for k in range(8):
+        spoke = box(-0.015, 0.015, -0.015, 0.015, 0, radius + 0.14, dark, 0.004)
+        spoke.location = (x, y, z)
+        spoke.rotation_euler.y = k * math.tau / 8
+        knob = lathe([(0, 0), (0.025, 0.02), (0.02, 0.08), (0, 0.1)], dark, (0, 0, 0), segments=10)
+        knob.location = (x + (radius + 0.12) * math.sin(k * math.tau / 8), y, z + (radius + 0.12) * math.cos(k * math.tau / 8))
+        knob.rotation_euler.y = k * math.tau / 8
+
+
+wheel(-0.9, -0.12, 1.55, 0.26)
+curtain(0.55, 1.25, -0.08, 0.7, 2.3, netting, 0.5)
+curtain(-3.3, -2.35, -0.08, 0.7, 2.35, netting, 0.6)
+float_glass = [glass(c, 0.08) for c in ("#3a8a70", "#5a70a8", "#8ab0a0")]
+for x, drop in ((-2.1, 0.35), (-1.5, 0.5), (1.6, 0.4), (2.2, 0.3), (-0.6, 0.28)):
+    box(x - 0.004, x + 0.004, -0.9, -0.892, 2.45 - drop + 0.12, 2.45, netting, 0)
+    lathe([(0, 0), (0.07, 0.02), (0.09, 0.1), (0.07, 0.18), (0, 0.2)], RANDOM.choice(float_glass), (x, -0.9, 2.45 - drop - 0.08), segments=16)
+# Coils of rope and a heap of sailcloth on the boards, a pair of oars along the bunk.
+for x, y in ((0.9, -2.9), (-1.6, -1.2)):
+    lathe([(0.16, 0), (0.2, 0.03), (0.2, 0.09), (0.16, 0.12), (0.08, 0.12), (0.08, 0.0)], netting, (x, y, 0), segments=20)
+lathe([(0, 0), (0.5, 0), (0.42, 0.08), (0.25, 0.16), (0, 0.18)], mat("#6a6a5a", 0.95, age=5), (1.6, -1.9, 0), segments=14).scale = (1, 0.6, 1)
+for k in range(2):
+    oar = box(-0.025, 0.025, -0.02, 0.02, 0, 2.2, dark, 0.01)
+    oar.location = (3.0 - k * 0.08, -0.7, 0)
+    oar.rotation_euler.x = -0.12
+
 with room.overlay():
     # A coil of rope and a barrel in the near left corner.
     lathe([(0.3, 0), (0.34, 0.05), (0.34, 0.25), (0.3, 0.3), (0.18, 0.3), (0.18, 0.0)], netting, (-1.0, -3.0, 0), segments=24)
@@ -69,7 +108,7 @@ for x in (-1.8, 0.0, 1.8):
 light((-1.8, -2.6, 2.2), "#7060c0", 50, 0.9)
 light((1.8, -2.2, 2.2), "#50a8a8", 40, 0.9)
 light((0.0, -4.6, 2.0), "#6a88c0", 60, 2.5, (0, 0, 1))
-room.scenery("windows", "timbers", "table", "chart", "bench", "bunk", "chest", "barrels", "chair", "crate", "nets", "books", "papers", "lamp", "jars", "rope", "pictures")
+room.scenery("windows", "timbers", "table", "chart", "bench", "bunk", "chest", "barrels", "chair", "crate", "nets", "books", "papers", "lamp", "jars", "rope", "pictures", "wheel", "floats", "oars", "sailcloth")
 
 chart_table = (400, 330, 640, 370)
 window_bench = (80, 290, 960, 330)
