@@ -21,10 +21,10 @@ VelocityFromImage::VelocityFromImage(const Image& image, Point offset, int step)
         }
         return false;
     };
-    for (int y = 0; y < image.height(); y += step) {
-        for (int x = 0; x < image.width(); x += step) {
-            if (shows(x, y)) {
-                pixels_.push_back(Point{x / step + offset.x, y / step + offset.y});
+    for (int row = 0; row * step < image.height(); ++row) {
+        for (int column = 0; column * step < image.width(); ++column) {
+            if (shows(column * step, row * step)) {
+                pixels_.push_back(Point{column + offset.x, row + offset.y});
             }
         }
     }
