@@ -42,6 +42,30 @@ struct Node {
     bool reachable() const { return hit.has_value(); }
 };
 
+/// The nodes of a `tree` reply, in the driver's order.
+inline std::vector<Node> nodesOf(const Json& tree)
+{
+    std::vector<Node> nodes;
+    for (const auto& node : tree["nodes"]) {
+        Node seen;
+        seen.className = node.value("class", "");
+        seen.name = node.value("name", "");
+        seen.symbol = node.value("symbol", "");
+        seen.text = node.value("text", "");
+        seen.depth = node.value("depth", 0);
+        const auto& box = node["box"];
+        seen.x = box[0].get<double>();
+        seen.y = box[1].get<double>();
+        seen.width = box[2].get<double>();
+        seen.height = box[3].get<double>();
+        if (node.contains("hit")) {
+            seen.hit = std::make_pair(node["hit"][0].get<double>(), node["hit"][1].get<double>());
+        }
+        nodes.push_back(std::move(seen));
+    }
+    return nodes;
+}
+
 inline std::filesystem::path packageFolder()
 {
     const char* package = std::getenv("GLIMMER_PACKAGE");
@@ -101,29 +125,7 @@ public:
     void wait(double seconds) { run(fmt::format("wait {}", seconds)); }
     void shot(const std::filesystem::path& file) { run("shot " + file.string()); }
 
-    std::vector<Node> screen()
-    {
-        std::vector<Node> nodes;
-        const Json tree = run("tree");
-        for (const auto& node : tree["nodes"]) {
-            Node seen;
-            seen.className = node.value("class", "");
-            seen.name = node.value("name", "");
-            seen.symbol = node.value("symbol", "");
-            seen.text = node.value("text", "");
-            seen.depth = node.value("depth", 0);
-            const auto& box = node["box"];
-            seen.x = box[0].get<double>();
-            seen.y = box[1].get<double>();
-            seen.width = box[2].get<double>();
-            seen.height = box[3].get<double>();
-            if (node.contains("hit")) {
-                seen.hit = std::make_pair(node["hit"][0].get<double>(), node["hit"][1].get<double>());
-            }
-            nodes.push_back(std::move(seen));
-        }
-        return nodes;
-    }
+    std::vector<Node> screen() { return nodesOf(run("tree")); }
     /// The topmost node of that name that a tap reaches.
     std::optional<Node> find(std::string_view name)
     {

@@ -121,24 +121,7 @@ nlohmann::ordered_json RandomPlayer::run(const std::string& command)
 
 std::vector<Node> RandomPlayer::screen()
 {
-    std::vector<Node> nodes;
-    const auto tree = run("tree");
-    for (const auto& node : tree["nodes"]) {
-        Node seen;
-        seen.className = node.value("class", "");
-        seen.name = node.value("name", "");
-        seen.depth = node.value("depth", 0);
-        const auto& box = node["box"];
-        seen.x = box[0].get<double>();
-        seen.y = box[1].get<double>();
-        seen.width = box[2].get<double>();
-        seen.height = box[3].get<double>();
-        if (node.contains("hit")) {
-            seen.hit = std::make_pair(node["hit"][0].get<double>(), node["hit"][1].get<double>());
-        }
-        nodes.push_back(std::move(seen));
-    }
-    return nodes;
+    return nodesOf(run("tree"));
 }
 
 bool RandomPlayer::pickerShows()
