@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -52,10 +54,23 @@ FontLibrary::FontLibrary(std::filesystem::path folder, Report report)
 
 FontLibrary::~FontLibrary()
 {
+    waitForBackgroundMatches();
     // The font map keeps its configuration until it is given another: without this, the configuration and every
     // font scanned into it would outlive the library.
     pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(fontMap_.get()));
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap_.get()), nullptr);
+}
+
+void FontLibrary::waitForBackgroundMatches() const
+{
+    // Pango matches and sorts each new pattern on threads of its own, each holding a reference on the font map
+    // until it has finished. Shutting the map down under a running one races on its pattern table, so the
+    // library waits for them: they take milliseconds over the few shipped fonts.
+    const auto* object = G_OBJECT(fontMap_.get());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (g_atomic_int_get(&object->ref_count) > 1 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void FontLibrary::registerFiles()

@@ -52,6 +52,7 @@ public:
 private:
     void registerFiles();
     void checkTable();
+    void waitForBackgroundMatches() const;
 
     std::filesystem::path folder_;
     Report report_;
