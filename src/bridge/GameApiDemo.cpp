@@ -46,7 +46,7 @@ void GameApiDemo::created()
     if (fonts_) {
         output_ = runtime::make<runtime::TextField>(fonts_);
         runtime::TextFormat format;
-        format.font = "Liberation Sans";
+        format.font = "Arial";
         format.size = TEXT_SIZE;
         format.color = OUTPUT_COLOUR;
         output_->setDefaultFormat(format);
@@ -112,7 +112,7 @@ void GameApiDemo::addButton(std::string_view label, double x, void (ZKGameAPI::*
     if (fonts_) {
         auto text = runtime::make<runtime::TextField>(fonts_);
         runtime::TextFormat format;
-        format.font = "Liberation Sans";
+        format.font = "Arial";
         format.size = TEXT_SIZE;
         format.color = BUTTON_TEXT_COLOUR;
         format.align = runtime::TextAlign::Center;

@@ -8,6 +8,8 @@
 #include "runtime/display/FakeWindow.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/MouseEvent.h"
+#include "runtime/render/StageShot.h"
+#include "runtime/text/TextFixtures.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ TEST(GameApiDemo, WritesTheHandshakeAndOffersItsRequestsOnceTheHostIsReady)
 {
     runtime::testing::FakeWindow window;
     auto stage = runtime::make<runtime::Stage>(window);
-    auto demo = runtime::make<bridge::GameApiDemo>(nullptr);
+    auto demo = runtime::make<bridge::GameApiDemo>(runtime::testing::shippedFonts());
     stage->addChild(demo);
     EXPECT_EQ(child(*demo, "ReqPause"), nullptr) << "no request before the host is ready";
 
@@ -47,6 +49,7 @@ TEST(GameApiDemo, WritesTheHandshakeAndOffersItsRequestsOnceTheHostIsReady)
     EXPECT_EQ(host,
               (std::vector<std::string>{"zkGameReady/test.gameId", "zkRequestPauseGame/test.gameId",
                                         "zkRequestResumeGame/test.gameId", "zkRequestShowMoreGames/test.gameId"}));
+    runtime::testing::shootStage(*stage, "screenshots/bridge/demo.png");
 }
 
 }  // namespace

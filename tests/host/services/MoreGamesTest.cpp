@@ -9,6 +9,7 @@
 #include "runtime/display/FakeWindow.h"
 #include "runtime/input/MouseEvent.h"
 #include "runtime/net/LoopbackServer.h"
+#include "runtime/render/StageShot.h"
 #include "runtime/storage/TestFiles.h"
 #include "runtime/text/TextFixtures.h"
 
@@ -211,6 +212,7 @@ TEST_F(MoreGamesTest, APanelThatCannotLoadAsksForAConnectionWhileItIsShown)
     EXPECT_GT(line->y(), 100);
     EXPECT_LT(line->y() + line->height(), 300);
     EXPECT_FALSE(panel.attached());
+    runtime::testing::shootStage(*stage, "screenshots/services/news-panel-offline.png");
     panel.hide();
     EXPECT_EQ(line->parent(), nullptr);
     panel.show();
