@@ -59,7 +59,6 @@ public:
     void close() override;
 
     bool closed() const { return window_ == nullptr; }
-    SDL_Window* sdlWindow() const { return window_; }
 
 private:
     SDL_Window* window_ = nullptr;

@@ -160,6 +160,24 @@ TEST_F(GameHostTest, TheHostKnowsWhileAModuleDrawsThroughAFrameworkOfItsOwn)
     }
 }
 
+TEST_F(GameHostTest, ASingleGameBuildPlaysTheModuleItsDescriptorNamesOrElseGame)
+{
+    script.exerciseOn.clear();
+    for (const std::string named : {"probe", ""}) {
+        SCOPED_TRACE("named: " + named);
+        modules.loads.clear();
+        stopHost();
+        writeDescriptor({{"spl", "false"}}, {{"singleGame", named}});
+        makeHost();
+        showHost(nullptr);
+        delays.advance(1000);
+        delays.advance(0);
+        const std::vector<std::string> games(modules.loads.begin(), modules.loads.end());
+        EXPECT_EQ(games, std::vector<std::string>{named.empty() ? "game" : named});
+        EXPECT_EQ(gameHost().state(), GameWrapper::State::Hosted);
+    }
+}
+
 TEST_F(GameHostTest, AQuitFromInsideTheGamesHandlerUnloadsItAndExitsTheSingleGameApp)
 {
     script.quitOn = std::string(bridge::ZKGameEvent::GAME_PAUSING);
@@ -201,6 +219,25 @@ TEST_F(GameHostTest, PauseResumeAndTheCancelledResume)
     stage->post(runtime::StageEvents::DEACTIVATE);
     delays.advance(500);
     EXPECT_EQ(heard().back(), "zkwGamePausing") << "a deactivation cancels the pending resume";
+}
+
+TEST_F(GameHostTest, ComingBackTurnsTheScreenBackWhereTheDeviceTurns)
+{
+    script.exerciseOn.clear();
+    for (const bool turns : {true, false}) {
+        SCOPED_TRACE(turns ? "a device that turns" : "a window that does not");
+        window.setTurns(turns);
+        systemLog.clear();
+        startSingleGame({{"spl", "false"}});
+        delays.advance(0);
+        EXPECT_EQ(host->initialOrientation.has_value(), turns);
+        stage->setOrientation(runtime::Orientation::Portrait);
+        stage->post(runtime::StageEvents::DEACTIVATE);
+        stage->post(runtime::StageEvents::ACTIVATE);
+        EXPECT_EQ(stage->orientation(), turns ? runtime::Orientation::Landscape : runtime::Orientation::Portrait);
+        EXPECT_EQ(logged("On resume.  Stage Orientation:portrait"), turns);
+        stage->setOrientation(runtime::Orientation::Landscape);
+    }
 }
 
 TEST_F(GameHostTest, TapToResumeWaitsForTheTap)
