@@ -25,7 +25,5 @@ inline constexpr std::array<std::string_view, 6> SERVICE_ADDRESSES = {
 };
 
 inline constexpr std::string_view HIDDEN_MODE_PHRASE = "hiddenModePhrase";
-/// The packaged module that a single-game build plays; without it, the module "game".
-inline constexpr std::string_view SINGLE_GAME = "singleGame";
 
 }  // namespace host::BuildValues

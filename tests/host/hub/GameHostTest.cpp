@@ -160,24 +160,6 @@ TEST_F(GameHostTest, TheHostKnowsWhileAModuleDrawsThroughAFrameworkOfItsOwn)
     }
 }
 
-TEST_F(GameHostTest, ASingleGameBuildPlaysTheModuleItsDescriptorNamesOrElseGame)
-{
-    script.exerciseOn.clear();
-    for (const std::string named : {"probe", ""}) {
-        SCOPED_TRACE("named: " + named);
-        modules.loads.clear();
-        stopHost();
-        writeDescriptor({{"spl", "false"}}, {{"singleGame", named}});
-        makeHost();
-        showHost(nullptr);
-        delays.advance(1000);
-        delays.advance(0);
-        const std::vector<std::string> games(modules.loads.begin(), modules.loads.end());
-        EXPECT_EQ(games, std::vector<std::string>{named.empty() ? "game" : named});
-        EXPECT_EQ(gameHost().state(), GameWrapper::State::Hosted);
-    }
-}
-
 TEST_F(GameHostTest, AQuitFromInsideTheGamesHandlerUnloadsItAndExitsTheSingleGameApp)
 {
     script.quitOn = std::string(bridge::ZKGameEvent::GAME_PAUSING);
