@@ -4,7 +4,8 @@ stand, and which entries a round can choose (so which must be found easily and w
 `items` counts the item entries (single items and the multi-part item together); `multi` is (entry index, pieces);
 `overlay_after` is the entry index after which the overlay comes ("items" for after all items, "last" for the very
 end); `gems_after` likewise ("items" after all items and the overlay). `choosable` is the highest entry index any
-round can ask for; `negatives` whether negative panel pictures are needed.
+round can ask for; `panel` the highest one whose panel picture a round or memory board can show; `negatives`
+whether negative panel pictures are needed.
 """
 
 ASHGROVE = {
@@ -60,3 +61,14 @@ def _briarstone():
 
 ROOMS["fernhollow"] = _fernhollow()
 ROOMS["briarstone"] = _briarstone()
+
+
+def _panel_limits():
+    """Ashgrove's and Fernhollow's first visits show pictures up to entry 34 (the arcade's last word entries need
+    none); a Briarstone round may ask for any entry, so every one needs its picture."""
+    for game, rooms in ROOMS.items():
+        for needs in rooms.values():
+            needs.setdefault("panel", needs["items"] - 1 if game == "briarstone" else min(needs["choosable"], 34))
+
+
+_panel_limits()

@@ -135,19 +135,34 @@ def check_names(room, expected, first_visit_names):
         if entry.get("active") != "0":
             room.fault(f"{name} is not inactive")
         if index <= expected["choosable"]:
-            if index <= 34 and not room.picture_path(name + "_hud"):
+            if index <= expected["panel"] and not room.picture_path(name + "_hud"):
                 room.fault(f"no panel picture for {name}")
             negative = name + ("_hud_neg" if centred else "_neg")
             if expected["negatives"] and index <= 30 and not room.picture_path(negative):
                 room.fault(f"no negative panel picture for {name}")
             if first_visit_names is not None and name not in first_visit_names and index not in expected.get("new_at", []):
                 room.fault(f"{name} at {index} can be chosen but is not an item of the first visit")
+    check_opacity(room, expected)
     repeated = {w for w in words if words.count(w) > 1}
     if repeated:
         room.fault(f"words used twice: {sorted(repeated)}")
     for entry in room.entries:
         if entry.get("type") in ("bd", "g", "gem", "trash") and not room.picture_path(entry.get("art") or entry.get("name")):
             room.fault(f"no picture for {entry.get('name')}")
+
+
+def check_opacity(room, expected):
+    """Items are opaque but for the one the catalogue dims, which holds its opacity exactly as given."""
+    index, wanted = expected.get("dimmed") or (None, None)
+    dimmed = []
+    for k, entry in enumerate(room.items()):
+        alpha = entry.get("alpha")
+        if alpha is not None and float(alpha) != 1:
+            dimmed.append((k, float(alpha)))
+    if wanted is None and dimmed:
+        room.fault(f"items drawn faded: {dimmed}")
+    elif wanted is not None and (len(dimmed) != 1 or dimmed[0][1] != wanted or index not in (None, dimmed[0][0])):
+        room.fault(f"items drawn faded: {dimmed}, not entry {index} at {wanted}")
 
 
 def placed_box(room, entry):
