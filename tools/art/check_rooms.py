@@ -165,6 +165,34 @@ def check_opacity(room, expected):
         room.fault(f"items drawn faded: {dimmed}, not entry {index} at {wanted}")
 
 
+def _placements(room):
+    """{symbol: (kind, x, y, picture)} of every item, piece and gem."""
+    placed = {}
+    for entry in room.entries:
+        parts = [("piece", p) for p in entry.findall("multi")] if entry.get("type") == "itmulti" else [(entry.get("type"), entry)]
+        for kind, part in parts:
+            if kind in ("it", "piece", "gem"):
+                placed[part.get("name")] = (kind, part.get("pX"), part.get("pY"), part.get("art") or part.get("name"))
+    return placed
+
+
+def check_moves(room, first, expected):
+    """A second visit moves as many items, pieces and gems as it says, and shows each moved one in a picture
+    rendered where it now lies; one that stays keeps its first picture."""
+    before, counts = _placements(first), {"it": 0, "piece": 0, "gem": 0}
+    for name, (kind, x, y, picture) in _placements(room).items():
+        if name not in before:
+            continue
+        shifted = (x, y) != before[name][1:3]
+        rendered = picture != before[name][3]
+        if shifted and not rendered:
+            room.fault(f"{name} moved but keeps the picture of where it stood")
+        if rendered:
+            counts[kind] += 1
+    if tuple(counts.values()) != expected["moved"]:
+        room.fault(f"moves {counts['it']} items, {counts['piece']} pieces and {counts['gem']} gems, not {expected['moved']}")
+
+
 def placed_box(room, entry):
     """(left, top, alpha) of an entry's picture on the stage at twice its size."""
     name = entry.get("art") or entry.get("name")
@@ -267,6 +295,8 @@ def check(game, key):
     if expected.get("first"):
         first = Room(game, expected["first"])
         first_names = {e.get("name") for e in first.items()}
+        if expected.get("moved"):
+            check_moves(room, first, expected)
     check_shape(room, expected)
     check_names(room, expected, first_names)
     check_findability(room, expected)
