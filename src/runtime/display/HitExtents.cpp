@@ -25,20 +25,22 @@ HitTester::Extents::Extents(const DisplayObject& root)
     measure(root, root.matrix(), false);
 }
 
+bool HitTester::Extents::mayReach(const DisplayObject& node, Point stagePoint) const
+{
+    const auto found = reaches_.find(&node);
+    return found == reaches_.end() || found->second.mayReach(stagePoint);
+}
+
 bool HitTester::Extents::underModal(const DisplayObject& node) const
 {
     const auto found = reaches_.find(&node);
     return found != reaches_.end() && found->second.underModal;
 }
 
-bool HitTester::Extents::mayReach(const DisplayObject& node, Point stagePoint) const
+const std::vector<HitTester::Extents::Reach>* HitTester::Extents::childReaches(const DisplayObject& container) const
 {
-    const auto found = reaches_.find(&node);
-    if (found == reaches_.end() || found->second.everywhere) {
-        return true;
-    }
-    const Rect& area = found->second.area;
-    return !area.empty() && area.contains(stagePoint);
+    const auto found = children_.find(&container);
+    return found == children_.end() ? nullptr : &found->second;
 }
 
 HitTester::Extents::Reach HitTester::Extents::measure(const DisplayObject& node, const Matrix& toStage, bool underModal)
@@ -51,21 +53,24 @@ HitTester::Extents::Reach HitTester::Extents::measure(const DisplayObject& node,
     reach.area = toStage.apply(node.contentBounds());
     reach.everywhere = reach.everywhere || !finite(reach.area);
     if (const auto* container = dynamic_cast<const Container*>(&node)) {
+        const auto& children = container->children();
+        std::vector<Reach> inner(children.size());
         // Topmost first, as points are taken: every child drawn beneath a modal one is out of reach.
         bool modalAbove = underModal;
-        const auto& children = container->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            const DisplayObject* child = it->get();
-            const bool shown = child->visible() && !child->isMask();
-            const Reach inner = shown ? measure(*child, toStage * child->matrix(), modalAbove) : Reach{};
-            if (child->modal() && child->visible()) {
+        for (std::size_t index = children.size(); index-- > 0;) {
+            const DisplayObject& child = *children[index];
+            if (child.visible() && !child.isMask()) {
+                inner[index] = measure(child, toStage * child.matrix(), modalAbove);
+                reach.everywhere = reach.everywhere || inner[index].everywhere;
+                reach.area = reach.area.united(inner[index].area);
+            }
+            if (child.modal() && child.visible()) {
                 // Every point that gets this far is the modal child's, even a mask's.
                 reach.everywhere = true;
                 modalAbove = true;
             }
-            reach.everywhere = reach.everywhere || inner.everywhere;
-            reach.area = reach.area.united(inner.area);
         }
+        children_[&node] = std::move(inner);
     }
     if (!reach.area.empty()) {
         reach.area = {reach.area.x - EDGE_SLACK, reach.area.y - EDGE_SLACK, reach.area.width + 2 * EDGE_SLACK,

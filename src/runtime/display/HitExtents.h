@@ -5,6 +5,7 @@
 /// only as long as nothing in the tree moves, shows, hides, changes or comes and goes.
 
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/display/HitTester.h"
 #include "runtime/render/Geometry.h"
@@ -15,25 +16,31 @@ class DisplayObject;
 
 class HitTester::Extents {
 public:
+    /// Where a point may reach a node or something beneath it.
+    struct Reach {
+        Rect area;
+        /// A modal child, a hit area or a placement that cannot be undone: any point may reach it.
+        bool everywhere = true;
+        /// A modal object drawn above takes every point before this node, and before all beneath it.
+        bool underModal = false;
+
+        bool mayReach(Point stagePoint) const { return everywhere || area.contains(stagePoint); }
+    };
+
     /// Measures `root` and everything shown beneath it, placed as the hit tester places them.
     explicit Extents(const DisplayObject& root);
 
     /// Whether a point may reach `node` or something beneath it; false only where none can be reached.
     bool mayReach(const DisplayObject& node, Point stagePoint) const;
-    /// Whether a modal object drawn above `node` takes every point before it, and so before all beneath it.
     bool underModal(const DisplayObject& node) const;
+    /// The reach of each child of `container`, in the order of its children; null for one not measured.
+    const std::vector<Reach>* childReaches(const DisplayObject& container) const;
 
 private:
-    struct Reach {
-        Rect area;
-        /// A modal child, a hit area or a placement that cannot be undone: any point may reach it.
-        bool everywhere = false;
-        bool underModal = false;
-    };
-
     Reach measure(const DisplayObject& node, const Matrix& toStage, bool underModal);
 
     std::unordered_map<const DisplayObject*, Reach> reaches_;
+    std::unordered_map<const DisplayObject*, std::vector<Reach>> children_;
 };
 
 }  // namespace runtime

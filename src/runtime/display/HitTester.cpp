@@ -9,7 +9,8 @@ namespace runtime {
 
 DisplayObject* HitTester::find(DisplayObject& root, Point stagePoint, const Extents* extents)
 {
-    const Hit hit = visit(root, root.matrix(), stagePoint, extents);
+    const Hit hit =
+        extents && !extents->mayReach(root, stagePoint) ? Hit{} : visit(root, root.matrix(), stagePoint, extents);
     if (hit.outcome == Outcome::Target) {
         return hit.target;
     }
@@ -72,8 +73,7 @@ std::optional<Point> HitTester::tapPoint(Stage& stage, const DisplayObject& obje
 
 HitTester::Hit HitTester::visit(DisplayObject& node, const Matrix& toStage, Point stagePoint, const Extents* extents)
 {
-    if (!node.visible() || node.isMask() || (extents && !extents->mayReach(node, stagePoint)) ||
-        !passesMask(node, stagePoint)) {
+    if (!node.visible() || node.isMask() || !passesMask(node, stagePoint)) {
         return {};
     }
     const bool takes = node.takesInput();
@@ -91,9 +91,16 @@ HitTester::Hit HitTester::visit(DisplayObject& node, const Matrix& toStage, Poin
     bool artHit = false;
     if (auto* container = dynamic_cast<Container*>(&node)) {
         const auto& children = container->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            DisplayObject& child = **it;
-            Hit hit = visit(child, toStage * child.matrix(), stagePoint, extents);
+        // A child whose extent does not hold the point is passed over unplaced.
+        const auto* reaches = extents ? extents->childReaches(node) : nullptr;
+        if (reaches && reaches->size() != children.size()) {
+            reaches = nullptr;
+        }
+        for (std::size_t index = children.size(); index-- > 0;) {
+            DisplayObject& child = *children[index];
+            Hit hit = reaches && !(*reaches)[index].mayReach(stagePoint)
+                          ? Hit{}
+                          : visit(child, toStage * child.matrix(), stagePoint, extents);
             if (hit.outcome == Outcome::Target && !container->mouseChildren()) {
                 // The children's hits belong to the container as a whole.
                 hit = {Outcome::Art, nullptr};
