@@ -5,21 +5,10 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "games/flow/BaseController.h"
-#include "games/minigames/rules/Goals.h"
-#include "games/minigames/rules/TimeRow.h"
 
 namespace games::ashgrove {
-
-/// Goals and time of endless level `level` (from 0).
-struct EndlessLevel {
-    std::vector<GoalRow> goals;
-    TimeRow time;
-
-    static EndlessLevel of(std::uint32_t level);
-};
 
 class MatchModeController : public BaseController {
 public:

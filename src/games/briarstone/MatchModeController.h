@@ -7,13 +7,6 @@
 
 namespace games::briarstone {
 
-/// The goals and the time limit of endless match-three level `level` (from 0).
-struct MatchLevelRules {
-    std::vector<GoalRow> goals;
-    int limit = 0;
-};
-MatchLevelRules matchLevel(std::uint32_t level);
-
 class MatchModeController : public BoardModeController {
 public:
     static constexpr std::string_view NAME = "MatchModeController";

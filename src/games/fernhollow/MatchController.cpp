@@ -1,10 +1,10 @@
 #include "games/fernhollow/MatchController.h"
 
 #include "games/core/Game.h"
-#include "games/fernhollow/MatchLevels.h"
 #include "games/minigames/MatchScene.h"
 #include "games/minigames/MiniGameTables.h"
 #include "games/minigames/SceneFiles.h"
+#include "games/minigames/rules/EndlessLevel.h"
 #include "games/screens/ScreenSet.h"
 
 namespace games::fernhollow {

@@ -57,7 +57,6 @@ void ZKCoinsAPI::signedIn(const nlohmann::json& reply)
     auth_ = reply["auth_hash"].get<std::string>();
     username_ = reply["username"].get<std::string>();
     deviceId_ = reply["device_id"].get<std::string>();
-    userObject_ = reply;
     log_.hideSecret(auth_);
     log_.hideDeviceId(deviceId_);
     if (onAuth) {

@@ -82,7 +82,6 @@ private:
     std::string auth_;
     std::string username_;
     std::string deviceId_;
-    nlohmann::json userObject_;
     std::optional<std::vector<std::string>> apps_;
     std::map<std::string, nlohmann::json> balance_;
     std::map<std::string, CurrencySchema> currencies_;

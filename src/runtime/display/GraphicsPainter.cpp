@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/display/CairoImage.h"
 #include "runtime/display/Graphics.h"
 
 namespace runtime {
@@ -37,23 +38,6 @@ void setSource(cairo_t* cairo, const Fill& fill)
     cairo_set_source(cairo, pattern);
     cairo_pattern_destroy(pattern);
 }
-
-struct CairoSurface {
-    cairo_surface_t* surface;
-    cairo_t* cairo;
-
-    CairoSurface(int width, int height)
-        : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), cairo(cairo_create(surface))
-    {
-    }
-    ~CairoSurface()
-    {
-        cairo_destroy(cairo);
-        cairo_surface_destroy(surface);
-    }
-    CairoSurface(const CairoSurface&) = delete;
-    CairoSurface& operator=(const CairoSurface&) = delete;
-};
 
 void trace(cairo_t* cairo, const Graphics::Path& path)
 {
@@ -89,18 +73,20 @@ void trace(cairo_t* cairo, const Graphics::Path& path)
 
 bool GraphicsPainter::hits(const Graphics& graphics, Point p)
 {
-    CairoSurface probe(1, 1);
-    cairo_set_fill_rule(probe.cairo, CAIRO_FILL_RULE_EVEN_ODD);
+    const CairoSurface surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)};
+    const Cairo probe{cairo_create(surface.get())};
+    cairo_t* cairo = probe.get();
+    cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
     for (const auto& path : graphics.paths()) {
-        trace(probe.cairo, path);
-        if (path.fill && cairo_in_fill(probe.cairo, p.x, p.y)) {
+        trace(cairo, path);
+        if (path.fill && cairo_in_fill(cairo, p.x, p.y)) {
             return true;
         }
         if (path.line) {
-            cairo_set_line_width(probe.cairo, std::max(path.line->thickness, 1.0));
-            cairo_set_line_cap(probe.cairo, CAIRO_LINE_CAP_ROUND);
-            cairo_set_line_join(probe.cairo, CAIRO_LINE_JOIN_ROUND);
-            if (cairo_in_stroke(probe.cairo, p.x, p.y)) {
+            cairo_set_line_width(cairo, std::max(path.line->thickness, 1.0));
+            cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+            if (cairo_in_stroke(cairo, p.x, p.y)) {
                 return true;
             }
         }
@@ -112,8 +98,9 @@ Image GraphicsPainter::rasterise(const Graphics& graphics, const Rect& area, dou
 {
     const int width = std::max(1, static_cast<int>(std::ceil(area.width * scale)));
     const int height = std::max(1, static_cast<int>(std::ceil(area.height * scale)));
-    CairoSurface target(width, height);
-    cairo_t* cairo = target.cairo;
+    const CairoSurface surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)};
+    const Cairo drawing{cairo_create(surface.get())};
+    cairo_t* cairo = drawing.get();
     cairo_scale(cairo, scale, scale);
     cairo_translate(cairo, -area.x, -area.y);
     cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
@@ -133,21 +120,7 @@ Image GraphicsPainter::rasterise(const Graphics& graphics, const Rect& area, dou
             cairo_stroke_preserve(cairo);
         }
     }
-    cairo_surface_flush(target.surface);
-
-    Image image(width, height);
-    const unsigned char* data = cairo_image_surface_get_data(target.surface);
-    const int stride = cairo_image_surface_get_stride(target.surface);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < width; ++x) {
-            // Both are premultiplied; cairo keeps a pixel as one native word 0xAARRGGBB.
-            const std::uint32_t pixel = row[x];
-            image.at(x, y) = Rgba{static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
-                                  static_cast<std::uint8_t>(pixel), static_cast<std::uint8_t>(pixel >> 24)};
-        }
-    }
-    return image;
+    return imageFromSurface(surface.get());
 }
 
 }  // namespace runtime

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/web/CairoImage.h"
+#include "runtime/display/CairoImage.h"
 #include "runtime/web/PageFont.h"
 
 namespace runtime {

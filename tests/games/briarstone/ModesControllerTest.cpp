@@ -120,21 +120,8 @@ TEST(NumbersController, BuildsItsLevelOnceDataArrivesWithTheTutorialFirstOnly)
     EXPECT_LE(tutorialsOn(town), 1);
 }
 
-TEST(MatchController, LevelsGrowAndAWinMovesTheRecordOnAndSavesIt)
+TEST(MatchController, AWinMovesTheRecordOnAndSavesIt)
 {
-    struct Case {
-        std::uint32_t level;
-        int target;
-        int limit;
-    };
-    for (const Case& c : {Case{0, 5, 60}, Case{2, 15, 60}, Case{3, 20, 85}, Case{9, 50, 135}}) {
-        const MatchLevelRules rules = matchLevel(c.level);
-        ASSERT_EQ(rules.goals.size(), 5U);
-        EXPECT_EQ(rules.goals.back().type, "purple");
-        EXPECT_EQ(rules.goals.front().target, c.target) << c.level;
-        EXPECT_EQ(rules.limit, c.limit) << c.level;
-    }
-
     testing::Town town;
     postData(town.game().bus(), CustomEvents::CHANGE_CONTROLLER, std::string(MatchModeController::NAME));
     auto* match = town.as<MatchModeController>();

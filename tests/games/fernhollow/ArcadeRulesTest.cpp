@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "games/fernhollow/FernhollowTables.h"
-#include "games/fernhollow/MatchLevels.h"
 
 namespace games::fernhollow {
 namespace {
@@ -142,7 +141,7 @@ TEST(ArcadeMessages, ACompleteMapOpensExpertOnceAndExpertThanksEveryTime)
     }
 }
 
-TEST(ArcadeRules, TimesMapButtonsAndEndlessLevels)
+TEST(ArcadeRules, TimesAndMapButtons)
 {
     EXPECT_EQ(freshTimes(DifficultLevel::NORMAL).seconds, 60);
     EXPECT_EQ(continuedTimes(DifficultLevel::NORMAL).seconds, 70);
@@ -155,14 +154,6 @@ TEST(ArcadeRules, TimesMapButtonsAndEndlessLevels)
     for (const char* name : {"ho0", "ho15", "ho", "hoX", "menu", "ho1x"}) {
         EXPECT_FALSE(mapPick(name)) << name;
     }
-    const EndlessLevel first = endlessLevel(0);
-    ASSERT_EQ(first.goals.size(), 5U);
-    EXPECT_EQ(first.goals[4].type, "purple");
-    EXPECT_EQ(first.goals[4].target, 5);
-    EXPECT_EQ(first.time.limit, 60);
-    const EndlessLevel sixth = endlessLevel(5);
-    EXPECT_EQ(sixth.goals[0].target, 30);
-    EXPECT_EQ(sixth.time.limit, 85);
 }
 
 }  // namespace

@@ -83,7 +83,6 @@ private:
     bool active_ = false;
     bool taken_ = true;
     bool listening_ = false;
-    bool squared_ = false;
 };
 
 }  // namespace games

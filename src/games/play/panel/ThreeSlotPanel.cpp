@@ -15,15 +15,13 @@ namespace games {
 
 namespace {
 
-constexpr std::uint32_t SILHOUETTE = 0x191900;
 constexpr double QUARTER_TURN = 90;
 
 }  // namespace
 
 ThreeSlotPanel::ThreeSlotPanel(Game& game, const RoundTable& table, HoType mode, const RoundRoad& road)
-    : BaseScene(game, game.layout(table.panelLayout)), table_(table), style_(table.slots), mode_(mode), road_(road)
+    : BasePanel(game, table, mode, road), style_(table.slots)
 {
-    setName("panel");
 }
 
 ThreeSlotPanel::~ThreeSlotPanel() = default;
@@ -42,8 +40,7 @@ void ThreeSlotPanel::created()
     }
     makeTime();
     makeTexts();
-    cooldown_.emplace(game(), graphicAs<runtime::Clip>("hint_UNACTIVE_btn"), graphic("hint_btn"), style_.cooldown);
-    cooldown_->showReady();
+    makeCooldown(style_.cooldown);
     if (auto* music = graphicAs<SwitchButton>("music_btn")) {
         music->setUpSwitch(game().constants.IS_SOUND, !game().constants.IS_SOUND);
     }
@@ -80,21 +77,11 @@ void ThreeSlotPanel::makeTime()
 
 void ThreeSlotPanel::makeTexts()
 {
-    addChild(centredText(game(), "score", style_.scoreLabel));
-    score_.emplace(game(), *this, style_.score, scoreText(scoresOf(game().constants).shown(), Digits::AtLeastTwo));
+    makeScore("score", style_.scoreLabel, style_.score);
     if (style_.itemsLabel && style_.items) {
         addChild(centredText(game(), "items", *style_.itemsLabel));
         items_ = centredText(game(), std::to_string(game().constants.NUMBER_HO_ITEMS), *style_.items);
         addChild(items_);
-    }
-}
-
-void ThreeSlotPanel::btnClick(const ButtonClick& click)
-{
-    if (table_.panelButtonsOn == EventPlace::Own) {
-        postData(*this, CustomEvents::BUTTON_CLICKED, click);
-    } else {
-        postData(game().bus(), CustomEvents::BUTTON_CLICKED, click);
     }
 }
 
@@ -104,12 +91,7 @@ runtime::Ref<runtime::DisplayObject> ThreeSlotPanel::entryView(const PanelEntry&
         TextSpot word = style_.word;
         return centredText(game(), entry.word, word);
     }
-    auto picture = runtime::make<runtime::Bitmap>(entry.picture, true);
-    picture->setName(entry.name);
-    if (mode_ == HoType::SHAPES) {
-        picture->setColorTransform(runtime::ColorTransform::tint(SILHOUETTE, 1));
-    }
-    return picture;
+    return entryPicture(entry);
 }
 
 void ThreeSlotPanel::fill(std::vector<PanelEntry> entries)
@@ -170,34 +152,13 @@ void ThreeSlotPanel::showItemsLeft(int count)
 
 void ThreeSlotPanel::disableHint()
 {
-    cooldown_->start(game().constants.HINT_DELAY);
-    if (countdown_) {
-        countdown_->takeSeconds(hintSeconds(table_.hint, road_.difficulty));
-    }
+    startHintCooldown();
     if (table_.hint.points > 0) {
-        Scores scores = scoresOf(game().constants);
-        takePoints(scores, table_.hint.field, table_.hint.points);
-        keepScores(game().constants, scores);
-        showScore(Digits::AtLeastTwo);
+        takeHintPoints();
         if (style_.flashesOnHint) {
             score_->flash();
         }
     }
-}
-
-void ThreeSlotPanel::showScore(Digits digits)
-{
-    score_->write(scoreText(scoresOf(game().constants).shown(), digits));
-}
-
-std::string ThreeSlotPanel::scoreShown() const
-{
-    return score_->text().text();
-}
-
-void ThreeSlotPanel::animScoreFieldUp()
-{
-    score_->pulse();
 }
 
 void ThreeSlotPanel::onTick()
@@ -236,13 +197,7 @@ void ThreeSlotPanel::destroy()
     for (const auto& slot : slots_) {
         slot->destroy();
     }
-    if (cooldown_) {
-        cooldown_->stop();
-    }
-    if (score_) {
-        score_->stop();
-    }
-    BaseScene::destroy();
+    BasePanel::destroy();
 }
 
 }  // namespace games

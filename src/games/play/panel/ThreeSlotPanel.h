@@ -8,25 +8,17 @@
 /// Its buttons report "button_clicked" on the bus, where the round hears the hint and the controllers the rest.
 
 #include <deque>
-#include <optional>
 #include <vector>
 
-#include "games/core/BaseScene.h"
-#include "games/core/HoType.h"
-#include "games/play/RoundRoad.h"
-#include "games/play/RoundTable.h"
-#include "games/play/panel/HintCooldown.h"
-#include "games/play/panel/ItemPanel.h"
-#include "games/play/panel/ScorePulse.h"
+#include "games/play/panel/BasePanel.h"
 
 namespace games {
 
 class SlotItem;
 class Text;
 class TimeBar;
-class TimerTextField;
 
-class ThreeSlotPanel : public BaseScene, public ItemPanel {
+class ThreeSlotPanel : public BasePanel {
 public:
     /// Where the first slot stands and how far apart the slots are.
     static constexpr runtime::Point FIRST_SLOT{225, 513};
@@ -39,15 +31,10 @@ public:
     ThreeSlotPanel(Game& game, const RoundTable& table, HoType mode, const RoundRoad& road);
     ~ThreeSlotPanel() override;
 
-    runtime::DisplayObject& view() override { return *this; }
     void fill(std::vector<PanelEntry> entries) override;
     void setPanelItemOff(int index) override;
     void setMemoryPanelItemOff() override;
     void disableHint() override;
-    void showScore(Digits digits) override;
-    void animScoreFieldUp() override;
-    std::string scoreShown() const override;
-    TimerTextField* countdown() const override { return countdown_.get(); }
     runtime::Point placePos(int index) const override;
     void showWord(int index, std::string_view text) override;
     void setSkipVisible(bool visible) override { static_cast<void>(visible); }
@@ -55,11 +42,9 @@ public:
 
     /// Entries shown or waiting; in a memory round, the items still to find.
     int itemsLeft() const;
-    const HintCooldown& cooldown() const { return *cooldown_; }
 
 protected:
     void created() override;
-    void btnClick(const ButtonClick& click) override;
 
 private:
     void makeTime();
@@ -68,18 +53,12 @@ private:
     void showItemsLeft(int count);
     runtime::Ref<runtime::DisplayObject> entryView(const PanelEntry& entry) const;
 
-    const RoundTable& table_;
     const ThreeSlotStyle& style_;
-    HoType mode_;
-    RoundRoad road_;
     std::vector<runtime::Ref<SlotItem>> slots_;
     std::deque<PanelEntry> waiting_;
-    runtime::Ref<TimerTextField> countdown_;
     runtime::Ref<TimeBar> timeBar_;
     runtime::DisplayObject* hand_ = nullptr;
-    std::optional<ScorePulse> score_;
     runtime::Ref<Text> items_;
-    std::optional<HintCooldown> cooldown_;
     bool hearsTicks_ = false;
     int memoryLeft_ = 0;
 };

@@ -13,7 +13,6 @@ namespace games {
 
 namespace {
 
-constexpr std::uint32_t SILHOUETTE = 0x191900;
 constexpr double SLIDE_SECONDS = 0.6;
 
 bool showsWordsIn(HoType mode)
@@ -24,9 +23,8 @@ bool showsWordsIn(HoType mode)
 }  // namespace
 
 TwelvePlacePanel::TwelvePlacePanel(Game& game, const RoundTable& table, HoType mode, const RoundRoad& road)
-    : BaseScene(game, game.layout(table.panelLayout)), table_(table), style_(table.places), mode_(mode), road_(road)
+    : BasePanel(game, table, mode, road), style_(table.places)
 {
-    setName("panel");
 }
 
 TwelvePlacePanel::~TwelvePlacePanel() = default;
@@ -39,10 +37,8 @@ void TwelvePlacePanel::created()
     if (auto* map = graphic("map_btn")) {
         map->setVisible(game().constants.gameMode == GameMode::ARCADE);
     }
-    addChild(centredText(game(), "Score", style_.scoreLabel));
-    score_.emplace(game(), *this, style_.score, scoreText(scoresOf(game().constants).shown(), Digits::AtLeastTwo));
-    cooldown_.emplace(game(), graphicAs<runtime::Clip>("hint_UNACTIVE_btn"), graphic("hint_btn"), style_.cooldown);
-    cooldown_->showReady();
+    makeScore("Score", style_.scoreLabel, style_.score);
+    makeCooldown(style_.cooldown);
 }
 
 double TwelvePlacePanel::placeY() const
@@ -101,15 +97,6 @@ void TwelvePlacePanel::makeTime()
     }
 }
 
-void TwelvePlacePanel::btnClick(const ButtonClick& click)
-{
-    if (table_.panelButtonsOn == EventPlace::Own) {
-        postData(*this, CustomEvents::BUTTON_CLICKED, click);
-    } else {
-        postData(game().bus(), CustomEvents::BUTTON_CLICKED, click);
-    }
-}
-
 void TwelvePlacePanel::fill(std::vector<PanelEntry> entries)
 {
     for (std::size_t k = 0; k < entries.size() && k < places_.size(); ++k) {
@@ -122,11 +109,7 @@ void TwelvePlacePanel::fill(std::vector<PanelEntry> entries)
         if (!holder || !entry.picture) {
             continue;
         }
-        auto picture = runtime::make<runtime::Bitmap>(entry.picture, true);
-        picture->setName(entry.name);
-        if (mode_ == HoType::SHAPES) {
-            picture->setColorTransform(runtime::ColorTransform::tint(SILHOUETTE, 1));
-        }
+        auto picture = entryPicture(entry);
         picture->setPosition(PLACE_STEP / 2 - entry.picture->width() / 2, std::floor(-entry.picture->height() / 2));
         holder->addChild(picture);
     }
@@ -183,29 +166,8 @@ void TwelvePlacePanel::setSkipVisible(bool visible)
 
 void TwelvePlacePanel::disableHint()
 {
-    cooldown_->start(game().constants.HINT_DELAY);
-    if (countdown_) {
-        countdown_->takeSeconds(hintSeconds(table_.hint, road_.difficulty));
-    }
-    Scores scores = scoresOf(game().constants);
-    takePoints(scores, table_.hint.field, table_.hint.points);
-    keepScores(game().constants, scores);
-    showScore(Digits::AtLeastTwo);
-}
-
-void TwelvePlacePanel::showScore(Digits digits)
-{
-    score_->write(scoreText(scoresOf(game().constants).shown(), digits));
-}
-
-std::string TwelvePlacePanel::scoreShown() const
-{
-    return score_->text().text();
-}
-
-void TwelvePlacePanel::animScoreFieldUp()
-{
-    score_->pulse();
+    startHintCooldown();
+    takeHintPoints();
 }
 
 void TwelvePlacePanel::onTick()
@@ -228,16 +190,10 @@ void TwelvePlacePanel::destroy()
         game().ticker().renew();
         runsClock_ = false;
     }
-    if (score_) {
-        score_->stop();
-    }
-    if (cooldown_) {
-        cooldown_->stop();
-    }
     for (const auto& place : places_) {
         game().tweens().killTweensOf(*place);
     }
-    BaseScene::destroy();
+    BasePanel::destroy();
 }
 
 }  // namespace games

@@ -6,23 +6,15 @@
 ///
 /// Its buttons report "button_clicked" on the panel itself, where the round hears them.
 
-#include <optional>
 #include <vector>
 
-#include "games/core/BaseScene.h"
-#include "games/core/HoType.h"
-#include "games/play/RoundRoad.h"
-#include "games/play/RoundTable.h"
-#include "games/play/panel/HintCooldown.h"
-#include "games/play/panel/ItemPanel.h"
-#include "games/play/panel/ScorePulse.h"
+#include "games/play/panel/BasePanel.h"
 
 namespace games {
 
 class Text;
-class TimerTextField;
 
-class TwelvePlacePanel : public BaseScene, public ItemPanel {
+class TwelvePlacePanel : public BasePanel {
 public:
     static constexpr double FIRST_PLACE_X = 231;
     static constexpr double PLACE_STEP = 196;
@@ -33,26 +25,19 @@ public:
     TwelvePlacePanel(Game& game, const RoundTable& table, HoType mode, const RoundRoad& road);
     ~TwelvePlacePanel() override;
 
-    runtime::DisplayObject& view() override { return *this; }
     void fill(std::vector<PanelEntry> entries) override;
     void setPanelItemOff(int index) override;
     void setMemoryPanelItemOff() override {}
     void disableHint() override;
-    void showScore(Digits digits) override;
-    void animScoreFieldUp() override;
-    std::string scoreShown() const override;
-    TimerTextField* countdown() const override { return countdown_.get(); }
     runtime::Point placePos(int index) const override;
     void showWord(int index, std::string_view text) override;
     void setSkipVisible(bool visible) override;
     void destroy() override;
 
     int placesLeft() const { return static_cast<int>(places_.size()); }
-    const HintCooldown& cooldown() const { return *cooldown_; }
 
 protected:
     void created() override;
-    void btnClick(const ButtonClick& click) override;
 
 private:
     void makePlaces();
@@ -60,16 +45,10 @@ private:
     void onTick();
     double placeY() const;
 
-    const RoundTable& table_;
     const TwelvePlaceStyle& style_;
-    HoType mode_;
-    RoundRoad road_;
     std::vector<runtime::Ref<runtime::DisplayObject>> places_;
-    runtime::Ref<TimerTextField> countdown_;
     runtime::DisplayObject* strip_ = nullptr;
     double stripRate_ = 0;
-    std::optional<ScorePulse> score_;
-    std::optional<HintCooldown> cooldown_;
     bool runsClock_ = false;
 };
 

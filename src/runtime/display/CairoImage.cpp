@@ -1,4 +1,4 @@
-#include "runtime/web/CairoImage.h"
+#include "runtime/display/CairoImage.h"
 
 #include <cstdint>
 #include <cstring>
