@@ -315,12 +315,19 @@ def baked_keys(game):
 
 
 def main(arguments):
-    targets = []
+    targets, faults = [], []
     for argument in arguments or list(GAMES):
         game, _, key = argument.partition("/")
-        keys = [key] if key else baked_keys(game)
-        targets += [(game, k) for k in keys]
-    faults = []
+        if key:
+            targets.append((game, key))
+            continue
+        # A whole game is every layout its catalogue names, so that one never baked is missed rather than skipped.
+        baked = baked_keys(game)
+        faults += [f"{game} {k}: no layout" for k in GAMES.get(game, {}) if k not in baked]
+        faults += [f"{game} {k}: a layout that the catalogue does not name" for k in baked if k not in GAMES.get(game, {})]
+        targets += [(game, k) for k in baked if k in GAMES.get(game, {})]
+    if not targets and not faults:
+        faults.append("nothing to check")
     for game, key in targets:
         found = check(game, key)
         faults += found
