@@ -67,7 +67,7 @@ RoomItems RoomItems::read(const runtime::ModuleFile& module, const games::RoundT
         RoomItem item{entry.name, {}, {}, index};
         const std::string word =
             table.layouts.wordsInLayout ? entry.word.value_or(entry.name) : games::wordOfSymbol(entry.name);
-        item.word = games::lowerCase(entry.pieces.empty() ? word : entry.name);
+        item.word = games::lowerCase(entry.pieces.empty() ? word : games::wordOfSymbol(entry.name));
         for (const games::LayoutPiece& piece : entry.pieces) {
             item.pieces.push_back(piece.name);
         }

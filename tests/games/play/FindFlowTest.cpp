@@ -91,7 +91,7 @@ TEST(FindFlow, AnItemInPiecesCountsItsPiecesDownInTheWordPanel)
         h.tapItem(*piece);
         texts.push_back(multi->panelText());
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{"puzzle x 2", "puzzle x 1", "puzzle x 0"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"jigsaw pieces x 2", "jigsaw pieces x 1", "jigsaw pieces x 0"}));
     EXPECT_EQ(h.game->constants.SCORE_POINTS, score + 25);
 }
 

@@ -76,15 +76,15 @@ void addRoom(runtime::ModuleContent& content, const TestRoom& room)
         }
         const runtime::Point at = itemSpot(i);
         if (room.multiAt && i == *room.multiAt) {
-            xml += R"(<asset type="itmulti" name="puzzle" active="0">)";
+            xml += R"(<asset type="itmulti" name="jigsaw_pieces" active="0">)";
             for (int k = 1; k <= 3; ++k) {
-                const std::string piece = fmt::format("puzzle_{}_item_{}", k, number);
+                const std::string piece = fmt::format("jigsaw_pieces_{}_item_{}", k, number);
                 xml += fmt::format(R"(<multi type="it" name="{}" {}/>)", piece,
                                    placement({at.x + (k - 1) * 40.0, at.y + (k - 1) * 16.0}));
                 content[pictures + piece + ".png"] = png(40, 40);
             }
             xml += "</asset>";
-            content[pictures + "puzzle_hud.png"] = png(80, 60);
+            content[pictures + "jigsaw_pieces_hud.png"] = png(80, 60);
             continue;
         }
         const std::string symbol = fmt::format("thing{}_item_{}", i, number);

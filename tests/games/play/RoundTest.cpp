@@ -161,7 +161,7 @@ TEST(Round, AFernhollowArcadeRoundScoresAtEachTapAndFliesItsFindsToTheirPlaces)
 
     auto* multi = dynamic_cast<MultiItem*>(round.entries()[35].get());
     ASSERT_TRUE(multi);
-    EXPECT_EQ(multi->panelText(), "puzzle x 3");
+    EXPECT_EQ(multi->panelText(), "jigsaw pieces x 3");
     while (!round.chosen().empty()) {
         for (FindableItem* item : h.liveItems()) {
             h.tapItem(*item);

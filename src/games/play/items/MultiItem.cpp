@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/core/CustomEvents.h"
+#include "games/play/rules/ItemWords.h"
 
 namespace games {
 
@@ -41,7 +42,8 @@ void MultiItem::makeLive()
 
 std::string MultiItem::panelText() const
 {
-    return name_ + " x " + std::to_string(untapped_);
+    // A group is named the way its pieces' symbols are, so "chess_pawns" reads "chess pawns" on the panel.
+    return wordOfSymbol(name_) + " x " + std::to_string(untapped_);
 }
 
 FindableItem* MultiItem::hintTarget()
