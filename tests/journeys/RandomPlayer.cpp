@@ -2,6 +2,7 @@
 
 #include <array>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -24,6 +25,11 @@ constexpr int BACK_PRESSES = 12;
 constexpr double QUIT_MARGIN = 8;
 constexpr double STAGE_WIDTH = 1024;
 constexpr double STAGE_HEIGHT = 600;
+
+std::string hexDigest(std::size_t hash)
+{
+    return fmt::format("{:016x}", hash);
+}
 
 }  // namespace
 
@@ -113,6 +119,7 @@ nlohmann::ordered_json RandomPlayer::run(const std::string& command)
 {
     commands_.push_back(command);
     auto answer = driver_->execute(command);
+    answers_.push_back(std::hash<std::string>{}(answer.dump()));
     if (!answer.value("ok", false) && fault_.empty()) {
         fault_ = fmt::format("\"{}\" answers {}", command, answer.dump());
     }
@@ -254,12 +261,18 @@ bool RandomPlayer::nearQuit(double x, double y) const
            y >= quit_->y - QUIT_MARGIN && y <= quit_->y + quit_->height + QUIT_MARGIN;
 }
 
-std::string RandomPlayer::replay() const
+std::string RandomPlayer::replay(const std::filesystem::path& kept, std::size_t longestListed) const
 {
     std::ostringstream script;
-    script << fmt::format("seed {}: glimmerhall-drive --descriptor {} --seed {} --data-dir DATA < COMMANDS\n", seed_,
-                          descriptor_.string(), seed_);
-    script << "where DATA is a copy of the data folder as it was at the start, and COMMANDS holds:\n";
+    script << fmt::format("seed {}: glimmerhall-drive --descriptor {} --seed {} --data-dir DATA < {}\n", seed_,
+                          (kept / "descriptor.xml").string(), seed_, (kept / "commands").string());
+    script << fmt::format(
+        "where DATA is a fresh copy of {} (a replay changes it); {} holds digests of the run's answers.\n",
+        (kept / "data").string(), (kept / "answers").string());
+    if (commands_.size() > longestListed) {
+        return script.str();
+    }
+    script << "The commands:\n";
     for (const std::string& command : commands_) {
         script << command << '\n';
     }
@@ -271,10 +284,20 @@ void RandomPlayer::keepReplay(const std::filesystem::path& folder) const
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::filesystem::copy(before_, folder / "data", std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(descriptor_, folder / "descriptor.xml");
     std::ofstream commands(folder / "commands");
     for (const std::string& command : commands_) {
         commands << command << '\n';
     }
+    std::ofstream answers(folder / "answers");
+    for (const std::size_t answer : answers_) {
+        answers << hexDigest(answer) << '\n';
+    }
+}
+
+std::string RandomPlayer::digestOf(const std::string& answer)
+{
+    return hexDigest(std::hash<std::string>{}(answer));
 }
 
 }  // namespace journeys

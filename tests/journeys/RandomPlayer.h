@@ -46,11 +46,15 @@ public:
     std::size_t toleratedErrors() const { return toleratedCount_; }
 
     const std::string& fault() const { return fault_; }
-    /// The driver's command line and its input, that replay the run up to the fault.
-    std::string replay() const;
-    std::size_t commandCount() const { return commands_.size(); }
-    /// Writes the replay's commands beside a copy of the data folder as it was before the start, under `folder`.
+    /// The driver's command line that replays the run kept in `kept` (see `keepReplay`), followed by the commands
+    /// when there are no more than `longestListed` of them.
+    std::string replay(const std::filesystem::path& kept, std::size_t longestListed) const;
+    /// Keeps what a replay needs under `folder`: the descriptor ("descriptor.xml", since the run's own may be a
+    /// temporary copy), the data folder as it was before the start ("data"), the commands given ("commands") and,
+    /// one a line beside them, a digest of each answer ("answers", see `digestOf`), to compare with a replay's.
     void keepReplay(const std::filesystem::path& folder) const;
+    /// An answer's digest as "answers" holds it: a run of a million inputs keeps these, not the answers' text.
+    static std::string digestOf(const std::string& answer);
 
 private:
     nlohmann::ordered_json run(const std::string& command);
@@ -73,6 +77,7 @@ private:
     std::mt19937_64 random_;
     std::unique_ptr<drive::Driver> driver_;
     std::vector<std::string> commands_;
+    std::vector<std::size_t> answers_;
     std::vector<Node> lastScreen_;
     std::optional<Node> quit_;
     nlohmann::ordered_json baseline_;

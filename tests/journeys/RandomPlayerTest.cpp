@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -21,6 +22,8 @@ constexpr std::size_t DEFAULT_INPUTS = 300;
 constexpr std::uint64_t DEFAULT_SEED = 7;
 /// Replays of more commands than this are only written to their folder, not printed.
 constexpr std::size_t LONGEST_PRINTED_REPLAY = 4000;
+/// Inputs of the run whose kept replay must give back every answer.
+constexpr std::size_t REPLAYED_INPUTS = 150;
 
 std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback)
 {
@@ -30,6 +33,16 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback)
 
 /// The showcase descriptor without the Huale network: its kit keeps the Back key for its own quit prompt, so the
 /// player's way back to the picker would never reach the app. Written beside the run's folders; the caller removes it.
+std::vector<std::string> linesOf(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 std::filesystem::path showcaseDescriptor()
 {
     std::ifstream in(packageFolder() / "descriptors" / "showcase.xml");
@@ -73,11 +86,7 @@ void playAtRandom(const std::filesystem::path& descriptor, std::uint64_t salt)
         if (!passed) {
             const auto kept = std::filesystem::temp_directory_path() / fmt::format("glimmer-random-replay-{}", seed);
             player.keepReplay(kept);
-            const std::string replay = player.commandCount() <= LONGEST_PRINTED_REPLAY
-                                           ? player.replay()
-                                           : fmt::format("seed {}: too long to print", seed);
-            ADD_FAILURE() << player.fault() << "\nreplay (data and commands kept in " << kept.string() << "):\n"
-                          << replay;
+            ADD_FAILURE() << player.fault() << "\nreplay:\n" << player.replay(kept, LONGEST_PRINTED_REPLAY);
         }
     }
     std::filesystem::remove_all(data);
@@ -93,6 +102,56 @@ TEST(RandomPlayer, TheShowcaseBuildSurvivesRandomInputFromSavedProgress)
     const auto descriptor = showcaseDescriptor();
     playAtRandom(descriptor, 1);
     std::filesystem::remove(descriptor);
+}
+
+TEST(RandomPlayer, TheShowcaseBuildReplaysAKeptRunAnswerForAnswer)
+{
+    constexpr std::uint64_t SEED = DEFAULT_SEED;
+    const auto temp = std::filesystem::temp_directory_path();
+    const auto data = temp / fmt::format("glimmer-random-kept-run-{}", getpid());
+    const auto kept = temp / fmt::format("glimmer-random-kept-{}", getpid());
+    const auto replayed = temp / fmt::format("glimmer-random-replayed-{}", getpid());
+    std::filesystem::remove_all(data);
+    std::filesystem::remove_all(replayed);
+    for (const auto* table : gameTables()) {
+        writeProgress(data, *table, progressAt(*table, Depth::Midway));
+    }
+    {
+        // The run's descriptor is a temporary copy, gone by the time anyone replays the run.
+        const auto descriptor = showcaseDescriptor();
+        RandomPlayer player(SEED, descriptor, data);
+        ASSERT_TRUE(player.start()) << player.fault();
+        player.play(REPLAYED_INPUTS);
+        player.keepReplay(kept);
+        std::filesystem::remove(descriptor);
+    }
+    const auto commands = linesOf(kept / "commands");
+    const auto answers = linesOf(kept / "answers");
+    ASSERT_EQ(commands.size(), answers.size());
+    ASSERT_GT(commands.size(), REPLAYED_INPUTS);
+
+    // As the printed replay says: the kept descriptor, a fresh copy of the kept data and the same seed.
+    std::filesystem::copy(kept / "data", replayed, std::filesystem::copy_options::recursive);
+    {
+        drive::DriveOptions options;
+        options.app.descriptor = kept / "descriptor.xml";
+        options.app.dataDir = replayed;
+        options.seed = SEED;
+        std::string error;
+        const auto driver = drive::Driver::open(options, error);
+        ASSERT_TRUE(driver) << error;
+        for (std::size_t line = 0; line < commands.size(); ++line) {
+            const std::string answer = driver->execute(commands[line]).dump();
+            if (RandomPlayer::digestOf(answer) != answers[line]) {
+                ADD_FAILURE() << "command " << line << ", \"" << commands[line] << "\", answers " << answer
+                              << " on the replay, not what it answered on the run";
+                break;
+            }
+        }
+    }
+    std::filesystem::remove_all(data);
+    std::filesystem::remove_all(kept);
+    std::filesystem::remove_all(replayed);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr runtime::DropShadowFilter SHADOW_DEFAULTS{0, 45, 0x000000, 1, 5, 5, 2,
 runtime::DropShadowFilter readShadow(pugi::xml_node node, runtime::DropShadowFilter shadow, bool colorAlways)
 {
     if (colorAlways || node.attribute("color")) {
-        shadow.color = static_cast<std::uint32_t>(overlayNumber(node, "color"));
+        shadow.color = overlayColour(node, "color");
     }
     shadow.angle = overlayNumber(node, "angle", shadow.angle);
     shadow.alpha = overlayNumber(node, "alpha", shadow.alpha);
@@ -24,8 +24,7 @@ runtime::DropShadowFilter readShadow(pugi::xml_node node, runtime::DropShadowFil
     shadow.blurY = overlayNumber(node, "blurY", shadow.blurY);
     shadow.distance = overlayNumber(node, "distance", shadow.distance);
     shadow.strength = overlayNumber(node, "strength", shadow.strength);
-    shadow.quality =
-        std::clamp(static_cast<int>(overlayNumber(node, "quality", shadow.quality)), 1, runtime::kMaxFilterQuality);
+    shadow.quality = std::clamp(overlayWhole(node, "quality", shadow.quality), 1, runtime::kMaxFilterQuality);
     return shadow;
 }
 
@@ -52,7 +51,7 @@ void MenuItemBase::created()
 
 void MenuItemBase::create()
 {
-    color_ = static_cast<std::uint32_t>(overlayNumber(item_, "color"));
+    color_ = overlayColour(item_, "color");
     const std::string_view medium = item_.attribute("medium").as_string();
     const double width = overlayNumber(item_, "width");
     const double height = overlayNumber(item_, "height");

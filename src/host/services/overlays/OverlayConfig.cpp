@@ -1,6 +1,7 @@
 #include "host/services/overlays/OverlayConfig.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "host/services/overlays/ActionManager.h"
 #include "runtime/modules/XmlDocument.h"
@@ -14,6 +15,20 @@ double overlayNumber(const pugi::xml_node& node, const char* name, double fallba
         return fallback;
     }
     return runtime::parseNumber(attribute.as_string()).value_or(fallback);
+}
+
+int overlayWhole(const pugi::xml_node& node, const char* name, int fallback)
+{
+    const double number = overlayNumber(node, name, fallback);
+    return static_cast<int>(std::clamp(number, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+std::uint32_t overlayColour(const pugi::xml_node& node, const char* name)
+{
+    const double number = overlayNumber(node, name);
+    return static_cast<std::uint32_t>(
+        std::clamp(number, 0.0, static_cast<double>(std::numeric_limits<std::uint32_t>::max())));
 }
 
 std::optional<OverlayConfig> OverlayConfig::read(const pugi::xml_node& root)
@@ -34,7 +49,7 @@ std::optional<OverlayConfig> OverlayConfig::read(const pugi::xml_node& root)
     if (const auto menu = node.attribute("defaultMenu")) {
         config.defaultMenu = menu.as_string();
     }
-    config.layerPosition = static_cast<int>(overlayNumber(node, "layerPosition", 1));
+    config.layerPosition = overlayWhole(node, "layerPosition", 1);
     if (const auto background = node.child("background")) {
         const std::string_view type = background.attribute("type").as_string();
         if (type == "black") {

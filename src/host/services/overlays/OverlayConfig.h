@@ -3,6 +3,7 @@
 /// how its menu layer is aligned in the design area, what it lays over the screen and which menu comes first.
 /// Alignment and the first menu are plain functions of these values, so that they can be checked without a stage.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,5 +56,11 @@ struct OverlayConfig {
 
 /// A number of an overlay document, decimal or "0x" hexadecimal; `fallback` when absent or no number.
 double overlayNumber(const pugi::xml_node& node, const char* name, double fallback = 0);
+/// The same number cut to a whole one. A document comes from a server, so a number past what an int holds is
+/// taken at the nearer end of that range rather than converted out of range.
+int overlayWhole(const pugi::xml_node& node, const char* name, int fallback);
+/// A colour of an overlay document, 0xRRGGBB or as a number; one below 0 or above 0xFFFFFFFF is taken at the
+/// nearer end.
+std::uint32_t overlayColour(const pugi::xml_node& node, const char* name);
 
 }  // namespace host

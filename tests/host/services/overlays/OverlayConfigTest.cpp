@@ -1,5 +1,9 @@
 // The `config` of an overlay document: what it defaults to, and where its alignment puts the menu layer.
 
+#include <cstdint>
+#include <limits>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "host/services/overlays/OverlayConfig.h"
@@ -77,6 +81,37 @@ TEST(OverlayConfigTest, DefaultsAndExactLocationWords)
 
     auto none = runtime::XmlDocument::parse("<promotion><menu id=\"root\"/></promotion>");
     EXPECT_FALSE(OverlayConfig::read(none->root()));
+}
+
+// A downloaded document may hold any number; the whole numbers and colours read from it stay in their range.
+TEST(OverlayConfigTest, NumbersPastTheirRangeAreTakenAtTheNearerEnd)
+{
+    constexpr int MOST = std::numeric_limits<int>::max();
+    constexpr int LEAST = std::numeric_limits<int>::min();
+    constexpr std::uint32_t WHITE = 0xFFFFFFFF;
+    struct Case {
+        const char* value;
+        int whole;
+        std::uint32_t colour;
+    };
+    const Case cases[] = {
+        {"3.7", 3, 3},
+        {"-2.5", -2, 0},
+        {"0x1A0B03", 0x1A0B03, 0x1A0B03},
+        {"99444444444444444444444444444444444444444444", MOST, WHITE},
+        {"-1e119", LEAST, 0},
+        {"4294967296", MOST, WHITE},
+        {"nan", 7, 0},
+    };
+    for (const auto& test : cases) {
+        const std::string item = std::string(R"(<item n=")") + test.value + R"("/>)";
+        auto document = runtime::XmlDocument::parse(item);
+        ASSERT_TRUE(document.ok()) << item;
+        EXPECT_EQ(overlayWhole(document->root(), "n", 7), test.whole) << test.value;
+        EXPECT_EQ(overlayColour(document->root(), "n"), test.colour) << test.value;
+    }
+    const std::string huge = R"(<config layerPosition="99444444444444444444444444444444444444444444"/>)";
+    EXPECT_EQ(configOf(huge).layerPosition, MOST);
 }
 
 }  // namespace
