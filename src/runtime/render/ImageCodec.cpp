@@ -1,14 +1,16 @@
-// Decoding and encoding of picture files: PNG and WebP through SDL_image, JPEG through JpegCodec.
+// Decoding and encoding of picture files: PNG through SDL_image, JPEG and WebP through their own codecs.
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <climits>
 #include <memory>
+#include <mutex>
 
 #include "runtime/render/Image.h"
 #include "runtime/render/JpegCodec.h"
 #include "runtime/render/PixelMath.h"
+#include "runtime/render/WebpCodec.h"
 
 namespace runtime {
 namespace {
@@ -112,14 +114,21 @@ std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::strin
     if (looksLikeJpeg(bytes)) {
         return decodeJpeg(bytes, error);
     }
+    if (looksLikeWebp(bytes)) {
+        return decodeWebp(bytes, error);
+    }
     if (bytes.size() > INT_MAX) {
         return fail(error, "picture file too large");
     }
     if (declaresOversizePng(bytes)) {
         return fail(error, "PNG picture larger than pictures may be");
     }
+    // SDL_image counts its loaders' users in state of its own, unguarded; pictures are decoded on several threads.
+    static std::mutex sdlImage;
+    std::unique_lock hold(sdlImage);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const SurfacePtr decoded(IMG_Load_RW(stream, 1));
+    hold.unlock();
     if (!decoded) {
         return fail(error, std::string("unreadable picture: ") + IMG_GetError());
     }

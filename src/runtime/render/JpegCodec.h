@@ -11,8 +11,15 @@
 
 namespace runtime {
 
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
 /// Whether the bytes start like a JPEG file.
 bool looksLikeJpeg(std::span<const std::uint8_t> bytes);
+/// The pixel size that the header of a JPEG file names; nothing when the header is damaged or not all in `bytes`.
+std::optional<PixelSize> jpegSize(std::span<const std::uint8_t> bytes);
 /// Decodes a JPEG file into opaque pixels; nothing on failure, with the reason in `error` when given.
 std::optional<Image> decodeJpeg(std::span<const std::uint8_t> bytes, std::string* error);
 
