@@ -41,8 +41,10 @@ std::uint8_t clampByte(double value)
 
 Picture::Picture(Image image, double density) : image_(std::move(image)), density_(density > 0 ? density : 1) {}
 
-Picture::Picture(std::function<Image()> decode, double density, std::optional<Size> pixelSize)
-    : decoded_(false), source_(std::move(decode)), knownSize_(pixelSize), density_(density > 0 ? density : 1)
+Picture::Picture(std::function<Image()> decode, double density, std::optional<Size> pixelSize,
+                 std::function<void()> ahead)
+    : decoded_(false), source_(std::move(decode)), ahead_(std::move(ahead)), knownSize_(pixelSize),
+      density_(density > 0 ? density : 1)
 {
 }
 
@@ -59,6 +61,7 @@ Image& Picture::ownPixels()
 {
     pixels();
     source_ = nullptr;
+    ahead_ = nullptr;
     knownSize_.reset();
     return image_;
 }
@@ -207,6 +210,14 @@ void Picture::changed()
         if (auto bitmap = viewer.lock()) {
             bitmap->pictureChanged();
         }
+    }
+}
+
+void Picture::viewerArrived()
+{
+    ++viewersOnStage_;
+    if (viewersOnStage_ == 1 && !decoded_ && !texture_ && source_ && ahead_) {
+        ahead_();
     }
 }
 

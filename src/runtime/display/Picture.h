@@ -32,7 +32,10 @@ public:
 
     explicit Picture(Image image, double density = ART_DENSITY);
     /// A picture decoded by `decode` when first used; `pixelSize`, when known, spares decoding to measure it.
-    Picture(std::function<Image()> decode, double density, std::optional<Size> pixelSize = std::nullopt);
+    /// `ahead`, when given, is called whenever the picture comes on a stage without its pixels or a texture, to
+    /// start decoding elsewhere what `decode` will then hand over ready or nearly so.
+    Picture(std::function<Image()> decode, double density, std::optional<Size> pixelSize = std::nullopt,
+            std::function<void()> ahead = {});
     /// A transparent (or `fill`) picture of `width` x `height` stage units.
     static Ref<Picture> blank(double width, double height, double density = ART_DENSITY, Rgba fill = {});
 
@@ -76,7 +79,7 @@ private:
     Image& ownPixels();
     std::pair<int, int> size() const;
     void changed();
-    void viewerArrived() { ++viewersOnStage_; }
+    void viewerArrived();
     void viewerLeft();
     void addViewer(const Weak<Bitmap>& viewer) { viewers_.push_back(viewer); }
     void removeViewer(const Bitmap* viewer);
@@ -84,6 +87,7 @@ private:
     mutable Image image_;
     mutable bool decoded_ = true;
     std::function<Image()> source_;
+    std::function<void()> ahead_;
     std::optional<Size> knownSize_;
     double density_;
     std::uint64_t version_ = 0;
