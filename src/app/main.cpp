@@ -14,7 +14,7 @@ namespace {
 
 runtime::CompositorFactory glCompositor()
 {
-    return [](std::function<void()> present) { return std::make_unique<runtime::GlCompositor>(std::move(present)); };
+    return [](runtime::FramePresenter present) { return std::make_unique<runtime::GlCompositor>(std::move(present)); };
 }
 
 std::uint64_t freshSeed()

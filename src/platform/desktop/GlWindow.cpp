@@ -56,7 +56,13 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowOptions& options, const run
     SDL_GL_MakeCurrent(window->window_, window->context_);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     SDL_Window* sdl = window->window_;
-    window->compositor_ = compositor([sdl] { SDL_GL_SwapWindow(sdl); });
+    runtime::FramePresenter present{[sdl] { SDL_GL_SwapWindow(sdl); }, {}};
+    window->partCopy_ = SubBufferCopy::find(sdl);
+    if (window->partCopy_) {
+        present.part = [shown = window.get()](runtime::PixelRect area) { shown->showPart(area); };
+        SDL_AddEventWatch(&GlWindow::onExposed, window.get());
+    }
+    window->compositor_ = compositor(std::move(present));
     if (!window->compositor_) {
         error = "cannot make a compositor for the window";
         return nullptr;
@@ -67,6 +73,28 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowOptions& options, const run
 GlWindow::~GlWindow()
 {
     close();
+}
+
+void GlWindow::showPart(const runtime::PixelRect& area) const
+{
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, nullptr, &height);
+    partCopy_->show(area, height);
+}
+
+int GlWindow::onExposed(void* self, SDL_Event* event)
+{
+    auto* window = static_cast<GlWindow*>(self);
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED && window->window_ &&
+        event->window.windowID == SDL_GetWindowID(window->window_)) {
+        // The back buffer still holds the whole of the last frame.
+        window->makeCurrent();
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(window->window_, &width, &height);
+        window->partCopy_->show(runtime::PixelRect{0, 0, width, height}, height);
+    }
+    return 0;
 }
 
 int GlWindow::width() const
@@ -177,6 +205,10 @@ void GlWindow::close()
         return;
     }
     common::checkLeaksBeforeGlGoes();
+    if (partCopy_) {
+        SDL_DelEventWatch(&GlWindow::onExposed, this);
+        partCopy_.reset();
+    }
     // The compositor lets go of its GL objects in its own context.
     if (context_) {
         SDL_GL_MakeCurrent(window_, context_);

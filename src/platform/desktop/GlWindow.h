@@ -3,10 +3,12 @@
 /// that a texture released while another window's context is current is still released in the right place.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL2/SDL.h>
 
+#include "platform/desktop/SubBufferCopy.h"
 #include "runtime/machine/Window.h"
 #include "runtime/render/Compositor.h"
 
@@ -62,7 +64,13 @@ public:
     SDL_Window* sdlWindow() const { return window_; }
 
 private:
+    /// Shows the whole frame again where the window shows parts of frames, for the system has lost what it showed.
+    static int onExposed(void* self, SDL_Event* event);
+    void showPart(const runtime::PixelRect& area) const;
+
     SDL_Window* window_ = nullptr;
+    /// Present where frames are shown only where they changed; the window then never swaps.
+    std::optional<SubBufferCopy> partCopy_;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<runtime::Compositor> compositor_;
     SDL_Cursor* cursor_ = nullptr;
