@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <chrono>
 #include <memory>
 
@@ -34,6 +36,9 @@ extern "C" const char* __lsan_default_suppressions()
 
 int main(int argc, char** argv)
 {
+    // One heap for every thread: the C library would give each of the renderer's and the picture decoders'
+    // threads a heap of its own, each keeping the most it once held.
+    mallopt(M_ARENA_MAX, 1);
     app::Options options;
     if (auto exitCode = app::parseOptions(argc, argv, options)) {
         return *exitCode;

@@ -1,6 +1,8 @@
 // glimmerhall-bench: runs the real app with the real content and measures how fast and how lean it is. Each
 // probe runs in a process of its own; the figures come out as a table, or as one JSON object with --json. The
 // exit code says whether every probe ran, never whether a goal was met.
+#include <malloc.h>
+
 #include <functional>
 #include <iostream>
 #include <map>
@@ -128,6 +130,9 @@ int runBench(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // One heap for every thread: the C library would give each of the renderer's and the picture decoders'
+    // threads a heap of its own, each keeping the most it once held.
+    mallopt(M_ARENA_MAX, 1);
     try {
         return runBench(argc, argv);
     } catch (const std::exception& error) {
