@@ -42,7 +42,7 @@ def report_path(game, number):
     return os.path.join(ART, "baked", game, f"{number}.json")
 
 
-def bake_one(game, number, script, draft):
+def bake_one(game, number, script, draft, panels=False):
     env = dict(os.environ)
     env.update(
         ART_WORK=WORK,
@@ -51,6 +51,7 @@ def bake_one(game, number, script, draft):
         ART_REPORT=report_path(game, number),
         ART_HASH=source_hash(script),
         ART_DRAFT="1" if draft else "0",
+        ART_PANELS="1" if panels else "0",
         PYTHONDONTWRITEBYTECODE="1",
         PYTHONPATH=ART,
         # Blender must find Debian's Python, not another one on the PATH.
@@ -82,10 +83,11 @@ def main():
     parser.add_argument("what", nargs="?", default="all", help="all, a game, a room (ashgrove/4), torch, music, sheets or credits")
     parser.add_argument("--draft", action="store_true", help="one quick small picture per visit, into art/.work/previews")
     parser.add_argument("--force", action="store_true", help="bake even what has not changed")
+    parser.add_argument("--panels", action="store_true", help="only the panel pictures a baked room lacks; the rest stays as baked")
     options = parser.parse_args()
-    if options.what in ("all", "music"):
+    if options.what in ("all", "music") and not options.panels:
         subprocess.run([os.path.join(ART, "sounds", "render")], check=True)
-    if options.what in ("all", "fernhollow", "torch"):
+    if options.what in ("all", "fernhollow", "torch") and not options.panels:
         sys.path.insert(0, ART)
         import torch
 
@@ -96,12 +98,16 @@ def main():
         if not rooms and options.what != "fernhollow":
             raise SystemExit(f"no room script for {options.what}")
         for count, (game, number, script) in enumerate(rooms, start=1):
+            if options.panels:
+                print(f"[{count}/{len(rooms)}] {game} {number}: missing panel pictures", flush=True)
+                bake_one(game, number, script, False, panels=True)
+                continue
             if not options.draft and not options.force and up_to_date(game, number, script):
                 print(f"[{count}/{len(rooms)}] {game} {number}: up to date")
                 continue
             print(f"[{count}/{len(rooms)}] {game} {number}: {'draft' if options.draft else 'baking'}", flush=True)
             bake_one(game, number, script, options.draft)
-    if options.draft:
+    if options.draft or options.panels:
         return
     sys.path.insert(0, ART)
     from sheets import contact_sheets, credits

@@ -4,21 +4,23 @@ stand, and which entries a round can choose (so which must be found easily and w
 `items` counts the item entries (single items and the multi-part item together); `multi` is (entry index, pieces);
 `overlay_after` is the entry index after which the overlay comes ("items" for after all items, "last" for the very
 end); `gems_after` likewise ("items" after all items and the overlay). `choosable` is the highest entry index any
-round can ask for; `negatives` whether negative panel pictures are needed.
+round can ask for; `panel` the highest one whose panel picture a round or memory board can show; `negatives`
+whether negative panel pictures are needed. A second visit's `moved` counts the single items, the pieces and the
+gems that lie elsewhere than in the first visit, each rendered again where it now lies.
 """
 
 ASHGROVE = {
     "1": dict(items=42, multi=(41, 5), gems=["gem_1_1", "gem_1_2"], overlay_after=None, choosable=34, negatives=True),
-    "1_2": dict(items=41, multi=(40, 5), gems=["gem_1_1", "gem_1_2"], overlay_after=None, choosable=30, negatives=False, first="1"),
+    "1_2": dict(items=41, multi=(40, 5), gems=["gem_1_1", "gem_1_2"], overlay_after=None, choosable=30, negatives=False, first="1", moved=(22, 2, 1)),
     "2": dict(items=42, multi=(41, 5), gems=[f"gem_2_{k}" for k in range(1, 5)], overlay_after="items", choosable=34, negatives=False),
-    "2_2": dict(items=47, multi=(46, 5), gems=[f"gem_2_{k}" for k in range(1, 5)], overlay_after="items", choosable=30, negatives=True, first="2"),
+    "2_2": dict(items=47, multi=(46, 5), gems=[f"gem_2_{k}" for k in range(1, 5)], overlay_after="items", choosable=30, negatives=True, first="2", moved=(17, 0, 4)),
     "3": dict(items=37, multi=None, gems=[f"gem_3_{k}" for k in range(1, 6)], overlay_after="items", choosable=34, negatives=False),
-    "3_2": dict(items=40, multi=None, gems=[f"gem_3_{k}" for k in range(1, 6)], overlay_after="items", choosable=30, negatives=False, first="3"),
+    "3_2": dict(items=40, multi=None, gems=[f"gem_3_{k}" for k in range(1, 6)], overlay_after="items", choosable=30, negatives=False, first="3", moved=(16, 0, 5)),
     "4": dict(items=40, multi=None, gems=["gem_1_1", "gem_2_4", "gem_3_4", "gem_3_3"], overlay_after=33, choosable=34, negatives=True),
     "5": dict(items=40, multi=None, gems=[f"gem_5_{k}" for k in range(1, 4)], overlay_after="items", choosable=34, negatives=True),
-    "5_2": dict(items=44, multi=None, gems=[f"gem_5_{k}" for k in range(1, 4)], overlay_after="last", gems_after=30, choosable=30, negatives=False, first="5"),
+    "5_2": dict(items=44, multi=None, gems=[f"gem_5_{k}" for k in range(1, 4)], overlay_after="last", gems_after=30, choosable=30, negatives=False, first="5", moved=(19, 0, 3)),
     "6": dict(items=41, multi=None, gems=["gem_6_1", "gem_6_2", "gem_6_3", "gem_4"], overlay_after=37, choosable=34, negatives=True),
-    "6_2": dict(items=42, multi=None, gems=["gem_6_1", "gem_6_2", "gem_6_3", "gem_4"], overlay_after=34, gems_after=16, choosable=30, negatives=False, first="6", second_overlay_after=40, new_at=[11]),
+    "6_2": dict(items=42, multi=None, gems=["gem_6_1", "gem_6_2", "gem_6_3", "gem_4"], overlay_after=34, gems_after=16, choosable=30, negatives=False, first="6", second_overlay_after=40, new_at=[11], moved=(15, 0, 4)),
     "7": dict(items=37, multi=None, gems=[f"gem_7_{k}" for k in range(1, 5)], overlay_after=None, choosable=34, negatives=False, dimmed=(4, 0.80859375)),
     "8": dict(items=36, multi=None, gems=[f"gem_8_{k}" for k in range(1, 4)], overlay_after=None, choosable=34, negatives=False),
     "9": dict(items=39, multi=None, gems=[f"gem_9_{k}" for k in range(1, 4)], overlay_after=None, choosable=34, negatives=True),
@@ -48,6 +50,9 @@ def _fernhollow():
     for n in (3, 4, 12):
         second = dict(rooms[str(n)], choosable=30, first=str(n), decoys=[], negatives=False)
         rooms[f"{n}_2"] = second
+    rooms["3_2"]["moved"] = (35, 0, 0)
+    rooms["4_2"]["moved"] = (31, 2, 3)
+    rooms["12_2"]["moved"] = (34, 0, 4)
     # The second visit of room 4 draws its first gem under the overlay.
     rooms["4_2"]["gems_under_overlay"] = 1
     return rooms
@@ -60,3 +65,14 @@ def _briarstone():
 
 ROOMS["fernhollow"] = _fernhollow()
 ROOMS["briarstone"] = _briarstone()
+
+
+def _panel_limits():
+    """Ashgrove's and Fernhollow's first visits show pictures up to entry 34 (the arcade's last word entries need
+    none); a Briarstone round may ask for any entry, so every one needs its picture."""
+    for game, rooms in ROOMS.items():
+        for needs in rooms.values():
+            needs.setdefault("panel", needs["items"] - 1 if game == "briarstone" else min(needs["choosable"], 34))
+
+
+_panel_limits()

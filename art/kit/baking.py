@@ -14,12 +14,12 @@ from .order import overlays_over
 from .render import id_mask, shoot
 from .room import FIRST, SECOND
 from .studio import negative, panel_pictures
+from catalogue import ROOMS
 
 FINAL_WIDTH = 2048
 DRAFT_WIDTH = 1024
 FINAL_SAMPLES = 16
 DRAFT_SAMPLES = 8
-HUD_LIMIT = 34  # the highest entry index whose panel picture any round or memory board shows
 BACKGROUND_QUALITY = 84
 SPRITE_QUALITY = 86
 
@@ -82,6 +82,9 @@ def bake_room(room):
         return
 
     pictures = os.path.join(out, "pictures", "rooms", str(room.number))
+    if os.environ.get("ART_PANELS") == "1":
+        _missing_panels(room, pictures)
+        return
     os.makedirs(pictures, exist_ok=True)
     for old in os.listdir(pictures):
         # A room's folder holds only what its last bake made: nothing stale is packaged.
@@ -293,16 +296,38 @@ def _preview(room, visit, background, sprites, path):
     picture.convert("RGB").resize((1024, 600), Image.LANCZOS).save(path)
 
 
-def _panel(room, pictures):
+def _missing_panels(room, pictures):
+    """Only the panel pictures that the baked room lacks, for things that stand where the bake report saw them:
+    the rest of the room's pictures stay as baked."""
+    report = json.load(open(os.environ["ART_REPORT"]))
+    seen = {line["symbol"]: line for line in report["visits"][_key(room, FIRST)]}
+    for thing in room.order[FIRST]:
+        line = seen.get(thing.symbol)
+        if thing.kind != "item" or not line:
+            continue
+        x0, y0, x1, y1 = thing.spots[FIRST].box
+        left, top, width, height = line["box"]
+        inside = left <= (x0 + x1) / 2 <= left + width and top <= (y0 + y1) / 2 <= top + height
+        if not inside or abs(line["visible"] - round(thing.spots[FIRST].visible, 3)) > 0.02:
+            raise AssertionError(f"{thing.symbol} no longer stands where it was baked: bake the whole room")
+    made = _panel(room, pictures, only_missing=True)
+    print(f"@ panel pictures made: {', '.join(made) or 'none'}", flush=True)
+
+
+def _panel(room, pictures, only_missing=False):
     """Panel pictures (and negatives) for every item that a round or a memory board can show."""
     wanted = {}
     for visit in sorted(room.order):
-        limit = HUD_LIMIT if visit == FIRST else room.choosable[visit]
+        limit = ROOMS[room.game.name][_key(room, visit)]["panel"]
         for index, entry in enumerate(room.order[visit]):
             if entry.kind == "item" and index <= limit:
                 # The lowest index any visit gives an item decides whether a negative round can show it.
                 earlier = wanted.get(entry.symbol, (None, index))[1]
                 wanted[entry.symbol] = (entry.object, min(index, earlier))
+    if only_missing:
+        wanted = {s: w for s, w in wanted.items() if not os.path.exists(os.path.join(pictures, s + "_hud.webp"))}
+        if not wanted:
+            return []
     things = [(symbol, made) for symbol, (made, _) in wanted.items()]
     saved = {}
     for thing in room.findables:
@@ -316,3 +341,4 @@ def _panel(room, pictures):
         _save_picture(rgba, os.path.join(pictures, symbol + "_hud.webp"))
         if room.negatives and wanted[symbol][1] <= 30:
             _save_picture(negative(rgba), os.path.join(pictures, symbol + room.game.negative_suffix + ".webp"))
+    return sorted(cells)

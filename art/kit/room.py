@@ -233,10 +233,11 @@ class Room:
             trees[key] = placing.tree_of([part for name in names for part in self.overlays[name]])
         return trees[key]
 
-    def _covered(self, thing, visit, index, gem_position=None):
-        """True when an overlay drawn over the thing hides so much of it where it lies that it cannot be found."""
+    def _covered(self, thing, visit, index, gem_position=None, place=None):
+        """True when an overlay drawn over the thing in a visit hides so much of it where it lies (or where it lay
+        in the visit `place`) that it cannot be found."""
         covers = self._covering(visit, index, gem_position)
-        spot = thing.spots.get(visit)
+        spot = thing.spots.get(place or visit)
         if not covers or not spot:
             return False
         placer = self._placer()
@@ -344,6 +345,11 @@ class Room:
             entries.insert(index, entry)
         singles = [e for e in entries if e.kind == "item"]
         moving = set(id(e) for e in pick.sample(singles, min(moves, len(singles))))
+        # Where each kept entry ends up once the new ones are in, which decides the overlays drawn over it.
+        final = list(entries)
+        for index, *_ in sorted(added, key=lambda a: a[0]):
+            final.insert(index, None)
+        final_index = {id(e): k for k, e in enumerate(final) if e is not None}
         for thing in self.findables:
             thing.object.hide_viewport = True
         # Everything that stays is put back first, so that what moves has to find room around it.
@@ -365,19 +371,42 @@ class Room:
             part.object.hide_viewport = False
             self._restore(part, FIRST)
             part.spots[SECOND] = part.spots[FIRST]
+        # A single that would stay beneath an overlay must move: it takes the place of one chosen to move, so
+        # that the visit moves as many as it says.
+        for entry in singles:
+            if id(entry) not in moving and self._covered(entry, SECOND, final_index[id(entry)]):
+                spare = [e for e in singles if id(e) in moving and not self._covered(e, SECOND, final_index[id(e)], place=FIRST)]
+                moving.add(id(entry))
+                if spare:
+                    given_up = pick.choice(spare)
+                    moving.discard(id(given_up))
+                    given_up.object.hide_viewport = False
+                    self._restore(given_up, FIRST)
+                    given_up.spots[SECOND] = given_up.spots[FIRST]
+                entry.spots.pop(SECOND, None)
         # What moves holds its old place until it has a new one, so that one that finds nowhere to go can stay.
         kept = [p for e in entries for p in (e.pieces if e.kind == "multi" else [e])] + list(gems)
         for thing in kept:
             if thing.spots.get(FIRST) and SECOND not in thing.spots:
                 thing.spots[SECOND] = thing.spots[FIRST]
+        stuck = []
         for position, entry in enumerate(entries):
             self.order[SECOND].append(entry)
-            if entry.kind == "item" and id(entry) in moving:
-                self._move(entry, position, SECOND)
+            if entry.kind == "item" and id(entry) in moving and not self._move(entry, final_index[id(entry)], SECOND):
+                stuck.append(entry)
             if entry.kind == "multi":
                 for piece in entry.pieces:
                     if id(piece) in moving_pieces:
-                        self._move(piece, position, SECOND)
+                        self._move(piece, final_index[id(entry)], SECOND)
+        # One that found nowhere to go stays; another takes its turn, so that the count still holds.
+        others = [e for e in singles if id(e) not in moving]
+        pick.shuffle(others)
+        while stuck and others:
+            entry = others.pop()
+            if self._move(entry, final_index[id(entry)], SECOND):
+                stuck.pop()
+        if stuck:
+            print(f"@ {len(stuck)} fewer moved than asked for", flush=True)
         for index, word, source, size, options in sorted(added, key=lambda a: a[0]):
             made = self._make(source)
             thing = Findable("item", self.game.item_symbol(word, self.number), word, made, options.get("pose", placing.STAND))
@@ -402,6 +431,8 @@ class Room:
         for thing in self.findables:
             if FIRST in thing.spots and SECOND not in thing.spots:
                 thing.object.hide_viewport = True
+        counts = {kind: sum(1 for t in self.findables if t.kind == kind and t.moved(SECOND)) for kind in ("item", "piece", "gem")}
+        print(f"@ the second visit moves {counts}", flush=True)
 
     def _restore(self, thing, visit):
         spot = thing.spots[visit]
@@ -424,20 +455,30 @@ class Room:
             return 1 / MOVED_SIZE_CHANGE < pixels_per_metre(spot.location) / before < MOVED_SIZE_CHANGE
 
         self._placer().covers = self._covering(visit, position, gem_position)
+        spot = None
         for attempt in range(12):
             region = regions[RANDOM.randrange(len(regions))]
             if thing.pose != placing.HANG:
                 thing.object.rotation_euler.z = thing.spots[FIRST].turn + math.radians(RANDOM.uniform(-50, 50))
             spot = self._search(thing, None, region, bottom, 0.8, visit, avoid=centre, accept=similar_depth)
             if spot:
-                self._placer().covers = None
-                thing.spots[visit] = spot
-                return
+                break
+        for attempt in range(6):
+            if spot:
+                break
+            # Crowded where it belongs: anywhere in view at a like depth, a little less in view.
+            spot = self._search(thing, None, (0, 0, 1024, bottom), bottom, 0.65 if attempt < 3 else COVERED, visit, avoid=centre, accept=similar_depth)
         self._placer().covers = None
+        refusals = dict(self._placer().refusals)
+        self._placer().refusals.clear()
+        if spot:
+            thing.spots[visit] = spot
+            return True
         # Nowhere free to go: it stays where it was, which a second visit allows.
-        print(f"@ {thing.symbol} stays in its place", flush=True)
+        print(f"@ {thing.symbol} stays in its place: {refusals}", flush=True)
         self._restore(thing, FIRST)
         thing.spots[visit] = thing.spots[FIRST]
+        return False
 
     def _shift_overlay(self, shift):
         """Moves the overlay across the view so that it lands `shift` stage pixels further on."""

@@ -35,15 +35,6 @@ ProbeScript readScript(const runtime::ModuleFile* module)
     return script;
 }
 
-/// Every event word the bridge can raise.
-constexpr std::string_view HEARD[] = {
-    ZKGameEvent::CONTAINER_READY,    ZKGameEvent::GAME_PAUSING,
-    ZKGameEvent::GAME_RESUMED,       ZKGameEvent::GAME_QUITTING,
-    ZKGameEvent::MORE_GAMES_SHOWING, ZKGameEvent::MORE_GAMES_DISMISSED,
-    ZKGameEvent::SETTING_PLATFORM,   ZKGameEvent::USER_PRESSED_BACK_BUTTON,
-    ZKGameEvent::PROFILE_CHANGED,
-};
-
 }  // namespace
 
 ProbeGame::ProbeGame(ProbeScript script) : script_(std::move(script)), bridge_(std::make_shared<BridgeClass>())
@@ -74,7 +65,7 @@ void ProbeGame::joinStage()
     joined_ = true;
     api_ = bridge_->create(stage(), GAME_ID);
     bridge_->setGameHandlesBackButton(script_.handlesBackButton);
-    for (const auto word : HEARD) {
+    for (const auto word : ZKGameEvent::RAISED) {
         api_->addEventListener(word, this, &ProbeGame::heard);
     }
     if (script_.readyFirst) {

@@ -2,6 +2,7 @@
 /// An event that the bridge raises inside a game: the end of the handshake, and each host message that a game
 /// can act on. It carries no payload; its type is the word.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,12 @@ public:
     /// Never raised: score results arrive as messages that raise nothing.
     static constexpr std::string_view SCORE_SUBMIT_SUCCESS = "zkScoreSubmitSuccess";
     static constexpr std::string_view SCORE_SUBMIT_FAILED = "zkScoreSubmitFailed";
+    /// Every word the bridge raises, for a game that listens to them all.
+    static constexpr std::array<std::string_view, 9> RAISED = {
+        CONTAINER_READY,    GAME_PAUSING,         GAME_RESUMED,     GAME_QUITTING,
+        MORE_GAMES_SHOWING, MORE_GAMES_DISMISSED, SETTING_PLATFORM, USER_PRESSED_BACK_BUTTON,
+        PROFILE_CHANGED,
+    };
 
     explicit ZKGameEvent(std::string_view type, bool bubbles = false, bool cancelable = false)
         : runtime::Event(std::string(type), bubbles), cancelable_(cancelable)

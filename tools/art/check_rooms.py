@@ -135,19 +135,62 @@ def check_names(room, expected, first_visit_names):
         if entry.get("active") != "0":
             room.fault(f"{name} is not inactive")
         if index <= expected["choosable"]:
-            if index <= 34 and not room.picture_path(name + "_hud"):
+            if index <= expected["panel"] and not room.picture_path(name + "_hud"):
                 room.fault(f"no panel picture for {name}")
             negative = name + ("_hud_neg" if centred else "_neg")
             if expected["negatives"] and index <= 30 and not room.picture_path(negative):
                 room.fault(f"no negative panel picture for {name}")
             if first_visit_names is not None and name not in first_visit_names and index not in expected.get("new_at", []):
                 room.fault(f"{name} at {index} can be chosen but is not an item of the first visit")
+    check_opacity(room, expected)
     repeated = {w for w in words if words.count(w) > 1}
     if repeated:
         room.fault(f"words used twice: {sorted(repeated)}")
     for entry in room.entries:
         if entry.get("type") in ("bd", "g", "gem", "trash") and not room.picture_path(entry.get("art") or entry.get("name")):
             room.fault(f"no picture for {entry.get('name')}")
+
+
+def check_opacity(room, expected):
+    """Items are opaque but for the one the catalogue dims, which holds its opacity exactly as given."""
+    index, wanted = expected.get("dimmed") or (None, None)
+    dimmed = []
+    for k, entry in enumerate(room.items()):
+        alpha = entry.get("alpha")
+        if alpha is not None and float(alpha) != 1:
+            dimmed.append((k, float(alpha)))
+    if wanted is None and dimmed:
+        room.fault(f"items drawn faded: {dimmed}")
+    elif wanted is not None and (len(dimmed) != 1 or dimmed[0][1] != wanted or index not in (None, dimmed[0][0])):
+        room.fault(f"items drawn faded: {dimmed}, not entry {index} at {wanted}")
+
+
+def _placements(room):
+    """{symbol: (kind, x, y, picture)} of every item, piece and gem."""
+    placed = {}
+    for entry in room.entries:
+        parts = [("piece", p) for p in entry.findall("multi")] if entry.get("type") == "itmulti" else [(entry.get("type"), entry)]
+        for kind, part in parts:
+            if kind in ("it", "piece", "gem"):
+                placed[part.get("name")] = (kind, part.get("pX"), part.get("pY"), part.get("art") or part.get("name"))
+    return placed
+
+
+def check_moves(room, first, expected):
+    """A second visit moves as many items, pieces and gems as it says, and shows each moved one in a picture
+    rendered where it now lies; one that stays keeps its first picture."""
+    before, counts = _placements(first), {"it": 0, "piece": 0, "gem": 0}
+    for name, (kind, x, y, picture) in _placements(room).items():
+        if name not in before:
+            continue
+        shifted = (x, y) != before[name][1:3]
+        rendered = picture != before[name][3]
+        if shifted and not rendered:
+            room.fault(f"{name} moved but keeps the picture of where it stood")
+        if rendered:
+            counts[kind] += 1
+    if tuple(counts.values()) != expected["moved"]:
+        room.fault(f"moves {counts['it']} items, {counts['piece']} pieces and {counts['gem']} gems, not {expected['moved']}")
 
 
 def placed_box(room, entry):
@@ -252,6 +295,8 @@ def check(game, key):
     if expected.get("first"):
         first = Room(game, expected["first"])
         first_names = {e.get("name") for e in first.items()}
+        if expected.get("moved"):
+            check_moves(room, first, expected)
     check_shape(room, expected)
     check_names(room, expected, first_names)
     check_findability(room, expected)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "runtime/display/HitExtents.h"
 #include "runtime/display/Stage.h"
 #include "runtime/text/TextField.h"
 
@@ -15,8 +16,8 @@ double rounded(double value)
     return std::round(value * 100) / 100 + 0.0;
 }
 
-void visit(runtime::Stage& stage, const runtime::DisplayObject& node, int depth,
-           const std::vector<NodeDescriber>& describers, nlohmann::ordered_json& out)
+void visit(runtime::Stage& stage, const runtime::HitTester::Extents& extents, const runtime::DisplayObject& node,
+           int depth, const std::vector<NodeDescriber>& describers, nlohmann::ordered_json& out)
 {
     if (!node.visible()) {
         return;
@@ -39,13 +40,13 @@ void visit(runtime::Stage& stage, const runtime::DisplayObject& node, int depth,
     // The stage takes input wherever it is shown, whatever lies on it.
     const auto box = &node == &stage ? stage.shownArea() : node.bounds(nullptr);
     entry["box"] = {rounded(box.x), rounded(box.y), rounded(box.width), rounded(box.height)};
-    if (const auto hit = stage.reachablePoint(node)) {
+    if (const auto hit = runtime::HitTester::tapPoint(stage, node, &extents)) {
         entry["hit"] = {rounded(hit->x), rounded(hit->y)};
     }
     out.push_back(std::move(entry));
     if (const auto* container = dynamic_cast<const runtime::Container*>(&node)) {
         for (const auto& child : container->children()) {
-            visit(stage, *child, depth + 1, describers, out);
+            visit(stage, extents, *child, depth + 1, describers, out);
         }
     }
 }
@@ -55,7 +56,9 @@ void visit(runtime::Stage& stage, const runtime::DisplayObject& node, int depth,
 nlohmann::ordered_json dumpTree(runtime::Stage& stage, const std::vector<NodeDescriber>& describers)
 {
     nlohmann::ordered_json nodes = nlohmann::ordered_json::array();
-    visit(stage, stage, 0, describers, nodes);
+    // Measured once: each node's tap point takes many hit tests, and nothing moves while the tree is read.
+    const runtime::HitTester::Extents extents(stage);
+    visit(stage, extents, stage, 0, describers, nodes);
     return nodes;
 }
 

@@ -139,8 +139,9 @@ with room.overlay("deco_6_2", visits=(2,)):
     collar.location = (-1.7, -3.2, 2.4)
     box(-1.72, -1.68, -3.22, -3.18, 2.6, 3.2, mat("#3a2414", 0.6), 0)
 
-room.second_visit(drop=("rope",), moves=15, later=(("milk churn", 35), ("trumpet", 39), ("bottle", 40)), added=[
-    (11, "lasso", "noto:knot", 34, dict(within=wall_boards, pose="hang")),
+# The cat has gone mousing; a dog naps on the bales in its place.
+room.second_visit(drop=("cat",), moves=15, later=(("milk churn", 36), ("trumpet", 39), ("bottle", 40)), added=[
+    (11, "dog", "noto:dog", 44, dict(within=bales)),
     (41, "bird", "noto:bird", 26, dict(within=(0, 60, 300, 300), pose="hang")),
 ])
 

@@ -74,6 +74,8 @@ def vegetable(x, y, z):
 
 
 flagstones(-8, 8, -9, 8, flags, 0.5)
+# The square runs on under the far houses and out past both sides of the view, so no sky shows at its edge.
+box(-20, 20, -9, 11, -0.3, -0.09, flags, 0)
 picture(-40, 40, -3, 30, 30, landscape(("#7ab0e0", "#f0f0e8"), ["#a8b8c8", "#98a8b8", "#8898a8"], (330, 40), 505, ("pine-tree",)), 1.4)
 # The arcade: piers and a wall above, the square seen through its arches.
 for x in (-3.6, -1.2, 1.2, 3.6):
@@ -185,10 +187,11 @@ for area in (left_stall, middle_stall, right_stall, floor_area):
 room.item("pineapple", "noto:pineapple", 36, within=left_stall)
 room.item("watermelon", "noto:watermelon", 32, within=middle_stall)
 room.item("banana", "noto:banana", 30, within=right_stall, pose="lie")
-room.item("cherries", "noto:cherries", 26, within=left_stall)
+# The dark fruit sits where the pale flags and crates are behind it, not the shade under the stalls.
+room.item("cherries", "noto:cherries", 26, within=crates_tops)
 room.item("pear", "noto:pear", 24, within=middle_stall)
 room.item("lemon", "noto:lemon", 22, within=right_stall)
-room.item("grapes", "noto:grapes", 28, within=left_stall)
+room.item("grapes", "noto:grapes", 28, within=(380, 385, 700, 440))
 room.item("carrot", "noto:carrot", 32, within=middle_stall, pose="lie")
 room.item("garlic", "noto:garlic", 24, within=right_stall)
 room.item("mushroom", "noto:brown-mushroom", 24, within=left_stall)

@@ -86,6 +86,9 @@ void BaseController::btnClick(const ButtonClick& click)
         }
         close(currentScene_);
         switchTo(MENU_CONTROLLER);
+    } else if (click.name == CommonButtons::RESUME) {
+        // The pop-up that offers it holds the clock and lets go as it closes; the level then starts afresh.
+        startHoScene(currentSceneNum());
     } else if (click.name == CommonButtons::PAUSE) {
         running.bus().post(CustomEvents::GAME_PAUSING);
     } else if (click.name == SwitchWords::MUSIC_ON || click.name == SwitchWords::MUSIC_OFF) {

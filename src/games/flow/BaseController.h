@@ -29,6 +29,7 @@ struct RoundTable;
 namespace CommonButtons {
 inline constexpr std::string_view MENU = "onMenu";
 inline constexpr std::string_view PAUSE = "onPause";
+inline constexpr std::string_view RESUME = "onResume";
 inline constexpr std::string_view SHOP = "onShop";
 inline constexpr std::string_view SHOP_BACK = "onShopBack";
 }  // namespace CommonButtons

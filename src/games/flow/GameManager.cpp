@@ -63,7 +63,9 @@ void GameManager::onGamePausing()
 void GameManager::onGameResume()
 {
     flow_.game().sounds().playMusicIfOn();
-    if (pause_) {
+    // Where the player ends the pause, the pause screen closes through its own buttons alone: a resume heard from
+    // elsewhere leaves it up, holding the clock.
+    if (pause_ && flow_.table().hostResumeEndsPause) {
         pause_->destroy();
         pause_.reset();
     }

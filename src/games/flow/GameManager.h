@@ -1,7 +1,8 @@
 #pragma once
 /// Starts a game once the host is ready (its sounds and music, its pop-up manager, its progress record) and pauses
 /// and resumes it as a whole: "game_pausing" silences it and shows the pause screen, which holds the clock still
-/// while it is up; "game_resumed" brings the music back and closes the pause screen.
+/// while it is up; "game_resumed" brings the music back and, where the host's resume ends a pause, closes the
+/// pause screen.
 
 #include <cstddef>
 

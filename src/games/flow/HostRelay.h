@@ -22,9 +22,6 @@ public:
     void onGameQuitting();
     void show3rdPartyAd();
 
-    /// Whether the host has paused the game and not resumed it.
-    bool hostPaused() const { return hostHold_.held(); }
-
 private:
     Flow& flow_;
     PauseHold hostHold_;

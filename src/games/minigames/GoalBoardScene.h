@@ -82,7 +82,6 @@ protected:
     const SceneFile& file() const { return file_; }
     SceneTweens& tweens() { return tweens_; }
     SceneReports& reports() { return reports_; }
-    const TimeRow& timeRow() const { return time_; }
     const TutorialMaker& tutorials() const { return tutorials_; }
 
 private:

@@ -23,23 +23,27 @@ constexpr double GLOW_SECONDS = 0.5;
 }  // namespace
 
 MemoryCard::MemoryCard(Game& game, SceneTweens& tweens, int index, const std::string& picture,
-                       std::function<void(MemoryCard&)> onTap)
+                       std::function<void(MemoryCard&)> onTap, double scale)
     : tweens_(tweens), index_(index), onTap_(std::move(onTap))
 {
     setName(picture);
+    // The layers lie in a holder of their own, so that a flip, which scales the card itself, leaves their size be.
+    auto art = runtime::make<runtime::Sprite>();
+    art->setScale(scale);
+    addChild(art);
     face_ = spriteOf(game.symbols(), FACE);
     if (face_) {
         face_->setVisible(false);
-        addChild(face_);
+        art->addChild(face_);
     }
-    if (auto art = pictureOf(game.symbols(), picture)) {
-        auto bitmap = runtime::make<runtime::Bitmap>(art, true);
-        bitmap->setPosition(std::floor(-art->width() / 2), std::floor(-art->height() / 2));
-        addChild(bitmap);
+    if (auto shown = pictureOf(game.symbols(), picture)) {
+        auto bitmap = runtime::make<runtime::Bitmap>(shown, true);
+        bitmap->setPosition(std::floor(-shown->width() / 2), std::floor(-shown->height() / 2));
+        art->addChild(bitmap);
     }
     cover_ = spriteOf(game.symbols(), COVER);
     if (cover_) {
-        addChild(cover_);
+        art->addChild(cover_);
     }
     const runtime::Rect extent = bounds(this);
     size_ = {extent.width, extent.height};

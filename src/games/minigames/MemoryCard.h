@@ -17,14 +17,15 @@ enum class CardFace { Down, Up };
 
 class MemoryCard : public runtime::Sprite {
 public:
-    /// Card `index` of its board, showing picture symbol `picture`. Made with `runtime::make`; not armed.
+    /// Card `index` of its board, showing picture symbol `picture`, its art drawn at `scale`. Made with
+    /// `runtime::make`; not armed.
     MemoryCard(Game& game, SceneTweens& tweens, int index, const std::string& picture,
-               std::function<void(MemoryCard&)> onTap);
+               std::function<void(MemoryCard&)> onTap, double scale = 1);
 
     int index() const { return index_; }
     /// Face down or up; none once destroyed.
     std::optional<CardFace> face() const;
-    /// Its extent at scale 1: cover, face and picture together.
+    /// Its extent as drawn, before a flip narrows it: cover, face and picture together.
     runtime::Size size() const { return size_; }
 
     void arm();

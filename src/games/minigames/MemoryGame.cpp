@@ -48,8 +48,9 @@ runtime::Ref<runtime::DisplayObject> MemoryGame::unknownType(const AssetEntry& a
     if (!symbolFound) {
         missing(asset.name);
     }
-    auto card = runtime::make<MemoryCard>(game(), tweens(), static_cast<int>(cards_.size()), asset.name,
-                                          [this](MemoryCard& tapped) { picked(tapped); });
+    auto card = runtime::make<MemoryCard>(
+        game(), tweens(), static_cast<int>(cards_.size()), asset.name, [this](MemoryCard& tapped) { picked(tapped); },
+        table().homes.cardScale);
     cards_.push_back(card);
     rotations_.push_back(asset.rot);
     return card;

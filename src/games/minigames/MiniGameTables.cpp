@@ -102,7 +102,8 @@ MiniGameTable makeBriarstone()
     table.secondsLeftAsPoints = false;
     table.numberGridAt = {0, 0};
     table.gameOverAlpha = 0;
-    table.homes = MemoryHomes{.columns = 6, .origin = {80, 28}, .cell = runtime::Size{145, 95}};
+    // Five rows of slightly smaller cards, so that the last row stands whole above the panel and its countdown.
+    table.homes = MemoryHomes{.columns = 6, .origin = {80, 6}, .cell = runtime::Size{145, 90}, .cardScale = 0.88};
     table.rightTryPoints = 36;
     table.rightTryInto = ScoreInto::Score;
     for (int room = 1; room <= BRIARSTONE_ROOMS; ++room) {

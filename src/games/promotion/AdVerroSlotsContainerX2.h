@@ -54,7 +54,6 @@ public:
     AdVerroNativeButton* leftArrow() const { return leftArrow_.get(); }
     AdVerroNativeButton* rightArrow() const { return rightArrow_.get(); }
     runtime::Sprite* view() const { return content_.get(); }
-    std::size_t currentIndex() const { return currentIndex_; }
 
     /// Moves the strip by `distance`, within its range, and brings the slot objects along.
     void changeSlot(double distance);

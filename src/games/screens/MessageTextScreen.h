@@ -38,9 +38,8 @@ public:
     ScreenKind kind() const override;
     void destroy() override;
 
-    /// Clicks taken by the click-through so far, and pages built.
+    /// Clicks taken by the click-through so far.
     int clickCount() const { return clickCount_; }
-    int totalClick() const { return totalClick_; }
     const PopupOptions& options() const { return options_; }
 
 protected:

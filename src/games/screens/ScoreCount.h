@@ -22,7 +22,6 @@ public:
     int time() const { return time_; }
     int total() const { return total_; }
     int mark() const { return mark_; }
-    bool timeLeft() const { return time_ > 0; }
     bool totalLeft() const { return score_ != 0; }
 
     /// The game's score has moved by `points` (the shop spends it): the total and its mark move with it.

@@ -31,7 +31,6 @@ public:
     /// Made with `runtime::make`.
     explicit ShopView(ScreenSet& screens);
 
-    MainItem* mainItem() const { return mainItem_; }
     void setMainItem(MainItem* avatar) { mainItem_ = avatar; }
 
     const std::vector<runtime::Ref<ShopItem>>& items() const { return items_; }

@@ -44,10 +44,7 @@ public:
     void showMoreGames();
 
     const NetworkWeights& weights() const { return weights_; }
-    const std::optional<std::vector<std::string>>& failedNetworks() const { return failedNetworks_; }
     int adCount() const { return adCount_; }
-    /// The registered adapters in their current order.
-    std::vector<AdNetworkBase*> adProviders() const { return adProviders_.snapshot(); }
 
 private:
     std::optional<std::string> selectNetwork();

@@ -39,8 +39,6 @@ public:
 
     const std::optional<std::string>& networkMode() const { return networkMode_; }
     bool ready() const { return ready_; }
-    const std::vector<std::string>& privateWeights() const { return privateWeights_; }
-    const std::vector<std::string>& defaultWeights() const { return defaultWeights_; }
 
 private:
     std::optional<std::string> networkMode_{std::string(PRIMARY_BEFORE_REPLY)};

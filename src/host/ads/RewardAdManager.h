@@ -60,7 +60,6 @@ public:
     const std::string& bonusConfirmation() const { return bonusConfirmation_; }
     const RewardOverlay& optInOverlay() const { return overlays_->optIn(); }
     const RewardOverlay& successOverlay() const { return overlays_->success(); }
-    const RewardOverlay& failureOverlay() const { return overlays_->failure(); }
     /// Whether the game's input is held off by one of the overlays.
     bool inputStopped() const { return inputStopped_; }
 

@@ -50,7 +50,6 @@ public:
     std::optional<WindowSize> windowSize;
 
     std::string getPlatformName() const;
-    bool addsReferrer() const { return referrerInLinks_; }
 
     /// Reads the store link file's text into `directLinks`: the rows of this platform's element, in order. Answers
     /// the debug lines to write, in order; a file that does not parse leaves the links empty.

@@ -32,7 +32,6 @@ public:
     /// Where the panel goes when it is first needed, and the fonts it is drawn with.
     void setPanelHost(runtime::Container* host, std::shared_ptr<const runtime::FontLibrary> fonts);
 
-    bool panelOutput() const { return panelOn_; }
     bool systemLogOutput() const { return systemLogOn_; }
 
     /// One line of the log.

@@ -21,7 +21,6 @@ public:
 
     /// No removal and no duplicate check: a provider added twice hears every call twice.
     void addProvider(std::shared_ptr<IGameServicesAPI> provider) { providers_.push_back(std::move(provider)); }
-    std::size_t providerCount() const { return providers_.size(); }
 
     void initialize() override {}
     std::string getName() const override { return std::string(NAME); }

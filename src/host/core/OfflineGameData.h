@@ -27,8 +27,6 @@ public:
     void comboGameLoaded(std::string_view gameId) override;
     void unloadComboGame() override;
 
-    const std::optional<std::string>& loadedComboGame() const { return loadedGame_; }
-
 private:
     void fail(bridge::Callable onError);
 

@@ -6,6 +6,7 @@
 #include "host/hub/ICommand.h"
 #include "host/hub/PackagedMoreGamesPage.h"
 #include "host/hub/TestHarness.h"
+#include "runtime/display/Orientation.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/MouseEvent.h"
@@ -142,10 +143,15 @@ void AppController::onActivate()
     if (isStageActive_) {
         return;
     }
-    if (host_.initialOrientation) {
-        host_.textDebug("On resume.  Stage Orientation:" + *host_.initialOrientation);
-        host_.env.stage.setOrientation(*host_.initialOrientation == "landscape" ? runtime::Orientation::Landscape
-                                                                                : runtime::Orientation::Portrait);
+    auto& stage = host_.env.stage;
+    if (stage.supportsOrientationChange()) {
+        const std::string current(runtime::orientationName(stage.orientation()));
+        host_.textDebug("On resume.  Stage Orientation:" + current);
+        // The device may have been turned while another app was in front.
+        if (host_.initialOrientation && current != *host_.initialOrientation) {
+            stage.setOrientation(*host_.initialOrientation == "landscape" ? runtime::Orientation::Landscape
+                                                                          : runtime::Orientation::Portrait);
+        }
     }
     if (context_.wrapperTapToResume && !host_.settings.is("stg", "noScaleForced")) {
         log("showing 'tap to resume' overlay", 0);

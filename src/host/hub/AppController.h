@@ -44,7 +44,6 @@ public:
     /// A game (or the picker) that cannot be loaded at all: never a dead screen.
     virtual void onGameLoadFailed(const std::string& message);
 
-    bool isStageActive() const { return isStageActive_; }
     bool showingMoreGames() const { return showingMoreGames_; }
     runtime::DisplayObject* moreGamesPage() const { return moreGamesShim_.get(); }
     runtime::Sprite* resumeOverlay() const { return resumeOverlaySprite_.get(); }

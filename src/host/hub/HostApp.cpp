@@ -1,5 +1,6 @@
 #include "host/hub/HostApp.h"
 
+#include "bridge/GameApiDemo.h"
 #include "bridge/ProbeGame.h"
 #include "host/hub/Host.h"
 #include "host/hub/NamedKeyValueStores.h"
@@ -63,6 +64,7 @@ void HostApp::created()
     });
 
     entries_.add(bridge::ProbeGame::ENTRY, bridge::ProbeGame::make);
+    entries_.add(bridge::GameApiDemo::ENTRY, bridge::GameApiDemo::make);
     if (setup_.registerEntries) {
         setup_.registerEntries(entries_);
     }

@@ -9,6 +9,7 @@
 #include "host/hub/MultiAppController.h"
 #include "host/hub/SingleAppController.h"
 #include "host/hub/ZKGameWrapper.h"
+#include "runtime/display/Orientation.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/StageEvents.h"
 
@@ -59,6 +60,9 @@ void ZKGameWrapper::delayedStartup()
     }
     host_.showGameStartAd = host_.settings.is("gsa", "true");
     host_.show3rdPartyWithInternal = host_.settings.is("gas", "true");
+    if (host_.env.stage.supportsOrientationChange()) {
+        host_.initialOrientation = std::string(runtime::orientationName(host_.env.stage.orientation()));
+    }
 
     guardedStep("Error starting local notifications", [this] {
         auto made = setup();

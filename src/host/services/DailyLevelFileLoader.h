@@ -39,7 +39,6 @@ public:
     void cancel();
 
     const DailyLevelEntry& entry() const { return entry_; }
-    const std::string& remotePath() const { return remotePath_; }
     bool downloading() const { return downloading_; }
     bool complete() const { return complete_; }
     /// The share fetched, 1 once the download has ended either way.

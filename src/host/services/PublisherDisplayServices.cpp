@@ -69,7 +69,8 @@ std::unique_ptr<IWebViewReviews> PublisherDisplayServices::makeWebView(const App
                                                                        const std::string& address)
 {
     return std::make_unique<WebViewReviews>(
-        runtime_.stage, runtime_.http, area, [&context](std::string_view link) { open(context, link); }, address, log_);
+        runtime_.stage, runtime_.http, area, [&context](std::string_view link) { open(context, link); }, address,
+        runtime_.fonts, log_);
 }
 
 std::unique_ptr<IDailyLevelUpdater> PublisherDisplayServices::makeDailyUpdater(const std::string& gameName,

@@ -51,7 +51,6 @@ public:
     bool loggedIn() const { return loggedIn_; }
     const std::string& username() const { return username_; }
     const std::string& deviceId() const { return deviceId_; }
-    const nlohmann::json& userObject() const { return userObject_; }
     const std::optional<std::vector<std::string>>& apps() const { return apps_; }
     /// Amounts by currency id, as the service wrote them.
     const std::map<std::string, nlohmann::json>& balance() const { return balance_; }

@@ -117,9 +117,15 @@ DesktopMachine::DesktopMachine(OpenKey, DesktopOptions options)
         audio_ = std::make_unique<runtime::NullAudioDevice>(clock_);
     }
     wakeEvent_ = SDL_RegisterEvents(1);
-    extensions_ = common::makeMachineExtensions(
-        {deviceId(paths_.data), PACKAGE_NAME},
-        [](std::string_view tag, std::string_view message) { fmt::print(stderr, "{}: {}\n", tag, message); });
+    extensions_ =
+        common::makeMachineExtensions({deviceId(paths_.data), PACKAGE_NAME},
+                                      [trace = options_.trace](std::string_view tag, std::string_view message) {
+                                          // A player's terminal stays quiet; the system log is for whoever traces the
+                                          // run.
+                                          if (trace) {
+                                              fmt::print(stderr, "{}: {}\n", tag, message);
+                                          }
+                                      });
 }
 
 DesktopMachine::~DesktopMachine()

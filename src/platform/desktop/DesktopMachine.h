@@ -24,7 +24,7 @@ struct DesktopOptions {
     int height = 600;
     std::optional<std::filesystem::path> dataDir;  // instead of the XDG data folder
     std::vector<std::string> arguments;
-    /// Writes every input and every output event to standard error, one line each.
+    /// Writes every input and every output event, and the system log, to standard error, one line each.
     bool trace = false;
     runtime::CompositorFactory compositor;
 };

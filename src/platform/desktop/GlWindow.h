@@ -61,7 +61,6 @@ public:
     void close() override;
 
     bool closed() const { return window_ == nullptr; }
-    SDL_Window* sdlWindow() const { return window_; }
 
 private:
     /// Shows the whole frame again where the window shows parts of frames, for the system has lost what it showed.

@@ -2,12 +2,15 @@
 
 #include "runtime/display/Container.h"
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/HitExtents.h"
+#include "runtime/display/Stage.h"
 
 namespace runtime {
 
-DisplayObject* HitTester::find(DisplayObject& root, Point stagePoint)
+DisplayObject* HitTester::find(DisplayObject& root, Point stagePoint, const Extents* extents)
 {
-    const Hit hit = visit(root, root.matrix(), stagePoint);
+    const Hit hit =
+        extents && !extents->mayReach(root, stagePoint) ? Hit{} : visit(root, root.matrix(), stagePoint, extents);
     if (hit.outcome == Outcome::Target) {
         return hit.target;
     }
@@ -15,7 +18,8 @@ DisplayObject* HitTester::find(DisplayObject& root, Point stagePoint)
     return root.visible() && root.takesInput() ? &root : nullptr;
 }
 
-std::optional<Point> HitTester::reachablePoint(DisplayObject& root, const DisplayObject& object, const Rect& area)
+std::optional<Point> HitTester::reachablePoint(DisplayObject& root, const DisplayObject& object, const Rect& area,
+                                               const Extents* extents)
 {
     if (area.empty()) {
         return std::nullopt;
@@ -23,7 +27,7 @@ std::optional<Point> HitTester::reachablePoint(DisplayObject& root, const Displa
     const auto* container = dynamic_cast<const Container*>(&object);
     std::optional<Point> throughChild;
     auto reaches = [&](Point p) {
-        DisplayObject* target = find(root, p);
+        DisplayObject* target = find(root, p, extents);
         if (target == &object) {
             return true;
         }
@@ -48,7 +52,26 @@ std::optional<Point> HitTester::reachablePoint(DisplayObject& root, const Displa
     return throughChild;
 }
 
-HitTester::Hit HitTester::visit(DisplayObject& node, const Matrix& toStage, Point stagePoint)
+std::optional<Point> HitTester::tapPoint(Stage& stage, const DisplayObject& object, const Extents* extents)
+{
+    if (object.stage() != &stage || !object.takesInput() || (extents && extents->underModal(object))) {
+        return std::nullopt;
+    }
+    for (const DisplayObject* node = &object; node; node = node->parent()) {
+        // Hidden, or under a container whose children's hits are its own: no tap reaches it.
+        const Container* parent = node->parent();
+        if (!node->visible() || (parent && !parent->mouseChildren())) {
+            return std::nullopt;
+        }
+    }
+    const Rect visible = object.bounds(nullptr).intersected(stage.shownArea());
+    if (visible.empty()) {
+        return std::nullopt;
+    }
+    return reachablePoint(stage, object, visible, extents);
+}
+
+HitTester::Hit HitTester::visit(DisplayObject& node, const Matrix& toStage, Point stagePoint, const Extents* extents)
 {
     if (!node.visible() || node.isMask() || !passesMask(node, stagePoint)) {
         return {};
@@ -68,9 +91,16 @@ HitTester::Hit HitTester::visit(DisplayObject& node, const Matrix& toStage, Poin
     bool artHit = false;
     if (auto* container = dynamic_cast<Container*>(&node)) {
         const auto& children = container->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) {
-            DisplayObject& child = **it;
-            Hit hit = visit(child, toStage * child.matrix(), stagePoint);
+        // A child whose extent does not hold the point is passed over unplaced.
+        const auto* reaches = extents ? extents->childReaches(node) : nullptr;
+        if (reaches && reaches->size() != children.size()) {
+            reaches = nullptr;
+        }
+        for (std::size_t index = children.size(); index-- > 0;) {
+            DisplayObject& child = *children[index];
+            Hit hit = reaches && !(*reaches)[index].mayReach(stagePoint)
+                          ? Hit{}
+                          : visit(child, toStage * child.matrix(), stagePoint, extents);
             if (hit.outcome == Outcome::Target && !container->mouseChildren()) {
                 // The children's hits belong to the container as a whole.
                 hit = {Outcome::Art, nullptr};
@@ -85,7 +115,9 @@ HitTester::Hit HitTester::visit(DisplayObject& node, const Matrix& toStage, Poin
             artHit = artHit || hit.outcome == Outcome::Art;
         }
     }
-    if (!artHit) {
+    // A collapsed object (scaled to nothing) shows nothing and takes no point: undone, its placement would send
+    // every stage point to its origin.
+    if (!artHit && toStage.determinant() != 0) {
         artHit = node.hitsContent(toStage.inverted().apply(stagePoint));
     }
     return claim(artHit);

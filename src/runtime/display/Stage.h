@@ -59,6 +59,8 @@ public:
     void setKeepAwake(bool on) { window_.setKeepAwake(on); }
     /// The orientation asked for last; before any request, that of the authored size (landscape when wider).
     Orientation orientation() const;
+    /// Whether the window can turn the screen (a phone can, a desktop window cannot).
+    bool supportsOrientationChange() const { return window_.turns(); }
     /// The colour of the stage area, and of the bars around it when the window's shape differs.
     Rgba background() const { return background_; }
     void setBackground(Rgba colour);

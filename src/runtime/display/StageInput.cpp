@@ -22,21 +22,7 @@ DisplayObject* Stage::hitTarget(Point stagePoint)
 
 std::optional<Point> Stage::reachablePoint(const DisplayObject& object)
 {
-    if (object.stage() != this || !object.takesInput()) {
-        return std::nullopt;
-    }
-    for (const DisplayObject* node = &object; node; node = node->parent()) {
-        // Hidden, or under a container whose children's hits are its own: no tap reaches it.
-        const Container* parent = node->parent();
-        if (!node->visible() || (parent && !parent->mouseChildren())) {
-            return std::nullopt;
-        }
-    }
-    const Rect visible = object.bounds(nullptr).intersected(shownArea());
-    if (visible.empty()) {
-        return std::nullopt;
-    }
-    return HitTester::reachablePoint(*this, object, visible);
+    return HitTester::tapPoint(*this, object);
 }
 
 void Stage::backDefault()

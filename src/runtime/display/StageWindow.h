@@ -25,6 +25,8 @@ public:
     virtual void setKeepAwake(bool on) = 0;
     /// A request to turn the screen; a desktop window cannot, and ignores it.
     virtual void setOrientation(Orientation orientation) = 0;
+    /// Whether the device turns the screen at all; only then is a request to turn it worth making.
+    virtual bool turns() const { return false; }
 };
 
 }  // namespace runtime

@@ -147,6 +147,8 @@ public:
     explicit ProbeController(Flow& flow) : BaseController(flow) {}
 
     std::vector<std::string> heard;
+    /// The scene index of every level started.
+    std::vector<std::uint32_t> started;
 
 protected:
     void created() override
@@ -158,6 +160,7 @@ protected:
     void startHoScene(std::uint32_t scene) override
     {
         BaseController::startHoScene(scene);
+        started.push_back(scene);
         currentScene_ = runtime::make<FakeScreen>(game(), "room", ScreenKind::SCREEN,
                                                   std::vector<std::string>{"onMenu", "onPause", "more_btn"});
         show(currentScene_);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "games/core/CustomEvents.h"
 #include "games/flow/FlowHarness.h"
 
 namespace games {
@@ -48,6 +49,21 @@ TEST(PauseFlow, TheHostsPauseShowsOnePauseScreenThatHoldsTheClockUntilThePlayerR
     EXPECT_TRUE(flow.game().ticker().running());
     EXPECT_TRUE(musicPlays(flow));
     EXPECT_NE(flow.one("room"), nullptr);
+}
+
+TEST(PauseFlow, AResumeFromElsewhereLeavesThePauseScreenUpWhereThePlayerEndsThePause)
+{
+    FlowHarness flow;
+    inLevel(flow);
+    flow.flow.relay().onGamePausing();
+    flow.flow.relay().onGameResumed();
+    flow.game().bus().post(CustomEvents::GAME_RESUMED);
+    EXPECT_NE(flow.one("pause"), nullptr);
+    EXPECT_FALSE(flow.game().ticker().running());
+    EXPECT_TRUE(musicPlays(flow));
+    flow.tap("pause", "windowOnResume");
+    EXPECT_TRUE(flow.shown("pause").empty());
+    EXPECT_TRUE(flow.game().ticker().running());
 }
 
 TEST(PauseFlow, AGameWhoseHostResumeEndsThePauseClosesThePauseScreenByItself)

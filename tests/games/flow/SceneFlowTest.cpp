@@ -63,6 +63,16 @@ TEST(SceneFlow, ATimeUpShowsItsPopUpOverTheScene)
     EXPECT_EQ(flow.probe()->heard, (std::vector<std::string>{"onPlayAgainTime"}));
 }
 
+TEST(SceneFlow, AResumeFromAPopUpStartsTheCurrentSceneAgain)
+{
+    FlowHarness flow;
+    inLevel(flow);
+    flow.probe()->setCurrentSceneNum(4);
+    postData(flow.game().bus(), CustomEvents::BUTTON_CLICKED, ButtonClick{"onResume", {}});
+    EXPECT_EQ(flow.probe()->started, (std::vector<std::uint32_t>{0, 4}));
+    EXPECT_EQ(flow.host.count("state playing"), 2);
+}
+
 TEST(SceneFlow, TheMusicSwitchTurnsMusicAndEffectsTogether)
 {
     FlowHarness flow;

@@ -18,6 +18,7 @@
 #include "games/fernhollow/PlayTable.h"
 #include "games/minigames/MatchScene.h"
 #include "games/minigames/MemoryBoards.h"
+#include "games/minigames/MemoryCard.h"
 #include "games/minigames/MemoryGame.h"
 #include "games/minigames/MiniGameTables.h"
 #include "games/minigames/NumberScene.h"
@@ -125,6 +126,22 @@ std::vector<Look> looksOf(const GameUnderTest& under, const runtime::ModuleFile&
     return looks;
 }
 
+/// Every card laid out under `object`, in drawing order.
+std::vector<const MemoryCard*> cardsIn(const runtime::DisplayObject& object)
+{
+    if (const auto* card = dynamic_cast<const MemoryCard*>(&object)) {
+        return {card};
+    }
+    std::vector<const MemoryCard*> cards;
+    if (const auto* container = dynamic_cast<const runtime::Container*>(&object)) {
+        for (const auto& child : container->children()) {
+            const auto below = cardsIn(*child);
+            cards.insert(cards.end(), below.begin(), below.end());
+        }
+    }
+    return cards;
+}
+
 class MiniGameLooks : public ::testing::TestWithParam<GameUnderTest> {
 protected:
     void advance(testing::PackagedGame& loaded, double seconds) { loaded.advance(seconds * 1000); }
@@ -194,6 +211,46 @@ TEST_P(MiniGameLooks, EveryMiniGameIsPlayableFromTheShippedArt)
         game.ticker().stopTime();
     }
     EXPECT_TRUE(loaded.told.empty());
+}
+
+TEST_P(MiniGameLooks, EveryMemoryCardLiesWholeOnTheStageAboveThePanel)
+{
+    testing::PackagedGame loaded(GetParam().module, GetParam().entry);
+    advance(loaded, 4);
+    Game& game = loaded.game();
+    const runtime::Size stage{1024, 600};
+    int boards = 0;
+    for (const MemoryBoardSpec& spec : GetParam().miniGames().memoryBoards) {
+        if (!loaded.module().contains("layouts/rooms/" + std::to_string(spec.room) + ".xml")) {
+            continue;
+        }
+        SCOPED_TRACE(spec.name);
+        ++boards;
+        game.root().removeChildren();
+        auto board = memoryBoardNamed(GetParam(), spec.name)(game);
+        ASSERT_TRUE(board);
+        game.root().addChild(board);
+        // Dealt and turned face up.
+        advance(loaded, 2);
+        const runtime::DisplayObject* panel = game.root().childByName("panel");
+        ASSERT_NE(panel, nullptr);
+        // The panel's strip and what reads above it, its countdown among them.
+        const double panelTop = panel->bounds(&game.root()).y;
+        int cards = 0;
+        for (const MemoryCard* card : cardsIn(*board)) {
+            const runtime::Rect box = card->bounds(&game.root());
+            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= stage.width && box.bottom() <= stage.height)
+                << card->name() << " runs off the stage";
+            EXPECT_LE(box.bottom(), panelTop) << card->name() << " runs under the panel";
+            ++cards;
+        }
+        EXPECT_EQ(cards, spec.cards);
+        if (auto* scene = dynamic_cast<IScene*>(board.get())) {
+            scene->destroy();
+        }
+        game.ticker().stopTime();
+    }
+    EXPECT_GT(boards, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

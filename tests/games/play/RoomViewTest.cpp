@@ -166,9 +166,9 @@ TEST(RoomView, EveryItemARoundCanChooseAndEveryGemIsOnTheStageAboveThePanelAndMo
             };
             for (int index = 0; index <= std::min(last, checked.itemCount() - 1); ++index) {
                 const LayoutEntry& item = checked.item(index);
-                // Where the art must be complete, so must the panel pictures of what picture rounds can ask for.
-                if (shipped.table->layouts.missingItemArt == MissingItemArt::Refuse && item.type == EntryType::Item &&
-                    index <= lastPictured(*shipped.table, room, checked.itemCount())) {
+                // A game may fall back on the item's own picture, but the shipped rooms give every item that a
+                // picture round can ask for its panel picture.
+                if (item.type == EntryType::Item && index <= lastPictured(*shipped.table, room, checked.itemCount())) {
                     EXPECT_TRUE(module->symbols().find(item.name + shipped.table->panelSuffix))
                         << label << ": no panel picture for " << item.name;
                 }

@@ -120,6 +120,24 @@ TEST(Popups, WhichPopUpsLetTheLevelBeneathBeTapped)
     }
 }
 
+TEST(Popups, BriarstonesZoomHintsTakeATapBesideThemAndCloseOnIt)
+{
+    for (const Tutorial tutorial : {Tutorial::ZOOM, Tutorial::ON_ZOOM}) {
+        SCOPED_TRACE(TutorialPopup::layoutOf(tutorial));
+        ScreensHarness harness(Which::BRIARSTONE);
+        TimeManager& ticker = harness.game->ticker();
+        ticker.startTime();
+        // Where the room's items lie, well clear of the hint's sheet.
+        auto room = levelButton(harness, {20, 540});
+        auto hint = shown<TutorialPopup>(harness, tutorial);
+        EXPECT_FALSE(harness.reachable(*room)) << "the room would be searched while its clock stands still";
+        harness.tap(40, 560);
+        EXPECT_TRUE(hint->destroyed());
+        EXPECT_TRUE(ticker.running());
+        EXPECT_TRUE(harness.reachable(*room));
+    }
+}
+
 TEST(Popups, BriarstonesPauseEndsOnAnyClickAfterClosingItself)
 {
     ScreensHarness harness(Which::BRIARSTONE);

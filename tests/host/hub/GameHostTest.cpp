@@ -203,6 +203,25 @@ TEST_F(GameHostTest, PauseResumeAndTheCancelledResume)
     EXPECT_EQ(heard().back(), "zkwGamePausing") << "a deactivation cancels the pending resume";
 }
 
+TEST_F(GameHostTest, ComingBackTurnsTheScreenBackWhereTheDeviceTurns)
+{
+    script.exerciseOn.clear();
+    for (const bool turns : {true, false}) {
+        SCOPED_TRACE(turns ? "a device that turns" : "a window that does not");
+        window.setTurns(turns);
+        systemLog.clear();
+        startSingleGame({{"spl", "false"}});
+        delays.advance(0);
+        EXPECT_EQ(host->initialOrientation.has_value(), turns);
+        stage->setOrientation(runtime::Orientation::Portrait);
+        stage->post(runtime::StageEvents::DEACTIVATE);
+        stage->post(runtime::StageEvents::ACTIVATE);
+        EXPECT_EQ(stage->orientation(), turns ? runtime::Orientation::Landscape : runtime::Orientation::Portrait);
+        EXPECT_EQ(logged("On resume.  Stage Orientation:portrait"), turns);
+        stage->setOrientation(runtime::Orientation::Landscape);
+    }
+}
+
 TEST_F(GameHostTest, TapToResumeWaitsForTheTap)
 {
     script.exerciseOn.clear();

@@ -9,6 +9,7 @@
 #include "runtime/display/FakeWindow.h"
 #include "runtime/input/MouseEvent.h"
 #include "runtime/net/LoopbackServer.h"
+#include "runtime/render/StageShot.h"
 #include "runtime/storage/TestFiles.h"
 #include "runtime/text/TextFixtures.h"
 
@@ -175,7 +176,7 @@ TEST_F(MoreGamesTest, ThePanelShowsOnlyWhenLoadedAndNotHidden)
     server.answer("/newsfeed/amazon/news", 200, PAGE, "text/html");
     std::vector<std::string> opened;
     WebViewReviews panel(*stage, http, {100, 100, 300, 200}, [&](std::string_view link) { opened.emplace_back(link); },
-                         server.base() + "/newsfeed/amazon/news", {});
+                         server.base() + "/newsfeed/amazon/news", nullptr, {});
     panel.hide();
     ASSERT_TRUE(testing::pollUntil(http, [&] { return panel.loaded(); }));
     EXPECT_FALSE(panel.attached());
@@ -193,10 +194,33 @@ TEST_F(MoreGamesTest, ThePanelShowsOnlyWhenLoadedAndNotHidden)
 TEST_F(MoreGamesTest, APanelShownBeforeItsPageLoadsAppearsWhenItHas)
 {
     server.answer("/newsfeed/amazon/news", 200, PAGE, "text/html");
-    WebViewReviews panel(*stage, http, {0, 0, 300, 200}, {}, server.base() + "/newsfeed/amazon/news", {});
+    WebViewReviews panel(*stage, http, {0, 0, 300, 200}, {}, server.base() + "/newsfeed/amazon/news", nullptr, {});
     panel.show();
     EXPECT_FALSE(panel.attached());
     ASSERT_TRUE(testing::pollUntil(http, [&] { return panel.attached(); }));
+}
+
+TEST_F(MoreGamesTest, APanelThatCannotLoadAsksForAConnectionWhileItIsShown)
+{
+    const std::string address = "http://127.0.0.1:" + std::to_string(runtime::testing::closedPort()) + "/news";
+    WebViewReviews panel(*stage, http, {100, 100, 300, 200}, {}, address, runtime::testing::shippedFonts(), {});
+    ASSERT_TRUE(testing::pollUntil(http, [&] { return panel.statusLine() != nullptr; }));
+    runtime::TextField* line = panel.statusLine();
+    EXPECT_EQ(line->text(), WebViewReviews::NO_CONNECTION);
+    EXPECT_EQ(line->parent(), stage.get());
+    EXPECT_EQ(line->x(), 100);
+    EXPECT_GT(line->y(), 100);
+    EXPECT_LT(line->y() + line->height(), 300);
+    EXPECT_FALSE(panel.attached());
+    runtime::testing::shootStage(*stage, "screenshots/services/news-panel-offline.png");
+    panel.hide();
+    EXPECT_EQ(line->parent(), nullptr);
+    panel.show();
+    EXPECT_EQ(line->parent(), stage.get());
+    const int shown = stage->numChildren();
+    panel.dispose();
+    EXPECT_EQ(panel.statusLine(), nullptr);
+    EXPECT_EQ(stage->numChildren(), shown - 1);
 }
 
 }  // namespace

@@ -77,5 +77,29 @@ TEST(DesktopMachine, WithoutASoundDeviceItPlaysOnInSilence)
     std::filesystem::remove_all(data);
 }
 
+TEST(DesktopMachine, TheSystemLogReachesStandardErrorOnlyWhenTraced)
+{
+    ScopedVariable video("SDL_VIDEODRIVER", "offscreen");
+    ScopedVariable audio("SDL_AUDIODRIVER", "no-such-sound-device");
+    const auto data = std::filesystem::temp_directory_path() / ("desktop-log-test-" + std::to_string(getpid()));
+    for (const bool trace : {false, true}) {
+        DesktopOptions options;
+        options.dataDir = data;
+        options.trace = trace;
+        options.compositor = [](std::function<void()> present) {
+            return std::make_unique<runtime::GlCompositor>(std::move(present));
+        };
+        std::string error;
+        auto machine = DesktopMachine::open(std::move(options), error);
+        ASSERT_TRUE(machine) << error;
+        const auto tools = machine->extensions().find("com.talvik.wrappertools");
+        ASSERT_TRUE(tools);
+        ::testing::internal::CaptureStderr();
+        tools->invoke("logDebug", {"ZKGameWrapper", "immediateStartup()"});
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), trace ? "ZKGameWrapper: immediateStartup()\n" : "");
+    }
+    std::filesystem::remove_all(data);
+}
+
 }  // namespace
 }  // namespace platform::desktop

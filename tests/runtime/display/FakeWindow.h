@@ -30,6 +30,9 @@ public:
     void setCursor(Cursor cursor) override { cursor_ = cursor; }
     void setKeepAwake(bool on) override { keepAwake_ = on; }
     void setOrientation(Orientation orientation) override { orientation_ = orientation; }
+    bool turns() const override { return turns_; }
+    /// Makes the window one of a device that turns its screen.
+    void setTurns(bool turns) { turns_ = turns; }
 
     Cursor cursor() const { return cursor_; }
     bool keepAwake() const { return keepAwake_; }
@@ -43,6 +46,7 @@ private:
     Cursor cursor_ = Cursor::Arrow;
     bool keepAwake_ = false;
     std::optional<Orientation> orientation_;
+    bool turns_ = false;
 };
 
 }  // namespace runtime::testing

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/display/FakeWindow.h"
+#include "runtime/display/HitExtents.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -144,6 +145,95 @@ TEST_F(HitTesterTest, FindsAPointWhereATapReallyReachesAnObject)
     EXPECT_EQ(stage->hitTarget(*stage->reachablePoint(*member)), member.get());
     group->setMouseChildren(false);
     EXPECT_FALSE(stage->reachablePoint(*member).has_value());
+}
+
+TEST_F(HitTesterTest, ACollapsedObjectTakesNoPoint)
+{
+    auto popup = drawn<Sprite>("popup", {-100, -100, 200, 200});
+    popup->setX(500);
+    popup->setY(300);
+    popup->setScale(0);
+    stage->addChild(popup);
+    EXPECT_EQ(nameAt(*stage, {10, 10}), "stage");
+    EXPECT_EQ(nameAt(*stage, {500, 300}), "stage");
+    popup->setScale(0.5);
+    EXPECT_EQ(nameAt(*stage, {500, 300}), "popup");
+}
+
+void everyNode(DisplayObject& node, std::vector<DisplayObject*>& out)
+{
+    out.push_back(&node);
+    if (auto* container = dynamic_cast<Container*>(&node)) {
+        for (const auto& child : container->children()) {
+            everyNode(*child, out);
+        }
+    }
+}
+
+TEST_F(HitTesterTest, ExtentsOfAStillTreeLeaveEveryAnswerAsItWas)
+{
+    // Turned, scaled and nested placements, a mask, a hit area outside its drawing, a modal panel inside a
+    // nested layer, a container whose children's hits are its own, a collapsed and a hidden object.
+    auto world = drawn<Sprite>("world", {0, 0, 1024, 600});
+    auto layer = make<Sprite>();
+    layer->setX(40);
+    layer->setY(30);
+    layer->setScale(1.5);
+    auto wheel = make<Sprite>();
+    wheel->setName("wheel");
+    wheel->graphics().beginFill(0x406080);
+    wheel->graphics().drawCircle(0, 0, 60);
+    wheel->setX(200);
+    wheel->setY(150);
+    wheel->setRotation(33);
+    wheel->setScaleY(0.4);
+    auto spoke = drawn<Sprite>("spoke", {50, -5, 90, 10});
+    wheel->addChild(spoke);
+    auto masked = drawn<Sprite>("masked", {300, 0, 200, 200});
+    auto mask = drawn<Shape>("mask", {350, 50, 60, 60});
+    masked->setMask(mask);
+    auto button = drawn<Sprite>("button", {0, 300, 40, 40});
+    button->setHitArea(drawn<Shape>("area", {-80, -80, 20, 20}));
+    auto panel = drawn<Sprite>("panel", {600, 300, 100, 100});
+    panel->addChild(drawn<Sprite>("panelChild", {610, 310, 20, 20}));
+    panel->setMouseChildren(false);
+    auto collapsed = drawn<Sprite>("collapsed", {-10, -10, 20, 20});
+    collapsed->setScaleX(0);
+    auto hidden = drawn<Sprite>("hidden", {0, 0, 1024, 600});
+    hidden->setVisible(false);
+    layer->addChild(wheel);
+    layer->addChild(masked);
+    layer->addChild(mask);
+    layer->addChild(button);
+    layer->addChild(panel);
+    layer->addChild(collapsed);
+    layer->addChild(hidden);
+    auto popupLayer = make<Sprite>();
+    popupLayer->setY(20);
+    auto popup = drawn<Sprite>("popup", {700, 50, 200, 150});
+    popup->addChild(drawn<Sprite>("ok", {750, 150, 60, 30}));
+    popupLayer->addChild(popup);
+    popupLayer->addChild(drawn<Sprite>("toast", {0, 500, 300, 60}));
+    stage->addChild(world);
+    stage->addChild(layer);
+    stage->addChild(popupLayer);
+    std::vector<DisplayObject*> nodes;
+    everyNode(*stage, nodes);
+
+    for (const bool modal : {false, true}) {
+        popup->setModal(modal);
+        const HitTester::Extents extents(*stage);
+        for (double y = -20; y < 620; y += 3.7) {
+            for (double x = -20; x < 1044; x += 3.7) {
+                ASSERT_EQ(HitTester::find(*stage, {x, y}, &extents), stage->hitTarget({x, y}))
+                    << x << "," << y << (modal ? " modal" : "");
+            }
+        }
+        for (DisplayObject* node : nodes) {
+            EXPECT_EQ(HitTester::tapPoint(*stage, *node, &extents), stage->reachablePoint(*node))
+                << node->name() << (modal ? " modal" : "");
+        }
+    }
 }
 
 }  // namespace

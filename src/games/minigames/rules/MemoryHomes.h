@@ -14,6 +14,8 @@ struct MemoryHomes {
     runtime::Point origin{10, 28};
     /// Every cell's size, when the grid fixes it.
     std::optional<runtime::Size> cell;
+    /// How large the cards are drawn, so that five rows of them fit between the top of the stage and the panel.
+    double cardScale = 1;
 
     /// The centre of home `k` for a card of `cardSize`.
     runtime::Point home(int k, runtime::Size cardSize) const

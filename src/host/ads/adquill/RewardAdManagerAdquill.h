@@ -66,7 +66,6 @@ public:
     /// Asks the extension to turn push notifications on.
     void registerForNotifications();
 
-    bool readyReward() const { return readyReward_; }
     bool readyHelp() const { return readyHelp_; }
     bool readyStandard() const { return readyStandard_; }
     bool readyStandard2() const { return readyStandard2_; }

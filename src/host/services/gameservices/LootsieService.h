@@ -52,7 +52,6 @@ public:
 
     const std::string& displayLocation() const { return location_; }
     const ServiceButton* storeButton() const { return button_.get(); }
-    bool timerRunning() const { return timer_.pending(); }
 
 private:
     void award(std::string_view id);

@@ -27,7 +27,6 @@ public:
     void show(std::string_view kit, std::string_view what);
     /// Shows `text` as it is.
     void announce(std::string_view text);
-    const std::string& lastText() const { return last_; }
 
 private:
     void hide();

@@ -39,7 +39,6 @@ public:
 
     bool assetsLoaded() const { return assetsLoaded_; }
     bool shown() const { return display_->onStage(); }
-    const std::string& currentGameLocation() const { return currentGameLocation_; }
     const runtime::Ref<runtime::Sprite>& display() const { return display_; }
     MenuScreenManager* menuManager() const { return menuManager_.get(); }
     runtime::Size designArea() const;

@@ -51,7 +51,6 @@ public:
     bool showEmailSignUpAd() override;
     void sendEmail(SignUpSource source);
 
-    bool useEmail() const { return useEmail_; }
     const std::string& listAddress() const { return listAddress_; }
     const ServiceButton* emailButton() const { return button_.get(); }
     /// The opt-in's content once it has loaded.
