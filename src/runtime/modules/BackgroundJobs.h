@@ -21,7 +21,7 @@ public:
     BackgroundJobs(const BackgroundJobs&) = delete;
     BackgroundJobs& operator=(const BackgroundJobs&) = delete;
 
-    /// Runs `job` on one of the threads, soon. A job must not throw.
+    /// Runs `job` on one of the threads, soon. A job must catch what it throws: nobody is there to report it.
     void post(std::function<void()> job);
 
 private:

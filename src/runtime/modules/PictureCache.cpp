@@ -1,8 +1,10 @@
 #include "runtime/modules/PictureCache.h"
 
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <set>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -28,6 +30,11 @@ struct Ahead {
     Decoded result;
 };
 
+std::string failure(const ModuleFile& module, const PictureSymbol& symbol, std::string_view reason)
+{
+    return fmt::format("module \"{}\": picture {} cannot be decoded: {}", module.name(), symbol.path, reason);
+}
+
 Decoded decodeFile(const ModuleFile& module, const PictureSymbol& symbol, const PictureDecoder& decoder)
 {
     auto bytes = module.read(symbol.path);
@@ -37,8 +44,7 @@ Decoded decodeFile(const ModuleFile& module, const PictureSymbol& symbol, const 
     std::string error;
     auto pixels = decoder(*bytes, &error);
     if (!pixels) {
-        return {std::nullopt, fmt::format("module \"{}\": picture {} cannot be decoded: {}", module.name(), symbol.path,
-                                          error.empty() ? "unknown format" : error)};
+        return {std::nullopt, failure(module, symbol, error.empty() ? "unknown format" : error)};
     }
     return {std::move(pixels), {}};
 }
@@ -101,7 +107,18 @@ public:
             }
             // The cache waits for this job before it lets the module go, so this is never its last holder.
             const auto held = module.lock();
-            Decoded decoded = held ? decodeFile(*held, symbol, decoder) : Decoded{};
+            Decoded decoded;
+            if (held) {
+                // Nothing here may end the process: what a decoding on the logic thread would report as an
+                // error is told there instead, when the pixels are taken.
+                try {
+                    decoded = decodeFile(*held, symbol, decoder);
+                } catch (const std::exception& error) {
+                    decoded = Decoded{std::nullopt, failure(*held, symbol, error.what())};
+                } catch (...) {
+                    decoded = Decoded{std::nullopt, failure(*held, symbol, "unknown error")};
+                }
+            }
             {
                 const std::lock_guard hold(ahead->mutex);
                 ahead->result = std::move(decoded);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -134,6 +136,29 @@ TEST_F(PictureCacheTest, KnowsSizesFromHeadersAndDecodesAheadOnceOnAStage)
     EXPECT_EQ(tall->pixelHeight(), 8);
     EXPECT_EQ(tall->pixel(1, 7), 0xFFFFFFFFu);
     EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST_F(PictureCacheTest, AFaultWhileDecodingAheadIsToldAndTheAppGoesOn)
+{
+    const auto module = open({{"manifest.xml", manifestXml()}, {"pictures/huge.png", pngOf(6, 4)}});
+    std::atomic<int> calls = 0;
+    PictureCache cache(module, [&](std::span<const std::uint8_t>, std::string*) -> std::optional<Image> {
+        ++calls;
+        throw std::bad_alloc();
+    });
+    const auto huge = cache.picture("huge");
+    testing::FakeWindow window;
+    auto stage = make<Stage>(window);
+    stage->addChild(make<Bitmap>(huge, true));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (calls == 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(calls, 1) << "decoding starts ahead on a stage";
+    EXPECT_EQ(huge->pixel(0, 0), 0u) << "it shows nothing";
+    EXPECT_EQ(calls, 1) << "the failed decoding ahead counts as the decoding";
+    EXPECT_EQ(messages, (std::vector<std::string>{"module \"ashgrove\": picture pictures/huge.png cannot be "
+                                                  "decoded: std::bad_alloc"}));
 }
 
 }  // namespace
