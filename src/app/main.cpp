@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <chrono>
 #include <memory>
 
@@ -9,6 +7,7 @@
 #include "app/AppWorld.h"
 #include "platform/common/LeakCheck.h"
 #include "platform/common/PackageFolder.h"
+#include "platform/common/ProcessHeap.h"
 #include "platform/desktop/DesktopMachine.h"
 #include "runtime/render/GlCompositor.h"
 
@@ -36,9 +35,7 @@ extern "C" const char* __lsan_default_suppressions()
 
 int main(int argc, char** argv)
 {
-    // One heap for every thread: the C library would give each of the renderer's and the picture decoders'
-    // threads a heap of its own, each keeping the most it once held.
-    mallopt(M_ARENA_MAX, 1);
+    platform::common::setUpProcessHeap();
     app::Options options;
     if (auto exitCode = app::parseOptions(argc, argv, options)) {
         return *exitCode;

@@ -1,8 +1,6 @@
 // glimmerhall-bench: runs the real app with the real content and measures how fast and how lean it is. Each
 // probe runs in a process of its own; the figures come out as a table, or as one JSON object with --json. The
 // exit code says whether every probe ran, never whether a goal was met.
-#include <malloc.h>
-
 #include <functional>
 #include <iostream>
 #include <map>
@@ -19,6 +17,7 @@
 #include "bench/ReloadProbe.h"
 #include "bench/RoomTour.h"
 #include "drive/ScratchFolder.h"
+#include "platform/common/ProcessHeap.h"
 
 // Pango has fontconfig load the machine's default configuration once per process, and fontconfig loses a few
 // bytes while parsing it; those are not ours to free, so a sanitizer build's leak check leaves them out.
@@ -130,9 +129,7 @@ int runBench(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // One heap for every thread: the C library would give each of the renderer's and the picture decoders'
-    // threads a heap of its own, each keeping the most it once held.
-    mallopt(M_ARENA_MAX, 1);
+    platform::common::setUpProcessHeap();
     try {
         return runBench(argc, argv);
     } catch (const std::exception& error) {

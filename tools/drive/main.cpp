@@ -1,10 +1,9 @@
-#include <malloc.h>
-
 #include <iostream>
 
 #include <fmt/format.h>
 
 #include "drive/Driver.h"
+#include "platform/common/ProcessHeap.h"
 
 // Pango has fontconfig load the machine's default configuration once per process, and fontconfig loses a few
 // bytes while parsing it; those are not ours to free, so a sanitizer build's leak check leaves them out.
@@ -16,9 +15,7 @@ extern "C" const char* __lsan_default_suppressions()
 
 int main(int argc, char** argv)
 {
-    // One heap for every thread: the C library would give each of the renderer's and the picture decoders'
-    // threads a heap of its own, each keeping the most it once held.
-    mallopt(M_ARENA_MAX, 1);
+    platform::common::setUpProcessHeap();
     drive::DriveOptions options;
     if (auto exitCode = drive::parseDriveOptions(argc, argv, options)) {
         return *exitCode;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "runtime/render/Geometry.h"
-#include "runtime/render/PixelAllocator.h"
 
 namespace runtime {
 
@@ -42,7 +41,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<Rgba, PixelAllocator<Rgba>> pixels_;
+    std::vector<Rgba> pixels_;
 };
 
 /// Decodes PNG, JPEG or WebP bytes; nothing on failure, with the reason in `error` when given.
