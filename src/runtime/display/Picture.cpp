@@ -214,8 +214,9 @@ const Texture& Picture::textureFor(Compositor& compositor)
     }
     textureVersion_ = version_;
     if (source_) {
-        // The source can give these pixels again; until then the texture is the only copy.
-        knownSize_ = Size{static_cast<double>(width), static_cast<double>(height)};
+        // The source can give these pixels again; until then the texture is the only copy. Its size is what the
+        // file decoded to, which is none for a damaged body behind a sound header: that one is not decoded again.
+        knownSize_ = Size{static_cast<double>(texture_->width()), static_cast<double>(texture_->height())};
         image_ = Image{};
         decoded_ = false;
     }

@@ -164,5 +164,28 @@ TEST(Bitmap, ASourcedPictureIsDecodedWhenFirstUsedAndKeptOnlyWhileItIsNeeded)
     EXPECT_EQ(picture->pixel(0, 0), RED);
 }
 
+TEST(Bitmap, ASourcedPictureThatDecodesToNothingIsNotDecodedEachFrame)
+{
+    FakeWindow window;
+    auto stage = make<Stage>(window);
+    int decodes = 0;
+    // A sound header that promises 40x20, and a body that does not decode.
+    auto picture = std::make_shared<Picture>(
+        [&] {
+            ++decodes;
+            return Image{};
+        },
+        2, Size{40, 20});
+    auto bitmap = make<Bitmap>(picture);
+    stage->addChild(bitmap);
+    CountingCompositor compositor;
+    for (int frame = 0; frame < 3; ++frame) {
+        bitmap->setX(frame);
+        stage->renderFrame(compositor);
+    }
+    EXPECT_EQ(decodes, 1);
+    EXPECT_EQ(bitmap->width(), 0);
+}
+
 }  // namespace
 }  // namespace runtime
