@@ -62,8 +62,7 @@ bool anyViewerShown(const std::vector<Weak<Bitmap>>& viewers)
 
 Picture::Picture(Image image, double density) : image_(std::move(image)), density_(density > 0 ? density : 1) {}
 
-Picture::Picture(std::function<Image()> decode, double density, std::optional<Size> pixelSize,
-                 std::function<void()> ahead)
+Picture::Picture(std::function<Image()> decode, double density, std::optional<Size> pixelSize, DecodeAhead ahead)
     : decoded_(false), source_(std::move(decode)), ahead_(std::move(ahead)), knownSize_(pixelSize),
       density_(density > 0 ? density : 1)
 {
@@ -82,7 +81,7 @@ Image& Picture::ownPixels()
 {
     pixels();
     source_ = nullptr;
-    ahead_ = nullptr;
+    ahead_ = {};
     knownSize_.reset();
     return image_;
 }
@@ -238,8 +237,8 @@ void Picture::changed()
 void Picture::viewerArrived()
 {
     ++viewersOnStage_;
-    if (!decoded_ && !texture_ && source_ && ahead_ && anyViewerShown(viewers_)) {
-        ahead_();
+    if (!decoded_ && !texture_ && source_ && ahead_.start && anyViewerShown(viewers_)) {
+        ahead_.start();
     }
 }
 
@@ -249,6 +248,10 @@ void Picture::viewerLeft()
     if (viewersOnStage_ == 0) {
         texture_.reset();
         textureOwner_ = nullptr;
+        // Pixels decoded ahead for a frame that never came would otherwise stay until the picture goes.
+        if (!decoded_ && ahead_.cancel) {
+            ahead_.cancel();
+        }
     }
 }
 

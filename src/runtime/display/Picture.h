@@ -25,6 +25,14 @@ namespace runtime {
 class Bitmap;
 class DisplayObject;
 
+/// How a sourced picture has its file decoded elsewhere ahead of its first frame.
+struct DecodeAhead {
+    /// Starts decoding, so that what the source then gives is ready or nearly so.
+    std::function<void()> start;
+    /// Lets go of what was started and not taken yet.
+    std::function<void()> cancel;
+};
+
 class Picture {
 public:
     /// The density of the art we ship.
@@ -32,10 +40,10 @@ public:
 
     explicit Picture(Image image, double density = ART_DENSITY);
     /// A picture decoded by `decode` when first used; `pixelSize`, when known, spares decoding to measure it.
-    /// `ahead`, when given, is called whenever the picture comes on a stage without its pixels or a texture, to
-    /// start decoding elsewhere what `decode` will then hand over ready or nearly so.
+    /// `ahead`, when given, starts whenever the picture comes on a stage shown without its pixels or a texture,
+    /// and is cancelled when its last viewer leaves the stage before it was drawn.
     Picture(std::function<Image()> decode, double density, std::optional<Size> pixelSize = std::nullopt,
-            std::function<void()> ahead = {});
+            DecodeAhead ahead = {});
     /// A transparent (or `fill`) picture of `width` x `height` stage units.
     static Ref<Picture> blank(double width, double height, double density = ART_DENSITY, Rgba fill = {});
 
@@ -87,7 +95,7 @@ private:
     mutable Image image_;
     mutable bool decoded_ = true;
     std::function<Image()> source_;
-    std::function<void()> ahead_;
+    DecodeAhead ahead_;
     std::optional<Size> knownSize_;
     double density_;
     std::uint64_t version_ = 0;

@@ -27,6 +27,8 @@ struct Ahead {
     std::mutex mutex;
     std::condition_variable done;
     Stage stage = Stage::None;
+    /// Set while running when nobody wants the result any more; the job then drops it.
+    bool unwanted = false;
     Decoded result;
 };
 
@@ -88,6 +90,7 @@ public:
         }
         {
             const std::lock_guard hold(ahead_->mutex);
+            ahead_->unwanted = false;
             if (ahead_->stage != Ahead::Stage::None) {
                 return;
             }
@@ -121,11 +124,37 @@ public:
             }
             {
                 const std::lock_guard hold(ahead->mutex);
-                ahead->result = std::move(decoded);
-                ahead->stage = Ahead::Stage::Done;
+                if (ahead->unwanted) {
+                    ahead->unwanted = false;
+                    ahead->stage = Ahead::Stage::None;
+                } else {
+                    ahead->result = std::move(decoded);
+                    ahead->stage = Ahead::Stage::Done;
+                }
             }
             ahead->done.notify_all();
         });
+    }
+
+    /// Lets go of the decoding ahead: a job not started yet does nothing, a running one drops what it decodes,
+    /// and what a finished one decoded goes now.
+    void cancelAhead() const
+    {
+        const std::lock_guard hold(ahead_->mutex);
+        switch (ahead_->stage) {
+        case Ahead::Stage::Queued:
+            ahead_->stage = Ahead::Stage::None;
+            break;
+        case Ahead::Stage::Running:
+            ahead_->unwanted = true;
+            break;
+        case Ahead::Stage::Done:
+            ahead_->result = Decoded{};
+            ahead_->stage = Ahead::Stage::None;
+            break;
+        case Ahead::Stage::None:
+            break;
+        }
     }
 
 private:
@@ -188,7 +217,9 @@ Ref<Picture> PictureCache::picture(std::string_view name)
     const auto head = module_->readHead(symbol->path, PICTURE_HEAD_BYTES);
     const std::optional<Size> size = head ? pictureSizeOf(*head) : std::nullopt;
     const PictureSource source(module_, *symbol, decoder_, told_, jobs_);
-    auto picture = std::make_shared<Picture>(source, symbol->density, size, [source] { source.startAhead(); });
+    auto picture =
+        std::make_shared<Picture>(source, symbol->density, size,
+                                  DecodeAhead{[source] { source.startAhead(); }, [source] { source.cancelAhead(); }});
     held_.insert_or_assign(std::string(name), picture);
     return picture;
 }

@@ -138,6 +138,29 @@ TEST_F(PictureCacheTest, KnowsSizesFromHeadersAndDecodesAheadOnceOnAStage)
     EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
+TEST_F(PictureCacheTest, WhatWasDecodedAheadGoesWhenThePictureLeavesTheStageUndrawn)
+{
+    const auto module = open({{"manifest.xml", manifestXml()}, {"pictures/wide.png", pngOf(6, 4)}});
+    std::atomic<int> calls = 0;
+    PictureCache cache(module, [&](std::span<const std::uint8_t> bytes, std::string* error) {
+        ++calls;
+        return decodeImage(bytes, error);
+    });
+    const auto wide = cache.picture("wide");
+    testing::FakeWindow window;
+    auto stage = make<Stage>(window);
+    const auto bitmap = make<Bitmap>(wide, true);
+    stage->addChild(bitmap);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (calls == 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(calls, 1);
+    bitmap->removeFromParent();
+    EXPECT_EQ(wide->pixel(5, 3), 0xFFFFFFFFu);
+    EXPECT_EQ(calls, 2) << "the pixels decoded ahead were let go, so they are decoded again when asked for";
+}
+
 TEST_F(PictureCacheTest, AFaultWhileDecodingAheadIsToldAndTheAppGoesOn)
 {
     const auto module = open({{"manifest.xml", manifestXml()}, {"pictures/huge.png", pngOf(6, 4)}});
