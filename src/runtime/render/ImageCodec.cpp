@@ -106,6 +106,14 @@ private:
 
 }  // namespace
 
+void prepareImageCodecs()
+{
+    // SDL_image readies a format's loader on its first use, in state shared by every thread; done here once,
+    // later calls only look it up. Only PNG goes through SDL_image: JPEG and WebP have codecs of their own.
+    static const int ready = IMG_Init(IMG_INIT_PNG);
+    static_cast<void>(ready);
+}
+
 std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::string* error)
 {
     if (bytes.empty()) {

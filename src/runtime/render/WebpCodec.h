@@ -1,6 +1,8 @@
 #pragma once
-/// WebP, the format of nearly all our art, through libwebp directly: it keeps no state between calls, so that
-/// pictures can be decoded on several threads at once, and writes straight into our pixels.
+/// WebP, the format of nearly all our art, through libwebp directly rather than SDL_image. Every SDL_image load
+/// writes to the library's shared state, so that decoding on several threads at once would race or need a lock
+/// that takes them one at a time; libwebp keeps no state between calls. It also writes straight into our pixels,
+/// where SDL_image copies the file and then its surface is copied again; and SDL_image links it already.
 
 #include <cstdint>
 #include <optional>
