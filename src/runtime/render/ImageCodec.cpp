@@ -45,6 +45,14 @@ bool declaresOversizePng(std::span<const std::uint8_t> bytes)
     return bigEndian(kWidthAt) > kMaxPictureSide || bigEndian(kWidthAt + 4) > kMaxPictureSide;
 }
 
+/// Held around every call into SDL_image, which keeps unguarded state of its own while pictures are decoded on
+/// several threads. That state is the process's, so the lock is too.
+std::mutex& sdlImageLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 /// An SDL stream that appends what is written to a byte vector.
 class VectorStream {
 public:
@@ -131,9 +139,7 @@ std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::strin
     if (declaresOversizePng(bytes)) {
         return fail(error, "PNG picture larger than pictures may be");
     }
-    // SDL_image counts its loaders' users in state of its own, unguarded; pictures are decoded on several threads.
-    static std::mutex sdlImage;
-    std::unique_lock hold(sdlImage);
+    std::unique_lock hold(sdlImageLock());
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const SurfacePtr decoded(IMG_Load_RW(stream, 1));
     hold.unlock();
@@ -185,7 +191,11 @@ std::vector<std::uint8_t> encodePng(const Image& image)
                                                                 image.width() * 4, SDL_PIXELFORMAT_RGBA32));
     std::vector<std::uint8_t> bytes;
     VectorStream stream(bytes);
-    if (!surface || stream.get() == nullptr || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
+    if (!surface || stream.get() == nullptr) {
+        return {};
+    }
+    const std::lock_guard hold(sdlImageLock());
+    if (IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
         return {};
     }
     return bytes;
