@@ -87,12 +87,18 @@ int GlWindow::onExposed(void* self, SDL_Event* event)
     auto* window = static_cast<GlWindow*>(self);
     if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED && window->window_ &&
         event->window.windowID == SDL_GetWindowID(window->window_)) {
-        // The back buffer still holds the whole of the last frame.
+        // The back buffer still holds the whole of the last frame. This runs inside the event poll, so the
+        // context current before, maybe another window's, is current again after.
+        SDL_Window* const previousWindow = SDL_GL_GetCurrentWindow();
+        const SDL_GLContext previousContext = SDL_GL_GetCurrentContext();
         window->makeCurrent();
         int width = 0;
         int height = 0;
         SDL_GL_GetDrawableSize(window->window_, &width, &height);
         window->partCopy_->show(runtime::PixelRect{0, 0, width, height}, height);
+        if (previousContext != window->context_) {
+            SDL_GL_MakeCurrent(previousWindow, previousContext);
+        }
     }
     return 0;
 }
