@@ -59,8 +59,10 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowOptions& options, const run
     runtime::FramePresenter present{[sdl] { SDL_GL_SwapWindow(sdl); }, {}};
     window->partCopy_ = SubBufferCopy::find(sdl);
     if (window->partCopy_) {
-        present.part = [shown = window.get()](runtime::PixelRect area) { shown->showPart(area); };
-        SDL_AddEventWatch(&GlWindow::onExposed, window.get());
+        present.part = [shown = window.get()](runtime::PixelRect area, runtime::PixelRect frame) {
+            shown->showPart(area, frame);
+        };
+        SDL_AddEventWatch(&GlWindow::onWindowEvent, window.get());
     }
     window->compositor_ = compositor(std::move(present));
     if (!window->compositor_) {
@@ -75,30 +77,45 @@ GlWindow::~GlWindow()
     close();
 }
 
-void GlWindow::showPart(const runtime::PixelRect& area) const
+void GlWindow::showPart(const runtime::PixelRect& area, const runtime::PixelRect& frame)
 {
-    int height = 0;
-    SDL_GL_GetDrawableSize(window_, nullptr, &height);
-    partCopy_->show(area, height);
+    shownFrame_ = frame;
+    if (area == frame) {
+        // A copy larger than the back buffer Mesa still has is an X error that ends the process, and a copy
+        // does not tell it the window's size; a swap does. A whole frame costs the same either way.
+        SDL_GL_SwapWindow(window_);
+        return;
+    }
+    partCopy_->show(area, frame.height);
 }
 
-int GlWindow::onExposed(void* self, SDL_Event* event)
+int GlWindow::onWindowEvent(void* self, SDL_Event* event)
 {
     auto* window = static_cast<GlWindow*>(self);
-    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED && window->window_ &&
-        event->window.windowID == SDL_GetWindowID(window->window_)) {
-        // The back buffer still holds the whole of the last frame. This runs inside the event poll, so the
-        // context current before, maybe another window's, is current again after.
-        SDL_Window* const previousWindow = SDL_GL_GetCurrentWindow();
-        const SDL_GLContext previousContext = SDL_GL_GetCurrentContext();
-        window->makeCurrent();
-        int width = 0;
-        int height = 0;
-        SDL_GL_GetDrawableSize(window->window_, &width, &height);
-        window->partCopy_->show(runtime::PixelRect{0, 0, width, height}, height);
-        if (previousContext != window->context_) {
-            SDL_GL_MakeCurrent(previousWindow, previousContext);
-        }
+    if (event->type != SDL_WINDOWEVENT || !window->window_ ||
+        event->window.windowID != SDL_GetWindowID(window->window_)) {
+        return 0;
+    }
+    const bool exposed = event->window.event == SDL_WINDOWEVENT_EXPOSED;
+    const bool resized = event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    if (!exposed && !resized) {
+        return 0;
+    }
+    // This runs inside the event poll, so the context current before, maybe another window's, is current again
+    // after.
+    SDL_Window* const previousWindow = SDL_GL_GetCurrentWindow();
+    const SDL_GLContext previousContext = SDL_GL_GetCurrentContext();
+    window->makeCurrent();
+    if (resized) {
+        // Mesa learns a window's new size only at a swap, so that the next frame, a whole one, is drawn at it.
+        SDL_GL_SwapWindow(window->window_);
+        window->shownFrame_ = {};
+    } else {
+        // The back buffer still holds the whole of the last frame, which may be smaller than the window is now.
+        window->partCopy_->show(window->shownFrame_, window->shownFrame_.height);
+    }
+    if (previousContext != window->context_) {
+        SDL_GL_MakeCurrent(previousWindow, previousContext);
     }
     return 0;
 }
@@ -212,7 +229,7 @@ void GlWindow::close()
     }
     common::checkLeaksBeforeGlGoes();
     if (partCopy_) {
-        SDL_DelEventWatch(&GlWindow::onExposed, this);
+        SDL_DelEventWatch(&GlWindow::onWindowEvent, this);
         partCopy_.reset();
     }
     // The compositor lets go of its GL objects in its own context.

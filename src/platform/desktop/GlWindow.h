@@ -63,13 +63,16 @@ public:
     bool closed() const { return window_ == nullptr; }
 
 private:
-    /// Shows the whole frame again where the window shows parts of frames, for the system has lost what it showed.
-    static int onExposed(void* self, SDL_Event* event);
-    void showPart(const runtime::PixelRect& area) const;
+    /// Where the window shows parts of frames: shows the whole frame again when the system has lost what it
+    /// showed, and swaps once when the window's size changes.
+    static int onWindowEvent(void* self, SDL_Event* event);
+    void showPart(const runtime::PixelRect& area, const runtime::PixelRect& frame);
 
     SDL_Window* window_ = nullptr;
     /// Present where frames are shown only where they changed; the window then never swaps.
     std::optional<SubBufferCopy> partCopy_;
+    /// The last frame shown in part: what the back buffer holds.
+    runtime::PixelRect shownFrame_;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<runtime::Compositor> compositor_;
     SDL_Cursor* cursor_ = nullptr;

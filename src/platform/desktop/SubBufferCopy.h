@@ -18,7 +18,7 @@ public:
     /// The copy for `window`, whose context must be current; nothing where it does not pay or is missing.
     static std::optional<SubBufferCopy> find(SDL_Window* window);
 
-    /// Shows `area` of the back buffer: window pixels, top row first, within a window `height` pixels high.
+    /// Shows `area` of the back buffer: window pixels, top row first, of a frame `height` pixels high.
     void show(const runtime::PixelRect& area, int height) const;
 
 private:

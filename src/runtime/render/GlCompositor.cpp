@@ -136,7 +136,7 @@ void GlCompositor::present()
     drawQuad(program, GlQuad::upright(Rect{0, 0, 1.0 * canvas_.width, 1.0 * canvas_.height}, {0, 1, 1, -1}), whole);
     glDisable(GL_SCISSOR_TEST);
     if (present_.part) {
-        present_.part(shown);
+        present_.part(shown, whole);
     } else if (present_.whole) {
         present_.whole();
     }

@@ -46,7 +46,10 @@ TEST(GlCompositor, ShowsOnlyTheDamageWhereTheWindowCanShowAPart)
     constexpr int kSide = 16;
     std::vector<PixelRect> shown;
     GlCompositor compositor(FramePresenter{[] { ADD_FAILURE() << "a window that shows parts is never swapped"; },
-                                           [&](PixelRect area) { shown.push_back(area); }});
+                                           [&](PixelRect area, PixelRect frame) {
+                                               EXPECT_EQ(frame, (PixelRect{0, 0, kSide, kSide}));
+                                               shown.push_back(area);
+                                           }});
     compositor.beginFrame(kSide, kSide, {0, 0, kSide, kSide}, kBlue);
     compositor.endFrame();
     // What the window holds outside the next frame's damage must stay as it is.
