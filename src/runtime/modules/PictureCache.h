@@ -18,13 +18,10 @@
 #include "runtime/display/Picture.h"
 #include "runtime/modules/BackgroundJobs.h"
 #include "runtime/modules/ModuleFile.h"
+#include "runtime/modules/PictureSource.h"
 #include "runtime/render/Image.h"
 
 namespace runtime {
-
-/// Turns the bytes of a picture file into pixels; nothing on failure, with the reason in `error`. It is called
-/// from the cache's threads, one call on each at once.
-using PictureDecoder = std::function<std::optional<Image>(std::span<const std::uint8_t> bytes, std::string* error)>;
 
 class PictureCache {
 public:
