@@ -57,6 +57,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowOptions& options, const run
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     SDL_Window* sdl = window->window_;
     runtime::FramePresenter present{[sdl] { SDL_GL_SwapWindow(sdl); }, {}};
+    window->placement_ = SelfPlacement::find(sdl);
     window->partCopy_ = SubBufferCopy::find(sdl);
     if (window->partCopy_) {
         present.part = [shown = window.get()](runtime::PixelRect area, runtime::PixelRect frame) {
@@ -186,8 +187,17 @@ void GlWindow::raise()
 
 void GlWindow::setFullScreen(bool on)
 {
-    if (window_) {
-        SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!window_) {
+        return;
+    }
+    // The window takes the screen's size before SDL reports it, so that the frame drawn at it fits.
+    SDL_Rect screen{};
+    if (on && placement_ && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0) {
+        placement_->fill(screen);
+    }
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!on && placement_) {
+        placement_->restore();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/desktop/SelfPlacement.h"
 #include "platform/desktop/SubBufferCopy.h"
 #include "runtime/machine/Window.h"
 #include "runtime/render/Compositor.h"
@@ -73,6 +74,8 @@ private:
     std::optional<SubBufferCopy> partCopy_;
     /// The last frame shown in part: what the back buffer holds.
     runtime::PixelRect shownFrame_;
+    /// Present on X11, where the window fills the screen itself when no window manager does it.
+    std::optional<SelfPlacement> placement_;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<runtime::Compositor> compositor_;
     SDL_Cursor* cursor_ = nullptr;
