@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "runtime/display/Bitmap.h"
-#include "runtime/display/Container.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/RenderContext.h"
 #include "runtime/render/CpuFilters.h"
@@ -36,26 +35,6 @@ std::uint32_t unpremultiplied(Rgba pixel)
 std::uint8_t clampByte(double value)
 {
     return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
-}
-
-/// Whether some viewer would be drawn now: on a stage, and shown all the way up. The pictures of hidden parts
-/// (a room's later states, say) decode when first drawn, so that they hold no memory until then.
-bool anyViewerShown(const std::vector<Weak<Bitmap>>& viewers)
-{
-    for (const auto& viewer : viewers) {
-        const auto bitmap = viewer.lock();
-        if (!bitmap || !bitmap->onStage()) {
-            continue;
-        }
-        bool shown = true;
-        for (const DisplayObject* at = bitmap.get(); at != nullptr && shown; at = at->parent()) {
-            shown = at->visible();
-        }
-        if (shown) {
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace
@@ -237,7 +216,13 @@ void Picture::changed()
 void Picture::viewerArrived()
 {
     ++viewersOnStage_;
-    if (!decoded_ && !texture_ && source_ && ahead_.start && anyViewerShown(viewers_)) {
+    // Only for a viewer that would be drawn now: the pictures of hidden parts (a room's later states, say) decode
+    // when first drawn, so that they hold no memory until then.
+    const auto shown = [](const Weak<Bitmap>& viewer) {
+        const auto bitmap = viewer.lock();
+        return bitmap && bitmap->shownOnStage();
+    };
+    if (!decoded_ && !texture_ && source_ && ahead_.start && std::any_of(viewers_.begin(), viewers_.end(), shown)) {
         ahead_.start();
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/CountingCompositor.h"
 #include "runtime/display/FakeWindow.h"
 #include "runtime/display/Shape.h"
@@ -185,6 +186,31 @@ TEST(Bitmap, ASourcedPictureThatDecodesToNothingIsNotDecodedEachFrame)
     }
     EXPECT_EQ(decodes, 1);
     EXPECT_EQ(bitmap->width(), 0);
+}
+
+TEST(Bitmap, OnlyAViewerThatWouldBeDrawnStartsDecodingAhead)
+{
+    FakeWindow window;
+    auto stage = make<Stage>(window);
+    int starts = 0;
+    auto picture = std::make_shared<Picture>([] { return numbered(4, 4)->image(); }, 2, Size{4, 4},
+                                             DecodeAhead{[&] { ++starts; }, {}});
+    // Hidden two levels up: the bitmap itself is visible.
+    auto outer = make<Container>();
+    auto inner = make<Container>();
+    outer->setVisible(false);
+    outer->addChild(inner);
+    inner->addChild(make<Bitmap>(picture));
+    stage->addChild(outer);
+    EXPECT_EQ(starts, 0);
+
+    auto hiddenItself = make<Bitmap>(picture);
+    hiddenItself->setVisible(false);
+    stage->addChild(hiddenItself);
+    EXPECT_EQ(starts, 0);
+
+    stage->addChild(make<Bitmap>(picture));
+    EXPECT_EQ(starts, 1);
 }
 
 }  // namespace
