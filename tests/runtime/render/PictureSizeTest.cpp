@@ -41,23 +41,37 @@ Bytes head(const Bytes& file, std::size_t length)
     return Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(std::min(length, file.size())));
 }
 
+/// The length of a JPEG up to the end of its scan header, where its pixels begin.
+std::size_t jpegHeadLength(const Bytes& file)
+{
+    for (std::size_t at = 2; at + 3 < file.size(); at += 2 + (std::size_t{file[at + 2]} << 8 | file[at + 3])) {
+        if (file[at] == 0xFF && file[at + 1] == 0xDA) {
+            return at + 2 + (std::size_t{file[at + 2]} << 8 | file[at + 3]);
+        }
+    }
+    return file.size();
+}
+
 TEST(PictureSize, EveryFormatNamesItsSizeInItsFirstBytes)
 {
     const Image image = halfClear(WIDTH, HEIGHT);
     Image opaque(WIDTH, HEIGHT, Rgba{90, 40, 10, 255});
+    const Bytes jpeg = encodeJpeg(opaque, 90);
+    // Each file is cut where its size has been told: signature and header chunk, frame header, first chunk.
     const struct {
         const char* name;
         Bytes file;
+        std::size_t head;
     } cases[] = {
-        {"png", encodePng(image)},
-        {"jpeg", encodeJpeg(opaque, 90)},
-        {"lossy webp", webp(opaque, false)},
-        {"lossy webp with alpha", webp(image, false)},
-        {"lossless webp", webp(image, true)},
+        {"png", encodePng(image), 33},
+        {"jpeg", jpeg, jpegHeadLength(jpeg)},
+        {"lossy webp", webp(opaque, false), 30},
+        {"lossy webp with alpha", webp(image, false), 30},
+        {"lossless webp", webp(image, true), 25},
     };
     for (const auto& c : cases) {
-        ASSERT_FALSE(c.file.empty()) << c.name;
-        const auto size = pictureSizeOf(head(c.file, PICTURE_HEAD_BYTES));
+        ASSERT_LT(c.head, c.file.size()) << c.name;
+        const auto size = pictureSizeOf(head(c.file, c.head));
         ASSERT_TRUE(size) << c.name;
         EXPECT_EQ(*size, (Size{WIDTH, HEIGHT})) << c.name;
     }
