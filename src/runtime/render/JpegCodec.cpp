@@ -74,8 +74,9 @@ bool decodeInto(std::span<const std::uint8_t> bytes, Image& out, JpegErrors& err
     return true;
 }
 
-/// As `decodeInto`, reading only as far as the frame header.
-bool readSize(std::span<const std::uint8_t> bytes, PixelSize& out, JpegErrors& errors)
+/// As `decodeInto`, reading the headers only: libjpeg reads on past the frame header to the start of the first
+/// scan, so the tables before it must be in `bytes` too.
+bool readSize(std::span<const std::uint8_t> bytes, Size& out, JpegErrors& errors)
 {
     jpeg_decompress_struct info{};
     info.err = &errors.manager;
@@ -86,7 +87,7 @@ bool readSize(std::span<const std::uint8_t> bytes, PixelSize& out, JpegErrors& e
     }
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    out = PixelSize{static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
+    out = Size{static_cast<double>(info.image_width), static_cast<double>(info.image_height)};
     jpeg_destroy_decompress(&info);
     return true;
 }
@@ -126,11 +127,11 @@ bool looksLikeJpeg(std::span<const std::uint8_t> bytes)
     return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
-std::optional<PixelSize> jpegSize(std::span<const std::uint8_t> bytes)
+std::optional<Size> jpegSize(std::span<const std::uint8_t> bytes)
 {
     JpegErrors errors;
     installErrors(errors);
-    PixelSize size;
+    Size size;
     if (!looksLikeJpeg(bytes) || !readSize(bytes, size, errors)) {
         return std::nullopt;
     }

@@ -52,16 +52,16 @@ std::optional<Size> webpSize(std::span<const std::uint8_t> head)
     return sizeIfDecodable(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height));
 }
 
-bool startsWithPngSignature(std::span<const std::uint8_t> head)
+}  // namespace
+
+bool looksLikePng(std::span<const std::uint8_t> head)
 {
     return head.size() >= PNG_SIGNATURE.size() && std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), head.begin());
 }
 
-}  // namespace
-
 std::optional<Size> pictureSizeOf(std::span<const std::uint8_t> head)
 {
-    if (startsWithPngSignature(head)) {
+    if (looksLikePng(head)) {
         return pngSize(head);
     }
     if (looksLikeJpeg(head)) {

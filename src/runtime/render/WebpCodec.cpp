@@ -5,7 +5,7 @@
 
 #include <webp/decode.h>
 
-#include "runtime/render/JpegCodec.h"
+#include "runtime/render/DecodeFailure.h"
 #include "runtime/render/PixelMath.h"
 
 namespace runtime {
@@ -13,14 +13,6 @@ namespace runtime {
 namespace {
 
 constexpr std::uint8_t OPAQUE = 255;
-
-std::optional<Image> fail(std::string* error, std::string reason)
-{
-    if (error != nullptr) {
-        *error = std::move(reason);
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -37,20 +29,20 @@ std::optional<Image> decodeWebp(std::span<const std::uint8_t> bytes, std::string
 {
     WebPBitstreamFeatures features;
     if (WebPGetFeatures(bytes.data(), bytes.size(), &features) != VP8_STATUS_OK) {
-        return fail(error, "damaged WebP picture");
+        return decodeFailure(error, "damaged WebP picture");
     }
     if (features.has_animation) {
-        return fail(error, "animated WebP pictures are not shown");
+        return decodeFailure(error, "animated WebP pictures are not shown");
     }
     if (features.width <= 0 || features.height <= 0 || features.width > kMaxPictureSide ||
         features.height > kMaxPictureSide) {
-        return fail(error, "WebP picture larger than pictures may be");
+        return decodeFailure(error, "WebP picture larger than pictures may be");
     }
     Image image(features.width, features.height);
     const int stride = features.width * static_cast<int>(sizeof(Rgba));
     auto* out = reinterpret_cast<std::uint8_t*>(image.pixels().data());
     if (WebPDecodeRGBAInto(bytes.data(), bytes.size(), out, image.byteSize(), stride) == nullptr) {
-        return fail(error, "damaged WebP picture");
+        return decodeFailure(error, "damaged WebP picture");
     }
     if (features.has_alpha) {
         // Most pixels of our art are opaque or clear, which premultiplying leaves as they are or makes zero.
