@@ -7,6 +7,7 @@
 #include "app/AppWorld.h"
 #include "platform/common/LeakCheck.h"
 #include "platform/common/PackageFolder.h"
+#include "platform/common/ProcessHeap.h"
 #include "platform/desktop/DesktopMachine.h"
 #include "runtime/render/GlCompositor.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 runtime::CompositorFactory glCompositor()
 {
-    return [](std::function<void()> present) { return std::make_unique<runtime::GlCompositor>(std::move(present)); };
+    return [](runtime::FramePresenter present) { return std::make_unique<runtime::GlCompositor>(std::move(present)); };
 }
 
 std::uint64_t freshSeed()
@@ -34,6 +35,7 @@ extern "C" const char* __lsan_default_suppressions()
 
 int main(int argc, char** argv)
 {
+    platform::common::setUpProcessHeap();
     app::Options options;
     if (auto exitCode = app::parseOptions(argc, argv, options)) {
         return *exitCode;

@@ -76,7 +76,7 @@ Json desktopProbe(const ProbeOptions& options)
 
     platform::desktop::DesktopOptions desktop;
     desktop.dataDir = data.path();
-    desktop.compositor = [](std::function<void()> present) {
+    desktop.compositor = [](runtime::FramePresenter present) {
         return std::make_unique<runtime::GlCompositor>(std::move(present));
     };
     std::string error;

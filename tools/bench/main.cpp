@@ -17,6 +17,7 @@
 #include "bench/ReloadProbe.h"
 #include "bench/RoomTour.h"
 #include "drive/ScratchFolder.h"
+#include "platform/common/ProcessHeap.h"
 
 // Pango has fontconfig load the machine's default configuration once per process, and fontconfig loses a few
 // bytes while parsing it; those are not ours to free, so a sanitizer build's leak check leaves them out.
@@ -128,6 +129,7 @@ int runBench(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    platform::common::setUpProcessHeap();
     try {
         return runBench(argc, argv);
     } catch (const std::exception& error) {

@@ -45,7 +45,7 @@ std::unique_ptr<Driver> Driver::open(const DriveOptions& options, std::string& e
         }
         headless.paths.data = driver->ownDataDir_->path();
     }
-    headless.compositor = [](std::function<void()> present) {
+    headless.compositor = [](runtime::FramePresenter present) {
         return std::make_unique<runtime::GlCompositor>(std::move(present));
     };
     driver->machine_ = platform::headless::HeadlessMachine::open(std::move(headless), error);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "drive/Driver.h"
+#include "platform/common/ProcessHeap.h"
 
 // Pango has fontconfig load the machine's default configuration once per process, and fontconfig loses a few
 // bytes while parsing it; those are not ours to free, so a sanitizer build's leak check leaves them out.
@@ -14,6 +15,7 @@ extern "C" const char* __lsan_default_suppressions()
 
 int main(int argc, char** argv)
 {
+    platform::common::setUpProcessHeap();
     drive::DriveOptions options;
     if (auto exitCode = drive::parseDriveOptions(argc, argv, options)) {
         return *exitCode;

@@ -13,6 +13,7 @@
 #include "platform/desktop/MixerAudioDevice.h"
 #include "platform/desktop/NetworkInterfaces.h"
 #include "runtime/audio/NullAudioDevice.h"
+#include "runtime/render/Image.h"
 
 namespace platform::desktop {
 
@@ -89,6 +90,7 @@ std::unique_ptr<DesktopMachine> DesktopMachine::open(DesktopOptions options, std
         error = NO_DISPLAY;
         return nullptr;
     }
+    runtime::prepareImageCodecs();
     auto machine = std::make_unique<DesktopMachine>(OpenKey{}, std::move(options));
     const auto& opts = machine->options_;
     machine->main_ = GlWindow::open({opts.title, opts.width, opts.height, true, false, true}, opts.compositor, error);

@@ -56,7 +56,16 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowOptions& options, const run
     SDL_GL_MakeCurrent(window->window_, window->context_);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     SDL_Window* sdl = window->window_;
-    window->compositor_ = compositor([sdl] { SDL_GL_SwapWindow(sdl); });
+    runtime::FramePresenter present{[sdl] { SDL_GL_SwapWindow(sdl); }, {}};
+    window->placement_ = SelfPlacement::find(sdl);
+    window->partCopy_ = SubBufferCopy::find(sdl);
+    if (window->partCopy_) {
+        present.part = [shown = window.get()](runtime::PixelRect area, runtime::PixelRect frame) {
+            shown->showPart(area, frame);
+        };
+        SDL_AddEventWatch(&GlWindow::onWindowEvent, window.get());
+    }
+    window->compositor_ = compositor(std::move(present));
     if (!window->compositor_) {
         error = "cannot make a compositor for the window";
         return nullptr;
@@ -67,6 +76,49 @@ std::unique_ptr<GlWindow> GlWindow::open(const WindowOptions& options, const run
 GlWindow::~GlWindow()
 {
     close();
+}
+
+void GlWindow::showPart(const runtime::PixelRect& area, const runtime::PixelRect& frame)
+{
+    shownFrame_ = frame;
+    if (area == frame) {
+        // A copy larger than the back buffer Mesa still has is an X error that ends the process, and a copy
+        // does not tell it the window's size; a swap does. A whole frame costs the same either way.
+        SDL_GL_SwapWindow(window_);
+        return;
+    }
+    partCopy_->show(area, frame.height);
+}
+
+int GlWindow::onWindowEvent(void* self, SDL_Event* event)
+{
+    auto* window = static_cast<GlWindow*>(self);
+    if (event->type != SDL_WINDOWEVENT || !window->window_ ||
+        event->window.windowID != SDL_GetWindowID(window->window_)) {
+        return 0;
+    }
+    const bool exposed = event->window.event == SDL_WINDOWEVENT_EXPOSED;
+    const bool resized = event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    if (!exposed && !resized) {
+        return 0;
+    }
+    // This runs inside the event poll, so the context current before, maybe another window's, is current again
+    // after.
+    SDL_Window* const previousWindow = SDL_GL_GetCurrentWindow();
+    const SDL_GLContext previousContext = SDL_GL_GetCurrentContext();
+    window->makeCurrent();
+    if (resized) {
+        // Mesa learns a window's new size only at a swap, so that the next frame, a whole one, is drawn at it.
+        SDL_GL_SwapWindow(window->window_);
+        window->shownFrame_ = {};
+    } else {
+        // The back buffer still holds the whole of the last frame, which may be smaller than the window is now.
+        window->partCopy_->show(window->shownFrame_, window->shownFrame_.height);
+    }
+    if (previousContext != window->context_) {
+        SDL_GL_MakeCurrent(previousWindow, previousContext);
+    }
+    return 0;
 }
 
 int GlWindow::width() const
@@ -135,8 +187,17 @@ void GlWindow::raise()
 
 void GlWindow::setFullScreen(bool on)
 {
-    if (window_) {
-        SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!window_) {
+        return;
+    }
+    // The window takes the screen's size before SDL reports it, so that the frame drawn at it fits.
+    SDL_Rect screen{};
+    if (on && placement_ && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0) {
+        placement_->fill(screen);
+    }
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!on && placement_) {
+        placement_->restore();
     }
 }
 
@@ -177,6 +238,10 @@ void GlWindow::close()
         return;
     }
     common::checkLeaksBeforeGlGoes();
+    if (partCopy_) {
+        SDL_DelEventWatch(&GlWindow::onWindowEvent, this);
+        partCopy_.reset();
+    }
     // The compositor lets go of its GL objects in its own context.
     if (context_) {
         SDL_GL_MakeCurrent(window_, context_);

@@ -3,10 +3,13 @@
 /// that a texture released while another window's context is current is still released in the right place.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL2/SDL.h>
 
+#include "platform/desktop/SelfPlacement.h"
+#include "platform/desktop/SubBufferCopy.h"
 #include "runtime/machine/Window.h"
 #include "runtime/render/Compositor.h"
 
@@ -61,7 +64,18 @@ public:
     bool closed() const { return window_ == nullptr; }
 
 private:
+    /// Where the window shows parts of frames: shows the whole frame again when the system has lost what it
+    /// showed, and swaps once when the window's size changes.
+    static int onWindowEvent(void* self, SDL_Event* event);
+    void showPart(const runtime::PixelRect& area, const runtime::PixelRect& frame);
+
     SDL_Window* window_ = nullptr;
+    /// Present where frames are shown only where they changed; the window then never swaps.
+    std::optional<SubBufferCopy> partCopy_;
+    /// The last frame shown in part: what the back buffer holds.
+    runtime::PixelRect shownFrame_;
+    /// Present on X11, where the window fills the screen itself when no window manager does it.
+    std::optional<SelfPlacement> placement_;
     SDL_GLContext context_ = nullptr;
     std::unique_ptr<runtime::Compositor> compositor_;
     SDL_Cursor* cursor_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "platform/common/MachineExtensions.h"
 #include "platform/common/PictureSaving.h"
+#include "runtime/render/Image.h"
 
 namespace platform::headless {
 
@@ -31,6 +32,7 @@ std::unique_ptr<HeadlessMachine> HeadlessMachine::open(HeadlessOptions options, 
         error = "cannot make the data folder " + options.paths.data.string() + ": " + failed.message();
         return nullptr;
     }
+    runtime::prepareImageCodecs();
     auto machine = std::make_unique<HeadlessMachine>(OpenKey{}, std::move(options));
     if (!machine->display_.open(error)) {
         return nullptr;

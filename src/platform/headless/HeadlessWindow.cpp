@@ -39,8 +39,9 @@ std::unique_ptr<HeadlessWindow> HeadlessWindow::open(const OffscreenDisplay& dis
         error = eglFailure("cannot draw with the new context");
         return nullptr;
     }
-    // A pbuffer shows nothing, so a finished frame needs no swap.
-    window->compositor_ = compositor([] {});
+    // A pbuffer shows nothing and keeps what it holds, so a finished frame needs no swap and only its change
+    // is copied.
+    window->compositor_ = compositor(runtime::FramePresenter{[] {}, [](runtime::PixelRect, runtime::PixelRect) {}});
     if (!window->compositor_) {
         error = "cannot make a compositor for the window";
         return nullptr;

@@ -118,6 +118,19 @@ Rect DisplayObject::contentBounds() const
     return {};
 }
 
+bool DisplayObject::shownOnStage() const
+{
+    if (!onStage()) {
+        return false;
+    }
+    for (const DisplayObject* at = this; at != nullptr; at = at->parent()) {
+        if (!at->visible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool DisplayObject::hitsContent(Point local) const
 {
     return contentBounds().contains(local);

@@ -100,6 +100,8 @@ public:
     /// The stage this object is on, or null.
     Stage* stage() const { return stage_; }
     bool onStage() const { return stage_ != nullptr; }
+    /// Whether this object would be drawn now: on a stage, and it and every parent visible.
+    bool shownOnStage() const;
     /// Detaches this object from its parent, if it has one.
     void removeFromParent();
     /// The owning reference of this object, kept by its parent.

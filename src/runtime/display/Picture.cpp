@@ -41,8 +41,9 @@ std::uint8_t clampByte(double value)
 
 Picture::Picture(Image image, double density) : image_(std::move(image)), density_(density > 0 ? density : 1) {}
 
-Picture::Picture(std::function<Image()> decode, double density, std::optional<Size> pixelSize)
-    : decoded_(false), source_(std::move(decode)), knownSize_(pixelSize), density_(density > 0 ? density : 1)
+Picture::Picture(std::function<Image()> decode, double density, std::optional<Size> pixelSize, DecodeAhead ahead)
+    : decoded_(false), source_(std::move(decode)), ahead_(std::move(ahead)), knownSize_(pixelSize),
+      density_(density > 0 ? density : 1)
 {
 }
 
@@ -59,6 +60,7 @@ Image& Picture::ownPixels()
 {
     pixels();
     source_ = nullptr;
+    ahead_ = {};
     knownSize_.reset();
     return image_;
 }
@@ -190,8 +192,9 @@ const Texture& Picture::textureFor(Compositor& compositor)
     }
     textureVersion_ = version_;
     if (source_) {
-        // The source can give these pixels again; until then the texture is the only copy.
-        knownSize_ = Size{static_cast<double>(width), static_cast<double>(height)};
+        // The source can give these pixels again; until then the texture is the only copy. Its size is what the
+        // file decoded to, which is none for a damaged body behind a sound header: that one is not decoded again.
+        knownSize_ = Size{static_cast<double>(texture_->width()), static_cast<double>(texture_->height())};
         image_ = Image{};
         decoded_ = false;
     }
@@ -210,12 +213,30 @@ void Picture::changed()
     }
 }
 
+void Picture::viewerArrived()
+{
+    ++viewersOnStage_;
+    // Only for a viewer that would be drawn now: the pictures of hidden parts (a room's later states, say) decode
+    // when first drawn, so that they hold no memory until then.
+    const auto shown = [](const Weak<Bitmap>& viewer) {
+        const auto bitmap = viewer.lock();
+        return bitmap && bitmap->shownOnStage();
+    };
+    if (!decoded_ && !texture_ && source_ && ahead_.start && std::any_of(viewers_.begin(), viewers_.end(), shown)) {
+        ahead_.start();
+    }
+}
+
 void Picture::viewerLeft()
 {
     viewersOnStage_ = std::max(0, viewersOnStage_ - 1);
     if (viewersOnStage_ == 0) {
         texture_.reset();
         textureOwner_ = nullptr;
+        // Pixels decoded ahead for a frame that never came would otherwise stay until the picture goes.
+        if (!decoded_ && ahead_.cancel) {
+            ahead_.cancel();
+        }
     }
 }
 

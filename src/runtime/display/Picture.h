@@ -25,6 +25,14 @@ namespace runtime {
 class Bitmap;
 class DisplayObject;
 
+/// How a sourced picture has its file decoded elsewhere ahead of its first frame.
+struct DecodeAhead {
+    /// Starts decoding, so that what the source then gives is ready or nearly so.
+    std::function<void()> start;
+    /// Lets go of what was started and not taken yet.
+    std::function<void()> cancel;
+};
+
 class Picture {
 public:
     /// The density of the art we ship.
@@ -32,7 +40,10 @@ public:
 
     explicit Picture(Image image, double density = ART_DENSITY);
     /// A picture decoded by `decode` when first used; `pixelSize`, when known, spares decoding to measure it.
-    Picture(std::function<Image()> decode, double density, std::optional<Size> pixelSize = std::nullopt);
+    /// `ahead`, when given, starts whenever the picture comes on a stage shown without its pixels or a texture,
+    /// and is cancelled when its last viewer leaves the stage before it was drawn.
+    Picture(std::function<Image()> decode, double density, std::optional<Size> pixelSize = std::nullopt,
+            DecodeAhead ahead = {});
     /// A transparent (or `fill`) picture of `width` x `height` stage units.
     static Ref<Picture> blank(double width, double height, double density = ART_DENSITY, Rgba fill = {});
 
@@ -76,7 +87,7 @@ private:
     Image& ownPixels();
     std::pair<int, int> size() const;
     void changed();
-    void viewerArrived() { ++viewersOnStage_; }
+    void viewerArrived();
     void viewerLeft();
     void addViewer(const Weak<Bitmap>& viewer) { viewers_.push_back(viewer); }
     void removeViewer(const Bitmap* viewer);
@@ -84,6 +95,7 @@ private:
     mutable Image image_;
     mutable bool decoded_ = true;
     std::function<Image()> source_;
+    DecodeAhead ahead_;
     std::optional<Size> knownSize_;
     double density_;
     std::uint64_t version_ = 0;

@@ -8,14 +8,13 @@
 #include <string>
 
 #include "runtime/display/StageWindow.h"
+#include "runtime/render/Compositor.h"
 
 namespace runtime {
 
-class Compositor;
-
 /// Makes the compositor of a window, once the window's GL ES 2 context is current. `present` shows a finished
-/// frame (the window swaps its buffers); the compositor calls it at the end of each frame.
-using CompositorFactory = std::function<std::unique_ptr<Compositor>(std::function<void()> present)>;
+/// frame, all of it or only what changed; the compositor calls it at the end of each frame.
+using CompositorFactory = std::function<std::unique_ptr<Compositor>(FramePresenter present)>;
 
 class Window : public StageWindow {
 public:

@@ -149,6 +149,15 @@ Result<Bytes> ModuleFile::read(std::string_view path) const
     return bytes;
 }
 
+Result<Bytes> ModuleFile::readHead(std::string_view path, std::size_t bytes) const
+{
+    auto head = archive_.readHead(path, bytes);
+    if (!head) {
+        return Failure{fmt::format("module \"{}\": {}", name_, head.error())};
+    }
+    return head;
+}
+
 Result<XmlDocument> ModuleFile::parseDocument(std::string_view path) const
 {
     auto bytes = archive_.read(path);

@@ -57,7 +57,10 @@ public:
     /// Every file in the module, sorted.
     const std::vector<std::string>& files() const { return archive_.paths(); }
     bool contains(std::string_view path) const { return archive_.contains(path); }
+    /// Safe to call from several threads at once, as are `readHead`, `contains` and `files`.
     Result<Bytes> read(std::string_view path) const;
+    /// The first `bytes` bytes of the file at `path` (all of a shorter one), unchecked.
+    Result<Bytes> readHead(std::string_view path, std::size_t bytes) const;
     Result<XmlDocument> readXml(std::string_view path) const;
     Result<nlohmann::json> readJson(std::string_view path) const;
     Result<Bytes> readSound(std::string_view name) const;

@@ -100,13 +100,24 @@ Status ZipArchive::index()
 
 Result<Bytes> ZipArchive::read(std::string_view path) const
 {
+    return readUpTo(path, limits_.maxEntryBytes + 1);
+}
+
+Result<Bytes> ZipArchive::readHead(std::string_view path, std::size_t bytes) const
+{
+    return readUpTo(path, std::min(bytes, limits_.maxEntryBytes));
+}
+
+Result<Bytes> ZipArchive::readUpTo(std::string_view path, std::size_t most) const
+{
     const auto found = indexes_.find(path);
     if (found == indexes_.end()) {
         return Failure{fmt::format("no file {}", path)};
     }
+    const std::lock_guard hold(*reading_);
     zip_stat_t stat;
     if (zip_stat_index(archive_.get(), found->second, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) &&
-        stat.size > limits_.maxEntryBytes) {
+        stat.size > limits_.maxEntryBytes && most > limits_.maxEntryBytes) {
         return Failure{
             fmt::format("{} unpacks to {} bytes, more than the {} allowed", path, stat.size, limits_.maxEntryBytes)};
     }
@@ -116,13 +127,11 @@ Result<Bytes> ZipArchive::read(std::string_view path) const
     }
     // The size in the archive may lie; what counts is what comes out.
     Bytes bytes;
-    while (true) {
+    while (bytes.size() < most) {
         const std::size_t offset = bytes.size();
-        if (offset > limits_.maxEntryBytes) {
-            return Failure{fmt::format("{} unpacks to more than the {} bytes allowed", path, limits_.maxEntryBytes)};
-        }
-        bytes.resize(offset + READ_CHUNK);
-        const zip_int64_t got = zip_fread(file.get(), bytes.data() + offset, READ_CHUNK);
+        const std::size_t chunk = std::min(READ_CHUNK, most - offset);
+        bytes.resize(offset + chunk);
+        const zip_int64_t got = zip_fread(file.get(), bytes.data() + offset, chunk);
         if (got < 0) {
             return Failure{fmt::format("{} is damaged: {}", path, zip_file_strerror(file.get()))};
         }
@@ -130,6 +139,9 @@ Result<Bytes> ZipArchive::read(std::string_view path) const
         if (got == 0) {
             break;
         }
+    }
+    if (bytes.size() > limits_.maxEntryBytes) {
+        return Failure{fmt::format("{} unpacks to more than the {} bytes allowed", path, limits_.maxEntryBytes)};
     }
     return bytes;
 }

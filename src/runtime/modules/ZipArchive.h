@@ -1,11 +1,13 @@
 #pragma once
 /// A zip archive held in memory and read with limits: on the number of entries, on the size of each entry and on
-/// their sum, whatever sizes the archive claims, so that a crafted archive cannot exhaust memory.
+/// their sum, whatever sizes the archive claims, so that a crafted archive cannot exhaust memory. It may be read
+/// from several threads at once.
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +41,9 @@ public:
 
     /// The whole entry at `path`, checked against its checksum.
     Result<Bytes> read(std::string_view path) const;
+    /// The first `bytes` bytes of the entry at `path`, or all of it if it is shorter; unchecked, since the
+    /// checksum covers the whole entry.
+    Result<Bytes> readHead(std::string_view path, std::size_t bytes) const;
 
 private:
     struct ArchiveCloser {
@@ -47,10 +52,14 @@ private:
 
     ZipArchive(Bytes bytes, ZipLimits limits);
     Status index();
+    /// The first `most` bytes of the entry at `path`, or all of it; what unpacks to more than an entry may fails.
+    Result<Bytes> readUpTo(std::string_view path, std::size_t most) const;
 
     Bytes bytes_;
     ZipLimits limits_;
     std::unique_ptr<zip, ArchiveCloser> archive_;
+    /// An open archive keeps its reading state in one place: one entry is read at a time.
+    std::unique_ptr<std::mutex> reading_ = std::make_unique<std::mutex>();
     std::vector<std::string> paths_;
     std::map<std::string, std::uint64_t, std::less<>> indexes_;
     std::vector<std::string> refused_;

@@ -10,6 +10,7 @@
 /// Every `Rgba` here is premultiplied, as in `Image`. Textures belong to the compositor that made them.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,16 @@
 #include "runtime/render/Image.h"
 
 namespace runtime {
+
+/// How a window shows what its compositor finished in the window's own framebuffer.
+struct FramePresenter {
+    /// Shows all of it: the window swaps its buffers, after which what they hold is undefined.
+    std::function<void()> whole;
+    /// Shows only `area` (window pixels, top row first) of a frame that covers `frame`, and leaves the rest of the
+    /// window and of its framebuffer as they were; empty where the window cannot. The frame's own size, not the
+    /// window's, says where its rows are: just after a resize the window may already be larger than what was drawn.
+    std::function<void(PixelRect area, PixelRect frame)> part;
+};
 
 /// Pixels that live with the compositor. Released when the last reference goes.
 class Texture {

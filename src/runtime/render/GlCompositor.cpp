@@ -46,7 +46,7 @@ bool hasPixels(const Texture& texture)
 
 }  // namespace
 
-GlCompositor::GlCompositor(std::function<void()> present)
+GlCompositor::GlCompositor(FramePresenter present)
     : present_(std::move(present)), shaders_(std::make_unique<GlShaders>()),
       resources_(std::make_shared<GlResources>()), filters_(std::make_unique<GlFilters>(*shaders_, *resources_)),
       targets_(*resources_)
@@ -93,6 +93,7 @@ void GlCompositor::beginFrame(int width, int height, PixelRect damage, Rgba back
         canvas_ = whole.empty() ? GlSurface{} : createRenderTarget(whole.width, whole.height);
         cleared = whole;
     }
+    damage_ = cleared;
     useOwnState();
     targets_.start(canvas_, whole, cleared);
     if (!cleared.empty()) {
@@ -108,7 +109,7 @@ void GlCompositor::endFrame()
         return;
     }
     targets_.finish();
-    if (present_ && canvas_.texture != 0) {
+    if ((present_.whole || present_.part) && canvas_.texture != 0) {
         present();
     }
     resources_->trimPool();
@@ -118,15 +119,27 @@ void GlCompositor::present()
 {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, canvas_.width, canvas_.height);
-    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+    // Where the window shows a part, its framebuffer keeps the rest of the frames before; a swap leaves nothing.
+    const PixelRect whole{0, 0, canvas_.width, canvas_.height};
+    const PixelRect shown = present_.part ? damage_ : whole;
+    if (shown == whole) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(shown.x, canvas_.height - shown.y - shown.height, shown.width, shown.height);
+    }
     const GlProgram& program = shaders_->textured;
     glUseProgram(program.id());
     bindSurface(canvas_, Smoothing::Nearest);
     // The canvas holds its top row first; the window shows its first row at the bottom.
-    const PixelRect whole{0, 0, canvas_.width, canvas_.height};
     drawQuad(program, GlQuad::upright(Rect{0, 0, 1.0 * canvas_.width, 1.0 * canvas_.height}, {0, 1, 1, -1}), whole);
-    present_();
+    glDisable(GL_SCISSOR_TEST);
+    if (present_.part) {
+        present_.part(shown, whole);
+    } else if (present_.whole) {
+        present_.whole();
+    }
 }
 
 void GlCompositor::drawTexture(const Texture& texture, const Rect& source, const Matrix& matrix,

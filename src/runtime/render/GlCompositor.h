@@ -1,8 +1,9 @@
 #pragma once
 /// The compositor on OpenGL ES 2. It draws into a framebuffer of its own that persists between frames, so that a
-/// frame may redraw only its damage, and then shows that framebuffer through a hook that the platform gives (the
-/// window swaps). It assumes no window: under an offscreen driver it keeps its frames for `readPixels`.
-/// Layers and filter passes draw into render targets from a small pool; clips are scissor rectangles.
+/// frame may redraw only its damage, and then shows that framebuffer through hooks that the platform gives: the
+/// window swaps, or where it can, shows only the damage. It assumes no window: under an offscreen driver it keeps its
+/// frames for `readPixels`. Layers and filter passes draw into render targets from a small pool; clips are scissor
+/// rectangles.
 
 #include <functional>
 #include <memory>
@@ -19,9 +20,10 @@ class GlFilters;
 class GlCompositor final : public Compositor {
 public:
     /// Draws with the GL ES 2 context that is current, which must stay current and alive while this lives.
-    /// `present`, when given, is called after each frame has been copied to the default framebuffer; without
-    /// it frames stay in the compositor's framebuffer. Throws std::runtime_error when the shaders are refused.
-    explicit GlCompositor(std::function<void()> present = {});
+    /// `present`, when given, is called after each frame has been copied to the default framebuffer (only its
+    /// damage, where the presenter can show a part); without it frames stay in the compositor's framebuffer.
+    /// Throws std::runtime_error when the shaders are refused.
+    explicit GlCompositor(FramePresenter present = {});
     ~GlCompositor() override;
     GlCompositor(const GlCompositor&) = delete;
     GlCompositor& operator=(const GlCompositor&) = delete;
@@ -51,7 +53,9 @@ public:
 private:
     void present();
 
-    std::function<void()> present_;
+    FramePresenter present_;
+    /// What the frame under way redraws, in window pixels.
+    PixelRect damage_;
     std::unique_ptr<GlShaders> shaders_;
     std::shared_ptr<GlResources> resources_;
     std::unique_ptr<GlFilters> filters_;

@@ -44,6 +44,10 @@ private:
     std::vector<Rgba> pixels_;
 };
 
+/// Readies the decoders once for the whole process, before any thread decodes: a machine calls it as it opens.
+void prepareImageCodecs();
+/// The largest width or height of a picture that we decode: larger ones are refused before any memory is taken.
+inline constexpr int kMaxPictureSide = 16384;
 /// Decodes PNG, JPEG or WebP bytes; nothing on failure, with the reason in `error` when given.
 std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 /// PNG bytes of the image, for screenshots.

@@ -1,14 +1,18 @@
-// Decoding and encoding of picture files: PNG and WebP through SDL_image, JPEG through JpegCodec.
+// Decoding and encoding of picture files: PNG through SDL_image, JPEG and WebP through their own codecs.
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <climits>
 #include <memory>
+#include <mutex>
 
+#include "runtime/render/DecodeFailure.h"
 #include "runtime/render/Image.h"
 #include "runtime/render/JpegCodec.h"
+#include "runtime/render/PictureSize.h"
 #include "runtime/render/PixelMath.h"
+#include "runtime/render/WebpCodec.h"
 
 namespace runtime {
 namespace {
@@ -20,27 +24,12 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 constexpr std::uint8_t OPAQUE = 255;
 
-std::optional<Image> fail(std::string* error, std::string reason)
+/// Held around every call into SDL_image, which keeps unguarded state of its own while pictures are decoded on
+/// several threads. That state is the process's, so the lock is too.
+std::mutex& sdlImageLock()
 {
-    if (error != nullptr) {
-        *error = std::move(reason);
-    }
-    return std::nullopt;
-}
-
-/// A PNG names its size in its first chunk, so that an absurd one is refused before SDL_image allocates for it.
-bool declaresOversizePng(std::span<const std::uint8_t> bytes)
-{
-    constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G'};
-    constexpr std::size_t kWidthAt = 16;
-    if (bytes.size() < kWidthAt + 8 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) {
-        return false;
-    }
-    const auto bigEndian = [&](std::size_t at) {
-        return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
-               (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
-    };
-    return bigEndian(kWidthAt) > kMaxPictureSide || bigEndian(kWidthAt + 4) > kMaxPictureSide;
+    static std::mutex lock;
+    return lock;
 }
 
 /// An SDL stream that appends what is written to a byte vector.
@@ -104,24 +93,38 @@ private:
 
 }  // namespace
 
+void prepareImageCodecs()
+{
+    // SDL_image readies a format's loader on its first use, in state shared by every thread; done here once,
+    // later calls only look it up. Only PNG goes through SDL_image: JPEG and WebP have codecs of their own.
+    static const int ready = IMG_Init(IMG_INIT_PNG);
+    static_cast<void>(ready);
+}
+
 std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::string* error)
 {
     if (bytes.empty()) {
-        return fail(error, "empty picture file");
+        return decodeFailure(error, "empty picture file");
     }
     if (looksLikeJpeg(bytes)) {
         return decodeJpeg(bytes, error);
     }
+    if (looksLikeWebp(bytes)) {
+        return decodeWebp(bytes, error);
+    }
     if (bytes.size() > INT_MAX) {
-        return fail(error, "picture file too large");
+        return decodeFailure(error, "picture file too large");
     }
-    if (declaresOversizePng(bytes)) {
-        return fail(error, "PNG picture larger than pictures may be");
+    // A PNG names its size in its first chunk, so that an absurd one is refused before SDL_image allocates for it.
+    if (looksLikePng(bytes) && !pictureSizeOf(bytes)) {
+        return decodeFailure(error, "PNG picture of no size, or larger than pictures may be");
     }
+    std::unique_lock hold(sdlImageLock());
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const SurfacePtr decoded(IMG_Load_RW(stream, 1));
+    hold.unlock();
     if (!decoded) {
-        return fail(error, std::string("unreadable picture: ") + IMG_GetError());
+        return decodeFailure(error, std::string("unreadable picture: ") + IMG_GetError());
     }
     // The decoders mostly give RGBA bytes already; only other layouts are converted.
     SurfacePtr converted;
@@ -131,7 +134,7 @@ std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::strin
         rgba = converted.get();
     }
     if (!rgba || SDL_LockSurface(rgba) != 0) {
-        return fail(error, std::string("picture could not be converted: ") + SDL_GetError());
+        return decodeFailure(error, std::string("picture could not be converted: ") + SDL_GetError());
     }
     Image image(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
@@ -168,7 +171,11 @@ std::vector<std::uint8_t> encodePng(const Image& image)
                                                                 image.width() * 4, SDL_PIXELFORMAT_RGBA32));
     std::vector<std::uint8_t> bytes;
     VectorStream stream(bytes);
-    if (!surface || stream.get() == nullptr || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
+    if (!surface || stream.get() == nullptr) {
+        return {};
+    }
+    const std::lock_guard hold(sdlImageLock());
+    if (IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
         return {};
     }
     return bytes;

@@ -74,6 +74,24 @@ bool decodeInto(std::span<const std::uint8_t> bytes, Image& out, JpegErrors& err
     return true;
 }
 
+/// As `decodeInto`, reading the headers only: libjpeg reads on past the frame header to the start of the first
+/// scan, so the tables before it must be in `bytes` too.
+bool readSize(std::span<const std::uint8_t> bytes, Size& out, JpegErrors& errors)
+{
+    jpeg_decompress_struct info{};
+    info.err = &errors.manager;
+    jpeg_create_decompress(&info);
+    if (setjmp(errors.jump) != 0) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    out = Size{static_cast<double>(info.image_width), static_cast<double>(info.image_height)};
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
 /// As `decodeInto`: nothing here has a destructor. `rows` holds plain RGB.
 bool encodeFrom(const std::uint8_t* rows, int width, int height, int quality, JpegErrors& errors,
                 unsigned char*& buffer, unsigned long& size)
@@ -107,6 +125,17 @@ bool encodeFrom(const std::uint8_t* rows, int width, int height, int quality, Jp
 bool looksLikeJpeg(std::span<const std::uint8_t> bytes)
 {
     return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+}
+
+std::optional<Size> jpegSize(std::span<const std::uint8_t> bytes)
+{
+    JpegErrors errors;
+    installErrors(errors);
+    Size size;
+    if (!looksLikeJpeg(bytes) || !readSize(bytes, size, errors)) {
+        return std::nullopt;
+    }
+    return size;
 }
 
 std::optional<Image> decodeJpeg(std::span<const std::uint8_t> bytes, std::string* error)

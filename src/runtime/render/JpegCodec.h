@@ -13,10 +13,9 @@ namespace runtime {
 
 /// Whether the bytes start like a JPEG file.
 bool looksLikeJpeg(std::span<const std::uint8_t> bytes);
+/// The pixel size that the header of a JPEG file names; nothing when the header is damaged or not all in `bytes`.
+std::optional<Size> jpegSize(std::span<const std::uint8_t> bytes);
 /// Decodes a JPEG file into opaque pixels; nothing on failure, with the reason in `error` when given.
 std::optional<Image> decodeJpeg(std::span<const std::uint8_t> bytes, std::string* error);
-
-/// The largest width or height of a picture that we decode: larger ones are refused before any memory is taken.
-inline constexpr int kMaxPictureSide = 16384;
 
 }  // namespace runtime

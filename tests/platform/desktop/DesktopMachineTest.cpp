@@ -58,7 +58,7 @@ TEST(DesktopMachine, WithoutASoundDeviceItPlaysOnInSilence)
     const auto data = std::filesystem::temp_directory_path() / ("desktop-machine-test-" + std::to_string(getpid()));
     DesktopOptions options;
     options.dataDir = data;
-    options.compositor = [](std::function<void()> present) {
+    options.compositor = [](runtime::FramePresenter present) {
         return std::make_unique<runtime::GlCompositor>(std::move(present));
     };
     std::string error;
@@ -86,7 +86,7 @@ TEST(DesktopMachine, TheSystemLogReachesStandardErrorOnlyWhenTraced)
         DesktopOptions options;
         options.dataDir = data;
         options.trace = trace;
-        options.compositor = [](std::function<void()> present) {
+        options.compositor = [](runtime::FramePresenter present) {
             return std::make_unique<runtime::GlCompositor>(std::move(present));
         };
         std::string error;

@@ -65,7 +65,9 @@ public:
 
     static runtime::CompositorFactory factory()
     {
-        return [](std::function<void()> present) { return std::make_unique<ClearingCompositor>(std::move(present)); };
+        return [](runtime::FramePresenter present) {
+            return std::make_unique<ClearingCompositor>(std::move(present.whole));
+        };
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Container.h"
 #include "runtime/display/CountingCompositor.h"
 #include "runtime/display/FakeWindow.h"
 #include "runtime/display/Shape.h"
@@ -162,6 +163,54 @@ TEST(Bitmap, ASourcedPictureIsDecodedWhenFirstUsedAndKeptOnlyWhileItIsNeeded)
     stage->renderFrame(compositor);
     EXPECT_TRUE(picture->decoded());
     EXPECT_EQ(picture->pixel(0, 0), RED);
+}
+
+TEST(Bitmap, ASourcedPictureThatDecodesToNothingIsNotDecodedEachFrame)
+{
+    FakeWindow window;
+    auto stage = make<Stage>(window);
+    int decodes = 0;
+    // A sound header that promises 40x20, and a body that does not decode.
+    auto picture = std::make_shared<Picture>(
+        [&] {
+            ++decodes;
+            return Image{};
+        },
+        2, Size{40, 20});
+    auto bitmap = make<Bitmap>(picture);
+    stage->addChild(bitmap);
+    CountingCompositor compositor;
+    for (int frame = 0; frame < 3; ++frame) {
+        bitmap->setX(frame);
+        stage->renderFrame(compositor);
+    }
+    EXPECT_EQ(decodes, 1);
+    EXPECT_EQ(bitmap->width(), 0);
+}
+
+TEST(Bitmap, OnlyAViewerThatWouldBeDrawnStartsDecodingAhead)
+{
+    FakeWindow window;
+    auto stage = make<Stage>(window);
+    int starts = 0;
+    auto picture = std::make_shared<Picture>([] { return numbered(4, 4)->image(); }, 2, Size{4, 4},
+                                             DecodeAhead{[&] { ++starts; }, {}});
+    // Hidden two levels up: the bitmap itself is visible.
+    auto outer = make<Container>();
+    auto inner = make<Container>();
+    outer->setVisible(false);
+    outer->addChild(inner);
+    inner->addChild(make<Bitmap>(picture));
+    stage->addChild(outer);
+    EXPECT_EQ(starts, 0);
+
+    auto hiddenItself = make<Bitmap>(picture);
+    hiddenItself->setVisible(false);
+    stage->addChild(hiddenItself);
+    EXPECT_EQ(starts, 0);
+
+    stage->addChild(make<Bitmap>(picture));
+    EXPECT_EQ(starts, 1);
 }
 
 }  // namespace

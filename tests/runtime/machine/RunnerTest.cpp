@@ -33,7 +33,7 @@ struct RunnerFixture : ::testing::Test {
     {
         platform::headless::HeadlessOptions options;
         options.arguments = {"glimmer://ashgrove/room", "--from", "mail"};
-        options.compositor = [](std::function<void()> present) {
+        options.compositor = [](runtime::FramePresenter present) {
             return std::make_unique<GlCompositor>(std::move(present));
         };
         std::string error;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TestModule.h"
@@ -124,6 +125,18 @@ TEST_F(ModuleFileTest, LimitsEntriesSoThatNoArchiveCanExhaustMemory)
     const auto bomb = module->read("layouts/bomb.xml");
     ASSERT_FALSE(bomb.ok());
     EXPECT_NE(bomb.error().find("more than"), std::string::npos) << bomb.error();
+    const auto start = module->readHead("layouts/bomb.xml", 16);
+    ASSERT_TRUE(start.ok()) << "a head stays within the limit: " << start.error();
+    EXPECT_EQ(start->size(), 16u);
+
+    const auto limit = limits.zip.maxEntryBytes;
+    auto edge = open({{"manifest.xml", manifestXml()},
+                      {"layouts/full.xml", std::string(limit, 'a')},
+                      {"layouts/over.xml", std::string(limit + 1, 'a')}},
+                     limits);
+    ASSERT_TRUE(edge.ok()) << edge.error();
+    EXPECT_TRUE(edge->read("layouts/full.xml").ok()) << "exactly the limit is allowed";
+    EXPECT_FALSE(edge->read("layouts/over.xml").ok());
 
     limits = {};
     limits.zip.maxTotalBytes = std::size_t{1024} * 1024;
@@ -145,6 +158,47 @@ TEST_F(ModuleFileTest, LeavesOutEntriesWithUnsafeNamesAndTellsOfThem)
     EXPECT_EQ(module->files(), std::vector<std::string>{"manifest.xml"});
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_NE(messages[0].find("\"../outside.xml\" is left out"), std::string::npos) << messages[0];
+}
+
+TEST_F(ModuleFileTest, ReadsFromSeveralThreadsAtOnce)
+{
+    // Entries large enough that reads overlap, each of its own text, so that a read that mixed them shows.
+    ModuleContent content = {{"manifest.xml", manifestXml()}};
+    constexpr int ENTRIES = 6;
+    for (int i = 0; i < ENTRIES; ++i) {
+        std::string text;
+        for (int line = 0; text.size() < 200000; ++line) {
+            text += "entry " + std::to_string(i) + " line " + std::to_string(line) + "\n";
+        }
+        content["layouts/" + std::to_string(i) + ".xml"] = text;
+    }
+    auto module = open(content);
+    ASSERT_TRUE(module.ok()) << module.error();
+
+    constexpr int THREADS = 4;
+    constexpr int ROUNDS = 10;
+    const ModuleContent& texts = content;
+    std::vector<int> wrong(THREADS, 0);
+    std::vector<std::thread> readers;
+    for (int t = 0; t < THREADS; ++t) {
+        readers.emplace_back([&, t] {
+            for (int round = 0; round < ROUNDS; ++round) {
+                const int i = (t + round) % ENTRIES;
+                const std::string path = "layouts/" + std::to_string(i) + ".xml";
+                const std::string& expected = texts.at(path);
+                const auto whole = module->read(path);
+                const auto start = module->readHead(path, 100);
+                const bool same = whole.ok() && std::string(whole->begin(), whole->end()) == expected;
+                const bool sameStart =
+                    start.ok() && std::string(start->begin(), start->end()) == expected.substr(0, 100);
+                wrong[t] += (same && sameStart) ? 0 : 1;
+            }
+        });
+    }
+    for (auto& reader : readers) {
+        reader.join();
+    }
+    EXPECT_EQ(wrong, std::vector<int>(THREADS, 0));
 }
 
 }  // namespace

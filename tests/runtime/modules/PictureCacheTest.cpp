@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TestModule.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/FakeWindow.h"
+#include "runtime/display/Stage.h"
 
 namespace runtime {
 namespace {
@@ -86,6 +94,94 @@ TEST_F(PictureCacheTest, DecodesRealPictureFiles)
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->pixelWidth(), 2);
     EXPECT_EQ(red->pixel(1, 1), 0xFFFF0000u);
+}
+
+TEST_F(PictureCacheTest, KnowsSizesFromHeadersAndDecodesAheadOnceOnAStage)
+{
+    const auto module =
+        open({{"manifest.xml", manifestXml()}, {"pictures/wide.png", pngOf(6, 4)}, {"pictures/tall.png", pngOf(2, 8)}});
+    std::mutex mutex;
+    std::vector<std::thread::id> decodedOn;
+    const auto decodedCount = [&] {
+        const std::lock_guard hold(mutex);
+        return decodedOn.size();
+    };
+    auto cache = std::make_unique<PictureCache>(module, [&](std::span<const std::uint8_t> bytes, std::string* error) {
+        const std::lock_guard hold(mutex);
+        decodedOn.push_back(std::this_thread::get_id());
+        return decodeImage(bytes, error);
+    });
+
+    const auto wide = cache->picture("wide");
+    EXPECT_EQ(wide->width(), 3);
+    EXPECT_EQ(wide->height(), 2);
+    EXPECT_EQ(decodedCount(), 0u) << "the size comes from the file's header";
+
+    testing::FakeWindow window;
+    auto stage = make<Stage>(window);
+    stage->addChild(make<Bitmap>(wide, true));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (decodedCount() == 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(decodedCount(), 1u) << "on a stage, a picture decodes without being asked";
+    EXPECT_NE(decodedOn.front(), std::this_thread::get_id());
+    EXPECT_EQ(wide->pixel(5, 3), 0xFFFFFFFFu);
+    EXPECT_EQ(decodedCount(), 1u) << "what was decoded ahead is used, not decoded again";
+
+    // A picture whose decoding is under way or queued when the cache goes still gives its pixels.
+    const auto tall = cache->picture("tall");
+    stage->addChild(make<Bitmap>(tall, true));
+    cache.reset();
+    EXPECT_EQ(tall->pixelHeight(), 8);
+    EXPECT_EQ(tall->pixel(1, 7), 0xFFFFFFFFu);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
+TEST_F(PictureCacheTest, WhatWasDecodedAheadGoesWhenThePictureLeavesTheStageUndrawn)
+{
+    const auto module = open({{"manifest.xml", manifestXml()}, {"pictures/wide.png", pngOf(6, 4)}});
+    std::atomic<int> calls = 0;
+    PictureCache cache(module, [&](std::span<const std::uint8_t> bytes, std::string* error) {
+        ++calls;
+        return decodeImage(bytes, error);
+    });
+    const auto wide = cache.picture("wide");
+    testing::FakeWindow window;
+    auto stage = make<Stage>(window);
+    const auto bitmap = make<Bitmap>(wide, true);
+    stage->addChild(bitmap);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (calls == 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(calls, 1);
+    bitmap->removeFromParent();
+    EXPECT_EQ(wide->pixel(5, 3), 0xFFFFFFFFu);
+    EXPECT_EQ(calls, 2) << "the pixels decoded ahead were let go, so they are decoded again when asked for";
+}
+
+TEST_F(PictureCacheTest, AFaultWhileDecodingAheadIsToldAndTheAppGoesOn)
+{
+    const auto module = open({{"manifest.xml", manifestXml()}, {"pictures/huge.png", pngOf(6, 4)}});
+    std::atomic<int> calls = 0;
+    PictureCache cache(module, [&](std::span<const std::uint8_t>, std::string*) -> std::optional<Image> {
+        ++calls;
+        throw std::bad_alloc();
+    });
+    const auto huge = cache.picture("huge");
+    testing::FakeWindow window;
+    auto stage = make<Stage>(window);
+    stage->addChild(make<Bitmap>(huge, true));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (calls == 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(calls, 1) << "decoding starts ahead on a stage";
+    EXPECT_EQ(huge->pixel(0, 0), 0u) << "it shows nothing";
+    EXPECT_EQ(calls, 1) << "the failed decoding ahead counts as the decoding";
+    EXPECT_EQ(messages, (std::vector<std::string>{"module \"ashgrove\": picture pictures/huge.png cannot be "
+                                                  "decoded: std::bad_alloc"}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "GlTestContext.h"
 
 namespace runtime {
@@ -20,7 +22,7 @@ TEST(GlCompositor, PresentsEachFrameUprightOnTheDefaultFramebuffer)
     // The tests' window is 16 pixels square.
     constexpr int kSide = 16;
     int presented = 0;
-    GlCompositor compositor([&] { ++presented; });
+    GlCompositor compositor(FramePresenter{[&] { ++presented; }, {}});
     compositor.beginFrame(kSide, kSide, {0, 0, kSide, kSide}, kBlue);
     compositor.fillRect({0, 0, kSide, kSide / 4}, {}, kRed);  // the top rows
     compositor.endFrame();
@@ -34,6 +36,38 @@ TEST(GlCompositor, PresentsEachFrameUprightOnTheDefaultFramebuffer)
     EXPECT_EQ(top, kRed);
     EXPECT_EQ(bottom, kBlue);
     EXPECT_EQ(compositor.readPixels().at(0, 0), kRed);
+}
+
+TEST(GlCompositor, ShowsOnlyTheDamageWhereTheWindowCanShowAPart)
+{
+    if (!makeGlCompositor()) {
+        GTEST_SKIP() << "no GL ES 2 context on this machine";
+    }
+    constexpr int kSide = 16;
+    std::vector<PixelRect> shown;
+    GlCompositor compositor(FramePresenter{[] { ADD_FAILURE() << "a window that shows parts is never swapped"; },
+                                           [&](PixelRect area, PixelRect frame) {
+                                               EXPECT_EQ(frame, (PixelRect{0, 0, kSide, kSide}));
+                                               shown.push_back(area);
+                                           }});
+    compositor.beginFrame(kSide, kSide, {0, 0, kSide, kSide}, kBlue);
+    compositor.endFrame();
+    // What the window holds outside the next frame's damage must stay as it is.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    compositor.beginFrame(kSide, kSide, {0, 0, 4, 4}, kRed);
+    compositor.endFrame();
+    EXPECT_EQ(shown, (std::vector<PixelRect>{{0, 0, kSide, kSide}, {0, 0, 4, 4}}));
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Rgba damaged;
+    Rgba beside;
+    glReadPixels(0, kSide - 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &damaged);  // the top-left corner
+    glReadPixels(4, kSide - 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &beside);
+    EXPECT_EQ(damaged, kRed);
+    EXPECT_EQ(beside, (Rgba{0, 255, 0, 255}));
 }
 
 TEST(GlCompositor, FramesThatFilterAlikeReuseTheirRenderTargets)

@@ -1,0 +1,19 @@
+#pragma once
+/// How the C library's heap is set up for the whole process, by each program's main before any thread starts.
+///
+/// The renderer's and the picture decoders' threads would each get a heap of their own, each keeping the most it
+/// once held; and the library's sliding threshold would keep a picture's freed pixels in the heap for the next
+/// one. So every thread shares one heap, and blocks the size of a picture's pixels or more come from the system
+/// and go back to it the moment they are freed, whichever thread frees them.
+
+#include <cstddef>
+
+namespace platform::common {
+
+/// Blocks of at least this many bytes come from the system itself; smaller ones from the shared heap.
+inline constexpr std::size_t SYSTEM_BLOCK_BYTES = std::size_t{256} * 1024;
+
+/// Sets the heap up as above. Address-checking builds keep their own heap, which ignores it.
+void setUpProcessHeap();
+
+}  // namespace platform::common
