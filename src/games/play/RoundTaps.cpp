@@ -75,13 +75,6 @@ void Round::onItemClicked(runtime::Event& event)
     }
 }
 
-void Round::holdClock()
-{
-    if (!game().ticker().isStop()) {
-        clockHold_ = game().ticker().hold();
-    }
-}
-
 void Round::goodLabel()
 {
     runtime::Weak<Round> self = this->self<Round>();
