@@ -114,6 +114,16 @@ def credits(repo):
         "The music is played with the MuseScore General soundfont (Debian package musescore-general-soundfont-small),",
         "by S. Christian Collins and the MuseScore team: MIT licence.",
         "",
+        "The text is set in these fonts, under the SIL Open Font License 1.1; each family's copyright notice and the",
+        "licence's full text are in the package's licences folder, one file for each Debian package named:",
+        "  Vollkorn, by Friedrich Althausen and Jan Yanone Gerner (fonts-vollkorn).",
+        "  Gentium Basic and Gentium Book Basic, copyright SIL International, Reserved Font Names \"Gentium\" and \"SIL\"",
+        "    (fonts-sil-gentium-basic).",
+        "  Liberation Serif and Liberation Sans, copyright Red Hat, Inc., Reserved Font Name Liberation; digitized data",
+        "    copyright Google Corporation (fonts-liberation2).",
+        "  Kaushan Script, by Pablo Impallari and Igino Marini, Reserved Font Name Kaushan Script (fonts-kaushanscript).",
+        "  Comic Neue, by Craig Rozynski (fonts-comic-neue).",
+        "",
     ]
     os.makedirs(os.path.join(repo, "content", "files"), exist_ok=True)
     with open(os.path.join(repo, "content", "files", "credits.txt"), "w") as out:

@@ -16,6 +16,8 @@ inline constexpr std::string_view PLAYER_NOT_SET = "NotSet";
 inline constexpr std::string_view GUEST_PLAYER = "Guest";
 /// The game id of the "zkLog" that reports a failed call-table call.
 inline constexpr std::string_view FAILED_CALL_GAME_ID = "failed";
+/// The level a "zkLog" may carry after its text: a line at this level tells of a failure the user should hear of.
+inline constexpr int PROBLEM_LOG_LEVEL = 2;
 
 namespace Commands {
 inline constexpr std::string_view GAME_READY = "zkGameReady";

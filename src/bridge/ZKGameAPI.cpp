@@ -59,6 +59,11 @@ void ZKGameAPI::log(std::string_view text)
     send(Commands::LOG, {text});
 }
 
+void ZKGameAPI::logProblem(std::string_view text)
+{
+    send(Commands::LOG, {text, PROBLEM_LOG_LEVEL});
+}
+
 void ZKGameAPI::showMoreGames()
 {
     send(Commands::REQUEST_SHOW_MORE_GAMES);

@@ -52,6 +52,8 @@ public:
 
     // Commands to the host.
     void log(std::string_view text);
+    /// A log line that tells of a failure, which the host passes on to the user as well.
+    void logProblem(std::string_view text);
     void showMoreGames();
     void setFrameRate(double framesPerSecond);
     void changeProfile();

@@ -12,6 +12,7 @@
 #include "DriveProcess.h"
 #include "PlayerBot.h"
 #include "SavedProgress.h"
+#include "runtime/machine/OutputEvent.h"
 #include "runtime/storage/FileIo.h"
 
 namespace journeys {
@@ -27,6 +28,8 @@ constexpr int LONGEST_WRITE_WAIT_US = 400;
 constexpr auto WRITE_SEEN_WITHIN = std::chrono::seconds(20);
 /// The user a process runs as when the test is root and a folder's mode must bind it.
 constexpr uid_t NOBODY = 65534;
+/// Marks the log lines at the problem level in what `logsOf` answers.
+const std::string PROBLEM = "problem: ";
 
 const games::GameTable& fernhollow()
 {
@@ -160,7 +163,9 @@ protected:
             for (const auto& event : json.value("events", nlohmann::json::array())) {
                 EXPECT_NE(event.value("kind", ""), "error") << event.dump();
                 if (event.value("kind", "") == "log") {
-                    lines.push_back(event.value("text", ""));
+                    // A line at the problem level is one the desktop prints even to a player who does not trace.
+                    const bool problem = event.value("level", "") == runtime::PROBLEM_LEVEL;
+                    lines.push_back((problem ? PROBLEM : "") + event.value("text", ""));
                 }
             }
         }
@@ -232,9 +237,9 @@ TEST_F(ProgressKill, AFullDiskIsLoggedAndPlayGoesOnWithTheOldProgressKept)
     // Too small for any record: each save fails as it would on a full disk.
     const auto logs = logsOf(savingScript(2), DriveLimits{.fileBytes = 64});
     const auto failed = std::count_if(logs.begin(), logs.end(), [](const std::string& line) {
-        return line.find("progress of Fernhollow could not be saved") != std::string::npos;
+        return line.starts_with(PROBLEM) && line.find("progress of Fernhollow could not be saved") != std::string::npos;
     });
-    EXPECT_GE(failed, 2) << "each failed save is logged";
+    EXPECT_GE(failed, 2) << "each failed save is logged as a problem";
     std::string why;
     EXPECT_EQ(storedRecord(data, why), initial) << why;
 }
@@ -256,9 +261,9 @@ TEST_F(ProgressKill, AReadOnlyDataFolderIsLoggedAndPlayGoesOn)
     const auto logs = logsOf(savingScript(2), limits);
     fs::permissions(stores, fs::perms::owner_all, fs::perm_options::add);
     const auto failed = std::count_if(logs.begin(), logs.end(), [](const std::string& line) {
-        return line.find("progress of Fernhollow could not be saved") != std::string::npos;
+        return line.starts_with(PROBLEM) && line.find("progress of Fernhollow could not be saved") != std::string::npos;
     });
-    EXPECT_GE(failed, 2) << "each failed save is logged";
+    EXPECT_GE(failed, 2) << "each failed save is logged as a problem";
     std::string why;
     EXPECT_EQ(storedRecord(data, why), initial) << why;
 }

@@ -68,4 +68,11 @@ void BridgeHostLink::log(std::string_view text)
     }
 }
 
+void BridgeHostLink::logProblem(std::string_view text)
+{
+    if (auto* api = ready()) {
+        api->logProblem(text);
+    }
+}
+
 }  // namespace games

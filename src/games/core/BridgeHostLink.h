@@ -20,6 +20,7 @@ public:
     void requestQuit() override;
     void openAppPurchasePage(std::string_view packageId) override;
     void log(std::string_view text) override;
+    void logProblem(std::string_view text) override;
 
     /// The word that crosses the bridge for `state`.
     static std::string_view wordOf(GameState state);

@@ -8,7 +8,9 @@ Game::Game(const GameTable& table, Setup setup)
     : constants(table.tunables), gameInfo(table.record), host_(setup.host ? setup.host : &noHost_), table_(table),
       stage_(setup.stage), scheduler_(setup.scheduler), random_(setup.random), fonts_(std::move(setup.fonts)),
       symbols_(std::move(setup.symbols)), log_(std::move(setup.log)), network_(std::move(setup.network)),
-      save_(setup.stores, table.saveName, table.record, [this](std::string_view line) { log(line); }),
+      save_(
+          setup.stores, table.saveName, table.record, [this](std::string_view line) { log(line); },
+          [this](std::string_view line) { logProblem(line); }),
       timers_(setup.scheduler), tweens_(setup.scheduler), bus_(runtime::make<EventManager>()),
       ticker_(runtime::make<TimeManager>(timers_)), root_(runtime::make<runtime::Container>()),
       layers_(runtime::make<runtime::Container>()), soundGroup_(setup.mixer),
@@ -58,6 +60,15 @@ void Game::log(std::string_view line) const
 {
     if (log_) {
         log_(line);
+    }
+}
+
+void Game::logProblem(std::string_view line) const
+{
+    if (host_ != &noHost_) {
+        host_->logProblem(line);
+    } else {
+        log(line);
     }
 }
 

@@ -100,6 +100,8 @@ public:
     const runtime::Ref<runtime::Container>& layersRef() const { return layers_; }
 
     void log(std::string_view line) const;
+    /// A line that tells of a failure: to the host as one, or into the log of a game run on its own.
+    void logProblem(std::string_view line) const;
 
 private:
     SoundSource moduleSounds() const;

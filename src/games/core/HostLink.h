@@ -20,6 +20,8 @@ public:
     virtual void requestQuit() = 0;
     virtual void openAppPurchasePage(std::string_view packageId) = 0;
     virtual void log(std::string_view text) = 0;
+    /// A log line that tells of a failure the player should hear of.
+    virtual void logProblem(std::string_view text) = 0;
 };
 
 /// The host of a game that runs without one: it hears nothing.
@@ -31,6 +33,7 @@ public:
     void requestQuit() override {}
     void openAppPurchasePage(std::string_view /*packageId*/) override {}
     void log(std::string_view /*text*/) override {}
+    void logProblem(std::string_view /*text*/) override {}
 };
 
 }  // namespace games

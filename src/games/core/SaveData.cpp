@@ -8,8 +8,9 @@
 namespace games {
 
 SaveData::SaveData(runtime::NamedStores& stores, std::string_view gameName, const RecordLayout& layout,
-                   std::function<void(std::string_view)> log)
-    : stores_(stores), gameName_(gameName), layout_(layout), log_(std::move(log))
+                   std::function<void(std::string_view)> log, std::function<void(std::string_view)> problems)
+    : stores_(stores), gameName_(gameName), layout_(layout), log_(std::move(log)),
+      problems_(problems ? std::move(problems) : log_)
 {
 }
 
@@ -33,7 +34,7 @@ bool SaveData::saveData(const GameInfo& record)
     store.set(KEY, encodeGameInfo(record));
     const runtime::Status written = store.flush();
     if (!written) {
-        log_(fmt::format("The progress of {} could not be saved: {}", gameName_, written.error()));
+        problems_(fmt::format("The progress of {} could not be saved: {}", gameName_, written.error()));
     }
     return written.ok();
 }
@@ -44,7 +45,7 @@ void SaveData::destroySO()
     store.clear();
     const runtime::Status written = store.flush();
     if (!written) {
-        log_(fmt::format("The progress of {} could not be cleared: {}", gameName_, written.error()));
+        problems_(fmt::format("The progress of {} could not be cleared: {}", gameName_, written.error()));
     }
 }
 

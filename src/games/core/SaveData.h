@@ -22,9 +22,10 @@ class SaveData {
 public:
     static constexpr std::string_view KEY = "saveData";
 
-    /// The stores, the layout and the log are the game's and outlive this.
+    /// The stores, the layout and the log are the game's and outlive this. A failed write goes to `problems`, or to
+    /// the log when there is none.
     SaveData(runtime::NamedStores& stores, std::string_view gameName, const RecordLayout& layout,
-             std::function<void(std::string_view)> log);
+             std::function<void(std::string_view)> log, std::function<void(std::string_view)> problems = {});
 
     /// The stored record, mended to the game's layout; nothing when the store holds none.
     std::optional<GameInfo> loadData();
@@ -42,6 +43,7 @@ private:
     std::string gameName_;
     const RecordLayout& layout_;
     std::function<void(std::string_view)> log_;
+    std::function<void(std::string_view)> problems_;
 };
 
 }  // namespace games

@@ -5,6 +5,9 @@
 /// and shows the panel, or the memory preview. Each find scores, lets the next waiting item go live and, after
 /// the last, ends the round: a pause, the blur, "SCENE_FINISHED". The hint shows the first item still to be found.
 ///
+/// Its parts: the room and its build here, the panel and its buttons in RoundPanel.cpp, the item taps and finds in
+/// RoundTaps.cpp, the clock and the ending in RoundEnding.cpp.
+///
 /// A round has one outcome. Once every chosen item is tapped the clock is held still and the room takes no more
 /// taps; once the countdown has run out, it takes no finds and never finishes. Destroying it, at any moment,
 /// ends everything it started.
@@ -67,6 +70,7 @@ private:
     FlightPlaces flightPlaces();
     void removePanelListeners();
     void onPanelButton(const ButtonClick& click);
+    void onMapButton(const ButtonClick& click);
     void holdForMap();
     void onItemClicked(runtime::Event& event);
     void onItemTaken(runtime::Event& event);

@@ -31,8 +31,6 @@ public:
     /// Made with `runtime::make`.
     explicit ShopView(ScreenSet& screens);
 
-    void setMainItem(MainItem* avatar) { mainItem_ = avatar; }
-
     const std::vector<runtime::Ref<ShopItem>>& items() const { return items_; }
     const std::vector<runtime::Ref<ShopCategory>>& tabs() const { return tabs_; }
     /// The category shown.

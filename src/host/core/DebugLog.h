@@ -32,8 +32,6 @@ public:
     /// Where the panel goes when it is first needed, and the fonts it is drawn with.
     void setPanelHost(runtime::Container* host, std::shared_ptr<const runtime::FontLibrary> fonts);
 
-    bool systemLogOutput() const { return systemLogOn_; }
-
     /// One line of the log.
     void textDebug(std::string_view text);
     /// A line for the system log whatever `dbg` says (the start-up milestones).

@@ -29,6 +29,8 @@ public:
     virtual bool openLink(const std::string& url) = 0;
     /// One line of the developer trace output.
     virtual void trace(std::string_view line) = 0;
+    /// A line of the trace that tells of a failure, which the user is told of even when nobody traces the run.
+    virtual void traceProblem(std::string_view line) { trace(line); }
     /// The app's running clock, in milliseconds.
     virtual double nowMs() const = 0;
     /// Ends the app once the current event has been handled.

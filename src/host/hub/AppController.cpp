@@ -25,7 +25,13 @@ constexpr double OVERLAY_TEXT_SIZE = 18;
 AppController::AppController(Host& host, runtime::Rect screenRect, AppContext& context)
     : host_(host), screenRect_(screenRect), context_(context)
 {
-    log = [this](const std::string& text, int) { host_.env.platform.trace(text); };
+    log = [this](const std::string& text, int level) {
+        if (level >= GameWrapper::ERROR_LEVEL) {
+            host_.env.platform.traceProblem(text);
+        } else {
+            host_.env.platform.trace(text);
+        }
+    };
 }
 
 AppController::~AppController()

@@ -20,7 +20,13 @@ GameWrapper::GameWrapper(Host& host, runtime::Rect screenRect, AppContext& conte
     : host_(host), screenRect_(screenRect), context_(&context), controller_(controller),
       callTable_(std::make_shared<bridge::CallTable>())
 {
-    log = [this](const std::string& text, int) { host_.env.platform.trace(text); };
+    log = [this](const std::string& text, int level) {
+        if (level >= GameWrapper::ERROR_LEVEL) {
+            host_.env.platform.traceProblem(text);
+        } else {
+            host_.env.platform.trace(text);
+        }
+    };
     internalPackageIds_.emplace_back(EMPTY_PACKAGE);
     buildCallTable();
     host_.textDebug("Game Wrapper Created.");

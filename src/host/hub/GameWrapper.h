@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bridge/BridgeWords.h"
 #include "bridge/CallTable.h"
 #include "bridge/EntryRegistry.h"
 #include "host/core/Delays.h"
@@ -37,7 +38,7 @@ public:
     /// The least time between two full-screen adverts paired with the in-game advert box.
     static constexpr double PAIRED_AD_SPACING = 45000;
     static constexpr std::string_view EMPTY_PACKAGE = "empty";
-    static constexpr int ERROR_LEVEL = 2;
+    static constexpr int ERROR_LEVEL = bridge::PROBLEM_LOG_LEVEL;
 
     enum class State { Idle, Splash, Loading, Hosted };
 

@@ -43,7 +43,7 @@ void GameWrapper::onGameApiEvent(std::string_view word, std::string_view gameId,
     } else if (word == LOG) {
         const std::string text = bridge::textArg(args, 0);
         host_.textDebug("Log From API:" + text);
-        logLine("API log:" + text);
+        logLine("API log:" + text, static_cast<int>(bridge::numberArg(args, 1)));
     } else if (word == CUSTOM_COMMAND) {
         const std::string text = bridge::textArg(args, 0);
         host_.textDebug("Log From API:Custom Command:" + text);

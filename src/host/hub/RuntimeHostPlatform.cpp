@@ -122,6 +122,11 @@ void RuntimeHostPlatform::trace(std::string_view line)
     machine_.report(runtime::OutputEvent::text(runtime::OutputKinds::LOG, std::string(line)));
 }
 
+void RuntimeHostPlatform::traceProblem(std::string_view line)
+{
+    machine_.report(runtime::OutputEvent::problem(std::string(line)));
+}
+
 void RuntimeHostPlatform::reportState(std::string_view state)
 {
     machine_.report(runtime::OutputEvent::text(runtime::OutputKinds::STATE, std::string(state)));

@@ -32,6 +32,7 @@ public:
     bridge::Value callExtension(std::string_view id, std::string_view function, const bridge::Args& args) override;
     bool openLink(const std::string& url) override;
     void trace(std::string_view line) override;
+    void traceProblem(std::string_view line) override;
     void reportState(std::string_view state) override;
     double nowMs() const override;
     void exitApp() override;

@@ -213,6 +213,10 @@ void DesktopMachine::report(runtime::OutputEvent event)
 {
     if (options_.trace) {
         fmt::print(stderr, "glimmerhall: {}\n", event.toJson().dump());
+    } else if (event.isProblem() && event.kind != runtime::OutputKinds::ERROR) {
+        // A player with no trace still hears of what went wrong, a failed save above all; the run loop has
+        // already printed the errors that escaped a handler.
+        fmt::print(stderr, "glimmerhall: {}\n", event.fields.value("text", ""));
     }
 }
 

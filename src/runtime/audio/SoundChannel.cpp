@@ -5,7 +5,7 @@
 namespace runtime {
 
 SoundChannel::SoundChannel(SoundMixer& mixer, ChannelId id, const AudioBuffer& sound, SoundTransform transform)
-    : mixer_(&mixer), id_(id), soundName_(sound.name()), soundLengthMs_(sound.lengthMs()), transform_(transform)
+    : mixer_(&mixer), id_(id), soundLengthMs_(sound.lengthMs()), transform_(transform)
 {
 }
 

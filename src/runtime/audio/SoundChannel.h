@@ -28,7 +28,6 @@ public:
     /// Made by the mixer when a sound starts; game code gets channels from `Sound::play`.
     SoundChannel(SoundMixer& mixer, ChannelId id, const AudioBuffer& sound, SoundTransform transform);
 
-    const std::string& soundName() const { return soundName_; }
     bool playing() const { return mixer_ != nullptr; }
     /// Milliseconds into the sound; within the current repeat when it loops.
     double positionMs() const;
@@ -45,7 +44,6 @@ private:
 
     SoundMixer* mixer_;
     ChannelId id_;
-    std::string soundName_;
     double soundLengthMs_;
     SoundTransform transform_;
     double endedAt_ = 0;

@@ -36,8 +36,6 @@ public:
     double stageY() const { return stage_.y; }
     Point stagePoint() const { return stage_; }
     /// In the space of the object the event was aimed at (its target).
-    double localX() const { return local_.x; }
-    double localY() const { return local_.y; }
     Point localPoint() const { return local_; }
 
     bool buttonDown = false;

@@ -1,7 +1,7 @@
 #pragma once
 /// Something that left the app: a log line, a game state, a link opened, a request, an extension call, a sound,
 /// an error that escaped a handler, a picture saved for the user, the exit. A recorded run keeps them for the driver's
-/// `events`; the desktop prints them when asked to trace.
+/// `events`; the desktop prints them when asked to trace, and its problems always.
 
 #include <string>
 #include <utility>
@@ -22,6 +22,9 @@ inline constexpr const char* EXIT = "exit";
 inline constexpr const char* PICTURE = "picture";
 }  // namespace OutputKinds
 
+/// The level of a log line that tells of a failure the user should hear of, such as progress that was not saved.
+inline constexpr const char* PROBLEM_LEVEL = "error";
+
 struct OutputEvent {
     std::string kind;
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
@@ -40,6 +43,18 @@ struct OutputEvent {
     static OutputEvent text(std::string kind, std::string text)
     {
         return {std::move(kind), {{"text", std::move(text)}}};
+    }
+
+    /// A log line at the problem level.
+    static OutputEvent problem(std::string text)
+    {
+        return {OutputKinds::LOG, {{"text", std::move(text)}, {"level", PROBLEM_LEVEL}}};
+    }
+
+    /// An error that escaped a handler, or a log line at the problem level: what a user sees even untraced.
+    bool isProblem() const
+    {
+        return kind == OutputKinds::ERROR || (kind == OutputKinds::LOG && fields.value("level", "") == PROBLEM_LEVEL);
     }
 };
 

@@ -32,7 +32,6 @@ public:
     UdpSocket& operator=(const UdpSocket&) = delete;
 
     std::uint16_t localPort() const { return localPort_; }
-    bool isOpen() const { return fd_ >= 0; }
 
     /// Sends one datagram. False, with the reason in `error`, when the machine refuses it.
     bool sendTo(const Ipv4Address& address, std::uint16_t port, std::span<const std::uint8_t> bytes,

@@ -4,28 +4,16 @@
 
 namespace runtime {
 
-ReadHandle& ReadHandle::operator=(ReadHandle&& other) noexcept
+void cancelRead(FileRequest& request)
 {
-    if (this != &other) {
-        cancel();
-        request_ = std::move(other.request_);
-    }
-    return *this;
-}
-
-void ReadHandle::cancel()
-{
-    if (auto request = request_.lock()) {
-        request->cancelled = true;
-        // The completion may hold the very objects that are going away; let go of it now.
-        request->done = nullptr;
-    }
-    request_.reset();
+    request.cancelled = true;
+    // The completion may hold the very objects that are going away; let go of it now.
+    request.done = nullptr;
 }
 
 bool ReadHandle::pending() const
 {
-    const auto request = request_.lock();
+    const auto request = held();
     return request && !request->cancelled && request->done;
 }
 

@@ -124,8 +124,7 @@ void TextField::setType(TextFieldType type)
 
 void TextField::setRestrict(std::optional<std::string> pattern)
 {
-    restrict_ = std::move(pattern);
-    editor_.setRestriction(restrict_ ? std::optional(CharacterRestriction(*restrict_)) : std::nullopt);
+    editor_.setRestriction(pattern ? std::optional(CharacterRestriction(*pattern)) : std::nullopt);
 }
 
 const TextLayout& TextField::layout() const

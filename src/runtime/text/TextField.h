@@ -81,7 +81,6 @@ public:
     Size boxSize() const { return box_; }
     void setBoxSize(Size size);
     void setBoxWidth(double width) { setBoxSize({width, box_.height}); }
-    void setBoxHeight(double height) { setBoxSize({box_.width, height}); }
 
     /// Flat colours behind and around the box, or none.
     std::optional<std::uint32_t> background() const { return background_; }
@@ -102,7 +101,6 @@ public:
     int maxChars() const { return editor_.maxChars(); }
     void setMaxChars(int maxChars) { editor_.setMaxChars(maxChars); }
     /// The characters the player may type, as a `CharacterRestriction` pattern; none allows all.
-    const std::optional<std::string>& restrict() const { return restrict_; }
     void setRestrict(std::optional<std::string> pattern);
 
     int caretIndex() const { return editor_.caret(); }
@@ -161,7 +159,6 @@ private:
     bool wordWrap_ = false;
     bool selectable_ = false;
     TextFieldType type_ = TextFieldType::Dynamic;
-    std::optional<std::string> restrict_;
     Size box_ = DEFAULT_BOX;
     std::optional<std::uint32_t> background_;
     std::optional<std::uint32_t> border_;

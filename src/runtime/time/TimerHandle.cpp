@@ -4,27 +4,14 @@
 
 namespace runtime {
 
-TimerHandle& TimerHandle::operator=(TimerHandle&& other) noexcept
+void cancelJob(Job& job)
 {
-    if (this != &other) {
-        cancel();
-        job_ = std::move(other.job_);
-        other.job_.reset();
-    }
-    return *this;
-}
-
-void TimerHandle::cancel()
-{
-    if (auto job = job_.lock()) {
-        job->cancel();
-    }
-    job_.reset();
+    job.cancel();
 }
 
 bool TimerHandle::active() const
 {
-    const auto job = job_.lock();
+    const auto job = held();
     return job && !job->ended();
 }
 

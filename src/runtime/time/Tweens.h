@@ -32,10 +32,8 @@ public:
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;
 
-    Ease defaultEase() const { return ease_; }
     void setDefaultEase(Ease ease) { ease_ = ease; }
     Overwrite defaultOverwrite() const { return overwrite_; }
-    void setDefaultOverwrite(Overwrite overwrite) { overwrite_ = overwrite; }
 
     /// From where the target stands to `values`.
     TweenRef to(DisplayObject& target, double seconds, const TweenValues& values, TweenOptions options = {});

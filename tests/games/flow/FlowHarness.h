@@ -116,6 +116,7 @@ public:
     void requestQuit() override { heard.emplace_back("quit"); }
     void openAppPurchasePage(std::string_view id) override { heard.push_back("store " + std::string(id)); }
     void log(std::string_view text) override { heard.push_back("log " + std::string(text)); }
+    void logProblem(std::string_view text) override { heard.push_back("problem " + std::string(text)); }
 
     int count(const std::string& line) const { return static_cast<int>(std::count(heard.begin(), heard.end(), line)); }
 

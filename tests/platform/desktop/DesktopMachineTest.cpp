@@ -8,6 +8,7 @@
 
 #include "platform/desktop/DesktopMachine.h"
 #include "runtime/audio/ToneOgg.h"
+#include "runtime/machine/OutputEvent.h"
 #include "runtime/render/GlCompositor.h"
 
 namespace platform::desktop {
@@ -97,6 +98,32 @@ TEST(DesktopMachine, TheSystemLogReachesStandardErrorOnlyWhenTraced)
         ::testing::internal::CaptureStderr();
         tools->invoke("logDebug", {"ZKGameWrapper", "immediateStartup()"});
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), trace ? "ZKGameWrapper: immediateStartup()\n" : "");
+    }
+    std::filesystem::remove_all(data);
+}
+
+TEST(DesktopMachine, AProblemReachesStandardErrorUntracedAndAnOrdinaryLogLineOnlyWhenTraced)
+{
+    ScopedVariable video("SDL_VIDEODRIVER", "offscreen");
+    ScopedVariable audio("SDL_AUDIODRIVER", "no-such-sound-device");
+    const auto data = std::filesystem::temp_directory_path() / ("desktop-problem-test-" + std::to_string(getpid()));
+    for (const bool trace : {false, true}) {
+        DesktopOptions options;
+        options.dataDir = data;
+        options.trace = trace;
+        options.compositor = [](std::function<void()> present) {
+            return std::make_unique<runtime::GlCompositor>(std::move(present));
+        };
+        std::string error;
+        auto machine = DesktopMachine::open(std::move(options), error);
+        ASSERT_TRUE(machine) << error;
+        ::testing::internal::CaptureStderr();
+        machine->report(runtime::OutputEvent::text(runtime::OutputKinds::LOG, "Load game..."));
+        machine->report(runtime::OutputEvent::problem("The progress of Fernhollow could not be saved: disk full"));
+        const std::string printed = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(printed.find("The progress of Fernhollow could not be saved: disk full"), std::string::npos)
+            << "trace " << trace << ": " << printed;
+        EXPECT_EQ(printed.find("Load game...") != std::string::npos, trace) << "trace " << trace << ": " << printed;
     }
     std::filesystem::remove_all(data);
 }
