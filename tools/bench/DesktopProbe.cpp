@@ -109,6 +109,7 @@ Json desktopProbe(const ProbeOptions& options)
         const double wallMs = clock.nowMs() - wallBefore;
         const auto frames = world.runner().framesDrawn() - framesBefore;
         figures["idleCpuShare"] = cpu * 1000 / wallMs;
+        figures["idleFrames"] = frames;
         notes.push_back(fmt::format("idle: {:.3f} s of CPU and {} frames drawn in {:.1f} s on the untouched picker",
                                     cpu, frames, wallMs / 1000));
     }

@@ -25,7 +25,13 @@ std::string table(const Json& measured, const Json& notes)
         if (measured.contains(key) && measured[key].is_number()) {
             const double number = measured[key].get<double>();
             value = fmt::format("{:.{}f}", number, figure.decimals);
-            met = (figure.under ? number < figure.goal : number > figure.goal) ? "yes" : "NO";
+            bool reached = figure.under ? number < figure.goal : number > figure.goal;
+            if (!figure.mustBeNone.empty()) {
+                const auto count = measured.value(std::string(figure.mustBeNone), 0);
+                reached = reached && count == 0;
+                value += count == 0 ? "" : fmt::format(" +{} {}", count, figure.mustBeNone);
+            }
+            met = reached ? "yes" : "NO";
         }
         out += fmt::format("{:<14} {:>10} {:>10}  {:<6} {}\n", key, value, goal, met, figure.what);
     }

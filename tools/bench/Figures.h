@@ -19,10 +19,12 @@ struct Figure {
     /// Whether the goal is a ceiling (most figures) or a floor (the speed of play without drawing).
     bool under;
     int decimals;
+    /// A count measured with the figure that the goal wants at zero (frames drawn while idle); empty for none.
+    std::string_view mustBeNone = {};
 };
 
 inline constexpr std::array FIGURES = {
-    Figure{"idleCpuShare", "the picker, untouched, in cores", 0.01, true, 4},
+    Figure{"idleCpuShare", "the picker, untouched, in cores, with no frame drawn", 0.01, true, 4, "idleFrames"},
     Figure{"playCpuRatio", "CPU of a minute in a room, over that minute redrawn whole at 60 Hz", 0.15, true, 3},
     Figure{"frameRatio", "a whole redraw of the busiest room, over one stage-sized textured quad", 3, true, 2},
     Figure{"frameP99Ms", "99th percentile frame of the worst effect", 16.7, true, 1},

@@ -65,7 +65,7 @@ double timeOneQuadFrame(runtime::Compositor& compositor, int width, int height)
         glFinish();
         times.push_back(msSince(start));
     }
-    return *std::min_element(times.begin(), times.end());
+    return median(std::move(times));
 }
 
 double percentile(std::vector<double> samples, double share)

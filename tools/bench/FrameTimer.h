@@ -17,7 +17,8 @@ namespace bench {
 std::optional<double> timeChangedFrame(runtime::Runner& runner);
 /// Draws the whole stage anew, as the loop would after it lost its frame; the milliseconds it took.
 double timeWholeFrame(runtime::Stage& stage, runtime::Compositor& compositor);
-/// The least a frame can cost: one stage-sized textured quad, the milliseconds it took (the best of a few).
+/// The least a frame can cost: one stage-sized textured quad, the milliseconds it took (the middle of a few, as
+/// for the frames it is set against).
 double timeOneQuadFrame(runtime::Compositor& compositor, int width, int height);
 
 /// The value below which `share` of `samples` lie (0.99 for the 99th percentile); 0 for none.

@@ -33,9 +33,9 @@ double msSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-/// Taps `button` and plays on until the room's items are on the stage and drawn; the real milliseconds that
-/// took, without the time spent looking at the screen.
-double timeRoomOpening(Pilot& pilot, std::string_view button)
+}  // namespace
+
+double openRoomBy(Pilot& pilot, std::string_view button)
 {
     if (!pilot.waitFor(button, MAP_WITHIN)) {
         throw std::runtime_error(fmt::format("\"{}\" never showed to be tapped", button));
@@ -56,8 +56,6 @@ double timeRoomOpening(Pilot& pilot, std::string_view button)
     }
     throw std::runtime_error(fmt::format("the room of \"{}\" never showed", button));
 }
-
-}  // namespace
 
 const std::vector<GameRoute>& gameRoutes()
 {
@@ -143,7 +141,7 @@ void closeTips(Pilot& pilot)
 double enterRoom(Pilot& pilot, const GameRoute& route, int number)
 {
     pilot.tap(fmt::format("ho{}", number), MAP_WITHIN);
-    return timeRoomOpening(pilot, route.findMode);
+    return openRoomBy(pilot, route.findMode);
 }
 
 bool findOne(Pilot& pilot)
@@ -156,7 +154,7 @@ bool findOne(Pilot& pilot)
     return true;
 }
 
-int playRoom(Pilot& pilot, const GameRoute& route)
+int findAll(Pilot& pilot)
 {
     closeTips(pilot);
     int finds = 0;
@@ -165,6 +163,12 @@ int playRoom(Pilot& pilot, const GameRoute& route)
         pilot.wait(FIND_PAUSE);
     }
     pilot.wait(ROOM_END);
+    return finds;
+}
+
+int playRoom(Pilot& pilot, const GameRoute& route)
+{
+    const int finds = findAll(pilot);
     if (!route.summaryNext.empty()) {
         pilot.tap(route.summaryNext, ROOM_END);
     }

@@ -41,11 +41,16 @@ void openMap(Pilot& pilot, const GameRoute& route);
 void leaveToPicker(Pilot& pilot, const GameRoute& route);
 /// Taps away the tips that stand over a screen, as a player reads and closes them.
 void closeTips(Pilot& pilot);
+/// Taps `button` and plays on until the room's items are on the stage and drawn; answers the real milliseconds
+/// that took, without the time spent looking at the screen.
+double openRoomBy(Pilot& pilot, std::string_view button);
 /// Taps the map's button of room `number` (from 1) and its find mode, and plays on until the room's items are on
 /// the stage and drawn; answers the real milliseconds from the find mode's tap, without those spent looking.
 double enterRoom(Pilot& pilot, const GameRoute& route, int number);
 /// Taps one item of the room that can be tapped now; false when there is none.
 bool findOne(Pilot& pilot);
+/// Finds every item of the room on screen and plays on until the room has ended; answers the number of finds.
+int findAll(Pilot& pilot);
 /// Finds every item of the room on screen and waits for the summary; answers the number of finds.
 int playRoom(Pilot& pilot, const GameRoute& route);
 

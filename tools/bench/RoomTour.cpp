@@ -8,6 +8,8 @@
 #include "bench/GameRoutes.h"
 #include "bench/Pilot.h"
 #include "bench/ProcessGauge.h"
+#include "bench/StoryRooms.h"
+#include "drive/ScratchFolder.h"
 #include "drive/TreeDump.h"
 #include "runtime/machine/Window.h"
 
@@ -40,18 +42,47 @@ double wholeFrameMs(Pilot& pilot)
     return median(times);
 }
 
-}  // namespace
+/// The room on the stage, without the tips that stand over it on a first visit, redrawn whole.
+void measureRoom(Pilot& pilot, Room& room)
+{
+    closeTips(pilot);
+    room.wholeFrameMs = wholeFrameMs(pilot);
+}
 
-Json roomTour(const ProbeOptions& options)
+/// The rooms only the stories lead to, each from progress saved just before it, in an app of its own.
+void tourStoryRooms(const ProbeOptions& options, std::vector<Room>& rooms, Json& notes)
+{
+    std::string_view lastGame;
+    for (const StoryRoom& story : storyRooms()) {
+        // A quick tour opens each game's first.
+        if (options.quick && story.game == lastGame) {
+            continue;
+        }
+        lastGame = story.game;
+        Room room{fmt::format("{} story {}", story.game, story.room)};
+        drive::ScratchFolder data("glimmerhall-bench-story");
+        try {
+            const auto pilot = reachStoryRoom(options, story, data.path());
+            room.openMs = openRoomBy(*pilot, story.button);
+            measureRoom(*pilot, room);
+            findAll(*pilot);
+        } catch (const std::runtime_error& error) {
+            notes.push_back(fmt::format("tour: {} did not open: {}", room.name, error.what()));
+            continue;
+        }
+        rooms.push_back(room);
+    }
+}
+
+/// The rooms of each game's map, in one app, from the picker and back; answers one full-stage quad's time.
+double tourMaps(const ProbeOptions& options, std::vector<Room>& rooms, Json& notes)
 {
     Pilot pilot(options);
-    Json notes = Json::array();
     auto& window = pilot.driver().machine().mainWindow();
     const double quadMs = timeOneQuadFrame(window.compositor(), window.pixelWidth(), window.pixelHeight());
     // The quad's frame left the stage's picture behind: the next frame must draw it all again.
     pilot.driver().world().stage().invalidateAll();
 
-    std::vector<Room> rooms;
     for (const GameRoute& route : gameRoutes()) {
         openMap(pilot, route);
         const int most = options.quick ? QUICK_ROOMS : MOST_ROOMS;
@@ -69,9 +100,7 @@ Json roomTour(const ProbeOptions& options)
                 notes.push_back(fmt::format("tour: {} did not open: {}", room.name, error.what()));
                 break;
             }
-            // The room itself, without the tips that stand over it on a first visit.
-            closeTips(pilot);
-            room.wholeFrameMs = wholeFrameMs(pilot);
+            measureRoom(pilot, room);
             playRoom(pilot, route);
             rooms.push_back(room);
             ++opened;
@@ -79,6 +108,20 @@ Json roomTour(const ProbeOptions& options)
         notes.push_back(fmt::format("tour: {} rooms of {} opened", opened, route.game));
         leaveToPicker(pilot, route);
     }
+    return quadMs;
+}
+
+}  // namespace
+
+Json roomTour(const ProbeOptions& options)
+{
+    Json notes = Json::array();
+    std::vector<Room> rooms;
+    // One app at a time: the maps' is gone before the stories' rooms open, so the peak is that of one app.
+    const double quadMs = tourMaps(options, rooms, notes);
+    const std::size_t mapRooms = rooms.size();
+    tourStoryRooms(options, rooms, notes);
+    notes.push_back(fmt::format("tour: {} rooms of the stories opened", rooms.size() - mapRooms));
     if (rooms.empty()) {
         throw std::runtime_error("no room opened");
     }

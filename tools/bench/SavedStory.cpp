@@ -13,10 +13,15 @@
 
 namespace bench {
 
-void writeStoryAt(const std::filesystem::path& data, const games::GameTable& table, std::uint32_t step)
+void writeStoryAt(const std::filesystem::path& data, const games::GameTable& table, std::uint32_t step, bool openLevels)
 {
     games::GameInfo record(table.record);
     record.currentSceneNum = step;
+    if (openLevels) {
+        for (std::size_t level = 0; level <= step && level < record.sceneInfo.size(); ++level) {
+            record.sceneInfo[level].isEnable = true;
+        }
+    }
     const std::filesystem::path folder = data / runtime::NamedStores::FOLDER;
     std::filesystem::create_directories(folder);
     const auto file = runtime::storeFileName(table.saveName);

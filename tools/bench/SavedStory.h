@@ -11,7 +11,9 @@ struct GameTable;
 
 namespace bench {
 
-/// Writes a fresh record of `table`'s game whose story goes on at `step` (from 0) into the data folder `data`.
-void writeStoryAt(const std::filesystem::path& data, const games::GameTable& table, std::uint32_t step);
+/// Writes a fresh record of `table`'s game whose story goes on at `step` (from 0) into the data folder `data`;
+/// with `openLevels`, the story map's levels up to that step are open too, as they are once played.
+void writeStoryAt(const std::filesystem::path& data, const games::GameTable& table, std::uint32_t step,
+                  bool openLevels = false);
 
 }  // namespace bench
