@@ -111,7 +111,7 @@ TEST(DesktopMachine, AProblemReachesStandardErrorUntracedAndAnOrdinaryLogLineOnl
         DesktopOptions options;
         options.dataDir = data;
         options.trace = trace;
-        options.compositor = [](std::function<void()> present) {
+        options.compositor = [](runtime::FramePresenter present) {
             return std::make_unique<runtime::GlCompositor>(std::move(present));
         };
         std::string error;
