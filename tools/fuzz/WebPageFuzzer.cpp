@@ -30,6 +30,7 @@ constexpr std::array<runtime::Point, 3> POINTS{{{5, 5}, {WIDTH / 2.0, HEIGHT / 2
 
 /// Fontconfig loads its configuration once, on a text-shaping thread, and keeps it, with the fonts it has matched,
 /// for the life of the process: none of that is the page's, so only leaks that pass through fontconfig are let be.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker looks for this name.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n";
