@@ -78,19 +78,12 @@ void checkBounds(const runtime::DisplayObject& item, const runtime::DisplayObjec
 }  // namespace
 
 /// Fontconfig keeps the fonts it has matched for the life of its configuration, which the fonts hold until the
-/// process ends: none of that is the menus', so only leaks that pass through fontconfig are let be.
+/// process ends, and cairo now and then leaves one of its font caches' tables (648 bytes) unowned after no
+/// particular input: none of that is the menus', so leaks that pass through either library are let be.
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker looks for this name.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
-}
-
-/// Each input's leaks are still checked as it runs; the check at the end of the process only ever finds a table of
-/// cairo's that its font caches leave unowned, now and then, after no particular input.
-// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer looks for this name.
-extern "C" const char* __asan_default_options()
-{
-    return "leak_check_at_exit=0";
+    return "leak:libfontconfig.so\nleak:libcairo.so\n";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
