@@ -9,35 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "games/ashgrove/AshgroveTables.h"
+#include "games/briarstone/BriarstoneTables.h"
 #include "games/core/GameInfo.h"
 #include "games/core/RecordSchema.h"
+#include "games/fernhollow/FernhollowTables.h"
 #include "runtime/storage/Json.h"
 
 namespace {
 
-using games::HoType;
 using games::RecordLayout;
 
-/// The two shapes the games' records take: a story map with a casual map beside it and four find modes, and an
-/// arcade map with all seven modes.
-const std::vector<RecordLayout>& layouts()
+/// The record layouts of the shipped games, from their own tables.
+const std::vector<const RecordLayout*>& layouts()
 {
-    static const std::vector<RecordLayout> all{
-        {.sceneCount = 12,
-         .casualSceneCount = 6,
-         .modeCount = 4,
-         .sceneList = RecordLayout::SceneList::STORY,
-         .completionModes = {HoType::IMAGES, HoType::SHAPES, HoType::WORDS, HoType::ANAGRAM},
-         .summedModes = {HoType::IMAGES, HoType::SHAPES, HoType::WORDS, HoType::ANAGRAM},
-         .lastStoryStep = 13},
-        {.sceneCount = 20,
-         .modeCount = games::HO_TYPE_COUNT,
-         .sceneList = RecordLayout::SceneList::ARCADE,
-         .completionModes = {HoType::IMAGES, HoType::SHAPES, HoType::WORDS, HoType::MEMORY},
-         .summedModes = {HoType::IMAGES, HoType::SHAPES, HoType::WORDS, HoType::ANAGRAM, HoType::FRENZY,
-                         HoType::NEGATIVE, HoType::MEMORY},
-         .lastStoryStep = 25},
-    };
+    static const std::vector<const RecordLayout*> all{&games::ashgrove::gameTable().record,
+                                                      &games::fernhollow::gameTable().record,
+                                                      &games::briarstone::gameTable().record};
     return all;
 }
 
@@ -74,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const auto found = parsed->find("saveData");
     const nlohmann::json& stored = found == parsed->end() ? *parsed : *found;
-    for (const RecordLayout& layout : layouts()) {
-        readWith(stored, layout);
+    for (const RecordLayout* layout : layouts()) {
+        readWith(stored, *layout);
     }
     return 0;
 }

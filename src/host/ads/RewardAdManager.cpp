@@ -1,5 +1,6 @@
 #include "host/ads/RewardAdManager.h"
 
+#include "host/ads/RewardedOrder.h"
 #include "host/core/ALSettings.h"
 #include "host/core/BuildValues.h"
 #include "host/services/ApiClient.h"
@@ -25,13 +26,8 @@ RewardAdManager::RewardAdManager(const AdParts& parts)
     const std::string address = gameData_.rewardedAdOrder(
         [this](const nlohmann::json& reply) {
             debug("Rewarded Ad Network jsonReady." + reply.dump());
-            if (!reply.is_array()) {
-                return;
-            }
-            // Only written down: the built-in priority list stays in force.
-            for (const auto& name : reply) {
-                debug("Rewarded Ad Network jsonReady: added " +
-                      (name.is_string() ? name.get<std::string>() : name.dump()));
+            for (const auto& name : rewardedOrderNames(reply).value_or(std::vector<std::string>{})) {
+                debug("Rewarded Ad Network jsonReady: added " + name);
             }
         },
         [this](const nlohmann::json& details) {
