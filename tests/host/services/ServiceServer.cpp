@@ -5,7 +5,9 @@
 namespace host::testing {
 
 namespace {
-constexpr int QUICK_TIMEOUT_MS = 400;
+// Long enough for a loopback reply under the sanitizers on a busy machine; short enough that a silent server
+// costs a test little.
+constexpr int QUICK_TIMEOUT_MS = 2000;
 constexpr std::size_t OVERSIZED_BYTES = std::size_t{2} * 1024 * 1024;
 }  // namespace
 
