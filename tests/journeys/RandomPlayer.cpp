@@ -32,12 +32,15 @@ RandomPlayer::RandomPlayer(std::uint64_t seed, std::filesystem::path descriptor,
 {
     before_ = data_;
     before_ += "-before";
+    shot_ = data_;
+    shot_ += "-shot.png";
 }
 
 RandomPlayer::~RandomPlayer()
 {
     driver_.reset();
     std::filesystem::remove_all(before_);
+    std::filesystem::remove(shot_);
 }
 
 bool RandomPlayer::start()
@@ -197,6 +200,10 @@ void RandomPlayer::oneInput()
         run("activate");
     } else if (choice < 80) {
         run(random_() % 2 == 0 ? "type Wren" : "key backspace");
+    } else if (choice < 85) {
+        // A frame drawn now takes the pixels of pictures that have just come on the stage, whatever their
+        // decoding on the picture threads has come to, and shows only what changed since the last frame.
+        run(fmt::format("shot {}", shot_.string()));
     } else {
         paused = anyPause();
         run(fmt::format("wait {}", paused));

@@ -1,7 +1,7 @@
 #pragma once
 /// A seeded random player: the whole app on the headless machine, given taps, double taps, drags, the back key,
-/// typing and leaving and returning to the front, at random moments of whatever is moving, from progress saved
-/// deep in each game. It keeps every command it gives, so that a failure can be replayed by the driver exactly:
+/// typing, leaving and returning to the front and frames drawn, at random moments of whatever is moving, from progress
+/// saved deep in each game. It keeps every command it gives, so that a failure can be replayed by the driver exactly:
 /// the same seed, the same data folder as it was before the start, and the same commands.
 
 #include <cstdint>
@@ -70,6 +70,8 @@ private:
     std::filesystem::path descriptor_;
     std::filesystem::path data_;
     std::filesystem::path before_;
+    /// Where a drawn frame is written; only the drawing matters.
+    std::filesystem::path shot_;
     std::mt19937_64 random_;
     std::unique_ptr<drive::Driver> driver_;
     std::vector<std::string> commands_;
