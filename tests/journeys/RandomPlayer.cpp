@@ -1,7 +1,6 @@
 #include "RandomPlayer.h"
 
 #include <array>
-#include <fstream>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -27,11 +26,10 @@ constexpr double STAGE_HEIGHT = 600;
 
 }  // namespace
 
-RandomPlayer::RandomPlayer(std::uint64_t seed, std::filesystem::path descriptor, std::filesystem::path data)
-    : seed_(seed), descriptor_(std::move(descriptor)), data_(std::move(data)), random_(seed)
+RandomPlayer::RandomPlayer(std::uint64_t seed, std::filesystem::path descriptor, std::filesystem::path data,
+                           std::filesystem::path replay)
+    : seed_(seed), descriptor_(std::move(descriptor)), data_(std::move(data)), replay_(std::move(replay)), random_(seed)
 {
-    before_ = data_;
-    before_ += "-before";
     shot_ = data_;
     shot_ += "-shot.png";
 }
@@ -39,15 +37,22 @@ RandomPlayer::RandomPlayer(std::uint64_t seed, std::filesystem::path descriptor,
 RandomPlayer::~RandomPlayer()
 {
     driver_.reset();
-    std::filesystem::remove_all(before_);
+    given_.close();
+    if (fault_.empty()) {
+        std::filesystem::remove_all(replay_);
+    }
     std::filesystem::remove(shot_);
 }
 
 bool RandomPlayer::start()
 {
-    std::filesystem::remove_all(before_);
+    std::filesystem::remove_all(replay_);
     std::filesystem::create_directories(data_);
-    std::filesystem::copy(data_, before_, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(replay_);
+    std::filesystem::copy(data_, replay_ / "data", std::filesystem::copy_options::recursive);
+    given_.open(replay_ / "commands");
+    // The showcase's descriptor is a copy of the run's own, gone once the run ends.
+    std::filesystem::copy_file(descriptor_, replay_ / "descriptor.xml");
     drive::DriveOptions options;
     options.app.descriptor = descriptor_;
     options.app.dataDir = data_;
@@ -115,6 +120,8 @@ bool RandomPlayer::leaveToThePicker()
 nlohmann::ordered_json RandomPlayer::run(const std::string& command)
 {
     commands_.push_back(command);
+    // Flushed at once: a fault that ends the process must not take the last commands with it.
+    given_ << command << std::endl;
     auto answer = driver_->execute(command);
     if (!answer.value("ok", false) && fault_.empty()) {
         fault_ = fmt::format("\"{}\" answers {}", command, answer.dump());
@@ -261,27 +268,24 @@ bool RandomPlayer::nearQuit(double x, double y) const
            y >= quit_->y - QUIT_MARGIN && y <= quit_->y + quit_->height + QUIT_MARGIN;
 }
 
-std::string RandomPlayer::replay() const
+std::string RandomPlayer::replay(bool listed) const
 {
     std::ostringstream script;
-    script << fmt::format("seed {}: glimmerhall-drive --descriptor {} --seed {} --data-dir DATA < COMMANDS\n", seed_,
-                          descriptor_.string(), seed_);
-    script << "where DATA is a copy of the data folder as it was at the start, and COMMANDS holds:\n";
+    script << fmt::format(
+        "seed {}: GLIMMER_PACKAGE={} glimmerhall-drive --descriptor {} --seed {} --data-dir DATA < {}\n", seed_,
+        std::filesystem::absolute(packageFolder()).string(), (replay_ / "descriptor.xml").string(), seed_,
+        (replay_ / "commands").string());
+    script << fmt::format("where DATA is a copy of {}, and the {} commands are", (replay_ / "data").string(),
+                          commands_.size());
+    if (!listed) {
+        script << " too many to list here\n";
+        return script.str();
+    }
+    script << ":\n";
     for (const std::string& command : commands_) {
         script << command << '\n';
     }
     return script.str();
-}
-
-void RandomPlayer::keepReplay(const std::filesystem::path& folder) const
-{
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy(before_, folder / "data", std::filesystem::copy_options::recursive);
-    std::ofstream commands(folder / "commands");
-    for (const std::string& command : commands_) {
-        commands << command << '\n';
-    }
 }
 
 }  // namespace journeys

@@ -2,10 +2,12 @@
 /// A seeded random player: the whole app on the headless machine, given taps, double taps, drags, the back key,
 /// typing, leaving and returning to the front and frames drawn, at random moments of whatever is moving, from progress
 /// saved deep in each game. It keeps every command it gives, so that a failure can be replayed by the driver exactly:
-/// the same seed, the same data folder as it was before the start, and the same commands.
+/// the same seed, the same data folder as it was before the start, and the same commands. Both are written to a
+/// folder of their own as the run goes, so that a run that ends the process leaves its replay too.
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -27,7 +29,10 @@ public:
     /// The close button of an ad network's stand-in advert.
     static constexpr std::string_view ADVERT_CLOSE = "standInClose";
 
-    RandomPlayer(std::uint64_t seed, std::filesystem::path descriptor, std::filesystem::path data);
+    /// `replay` is the folder for the data as it was at the start and the commands given; it goes after a run
+    /// without a fault.
+    RandomPlayer(std::uint64_t seed, std::filesystem::path descriptor, std::filesystem::path data,
+                 std::filesystem::path replay);
     ~RandomPlayer();
     RandomPlayer(const RandomPlayer&) = delete;
     RandomPlayer& operator=(const RandomPlayer&) = delete;
@@ -46,11 +51,11 @@ public:
     std::size_t toleratedErrors() const { return toleratedCount_; }
 
     const std::string& fault() const { return fault_; }
-    /// The driver's command line and its input, that replay the run up to the fault.
-    std::string replay() const;
+    /// The driver's command line, that replays the run up to the fault, and its input when `listed`.
+    std::string replay(bool listed = true) const;
     std::size_t commandCount() const { return commands_.size(); }
-    /// Writes the replay's commands beside a copy of the data folder as it was before the start, under `folder`.
-    void keepReplay(const std::filesystem::path& folder) const;
+    /// Where the data folder as it was before the start (`data`) and the commands so far (`commands`) are kept.
+    const std::filesystem::path& replayFolder() const { return replay_; }
 
 private:
     nlohmann::ordered_json run(const std::string& command);
@@ -69,7 +74,8 @@ private:
     std::uint64_t seed_;
     std::filesystem::path descriptor_;
     std::filesystem::path data_;
-    std::filesystem::path before_;
+    std::filesystem::path replay_;
+    std::ofstream given_;
     /// Where a drawn frame is written; only the drawing matters.
     std::filesystem::path shot_;
     std::mt19937_64 random_;

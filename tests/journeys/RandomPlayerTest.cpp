@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -6,6 +7,9 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 #include "RandomPlayer.h"
 #include "SavedProgress.h"
@@ -44,6 +48,20 @@ std::filesystem::path showcaseDescriptor()
     return copy;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+/// What a sanitizer that ends the process prints last: where the run's replay is.
+std::string deathNote;
+
+void diesWithReplayIn(const std::filesystem::path& folder)
+{
+    deathNote =
+        folder.empty() ? std::string() : fmt::format("the replay's data and commands are in {}\n", folder.string());
+    __sanitizer_set_death_callback([] { std::fputs(deathNote.c_str(), stderr); });
+}
+#else
+void diesWithReplayIn(const std::filesystem::path&) {}
+#endif
+
 void playAtRandom(const std::filesystem::path& descriptor, std::uint64_t salt)
 {
     const std::uint64_t seed = fromEnvironment("GLIMMER_RANDOM_SEED", DEFAULT_SEED) * 3 + salt;
@@ -59,7 +77,9 @@ void playAtRandom(const std::filesystem::path& descriptor, std::uint64_t salt)
     }
     bool passed = false;
     {
-        RandomPlayer player(seed, descriptor, data);
+        const auto kept = std::filesystem::temp_directory_path() / fmt::format("glimmer-random-replay-{}", seed);
+        RandomPlayer player(seed, descriptor, data, kept);
+        diesWithReplayIn(kept);
         if (const char* known = std::getenv("GLIMMER_RANDOM_TOLERATE")) {
             player.tolerate(known);
         }
@@ -71,14 +91,10 @@ void playAtRandom(const std::filesystem::path& descriptor, std::uint64_t salt)
             std::cout << fmt::format("seed {}: {} tolerated errors\n", seed, player.toleratedErrors());
         }
         if (!passed) {
-            const auto kept = std::filesystem::temp_directory_path() / fmt::format("glimmer-random-replay-{}", seed);
-            player.keepReplay(kept);
-            const std::string replay = player.commandCount() <= LONGEST_PRINTED_REPLAY
-                                           ? player.replay()
-                                           : fmt::format("seed {}: too long to print", seed);
-            ADD_FAILURE() << player.fault() << "\nreplay (data and commands kept in " << kept.string() << "):\n"
-                          << replay;
+            ADD_FAILURE() << player.fault() << "\nreplay:\n"
+                          << player.replay(player.commandCount() <= LONGEST_PRINTED_REPLAY);
         }
+        diesWithReplayIn({});
     }
     std::filesystem::remove_all(data);
 }
