@@ -52,14 +52,15 @@ std::filesystem::path showcaseDescriptor()
 /// What a sanitizer that ends the process prints last: where the run's replay is.
 std::string deathNote;
 
-void diesWithReplayIn(const std::filesystem::path& folder)
+void diesWithReplayIn(std::uint64_t seed, const std::filesystem::path& folder)
 {
-    deathNote =
-        folder.empty() ? std::string() : fmt::format("the replay's data and commands are in {}\n", folder.string());
+    deathNote = folder.empty() ? std::string()
+                               : fmt::format("seed {}: the replay's data, descriptor and commands are in {}\n", seed,
+                                             folder.string());
     __sanitizer_set_death_callback([] { std::fputs(deathNote.c_str(), stderr); });
 }
 #else
-void diesWithReplayIn(const std::filesystem::path&) {}
+void diesWithReplayIn(std::uint64_t, const std::filesystem::path&) {}
 #endif
 
 void playAtRandom(const std::filesystem::path& descriptor, std::uint64_t salt)
@@ -79,7 +80,7 @@ void playAtRandom(const std::filesystem::path& descriptor, std::uint64_t salt)
     {
         const auto kept = std::filesystem::temp_directory_path() / fmt::format("glimmer-random-replay-{}", seed);
         RandomPlayer player(seed, descriptor, data, kept);
-        diesWithReplayIn(kept);
+        diesWithReplayIn(seed, kept);
         if (const char* known = std::getenv("GLIMMER_RANDOM_TOLERATE")) {
             player.tolerate(known);
         }
@@ -94,7 +95,7 @@ void playAtRandom(const std::filesystem::path& descriptor, std::uint64_t salt)
             ADD_FAILURE() << player.fault() << "\nreplay:\n"
                           << player.replay(player.commandCount() <= LONGEST_PRINTED_REPLAY);
         }
-        diesWithReplayIn({});
+        diesWithReplayIn(seed, {});
     }
     std::filesystem::remove_all(data);
 }
