@@ -43,7 +43,7 @@ std::filesystem::path showcaseDescriptor()
     if (huale != std::string::npos) {
         text.erase(huale, text.find("</text>", huale) + std::string_view("</text>").size() - huale);
     }
-    const auto copy = std::filesystem::temp_directory_path() / fmt::format("glimmer-showcase-{}.xml", getpid());
+    auto copy = std::filesystem::temp_directory_path() / fmt::format("glimmer-showcase-{}.xml", getpid());
     std::ofstream(copy) << text;
     return copy;
 }
