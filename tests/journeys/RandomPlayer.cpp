@@ -1,7 +1,6 @@
 #include "RandomPlayer.h"
 
 #include <array>
-#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -26,31 +25,37 @@ constexpr double QUIT_MARGIN = 8;
 constexpr double STAGE_WIDTH = 1024;
 constexpr double STAGE_HEIGHT = 600;
 
-std::string hexDigest(std::size_t hash)
-{
-    return fmt::format("{:016x}", hash);
-}
-
 }  // namespace
 
-RandomPlayer::RandomPlayer(std::uint64_t seed, std::filesystem::path descriptor, std::filesystem::path data)
-    : seed_(seed), descriptor_(std::move(descriptor)), data_(std::move(data)), random_(seed)
+RandomPlayer::RandomPlayer(std::uint64_t seed, std::filesystem::path descriptor, std::filesystem::path data,
+                           std::filesystem::path replay)
+    : seed_(seed), descriptor_(std::move(descriptor)), data_(std::move(data)), replay_(std::move(replay)), random_(seed)
 {
-    before_ = data_;
-    before_ += "-before";
+    shot_ = data_;
+    shot_ += "-shot.png";
 }
 
 RandomPlayer::~RandomPlayer()
 {
     driver_.reset();
-    std::filesystem::remove_all(before_);
+    given_.close();
+    answered_.close();
+    if (fault_.empty()) {
+        std::filesystem::remove_all(replay_);
+    }
+    std::filesystem::remove(shot_);
 }
 
 bool RandomPlayer::start()
 {
-    std::filesystem::remove_all(before_);
+    std::filesystem::remove_all(replay_);
     std::filesystem::create_directories(data_);
-    std::filesystem::copy(data_, before_, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(replay_);
+    std::filesystem::copy(data_, replay_ / "data", std::filesystem::copy_options::recursive);
+    given_.open(replay_ / "commands");
+    answered_.open(replay_ / "answers");
+    // The showcase's descriptor is a copy of the run's own, gone once the run ends.
+    std::filesystem::copy_file(descriptor_, replay_ / "descriptor.xml");
     drive::DriveOptions options;
     options.app.descriptor = descriptor_;
     options.app.dataDir = data_;
@@ -118,8 +123,10 @@ bool RandomPlayer::leaveToThePicker()
 nlohmann::ordered_json RandomPlayer::run(const std::string& command)
 {
     commands_.push_back(command);
+    // Flushed at once: a fault that ends the process must not take the last commands with it.
+    given_ << command << std::endl;
     auto answer = driver_->execute(command);
-    answers_.push_back(std::hash<std::string>{}(answer.dump()));
+    answered_ << digestOf(answer.dump()) << std::endl;
     if (!answer.value("ok", false) && fault_.empty()) {
         fault_ = fmt::format("\"{}\" answers {}", command, answer.dump());
     }
@@ -204,6 +211,10 @@ void RandomPlayer::oneInput()
         run("activate");
     } else if (choice < 80) {
         run(random_() % 2 == 0 ? "type Wren" : "key backspace");
+    } else if (choice < 85) {
+        // A frame drawn now takes the pixels of pictures that have just come on the stage, whatever their
+        // decoding on the picture threads has come to, and shows only what changed since the last frame.
+        run(fmt::format("shot {}", shot_.string()));
     } else {
         paused = anyPause();
         run(fmt::format("wait {}", paused));
@@ -261,43 +272,29 @@ bool RandomPlayer::nearQuit(double x, double y) const
            y >= quit_->y - QUIT_MARGIN && y <= quit_->y + quit_->height + QUIT_MARGIN;
 }
 
-std::string RandomPlayer::replay(const std::filesystem::path& kept, std::size_t longestListed) const
+std::string RandomPlayer::replay(bool listed) const
 {
     std::ostringstream script;
-    script << fmt::format("seed {}: glimmerhall-drive --descriptor {} --seed {} --data-dir DATA < {}\n", seed_,
-                          (kept / "descriptor.xml").string(), seed_, (kept / "commands").string());
     script << fmt::format(
-        "where DATA is a fresh copy of {} (a replay changes it); {} holds digests of the run's answers.\n",
-        (kept / "data").string(), (kept / "answers").string());
-    if (commands_.size() > longestListed) {
+        "seed {}: GLIMMER_PACKAGE={} glimmerhall-drive --descriptor {} --seed {} --data-dir DATA < {}\n", seed_,
+        std::filesystem::absolute(packageFolder()).string(), (replay_ / "descriptor.xml").string(), seed_,
+        (replay_ / "commands").string());
+    script << fmt::format("where DATA is a copy of {}, and the {} commands are", (replay_ / "data").string(),
+                          commands_.size());
+    if (!listed) {
+        script << " too many to list here\n";
         return script.str();
     }
-    script << "The commands:\n";
+    script << ":\n";
     for (const std::string& command : commands_) {
         script << command << '\n';
     }
     return script.str();
 }
 
-void RandomPlayer::keepReplay(const std::filesystem::path& folder) const
-{
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy(before_, folder / "data", std::filesystem::copy_options::recursive);
-    std::filesystem::copy_file(descriptor_, folder / "descriptor.xml");
-    std::ofstream commands(folder / "commands");
-    for (const std::string& command : commands_) {
-        commands << command << '\n';
-    }
-    std::ofstream answers(folder / "answers");
-    for (const std::size_t answer : answers_) {
-        answers << hexDigest(answer) << '\n';
-    }
-}
-
 std::string RandomPlayer::digestOf(const std::string& answer)
 {
-    return hexDigest(std::hash<std::string>{}(answer));
+    return fmt::format("{:016x}", std::hash<std::string>{}(answer));
 }
 
 }  // namespace journeys

@@ -1,11 +1,13 @@
 #pragma once
 /// A seeded random player: the whole app on the headless machine, given taps, double taps, drags, the back key,
-/// typing and leaving and returning to the front, at random moments of whatever is moving, from progress saved
-/// deep in each game. It keeps every command it gives, so that a failure can be replayed by the driver exactly:
-/// the same seed, the same data folder as it was before the start, and the same commands.
+/// typing, leaving and returning to the front and frames drawn, at random moments of whatever is moving, from progress
+/// saved deep in each game. It keeps every command it gives, so that a failure can be replayed by the driver exactly:
+/// the same seed, the same data folder as it was before the start, and the same commands. Both are written to a
+/// folder of their own as the run goes, so that a run that ends the process leaves its replay too.
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -27,7 +29,10 @@ public:
     /// The close button of an ad network's stand-in advert.
     static constexpr std::string_view ADVERT_CLOSE = "standInClose";
 
-    RandomPlayer(std::uint64_t seed, std::filesystem::path descriptor, std::filesystem::path data);
+    /// `replay` is the folder for the data as it was at the start and the commands given; it goes after a run
+    /// without a fault.
+    RandomPlayer(std::uint64_t seed, std::filesystem::path descriptor, std::filesystem::path data,
+                 std::filesystem::path replay);
     ~RandomPlayer();
     RandomPlayer(const RandomPlayer&) = delete;
     RandomPlayer& operator=(const RandomPlayer&) = delete;
@@ -46,14 +51,13 @@ public:
     std::size_t toleratedErrors() const { return toleratedCount_; }
 
     const std::string& fault() const { return fault_; }
-    /// The driver's command line that replays the run kept in `kept` (see `keepReplay`), followed by the commands
-    /// when there are no more than `longestListed` of them.
-    std::string replay(const std::filesystem::path& kept, std::size_t longestListed) const;
-    /// Keeps what a replay needs under `folder`: the descriptor ("descriptor.xml", since the run's own may be a
-    /// temporary copy), the data folder as it was before the start ("data"), the commands given ("commands") and,
-    /// one a line beside them, a digest of each answer ("answers", see `digestOf`), to compare with a replay's.
-    void keepReplay(const std::filesystem::path& folder) const;
-    /// An answer's digest as "answers" holds it: a run of a million inputs keeps these, not the answers' text.
+    /// The driver's command line, that replays the run up to the fault, and its input when `listed`.
+    std::string replay(bool listed = true) const;
+    std::size_t commandCount() const { return commands_.size(); }
+    /// Where the data folder as it was before the start (`data`) and the commands so far (`commands`) are kept,
+    /// with a digest of each command's answer a line ("answers", see `digestOf`) to compare a replay's with.
+    const std::filesystem::path& replayFolder() const { return replay_; }
+    /// An answer's digest as "answers" holds it: a long run keeps these, not the answers' text.
     static std::string digestOf(const std::string& answer);
 
 private:
@@ -73,11 +77,14 @@ private:
     std::uint64_t seed_;
     std::filesystem::path descriptor_;
     std::filesystem::path data_;
-    std::filesystem::path before_;
+    std::filesystem::path replay_;
+    std::ofstream given_;
+    std::ofstream answered_;
+    /// Where a drawn frame is written; only the drawing matters.
+    std::filesystem::path shot_;
     std::mt19937_64 random_;
     std::unique_ptr<drive::Driver> driver_;
     std::vector<std::string> commands_;
-    std::vector<std::size_t> answers_;
     std::vector<Node> lastScreen_;
     std::optional<Node> quit_;
     nlohmann::ordered_json baseline_;

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,9 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 #include "RandomPlayer.h"
 #include "SavedProgress.h"
@@ -31,8 +35,6 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback)
     return value ? std::stoull(value) : fallback;
 }
 
-/// The showcase descriptor without the Huale network: its kit keeps the Back key for its own quit prompt, so the
-/// player's way back to the picker would never reach the app. Written beside the run's folders; the caller removes it.
 std::vector<std::string> linesOf(const std::filesystem::path& file)
 {
     std::ifstream in(file);
@@ -43,6 +45,8 @@ std::vector<std::string> linesOf(const std::filesystem::path& file)
     return lines;
 }
 
+/// The showcase descriptor without the Huale network: its kit keeps the Back key for its own quit prompt, so the
+/// player's way back to the picker would never reach the app. Written beside the run's folders; the caller removes it.
 std::filesystem::path showcaseDescriptor()
 {
     std::ifstream in(packageFolder() / "descriptors" / "showcase.xml");
@@ -52,10 +56,25 @@ std::filesystem::path showcaseDescriptor()
     if (huale != std::string::npos) {
         text.erase(huale, text.find("</text>", huale) + std::string_view("</text>").size() - huale);
     }
-    const auto copy = std::filesystem::temp_directory_path() / fmt::format("glimmer-showcase-{}.xml", getpid());
+    auto copy = std::filesystem::temp_directory_path() / fmt::format("glimmer-showcase-{}.xml", getpid());
     std::ofstream(copy) << text;
     return copy;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+/// What a sanitizer that ends the process prints last: where the run's replay is.
+std::string deathNote;
+
+void diesWithReplayIn(std::uint64_t seed, const std::filesystem::path& folder)
+{
+    deathNote = folder.empty() ? std::string()
+                               : fmt::format("seed {}: the replay's data, descriptor and commands are in {}\n", seed,
+                                             folder.string());
+    __sanitizer_set_death_callback([] { std::fputs(deathNote.c_str(), stderr); });
+}
+#else
+void diesWithReplayIn(std::uint64_t, const std::filesystem::path&) {}
+#endif
 
 void playAtRandom(const std::filesystem::path& descriptor, std::uint64_t salt)
 {
@@ -72,7 +91,9 @@ void playAtRandom(const std::filesystem::path& descriptor, std::uint64_t salt)
     }
     bool passed = false;
     {
-        RandomPlayer player(seed, descriptor, data);
+        const auto kept = std::filesystem::temp_directory_path() / fmt::format("glimmer-random-replay-{}", seed);
+        RandomPlayer player(seed, descriptor, data, kept);
+        diesWithReplayIn(seed, kept);
         if (const char* known = std::getenv("GLIMMER_RANDOM_TOLERATE")) {
             player.tolerate(known);
         }
@@ -84,10 +105,10 @@ void playAtRandom(const std::filesystem::path& descriptor, std::uint64_t salt)
             std::cout << fmt::format("seed {}: {} tolerated errors\n", seed, player.toleratedErrors());
         }
         if (!passed) {
-            const auto kept = std::filesystem::temp_directory_path() / fmt::format("glimmer-random-replay-{}", seed);
-            player.keepReplay(kept);
-            ADD_FAILURE() << player.fault() << "\nreplay:\n" << player.replay(kept, LONGEST_PRINTED_REPLAY);
+            ADD_FAILURE() << player.fault() << "\nreplay:\n"
+                          << player.replay(player.commandCount() <= LONGEST_PRINTED_REPLAY);
         }
+        diesWithReplayIn(seed, {});
     }
     std::filesystem::remove_all(data);
 }
@@ -112,6 +133,7 @@ TEST(RandomPlayer, TheShowcaseBuildReplaysAKeptRunAnswerForAnswer)
     const auto kept = temp / fmt::format("glimmer-random-kept-{}", getpid());
     const auto replayed = temp / fmt::format("glimmer-random-replayed-{}", getpid());
     std::filesystem::remove_all(data);
+    std::filesystem::remove_all(kept);
     std::filesystem::remove_all(replayed);
     for (const auto* table : gameTables()) {
         writeProgress(data, *table, progressAt(*table, Depth::Midway));
@@ -119,10 +141,12 @@ TEST(RandomPlayer, TheShowcaseBuildReplaysAKeptRunAnswerForAnswer)
     {
         // The run's descriptor is a temporary copy, gone by the time anyone replays the run.
         const auto descriptor = showcaseDescriptor();
-        RandomPlayer player(SEED, descriptor, data);
+        const auto folder = temp / fmt::format("glimmer-random-kept-folder-{}", getpid());
+        RandomPlayer player(SEED, descriptor, data, folder);
         ASSERT_TRUE(player.start()) << player.fault();
         player.play(REPLAYED_INPUTS);
-        player.keepReplay(kept);
+        // A run without a fault takes its folder with it; what it holds is what a failed run leaves.
+        std::filesystem::copy(folder, kept, std::filesystem::copy_options::recursive);
         std::filesystem::remove(descriptor);
     }
     const auto commands = linesOf(kept / "commands");
@@ -130,7 +154,7 @@ TEST(RandomPlayer, TheShowcaseBuildReplaysAKeptRunAnswerForAnswer)
     ASSERT_EQ(commands.size(), answers.size());
     ASSERT_GT(commands.size(), REPLAYED_INPUTS);
 
-    // As the printed replay says: the kept descriptor, a fresh copy of the kept data and the same seed.
+    // As the printed replay says: the kept descriptor, a copy of the kept data and the same seed.
     std::filesystem::copy(kept / "data", replayed, std::filesystem::copy_options::recursive);
     {
         drive::DriveOptions options;
