@@ -249,8 +249,25 @@ def check_findability(room, expected):
             owners[number] = label
             window[opaque[: window.shape[0], : window.shape[1]]] = number
     check_taps(room, taps, opaques)
+    check_decoys(room, opaques)
 
 
+def check_decoys(room, opaques):
+    """A decoy takes every tap on its rectangle and is drawn over the items, so a choosable item must not lie
+    mostly under one."""
+    rectangles = []
+    for entry in room.entries:
+        if entry.get("type") == "trash" and room.picture_path(entry.get("art") or entry.get("name")):
+            left, top, alpha = placed_box(room, entry)
+            rectangles.append((entry.get("name"), (left, top, left + alpha.shape[1], top + alpha.shape[0])))
+    for label, left, top, opaque in opaques:
+        for decoy, rectangle in rectangles:
+            share = _share_inside(rectangle, left, top, opaque)
+            if share > DECOY_SHARE:
+                room.fault(f"{label} lies {share:.0%} under the decoy {decoy}, which takes its taps")
+
+
+DECOY_SHARE = 0.5
 TAP_SQUARE = 25  # half the side of the square round an item's origin that also takes its taps
 STOLEN_SHARE = 0.25
 

@@ -32,9 +32,11 @@ for side in (-1, 1):
     oar.location = (side * 3.3, -1.0, 0.2)
 shelf_unit(-3.3, -1.4, (1.2, 1.7), planks_wood, 0.35)
 shelf_unit(1.4, 3.3, (1.2, 1.7), planks_wood, 0.35)
-for at in ((-2.4, -0.12, 2.3), (2.4, -0.12, 2.3)):
-    ring = lathe([(0.18, -0.05), (0.26, -0.05), (0.26, 0.05), (0.18, 0.05)], mat("#d04030", 0.6, age=6), at, segments=28)
+for at in ((-3.0, -0.12, 2.25), (3.0, -0.12, 2.25)):
+    # Built about the origin and stood on edge, so that the turn leaves it where it hangs.
+    ring = lathe([(0.18, -0.05), (0.26, -0.05), (0.26, 0.05), (0.18, 0.05)], mat("#d04030", 0.6, age=6), segments=28)
     ring.rotation_euler.x = math.radians(90)
+    ring.location = at
 model("0:barrel", (2.9, -2.6, 0), 0, 0.8)
 model("0:crate", (-2.9, -2.9, 0), 20, 0.8, tint="#8a7050")
 model("0:crate", (-2.6, -1.5, 0), -15, 0.7, tint="#8a7050")
@@ -59,13 +61,67 @@ net = mat("#6a6048", 0.9, age=4)
 grid(lambda u, v: (1.3 + 2.0 * u, -0.05, 2.2 + 0.8 * v - 0.25 * math.sin(u * math.pi)), 20, 8, net)
 grid(lambda u, v: (-3.35, -3.0 + 2.0 * u, 0.5 + 1.6 * v - 0.2 * math.sin(u * math.pi)), 20, 12, net)
 
+# A skiff stored upside down on the beams over the left jetty, bunting left from the regatta across the slip.
+skiff = model("B:rowboat", (0, 0, 0), 0, 0.55, tint="#3a5a6a")
+skiff.rotation_euler = (0, math.pi, 0)
+skiff.location = (-2.3, -2.2, 3.1)
+points, faces = [], []
+for k in range(15):
+    x = -1.05 + k * 0.15
+    sag = 2.95 - 0.25 * (1 - (x / 1.1) ** 2)
+    base = len(points)
+    points += [(x - 0.06, -2.6, sag), (x + 0.06, -2.6, sag), (x, -2.6, sag - 0.16)]
+    faces.append((base, base + 1, base + 2))
+for k, colour in enumerate(("#b03028", "#e0c878", "#2a5a8a")):
+    mesh([p for i, f in enumerate(faces) if i % 3 == k for p in (points[f[0]], points[f[1]], points[f[2]])],
+         [(3 * j, 3 * j + 1, 3 * j + 2) for j in range(len([f for i, f in enumerate(faces) if i % 3 == k]))], mat(colour, 0.8, age=6))
+# The club's name board over the opening.
+board = svg_picture('<rect width="800" height="120" fill="#1e3a2e"/><rect x="8" y="8" width="784" height="104" fill="none" stroke="#c89a40" stroke-width="6"/>'
+                    '<text x="400" y="80" font-size="46" text-anchor="middle" font-family="serif" fill="#d8b060" letter-spacing="3">ASHGROVE ROWING CLUB</text>', 800, 120, 1024)
+picture(-1.0, 1.0, 2.55, 2.85, -0.02, board, 0.0, tarred)
+# Jetty clutter: creels, a heap of net, paint tins, a folded sail, a sawhorse with a plank, paddles on pegs.
+willow = mat("#6a5030", 0.9, age=6)
+for x, y, turn in ((-1.7, -2.3, 10), (-1.75, -2.85, -15), (2.0, -1.6, 25)):
+    def pot():
+        box(-0.25, 0.25, -0.18, 0.18, 0, 0.03, willow, 0.005)
+        for k in range(6):
+            hoop = lathe([(0.2, -0.012), (0.215, -0.012), (0.215, 0.012), (0.2, 0.012)], willow, segments=20)
+            hoop.rotation_euler.y = math.radians(90)
+            hoop.location = (-0.22 + k * 0.088, 0, 0.03)
+        grid(lambda u, v: (-0.22 + 0.44 * u, 0.2 * math.cos(v * math.pi), 0.03 + 0.2 * math.sin(v * math.pi)), 8, 8, mat("#3a3020", 0.95, age=4))
+    group(pot, (x, y, 0), turn)
+lathe([(0, 0), (0.45, 0), (0.4, 0.14), (0.25, 0.24), (0, 0.26)], mat("#3a4a38", 0.95, age=6), (2.3, -2.5, 0), segments=9)
+lathe([(0, 0), (0.5, 0), (0.52, 0.1), (0.4, 0.16), (0, 0.18)], mat("#a89c80", 0.9, age=10), (-2.3, -2.0, 0), segments=7)
+for x, y, h, colour in ((1.6, -0.5, 0.16, "#5a7a8a"), (1.72, -0.55, 0.12, "#8a3a2a"), (1.66, -0.68, 0.16, "#d8d0b8"), (-1.55, -0.45, 0.14, "#2a5a3a")):
+    lathe([(0, 0), (0.07, 0), (0.07, h), (0.065, h + 0.01), (0, h + 0.01)], metal(colour, 0.5, 30), (x, y, 0), segments=16)
+for x in (2.5, 3.1):
+    for side in (-1, 1):
+        leg = box(-0.025, 0.025, -0.025, 0.025, 0, 0.62, planks_wood, 0.005)
+        leg.rotation_euler.y = math.radians(side * 12)
+        leg.location = (x, -3.2, 0)
+box(2.2, 3.4, -3.28, -3.12, 0.6, 0.65, planks_wood, 0.01)
+box(2.3, 3.35, -3.3, -3.1, 0.65, 0.68, planks_wood, 0.005)
+for y in (-1.6, -2.4):
+    paddle = lathe([(0, 0), (0.08, 0.05), (0.08, 0.45), (0.02, 0.55), (0.02, 1.4), (0, 1.42)], planks_wood, segments=8)
+    paddle.rotation_euler.x = math.radians(4)
+    paddle.location = (3.32, y, 0.9)
+# Reeds where the slip opens on the lake.
+reed = mat("#4a5a2a", 0.8, age=3)
+for _ in range(40):
+    x = RANDOM.choice((-1, 1)) * RANDOM.uniform(0.7, 1.0)
+    y = RANDOM.uniform(-0.3, 0.6)
+    h = RANDOM.uniform(0.5, 1.0)
+    blade = box(-0.006, 0.006, -0.006, 0.006, 0, h, reed, 0)
+    blade.rotation_euler = (RANDOM.uniform(-0.2, 0.2), RANDOM.uniform(-0.2, 0.2), 0)
+    blade.location = (x, y, -0.5)
 for x in (-2.3, 2.3):
     group(lantern, (x, -0.2, 1.7), 0)
     light((x, -0.4, 1.9), "#ffb060", 14, 0.05)
 light((0.0, 6.0, 6.0), "#ffa070", 160, 3.0, (0, -2, 0.0), 50)
 light((0.0, -3.0, 2.9), "#ffc890", 40, 0.8)
 light((0.0, -5.2, 2.4), "#8a9ad8", 40, 2.5, (0, 0, 1))
-room.scenery("boat", "oars", "net", "lifebuoys", "barrel", "crates", "lanterns", "water", "jetty", "tins", "wheel", "coils")
+room.scenery("boat", "oars", "net", "lifebuoys", "barrel", "crates", "lanterns", "water", "jetty", "tins", "wheel", "coils", "skiff",
+              "bunting", "flags", "name board", "creels", "sail", "sawhorse", "plank", "paddles", "reeds")
 
 left_shelves = (20, 200, 300, 330)
 right_shelves = (720, 200, 1010, 330)

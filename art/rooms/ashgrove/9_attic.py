@@ -58,13 +58,51 @@ model("0:crate", (2.3, -2.2, 0), 25, 0.7, tint="#8a7050")
 group(lambda: book_pile(5), (0.5, -1.6, 0), 40)
 group(lambda: book_pile(3), (-2.4, -2.5, 0), -10)
 
+# A dressmaker's dummy on its stand, dust sheets over stored furniture, a long mirror and old paintings leaning
+# on the gable wall and the shelves, a rolled carpet and a rug on the boards.
+linen = mat("#d8ccb4", 0.95, age=10)
+lathe([(0, 0), (0.16, 0), (0.03, 0.04), (0.02, 0.9), (0.13, 0.95), (0.19, 1.05), (0.15, 1.22), (0.18, 1.36), (0.2, 1.45),
+       (0.1, 1.55), (0.04, 1.6), (0.04, 1.66), (0, 1.66)], mat("#6a4a3a", 0.8, age=8), (-0.55, -0.6, 0), segments=24)
+for at, profile in (((-2.6, -0.7, 0), [(0, 0), (0.5, 0), (0.48, 0.5), (0.3, 0.62), (0, 0.64)]),
+                    ((2.7, -1.8, 0), [(0, 0), (0.4, 0), (0.42, 0.45), (0.25, 0.55), (0, 0.56)])):
+    lathe(profile, linen, at, segments=9)
+mirror = box(-0.3, 0.3, -0.03, 0.03, 0, 1.5, GILT, 0.02)
+glass_pane = box(-0.25, 0.25, -0.045, -0.03, 0.05, 1.45, mat("#7a8a90", 0.05, 1.0, age=30), 0)
+for part in (mirror, glass_pane):
+    part.rotation_euler.x = math.radians(-12)
+    part.location = (-1.55, -0.35, 0)
+for k, (x, w, h) in enumerate(((0.15, 0.7, 0.55), (0.3, 0.55, 0.75), (0.4, 0.8, 0.6))):
+    painting = box(-w / 2, w / 2, -0.02, 0.02, 0, h, mat(("#6a4a2a", "#3a2a1a", "#8a6a3a")[k], 0.6, age=14), 0.01)
+    canvas = box(-w / 2 + 0.05, w / 2 - 0.05, -0.03, -0.02, 0.05, h - 0.05, mat(("#4a5a3a", "#6a5a40", "#3a4a5a")[k], 0.8, age=10), 0)
+    for part in (painting, canvas):
+        part.rotation_euler.x = math.radians(-10)
+        part.location = (0.95 + x, -0.42 - k * 0.06, 0)
+roll = lathe([(0, 0), (0.09, 0), (0.09, 1.1), (0, 1.1)], mat("#7a3a2a", 0.9, age=12), segments=14)
+roll.rotation_euler.y = math.radians(20)
+roll.location = (2.0, -0.6, 0)
+rug(1.6, 2.4, os.path.join(WORK, "furniture/KatorLegaz/katorlegaz/oriental-rug/rug.jpg"), (0.1, -2.3, 0), 90)
+model("S:cardboard-box", (2.1, -1.1, 0), -25, 0.7, tint="#907050")
+model("S:cardboard-box", (-2.3, -2.0, 0), 35, 0.6, tint="#8a6a50")
+crate_stack(dusty, (-2.5, -2.8, 0), 2)
+group(lambda: book_pile(4), (1.9, -2.6, 0), 20)
+group(lambda: book_pile(2), (-1.2, -1.0, 0), -30)
+# Bunches of lavender and hops hung from the rafters to dry.
+twine = mat("#8a8070", 0.9)
+for k, x in enumerate((-2.2, -1.6, 1.5, 2.1)):
+    herb_bundle((x, -1.4 - (k % 2) * 0.5, 3.0 - 2.8 * (abs(x) - 0.3) / 3.4 - 0.17), mat("#6a5a7a" if k % 2 else "#7a7a48", 0.9, age=0), twine, 0.35, 16)
+# A second lamp on the right trunk, and a warm glow from the stair below.
+second = oil_lamp()
+second.location = (1.9, -1.05, 0.41)
+light((1.9, -1.25, 1.1), "#ffb060", 10, 0.08)
+light((-0.2, -3.2, 0.4), "#ff9a50", 14, 0.5)
 lamp = oil_lamp()
 lamp.location = (-1.9, -1.35, 0.62)
 light((-1.85, -1.55, 1.35), "#ffb060", 16, 0.08)
 light((0.0, 1.0, 2.1), "#5a78d0", 40, 0.6, (0, -3, 0.5), 60)
 light((0.0, -3.0, 2.5), "#ffb878", 30, 0.8)
 light((0.0, -4.8, 1.8), "#7a8ac0", 30, 2.0, (0, 0, 1))
-room.scenery("trunks", "boxes", "jars", "books", "rafters", "window", "chair", "lamp", "crate")
+room.scenery("trunks", "boxes", "jars", "books", "rafters", "window", "chair", "lamp", "crate", "dummy", "dust sheets", "mirror",
+              "paintings", "carpet", "rug", "lavender", "hops")
 
 trunk_left = (120, 300, 420, 360)
 trunk_right = (640, 320, 900, 380)

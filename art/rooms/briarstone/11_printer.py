@@ -85,6 +85,70 @@ for x, y, n in ((1.6, -3.0, 8), (2.0, -3.5, 5), (-1.2, -3.4, 6), (3.0, -2.6, 10)
         group(lambda: box(-0.22, 0.22, -0.16, 0.16, 0, 0.05, sheet, 0.01), (x, y, k * 0.05), RANDOM.uniform(-8, 8))
 model("0:crate", (-3.0, -5.0, 0), 20, 0.55)
 model("0:barrel", (3.0, -4.8, 0), 0, 0.6)
+# Posters from the press pasted up on the walls, each a sheet that curls a little off the plaster.
+posters = (("#e8c060", "#8a2a22", "GRAND FAIR", "on the green"), ("#2a5a3a", "#f0e0b0", "REGATTA", "harbour races"),
+           ("#c8542a", "#f8ecd0", "CIRCUS", "three nights"), ("#f0e8d0", "#1a3a6a", "AUCTION", "of fine goods"))
+for k, (ground, ink, title, line) in enumerate(posters):
+    art = svg_picture(
+        f'<rect width="300" height="420" fill="{ground}"/><rect x="14" y="14" width="272" height="392" fill="none" stroke="{ink}" stroke-width="5"/>'
+        f'<text x="150" y="110" font-size="{52 if len(title) < 8 else 40}" text-anchor="middle" font-family="serif" font-weight="bold" fill="{ink}">{title}</text>'
+        f'<circle cx="150" cy="220" r="62" fill="none" stroke="{ink}" stroke-width="8"/><path d="M100 220 h100 M150 170 v100" stroke="{ink}" stroke-width="6"/>'
+        f'<text x="150" y="340" font-size="30" text-anchor="middle" font-family="serif" font-style="italic" fill="{ink}">{line}</text>', 300, 420, 512)
+    paper_ink = mat(picture_colour(art), 0.85, age=4)
+    if k < 2:
+        x0 = (-3.4, 2.85)[k]
+        grid(lambda u, v, x0=x0: (x0 + 0.5 * u, -0.012 - 0.015 * v * u, 1.5 + 0.7 * v), 4, 4, paper_ink)
+    else:
+        # On the side walls, whose faces stand a little inside the wall lines.
+        side, y0 = ((-3.49, -1.3), (3.49, -4.3))[k - 2]
+        grid(lambda u, v, side=side, y0=y0: (side - math.copysign(0.012 * u * v, side), y0 + 0.5 * u, 1.6 + 0.7 * v), 4, 4, paper_ink)
+# The house's specimen sheet, framed between the windows: the faces it keeps, large and small.
+faces = "".join(
+    f'<text x="30" y="{70 + k * 62}" font-size="{48 - k * 6}" font-family="{family}" font-weight="{weight}" fill="#1a1410">{text}</text>'
+    for k, (family, weight, text) in enumerate((("serif", "bold", "Aa Bb Cc Dd Ee"), ("sans-serif", "normal", "Ff Gg Hh Ii Jj"),
+                                               ("serif", "normal", "Kk Ll Mm Nn Oo"), ("monospace", "bold", "Pp Qq Rr Ss Tt")))
+)
+picture(-0.9, 0.9, 2.15, 2.8, -0.02, svg_picture('<rect width="600" height="300" fill="#efe6cc"/>' + faces + '<path d="M30 280 h540" stroke="#8a2a22" stroke-width="4"/>', 600, 300, 1024), 0.0, dark_pine)
+# A cabinet of narrow type drawers under the left window, brass pulls on every drawer.
+cabinet(-2.7, -1.3, 0.95, dark_pine, 0.45, 0)
+for row in range(5):
+    for col in range(4):
+        x0 = -2.66 + col * 0.34
+        z0 = 0.12 + row * 0.16
+        box(x0, x0 + 0.32, -0.475, -0.455, z0, z0 + 0.14, pine, 0.006)
+        box(x0 + 0.13, x0 + 0.19, -0.49, -0.475, z0 + 0.06, z0 + 0.08, BRASS, 0.003)
+# Geraniums in terracotta on the sills.
+pot_clay = mat("#b4583a", 0.7, age=8)
+leaves = mat(lambda m: multiply(m, linear("#3a6a2a"), per_island(m, 0.6)), 0.7, age=0)
+for x in (-2.35, -1.65, 1.65, 2.35):
+    lathe([(0, 0), (0.07, 0), (0.09, 0.14), (0.095, 0.15), (0, 0.15)], pot_clay, (x, -0.1, 1.0), segments=14)
+    lathe([(0, 0), (0.12, 0.03), (0.13, 0.1), (0.08, 0.17), (0, 0.19)], leaves, (x, -0.1, 1.14), segments=7)
+    for k in range(4):
+        lathe([(0, 0), (0.03, 0.01), (0.025, 0.04), (0, 0.05)], mat("#d0342a", 0.6, age=2), (x + RANDOM.uniform(-0.08, 0.08), -0.1 + RANDOM.uniform(-0.06, 0.04), 1.27 + RANDOM.uniform(0, 0.05)), segments=8)
+# Coloured reams on shelves over the inking table, a paper cutter beside the press, crumpled spoils on the boards.
+for z in (1.45, 1.85):
+    box(3.25, 3.6, -2.1, -0.3, z - 0.03, z, pine, 0.005)
+    y = -2.05
+    while y < -0.4:
+        depth = RANDOM.uniform(0.18, 0.26)
+        box(3.3, 3.58, y, y + depth, z, z + RANDOM.uniform(0.05, 0.16), mat(RANDOM.choice(("#5a8a4a", "#c8643a", "#e0b850", "#f0ead8", "#6a8ab0")), 0.9, age=5), 0.006)
+        y += depth + 0.03
+
+
+def cutter():
+    box(-0.35, 0.35, -0.3, 0.3, 0, 0.8, dark_pine, 0.01)
+    box(-0.38, 0.38, -0.33, 0.33, 0.8, 0.85, black_iron, 0.01)
+    for x in (-0.32, 0.28):
+        box(x, x + 0.04, -0.05, 0.05, 0.85, 1.35, black_iron, 0.006)
+    box(-0.32, 0.32, -0.05, 0.05, 1.3, 1.38, black_iron, 0.006)
+    box(-0.3, 0.3, -0.1, -0.08, 0.95, 1.05, SILVER, 0.002)
+    box(-0.3, 0.3, -0.3, 0.2, 0.85, 0.9, sheet, 0.004)
+
+
+group(cutter, (-1.3, -1.2, 0), 15)
+for _ in range(18):
+    x, y = RANDOM.uniform(-2.2, 2.4), RANDOM.uniform(-4.2, -2.3)
+    lathe([(0, 0), (0.04, 0.01), (0.05, 0.04), (0.03, 0.07), (0, 0.075)], sheet, (x, y, 0), scale=RANDOM.uniform(0.7, 1.2), segments=5)
 model("0:antiqueChair", (1.3, -0.6, 0), 200, 0.95)
 
 # A cast-iron stove against the right wall, its pipe climbing to the roof, that keeps the ink soft in winter; tied
@@ -110,7 +174,8 @@ light((0.0, -3.0, 3.2), "#fff0d8", 80, 2.0)
 light((-2.5, -3.5, 2.5), "#ffe0b8", 50, 1.0)
 light((0.0, -6.0, 2.2), "#c8d4e4", 50, 2.5, (0, 0, 1))
 sun((0.4, 1.0, -0.8), "#f0f4ff", 1.2, 0.1)
-room.scenery("press", "type", "cases", "sheets", "paper", "lines", "bundles", "stacks", "ink", "tins", "table", "shelves", "crate", "barrel", "chair", "windows", "beams", "stove", "pipe", "drums", "rack")
+room.scenery("press", "type", "cases", "sheets", "paper", "lines", "bundles", "stacks", "ink", "tins", "table", "shelves", "crate", "barrel", "chair", "windows", "beams", "stove", "pipe", "drums", "rack",
+              "posters", "specimen sheet", "drawers", "geraniums", "pots", "reams", "cutter", "spoils")
 
 press_bed = (380, 330, 620, 380)
 ink_table = (800, 320, 990, 370)

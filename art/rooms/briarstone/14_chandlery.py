@@ -54,7 +54,10 @@ for x, y, z in ((-3.8, -1.2, 0), (-3.2, -1.1, 0), (-3.5, -1.15, 0.82), (3.6, -1.
 
 def sea_chest(paint):
     box(-0.4, 0.4, -0.25, 0.25, 0, 0.4, paint, 0.02)
-    lathe([(0.25, 0), (0.25, 0.8), (0, 0.8)], paint, (0.4, 0, 0.4), segments=12).rotation_euler.y = math.radians(-90)
+    # The rounded lid, built along z about the origin and laid along the chest.
+    lid = lathe([(0.25, 0), (0.25, 0.8), (0, 0.8)], paint, segments=12)
+    lid.rotation_euler.y = math.radians(-90)
+    lid.location = (0.4, 0, 0.4)
     for x in (-0.3, 0.3):
         box(x - 0.02, x + 0.02, -0.26, 0.26, 0, 0.5, IRON, 0.004)
 
@@ -64,11 +67,17 @@ for x, y, turn in ((-2.8, -2.6, 10), (2.6, -2.8, -15), (-3.6, -3.4, 80)):
 for x, y in ((-2.2, -0.6), (2.2, -0.4), (-2.0, -1.9)):
     grid(lambda u, v, x=x, y=y: (x - 0.5 + u, y - 0.4 + 0.8 * v, 0.45 * math.sin(math.pi * u) * math.sin(math.pi * v) + 0.08 * math.sin(u * 13 + v * 7)), 16, 12, canvas)
 for x, y in ((-0.3, -1.2), (1.6, -3.3), (-2.6, -3.9)):
-    lathe([(0.3, 0), (0.34, 0.05), (0.34, 0.22), (0.3, 0.26), (0.18, 0.26), (0.18, 0.0)], rope, (x, y, 0), segments=24)
+    # Flaked down in turns, each a little smaller than the one below.
+    for k in range(5):
+        r = 0.3 - k * 0.025
+        lathe([(r - 0.035, 0), (r, 0.017), (r - 0.035, 0.035)], rope, (x, y, k * 0.035), segments=24)
 for k, x in enumerate((-3.8, -3.2, -2.6, -2.0, 2.0, 2.6, 3.2, 3.8)):
+    # A hank of rope hung from its lashing: a long loop, not a ring.
     coil = lathe([(0.12, -0.04), (0.2, -0.04), (0.2, 0.04), (0.12, 0.04)], rope, segments=18)
     coil.rotation_euler.x = math.radians(90)
+    coil.scale = (0.55, 1.7, 1.0)
     coil.location = (x, -0.08, 1.8 + (k % 2) * 0.3)
+    box(x - 0.07, x + 0.07, -0.13, -0.03, 2.08 + (k % 2) * 0.3, 2.16 + (k % 2) * 0.3, rope, 0.02)
 for x, lean in ((-1.5, 0.1), (-1.4, 0.05), (1.5, -0.08)):
     oar = box(-0.03, 0.03, -0.02, 0.02, 0, 2.6, oak, 0.01)
     oar.location = (x, -0.3, 0)
@@ -77,6 +86,41 @@ shelf_unit(-4.3, -2.0, (1.3,), oak, 0.3, -0.05)
 shelf_unit(2.0, 4.3, (1.3,), oak, 0.3, -0.05)
 for x0, x1 in ((-4.2, -2.1), (2.1, 4.2)):
     jars_row(x0, x1, 1.3, -0.2, [BRASS, IRON, mat("#b0663a", 0.6, age=5), mat("#3a6a4a", 0.5, age=4)])
+# Strings of signal flags under each vault, blocks and tackle hung from its crown.
+signal = [("#c82a22", "#f0e8d8"), ("#f0c830", "#1a3a8a"), ("#1a3a8a", "#f0e8d8"), ("#2a6a3a", "#f0c830"), ("#f0e8d8", "#c82a22")]
+for centre in (-2.7, 2.7):
+    for k in range(11):
+        u = k / 10
+        x = centre - 1.5 + 3.0 * u
+        z = 3.2 - 0.35 * math.sin(math.pi * u)
+        ground, stripe = signal[(k + (centre > 0) * 2) % len(signal)]
+        box(x - 0.1, x + 0.1, -1.81, -1.8, z - 0.24, z, mat(ground, 0.8, age=4), 0)
+        box(x - 0.1, x + 0.1, -1.812, -1.808, z - 0.15, z - 0.09, mat(stripe, 0.8, age=4), 0)
+    for y in (-1.2, -3.0):
+        box(centre - 0.006, centre + 0.006, y - 0.006, y + 0.006, 2.5, 3.6, rope, 0)
+        box(centre - 0.08, centre + 0.08, y - 0.05, y + 0.05, 2.3, 2.52, oak, 0.03)
+        lathe([(0.06, -0.012), (0.075, -0.012), (0.075, 0.012), (0.06, 0.012)], IRON, (centre, y, 2.41), segments=14)
+        lathe([(0.02, 0), (0.02, 0.12), (0, 0.12)], IRON, (centre, y, 2.18), segments=8)
+# A chart of the bay pinned between the shelves, a heap of anchor chain, stencilled crates, tins of tar.
+chart = svg_picture(
+    '<rect width="400" height="280" fill="#e8dcb8"/><path d="M0 200Q80 150 160 180T300 120T400 140V280H0Z" fill="#c8b890"/>'
+    '<path d="M40 40L360 240M360 40L40 240M200 20V260M20 140H380" stroke="#8a7050" stroke-width="1" opacity=".6"/>'
+    '<circle cx="200" cy="140" r="50" fill="none" stroke="#8a2a22" stroke-width="2"/>'
+    '<text x="200" y="40" font-size="26" text-anchor="middle" font-family="serif" font-style="italic" fill="#3a2a1a">Briarstone Bay</text>', 400, 280, 512)
+grid(lambda u, v: (-3.9 + 1.2 * u, -0.02 - 0.01 * math.sin(math.pi * u), 1.5 + 0.85 * v), 4, 4, mat(picture_colour(chart), 0.85, age=6))
+grid(lambda u, v: (2.7 + 1.2 * u, -0.02 - 0.01 * math.sin(math.pi * u), 1.5 + 0.85 * v), 4, 4, mat(picture_colour(chart), 0.85, age=6))
+chain = metal("#3a3634", 0.55, 40)
+for k in range(40):
+    turn = k * 0.6
+    r = 0.08 + k * 0.006
+    link = lathe([(0.03, -0.007), (0.045, -0.007), (0.045, 0.007), (0.03, 0.007)], chain, segments=8)
+    link.rotation_euler = (math.radians(90), 0, turn + (k % 2) * 1.57)
+    link.location = (1.9 + r * math.cos(turn), -1.6 + r * math.sin(turn), 0.03 + (k % 5) * 0.012)
+crate = wood("#8a6a44", "#c09a68", (30, 2, 2), 0.6)
+for x, y, turn, n in ((3.9, -3.5, 10, 2),):
+    crate_stack(crate, (x, y, 0), n)
+for x, y in ((-3.9, -2.3), (-3.55, -2.15), (3.3, -1.9)):
+    lathe([(0, 0), (0.14, 0), (0.14, 0.22), (0.13, 0.23), (0, 0.23)], mat("#1a1816", 0.35, 0.3, age=20), (x, y, 0), segments=16)
 group(lambda: table(1.8, 0.7, 0.9, oak, 0.08, False), (0.0, -2.4, 0), 0)
 group(lambda: papers(4, 0.3), (0.0, -2.4, 0.91), 0)
 for x in (-1.0, 1.0):
@@ -87,13 +131,14 @@ with room.overlay():
     box(-1.75, -1.35, -4.5, -4.0, 0, 3.6, sandstone, 0.03)
     model("0:barrel", (-1.8, -3.6, 0), 30, 0.8)
 
-sun((0.3, -1.0, -0.5), "#fff0c8", 3.8, 0.02)
+sun((0.3, -1.0, -0.5), "#fff0c8", 3.0, 0.02)
 light((0.0, 1.5, 2.0), "#fff0d0", 150, 2.0, (0, -3.0, 0.6), 80)
 light((-3.0, -2.5, 2.4), "#ffb868", 60, 0.8)
 light((3.0, -2.5, 2.4), "#ffb868", 60, 0.8)
 light((0.2, -6.0, 2.2), "#c0d0e0", 40, 2.5, (0, 0, 1))
 world_colour("#a8c8e8", 0.3)
-room.scenery("vaults", "arches", "piers", "barrels", "chests", "sailcloth", "canvas", "rope", "coils", "oars", "shelves", "jars", "table", "papers", "quay", "mast", "water", "flags")
+room.scenery("vaults", "arches", "piers", "barrels", "chests", "sailcloth", "canvas", "rope", "coils", "oars", "shelves", "jars", "table", "papers", "quay", "mast", "water", "flags",
+              "blocks", "tackle", "charts", "chain", "crates", "tar")
 
 table_top = (360, 330, 660, 370)
 left_shelf = (20, 280, 300, 320)

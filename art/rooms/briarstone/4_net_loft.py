@@ -3,6 +3,8 @@ footing and terracotta floor tiles, nets and floats on pegs, a mending bench und
 afternoon sun and the masts of the harbour beyond, a truss hung with corks, crates and baskets of the morning's
 catch, fish boxes and coils of rope on the tiles. The overlay is a net hung up to dry at the near
 right."""
+import math
+
 from kit import *
 
 room = Room("briarstone", 4, "net loft")
@@ -12,7 +14,11 @@ whitewash = mat("#d8ccb0", 0.9, age=3)
 honey_wood = wood("#6a4420", "#b88a4a", (30, 30, 2), 0.45)
 weathered = wood("#5a5040", "#9a8a6a", (2, 30, 30), 0.6)
 tiles = mat(lambda m: multiply(m, ramp(m, node(m, "TexChecker", {"Vector": position(m, (2.2, 2.2, 2.2)), "Scale": 1}).outputs[1], linear("#8a4a2a"), linear("#b0663a"), 0.49, 0.51), per_island(m, 0.8)), 0.6, age=3)
-net = mat(lambda m: multiply(m, linear("#5a7a4a"), per_island(m, 0.6)), 0.95, age=2)
+# Netting: a diamond mesh of twine over the darker depth of the folds behind it.
+mesh_picture = svg_picture(
+    '<rect width="64" height="64" fill="#24361e"/><path d="M0 0L64 64M64 0L0 64M-32 0L32 64M32 0L96 64M-32 64L32 0M32 64L96 0" '
+    'stroke="#7a9a5a" stroke-width="3"/><circle cx="32" cy="32" r="3" fill="#8aa86a"/>', 64, 64, 128)
+net = mat(picture_colour(mesh_picture, 0.08), 0.95, age=2)
 floats = [mat(c, 0.4, age=4) for c in ("#c8502a", "#e0a030", "#3a7a4a", "#d8c8a0")]
 
 box(-4, 4, -7, 0.2, -0.05, 0, tiles, 0)
@@ -73,6 +79,33 @@ for x, y, turn in ((-1.2, -2.6, 10), (1.9, -2.9, -20)):
 for x, y in ((1.0, -1.1), (-0.9, -3.2), (2.9, -1.9)):
     lathe([(0.12, 0), (0.2, 0.03), (0.2, 0.1), (0.12, 0.13), (0.06, 0.13), (0.06, 0.0)], mat("#b8a070", 0.95, age=4), (x, y, 0), segments=20)
 
+# Oilskins and a gansey on pegs by the window, a tide table and a chart pinned up, net needles in a rack.
+for x, colour in ((-1.75, "#e0b020"), (-2.15, "#d8a818"), (1.85, "#2a3a5a"), (2.2, "#e0b020")):
+    box(x - 0.02, x + 0.02, -0.1, 0.0, 2.05, 2.09, honey_wood, 0.004)
+    curtain(x - 0.17, x + 0.17, -0.14, 1.05, 2.06, mat(colour, 0.45 if colour != "#2a3a5a" else 0.95, age=8), 0.85)
+tide = svg_picture(
+    '<rect width="300" height="400" fill="#efe4c8"/><text x="150" y="48" font-size="30" text-anchor="middle" font-family="serif" font-weight="bold" fill="#2a3a5a">TIDES</text>'
+    + "".join(f'<path d="M30 {80 + k * 30}h240" stroke="#8a7a5a" stroke-width="1"/><text x="36" y="{100 + k * 30}" font-size="18" font-family="serif" fill="#3a2a1a">{k + 1}   {5 + k % 7}:{(k * 17) % 60:02d}   {11 + k % 5}:{(k * 29) % 60:02d}</text>' for k in range(10)),
+    300, 400, 512)
+grid(lambda u, v: (-3.45 + 0.012 * u * v, -2.6 + 0.45 * u, 1.3 + 0.6 * v), 3, 3, mat(picture_colour(tide), 0.85, age=5))
+chart = svg_picture(
+    '<rect width="400" height="300" fill="#e8dcb8"/><path d="M0 210Q90 160 170 190T320 130T400 150V300H0Z" fill="#c8b890"/>'
+    '<path d="M60 260L340 40M200 20V280M20 150H380" stroke="#8a7050" stroke-width="1" opacity=".6"/>'
+    '<circle cx="220" cy="120" r="6" fill="#8a2a22"/><circle cx="120" cy="200" r="4" fill="#8a2a22"/>', 400, 300, 512)
+grid(lambda u, v: (3.45 - 0.012 * u * v, -1.2 - 0.7 * u, 1.2 + 0.5 * v), 3, 3, mat(picture_colour(chart), 0.85, age=5))
+box(-1.52, -1.24, -0.06, 0.0, 1.2, 1.3, honey_wood, 0.005)
+for k in range(4):
+    box(-1.5 + k * 0.07, -1.48 + k * 0.07, -0.09, -0.06, 1.14, 1.4, weathered, 0.003)
+# Nets hung to dry between the beams, more heaps of net on the tiles, geraniums on the sill.
+for x in (-2.6, -1.0, 1.4):
+    grid(lambda u, v, x=x: (x + 0.7 * u, -2.4 + 1.6 * v, 2.78 - 0.18 * math.sin(math.pi * v) - 0.03 * math.sin(u * 9)), 8, 12, net)
+for x, y, r in ((1.4, -2.2, 0.4), (-1.4, -1.3, 0.35), (2.6, -2.9, 0.3)):
+    lathe([(0, 0), (r, 0), (r * 0.85, r * 0.25), (r * 0.45, r * 0.42), (0, r * 0.46)], net, (x, y, 0), segments=9)
+leaves = mat(lambda m: multiply(m, linear("#3a6a2a"), per_island(m, 0.6)), 0.7, age=0)
+for x in (-0.9, 0.9):
+    lathe([(0, 0), (0.07, 0), (0.09, 0.14), (0.095, 0.15), (0, 0.15)], mat("#b4583a", 0.7, age=8), (x, -0.1, 1.0), segments=14)
+    lathe([(0, 0), (0.12, 0.03), (0.13, 0.1), (0.08, 0.17), (0, 0.19)], leaves, (x, -0.1, 1.14), segments=7)
+
 with room.overlay():
     # A net hung up to dry from the beam at the near right: it hangs straight, so nothing findable rests on it.
     curtain(2.2, 1.4, -3.4, 0.0, 3.0, net, 0.5)
@@ -82,7 +115,8 @@ light((0.0, 1.5, 2.0), "#ffd8a0", 120, 1.2, (0, -2.0, 0.5), 70)
 light((-2.0, -2.5, 2.6), "#ffc890", 60, 1.0)
 light((2.0, -2.5, 2.6), "#f0d0a0", 50, 1.0)
 light((0.0, -5.5, 2.2), "#c0d0e0", 50, 2.5, (0, 0, 1))
-room.scenery("nets", "floats", "corks", "boxes", "rope", "truss", "beams", "stones", "bench", "table", "shelves", "jars", "barrel", "crates", "chair", "baskets", "papers", "books", "window", "masts", "oars")
+room.scenery("nets", "floats", "corks", "boxes", "rope", "truss", "beams", "stones", "bench", "table", "shelves", "jars", "barrel", "crates", "chair", "baskets", "papers", "books", "window", "masts", "oars", "oilskins",
+              "gansey", "pegs", "tide table", "chart", "needles", "geraniums", "pots")
 
 bench_top = (330, 330, 700, 370)
 left_shelf = (20, 330, 300, 380)

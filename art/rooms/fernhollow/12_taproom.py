@@ -2,6 +2,8 @@
 with kegs behind it, settles by a cold inglenook, lanterns hanging from the beams and cobwebs in every
 corner. The overlay is the end of a settle in the near right corner."""
 from kit import *
+from kit.placing import covered_share
+from kit.room import FIRST
 
 room = Room("fernhollow", 12, "taproom")
 camera((-0.2, -5.8, 1.6), (0.1, 0, 1.1), 23)
@@ -106,12 +108,30 @@ room.item("mouse", "noto:mouse", 22, within=bar_top)
 room.item("salt", "noto:salt", 22, within=table_top)
 room.item("frog", "noto:frog", 24, within=floor_area)
 room.item("scarf", "noto:scarf", 30, within=settle)
-for k, area in enumerate((bar_top, table_top, settle, mantel), start=2):
+# The gem on the bar keeps to its left end, clear of the web hung at the right edge above it.
+for k, area in enumerate(((520, 300, 920, 340), table_top, settle, mantel), start=2):
     room.gem(20, within=area, cut=k % 2, symbol=f"gem_12_{k}")
 room.cobweb((6, 6), 160, "top left")
 room.cobweb((1018, 6), 140, "top right")
 room.cobweb((520, 70), 80, alpha=0.859375)
 room.cobweb((1018, 230), 90, "top right")
+# The webs are drawn over everything and take every tap on them, so no item stays beneath one.
+webs = [web["box"] for web in room.decoys]
+for thing in list(room.order[FIRST]):
+    for _ in range(8):
+        spot = thing.spots.get(FIRST)
+        if not spot or not any(covered_share(web, spot.box) > 0.25 for web in webs):
+            break
+        # Below the high webs and left of the one at the right edge, no web reaches.
+        free = (20, 170, 920, 486)
+        x0, y0, x1, y1 = thing.search
+        near = (max(x0, free[0]), max(y0, free[1]), min(x1, free[2]), min(y1, free[3]))
+        for rectangle in ([near] if near[0] < near[2] and near[1] < near[3] else []) + [free]:
+            try:
+                room.move_aside(thing, rectangle)
+                break
+            except AssertionError:
+                continue  # crowded there: look further afield
 
 room.second_visit(moves=34, choosable=30)
 

@@ -7,6 +7,8 @@ import bpy
 from mathutils import Matrix
 
 from kit import *
+from kit.placing import covered_share
+from kit.room import FIRST
 
 room = Room("fernhollow", 14, "belfry")
 camera((0.2, -5.8, 1.7), (0.0, 0, 1.25), 24)
@@ -14,7 +16,7 @@ camera((0.2, -5.8, 1.7), (0.0, 0, 1.25), 24)
 oak = wood("#241e1a", "#54463c", (2, 30, 30), 0.7)
 boards = wood("#1c1e20", "#44484c", (35, 2, 2), 0.6)
 tower = stone("#2a3234", "#5e6a6c", 0.6)
-bronze = mat("#6a5a3a", 0.3, 1.0, age=8)
+bronze = mat("#8a6434", 0.5, 0.55, age=16)
 rope = mat("#8a7a5a", 0.9, age=3)
 
 planks(-3.4, 3.4, -6, 0, boards, 0.2)
@@ -34,11 +36,77 @@ for x in (-0.9, 0.9):
     box(x - 0.1, x + 0.1, -1.6, -1.4, 0, 2.9, oak, 0.02)
     box(x - 0.1, x + 0.1, -2.4, -0.6, 0, 0.2, oak, 0.02)
 box(-1.0, 1.0, -1.6, -1.4, 2.8, 3.0, oak, 0.02)
-lathe([(0, 0), (0.42, 0), (0.44, 0.04), (0.36, 0.14), (0.3, 0.5), (0.27, 0.66), (0.15, 0.7), (0, 0.72)], bronze, (0.0, -1.5, 2.0), segments=40)
+bell_profile = [(0, 0.06), (0.36, 0.05), (0.46, 0), (0.47, 0.03), (0.4, 0.12), (0.32, 0.3), (0.29, 0.5), (0.28, 0.62), (0.22, 0.7), (0.1, 0.74), (0, 0.75)]
+lathe(bell_profile, bronze, (0.0, -1.5, 2.0), segments=48)
+lathe([(0, 0), (0.06, 0), (0.06, 0.12), (0, 0.12)], bronze, (0.0, -1.5, 2.72), segments=16)
+# A small sanctus bell hangs from a beam on the left.
+lathe(bell_profile, bronze, (-1.6, -1.0, 3.1), scale=0.35, segments=32)
+box(-1.62, -1.58, -1.02, -0.98, 3.35, 3.68, IRON, 0.005)
 lathe([(0.04, 0), (0.06, 0.04), (0.04, 0.25), (0, 0.27)], IRON, (0.0, -1.5, 1.85))
 for x in (-0.3, 0.35, 2.2):
     box(x - 0.015, x + 0.015, -2.0, -1.97, 0, 2.8, rope, 0)
+# Woollen sallies striped on the ropes, where the ringers' hands go.
+for x in (-0.3, 0.35, 2.2):
+    for k in range(8):
+        colour = ("#8a2a2a", "#e0d8c8", "#2a3a7a")[k % 3]
+        box(x - 0.035, x + 0.035, -2.02, -1.95, 1.1 + k * 0.06, 1.16 + k * 0.06, mat(colour, 0.95, age=8), 0.02)
+# Peal boards under the openings: black boards with the gilt records of great ringings.
+for x0 in (-2.3, 1.3):
+    box(x0, x0 + 0.95, -0.05, 0.0, 0.55, 1.28, mat("#141414", 0.5, age=10), 0.01)
+    frame(x0, x0 + 0.95, 0.55, 1.28, -0.05, 0.04, 0.03, GILT)
+    for line in range(7):
+        z = 0.66 + line * 0.085
+        width = 0.7 if line else 0.45
+        box(x0 + (0.95 - width) / 2, x0 + (0.95 + width) / 2, -0.056, -0.05, z, z + 0.02 + (line == 6) * 0.015, GILT, 0)
+# The ringers' bench along the back wall, and hymn books left on it.
+box(-2.9, -1.2, -0.45, -0.15, 0.4, 0.46, oak, 0.01)
+for x in (-2.8, -1.35):
+    box(x - 0.04, x + 0.04, -0.42, -0.18, 0, 0.4, oak, 0.01)
+group(lambda: book_pile(4), (-2.2, -0.3, 0.46), 10)
+# The tower clock's going train in its iron frame on the left, its wheels stood on edge.
+box(-2.6, -1.5, -1.95, -1.85, 0.0, 0.08, IRON, 0.005)
+for x in (-2.55, -1.55):
+    box(x - 0.03, x + 0.03, -1.95, -1.85, 0.0, 0.95, IRON, 0.005)
+box(-2.6, -1.5, -1.95, -1.85, 0.9, 0.96, IRON, 0.005)
+brass_gear = metal("#a07a3a", 0.35, 30)
+for cx, cz, radius in ((-2.25, 0.55, 0.28), (-1.8, 0.42, 0.18), (-1.85, 0.75, 0.12), (-2.3, 0.22, 0.13)):
+    # Built flat about the origin, then stood on edge facing the room.
+    for part in (lathe([(0, -0.012), (radius, -0.012), (radius, 0.012), (0, 0.012)], brass_gear, segments=40), lathe([(0, -0.05), (0.02, -0.05), (0.02, 0.05), (0, 0.05)], IRON, segments=10)):
+        part.rotation_euler.x = math.radians(90)
+        part.location = (cx, -1.9, cz)
+    teeth = int(radius * 60)
+    for k in range(teeth):
+        turn = k * math.tau / teeth
+        tooth = box(-0.012, 0.012, -0.012, 0.012, -0.012, 0.012, brass_gear, 0.002)
+        tooth.location = (cx + math.cos(turn) * (radius + 0.01), -1.9, cz + math.sin(turn) * (radius + 0.01))
+# Broken louvre boards leaning on the right wall, a rope coiled on a peg, a tarpaulin over something stored.
+for k in range(6):
+    board = box(-0.025, 0.025, -0.01, 0.01, 0, 1.1 - k * 0.07, oak, 0.004)
+    board.rotation_euler.y = math.radians(14)
+    board.location = (2.55 + k * 0.03, -2.3 + k * 0.08, 0)
+for k in range(6):
+    turn = lathe([(0.16 - k * 0.006, -0.02), (0.19 - k * 0.006, -0.02), (0.19 - k * 0.006, 0.02), (0.16 - k * 0.006, 0.02)], rope, segments=20)
+    turn.rotation_euler.x = math.radians(90)
+    turn.location = (-1.0, -0.06 - k * 0.035, 1.6)
+lathe([(0, 0), (0.5, 0), (0.48, 0.2), (0.38, 0.45), (0.2, 0.55), (0, 0.56)], mat("#3a3e30", 0.9, age=12), (2.25, -3.1, 0), scale=1.0, segments=7)
+for cx, cy in ((-0.9, -2.8), (0.6, -2.3), (1.3, -0.5), (-1.5, -0.5), (2.0, -1.2)):
+    for _ in range(12):
+        dx, dy = RANDOM.gauss(0, 0.2), RANDOM.gauss(0, 0.15)
+        group(lambda: box(-0.06, 0.06, -0.04, 0.04, 0, 0.008, mat("#2a2e34", 0.6, age=4), 0.002), (cx + dx, cy + dy, 0), RANDOM.uniform(0, 180))
 box(-1.4, -0.6, -3.2, -2.6, 0.001, 0.03, oak, 0.005)
+# Stored things: a chest under the right opening, broken chairs, crates stacked by the clock.
+box(1.45, 2.15, -0.75, -0.3, 0, 0.42, oak, 0.02)
+box(1.43, 2.17, -0.77, -0.28, 0.42, 0.48, oak, 0.02)
+for x in (1.6, 2.0):
+    box(x - 0.03, x + 0.03, -0.78, -0.76, 0.15, 0.4, IRON, 0.004)
+model("0:thonet", (1.25, -2.5, 0), 140, 1.0, tint="#3a3430")
+model("0:thonet", (-1.25, -0.75, 0), -30, 1.0, tint="#3a3430")
+# The sexton's cupboard against the back wall between the frame's feet, tins of grease on it, planks before it.
+cabinet(-0.65, 0.65, 1.05, oak, 0.4, 2)
+jars_row(-0.6, 0.6, 1.05, -0.2, [metal("#5a5a50", 0.5, 40), metal("#6a4a30", 0.5, 40), mat("#3a4a3a", 0.6, age=10)])
+for k in range(5):
+    box(-0.7 + RANDOM.uniform(-0.05, 0.05), 0.7, -0.75 - k * 0.09, -0.67 - k * 0.09, 0, 0.035 + (k % 2) * 0.035, oak, 0.006)
+crate_stack(mat("#3a3e3c", 0.8, age=10), (-2.7, -2.0, 0), 2)
 for k in range(9):
     box(2.3, 2.9, -0.5, -0.4, 0.3 + k * 0.4, 0.34 + k * 0.4, oak, 0.005)
 for x in (2.3, 2.9):
@@ -78,10 +146,10 @@ for x in (-1.8, 1.8):
 light((-1.8, -2.6, 3.2), "#7060c0", 70, 1.0)
 light((1.6, -2.4, 3.0), "#50b0a8", 60, 1.0)
 light((0.0, -4.8, 2.4), "#6a88c0", 60, 2.5, (0, 0, 1))
-room.scenery("great bell", "wheel", "slates", "frame", "ropes", "beams", "louvres", "ladder", "crates", "barrel", "logs", "books", "sacks", "trapdoor", "candle")
+room.scenery("great bell", "wheel", "slates", "frame", "ropes", "beams", "louvres", "ladder", "crates", "barrel", "logs", "books", "sacks", "trapdoor", "candle", "sanctus", "sallies", "peal boards", "bench", "clockwork", "gears", "tarpaulin", "coil", "chairs", "chest", "cupboard", "tins", "planks")
 
 frame_feet = (300, 430, 720, 470)
-crates = (40, 300, 260, 380)
+crates = (125, 300, 260, 380)  # clear of the web in the corner above the crates
 floor_area = (100, 400, 920, 486)
 walls = (40, 80, 1000, 300)
 for area in (frame_feet, crates, floor_area):
@@ -123,11 +191,29 @@ room.item("shovel", "noto:shovel", 54, within=floor_area)
 room.item("coins", coin_stack(6), 18, within=frame_feet)
 room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area)
 room.item("turtle", "noto:turtle", 30, within=floor_area)
-for k, area in enumerate((frame_feet, crates, floor_area)):
+for k, area in enumerate((frame_feet, crates, (130, 400, 920, 486))):
     room.gem(20, within=area, cut=k, symbol=f"gem_14_{k + 1}")
 room.cobweb((6, 6), 170, "top left", symbol="paj_1_14")
 room.cobweb((1018, 6), 150, "top right", symbol="paj_2_14")
 room.cobweb((600, 80), 100, alpha=0.859375, symbol="paj_3_14")
 room.cobweb((6, 300), 110, "top left", symbol="paj_5_14")
+# The webs are drawn over everything and take every tap on them, so no item stays beneath one (the gems keep
+# to rectangles clear of them).
+webs = [web["box"] for web in room.decoys]
+for thing in list(room.order[FIRST]):
+    for _ in range(8):
+        spot = thing.spots.get(FIRST)
+        if not spot or not any(covered_share(web, spot.box) > 0.25 for web in webs):
+            break
+        # Below the high webs and between the low one and the right-hand ones, no web reaches.
+        free = (130, 160, 860, 486)
+        x0, y0, x1, y1 = thing.search
+        near = (max(x0, free[0]), max(y0, free[1]), min(x1, free[2]), min(y1, free[3]))
+        for rectangle in ([near] if near[0] < near[2] and near[1] < near[3] else []) + [free]:
+            try:
+                room.move_aside(thing, rectangle)
+                break
+            except AssertionError:
+                continue  # crowded there: look further afield
 
 room.bake(exposure=2.3, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(180, 140, 520, 470, 60, 300, 0.22))

@@ -6,7 +6,7 @@ import math
 from kit import *
 
 room = Room("fernhollow", 2, "crypt")
-camera((0.3, -5.2, 1.5), (0.0, 0, 1.2), 22)
+camera((0.3, -5.2, 1.68), (0.0, 0, 1.12), 22)
 
 old_stone = stone("#2a3234", "#5e6a6a", 0.6)
 dark_stone = stone("#181e20", "#3a4446")
@@ -16,6 +16,8 @@ rotten = wood("#1a1a16", "#3a3a30", (2, 30, 30), 0.8)
 
 flagstones(-4, 4, -6, 0.2, flags, 0.5)
 blocks(-4, 4, 0, 3.0, 0, old_stone, 0.5, 0.25, 0.3)
+# Mortar behind the courses, so that no joint opens on the dark.
+box(-4, 4, 0.16, 0.3, 0, 3.0, dark_stone, 0)
 box(-4, 4, -6, 0.3, 2.9, 3.0, dark_stone)
 for x, turn in ((-3.3, 90), (3.3, -90)):
     group(lambda: blocks(-3, 3, 0, 3.0, 0, old_stone, 0.5, 0.25, 0.3), (x, -3, 0), turn)
@@ -40,18 +42,90 @@ for x0, lid in ((-3.1, 0), (1.0, 1)):
 for x in (-2.6, -1.9, 1.4, 2.1):
     box(x - 0.25, x + 0.25, -0.28, 0.01, 1.3, 1.85, mat("#08090a", 0.95), 0)
     group(lambda: jars_row(-0.2, 0.2, 0, -0.12, [mat("#b8b0a0", 0.7, age=9)]), (x, 0, 1.3), 0)
+# The niches are an ossuary: long bones stacked ends out, and urns on a ledge above them.
+bone = mat("#b8ae96", 0.7, age=12)
+for x in (-2.6, -1.9, 1.4, 2.1):
+    for row in range(6):
+        for k in range(8):
+            bx = x - 0.21 + k * 0.055 + (row % 2) * 0.027
+            if bx > x + 0.21:
+                continue
+            bz = 1.32 + row * 0.045
+            box(bx - 0.02, bx + 0.02, -0.31, -0.05, bz, bz + 0.04, bone, 0.015)
+    for dx in (-0.12, 0.12):
+        group(lambda: urn(dark_stone), (x + dx, -0.14, 1.86), 0)
+# Memorial tablets and iron hooks on the back wall, more niches high up.
+for x0, x1, z0, z1 in ((-3.15, -2.85, 1.9, 2.35), (-1.45, -1.05, 1.95, 2.5), (0.75, 1.15, 1.95, 2.5), (2.55, 2.95, 1.9, 2.35)):
+    box(x0, x1, -0.07, 0.0, z0, z1, mat("#5a625e", 0.8, age=14), 0.012)
+    for line in range(4):
+        lz = z0 + 0.08 + line * (z1 - z0 - 0.12) / 4
+        box(x0 + 0.05, x1 - 0.05 - (line % 2) * 0.06, -0.075, -0.07, lz, lz + 0.012, mat("#2a302e", 0.9), 0)
+for x in (-3.0, -1.25, 0.95, 2.75):
+    box(x - 0.14, x + 0.14, -0.2, 0.01, 1.0, 1.2, mat("#08090a", 0.95), 0)
+    for k in range(3):
+        lathe([(0, 0), (0.035, 0), (0.04, 0.05), (0.02, 0.09), (0, 0.09)], CERAMIC if k == 1 else bone, (x - 0.08 + k * 0.08, -0.1, 1.0), segments=10)
+# Chains hang from the ribs of the vault, and roots have broken through it.
+link = metal("#3a3a3a", 0.5, 40)
+for x, y, drop in ((-1.5, -1.0, 0.7), (1.6, -1.0, 0.9), (0.3, -1.0, 0.5), (-2.9, -1.0, 0.8)):
+    for k in range(int(drop / 0.05)):
+        z = 2.75 - k * 0.05
+        if k % 2:
+            box(x - 0.004, x + 0.004, y - 0.018, y + 0.018, z - 0.05, z, link, 0.003)
+        else:
+            box(x - 0.018, x + 0.018, y - 0.004, y + 0.004, z - 0.05, z, link, 0.003)
+# Tattered banners of the drowned parish hang from the nearer rib, and iron brackets hold stubs on the wall.
+for x, colour in ((-1.55, "#3a2a5a"), (1.75, "#1e4a48")):
+    cloth = mat(colour, 0.9, age=16)
+    box(x - 0.28, x + 0.28, -1.2, -1.17, 2.72, 2.76, IRON, 0.004)
+    for k in range(7):
+        length = 0.95 - abs(k - 3) * 0.06 - RANDOM.uniform(0, 0.12)
+        box(x - 0.26 + k * 0.075, x - 0.19 + k * 0.075, -1.2, -1.19, 2.72 - length, 2.72, cloth, 0.002)
+    box(x - 0.12, x + 0.12, -1.205, -1.195, 2.2, 2.42, mat("#8a8aa0", 0.4, 0.6, age=20), 0.003)
+for x in (-0.75, 0.75):
+    box(x - 0.02, x + 0.02, -0.16, 0.0, 1.5, 1.54, IRON, 0.004)
+    box(x - 0.05, x + 0.05, -0.21, -0.11, 1.54, 1.56, IRON, 0.004)
+    lathe([(0, 0), (0.02, 0), (0.02, 0.1), (0, 0.1)], WAX, (x, -0.16, 1.56), segments=10)
+    flame((x, -0.16, 1.66))
+    light((x, -0.3, 1.75), "#ffb070", 3, 0.04)
+root = mat(lambda m: multiply(m, linear("#3a2e22"), per_island(m, 0.6)), 0.9, age=0)
+for k in range(9):
+    x = -3.0 + k * 0.75 + RANDOM.uniform(-0.1, 0.1)
+    herb_bundle((x, -0.25 - (k % 3) * 0.7, 2.92), root, root, length=0.5 + (k % 2) * 0.3, stalks=7, spread=0.25, leaf=0.004)
+# Rubble where the vault gave way, puddles of seeped water, a fallen column drum.
+for cx, cy, count in ((0.55, -2.45, 30), (-0.7, -2.3, 14), (2.1, -2.2, 16), (2.9, -1.0, 14)):
+    for _ in range(count):
+        size = RANDOM.uniform(0.02, 0.07)
+        dx, dy = RANDOM.gauss(0, 0.25), RANDOM.gauss(0, 0.18)
+        group(lambda s=size: box(-s, s, -s * 0.8, s * 0.8, 0, s * RANDOM.uniform(0.6, 1.2), RANDOM.choice((old_stone, dark_stone)), 0.02), (cx + dx, cy + dy, 0), RANDOM.uniform(0, 90))
+water = mat("#05090c", 0.04, specular=0.8, age=0)
+for x0, x1, y0, y1 in ((-1.2, 0.3, -3.1, -2.2), (0.8, 1.7, -1.0, -0.85), (-2.8, -1.9, -1.9, -1.5)):
+    box(x0, x1, y0, y1, 0.0, 0.008, water, 0.004)
+lathe([(0, 0), (0.27, 0), (0.27, 0.45), (0.22, 0.47), (0, 0.47)], old_stone, (-2.05, -2.65, 0), segments=18)
 box(-0.9, 0.9, -1.8, -1.0, 0, 0.75, old_stone, 0.04)
 box(-0.95, 0.95, -1.85, -0.95, 0.75, 0.85, dark_stone, 0.03)
+# The altar's front is carved with three sunken panels, each with its cross.
+for x in (-0.58, 0.0, 0.58):
+    box(x - 0.2, x + 0.2, -1.83, -1.8, 0.1, 0.55, dark_stone, 0.01)
+    box(x - 0.012, x + 0.012, -1.845, -1.83, 0.22, 0.44, old_stone, 0.004)
+    box(x - 0.07, x + 0.07, -1.845, -1.83, 0.36, 0.385, old_stone, 0.004)
+box(-0.9, 0.9, -1.84, -1.8, 0.63, 0.68, dark_stone, 0.01)
 group(lambda: (box(-0.7, 0.7, -0.3, 0.3, 0, 0.45, rotten, 0.03), box(-0.75, 0.75, -0.33, 0.33, 0.45, 0.52, rotten, 0.02)), (1.4, -2.5, 0), 75)
 for x, y in ((-0.9, -2.9), (-2.9, -0.9), (0.9, -0.5)):
     group(lambda: urn(old_stone), (x, y, 0), 0)
 model("0:barrel", (2.6, -1.9, 0), 20, 0.7)
 model("0:crate", (-2.4, -2.2, 0), 30, 0.55, tint="#3a4040")
 model("S:wood_logs", (2.4, -0.9, 0), 40, 0.6)
-for x, y in ((-2.9, -1.4), (0.6, -2.4), (2.8, -2.8)):
+for x, y in ((-2.9, -1.4), (-1.4, -2.8), (2.8, -2.8)):
     lathe([(0, 0), (0.2, 0.02), (0.24, 0.2), (0.16, 0.42), (0.06, 0.5), (0, 0.5)], moss, (x, y, 0), segments=10)
 for x, y, z in ((-0.6, -1.4, 0.85), (0.7, -1.5, 0.85), (-2.2, -0.4, 0.72), (1.5, -0.4, 0.72)):
     candle((x, y, z), 0.07, 2, IRON)
+# Guttered candles on the floor and in the ossuary, warm against the moonlight.
+# Bare stubs stuck in their own wax, so that none of them reads as a candlestick.
+for x, y, z, h in ((-1.9, -3.0, 0.0, 0.12), (-1.75, -3.15, 0.0, 0.07), (1.3, -3.3, 0.0, 0.1), (2.2, -2.3, 0.0, 0.14),
+                   (-0.3, -0.5, 0.0, 0.09), (2.32, -2.18, 0.0, 0.08), (-1.82, -2.85, 0.0, 0.05)):
+    lathe([(0, 0), (0.05, 0), (0.03, 0.012), (0.018, 0.015), (0.018, h), (0, h)], WAX, (x, y, z), segments=12)
+    flame((x, y, z + h))
+    light((x, y - 0.05, z + h + 0.1), "#ffb070", 1.5, 0.04)
 
 with room.overlay():
     # A near pillar, cut by the left edge.
@@ -63,7 +137,7 @@ light((-1.8, -3.0, 2.4), "#6050a0", 50, 1.0)
 light((1.8, -2.6, 2.2), "#4aa098", 45, 1.0)
 light((0.0, -1.4, 2.5), "#a0b0d0", 25, 0.6)
 light((0.0, -5.0, 2.0), "#5a78b0", 40, 2.5, (0, 0, 1))
-room.scenery("coffins", "pillars", "arches", "niches", "candles", "grating", "barrel", "crate", "logs", "sacks", "bones", "lid", "urns")
+room.scenery("coffins", "pillars", "arches", "niches", "candles", "grating", "barrel", "crate", "logs", "sacks", "bones", "lid", "urns", "tablets", "chains", "roots", "rubble", "puddles", "drum", "banners", "brackets")
 
 altar = (360, 330, 660, 370)
 left_coffin = (30, 320, 330, 370)

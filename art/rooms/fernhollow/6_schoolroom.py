@@ -27,6 +27,32 @@ box(-1.4, 1.4, -0.04, 0, 1.1, 2.3, slate, 0.01)
 frame(-1.45, 1.45, 1.05, 2.35, 0, 0.06, 0.05, pine)
 box(-1.4, 1.4, -0.14, 0, 1.06, 1.1, pine, 0.005)
 picture(1.7, 2.25, 1.4, 2.2, -0.02, landscape(("#2a3a30", "#8a9a7a"), ["#4a5a40", "#3a4a30", "#2a3020"], (40, 40), 63))
+# The last lesson is still chalked up: a sum, a copy line and the date, and an alphabet runs above the board.
+chalk = (
+    '<g fill="none" stroke="#e8ece4" stroke-width="3" stroke-linecap="round" opacity=".85" font-family="serif">'
+    '<text x="40" y="70" font-size="46" fill="#e8ece4" stroke="none" font-style="italic">Fernhollow, the ninth of March</text>'
+    '<text x="40" y="150" font-size="54" fill="#e8ece4" stroke="none">7 x 8 = 56     12 - 5 = 7</text>'
+    '<text x="40" y="230" font-size="44" fill="#e8ece4" stroke="none" font-style="italic">The heron waits by the still water.</text>'
+    '<text x="40" y="300" font-size="44" fill="#e8ece4" stroke="none" font-style="italic" opacity=".6">The heron waits by the</text>'
+    '<path d="M560 330 q40 -60 80 0 t80 0 M40 340 h420"/><circle cx="900" cy="120" r="60"/><path d="M840 120 h120 M900 60 v120"/>'
+    '</g>'
+)
+chalked = svg_picture('<rect width="1000" height="400" fill="#1a201e"/>' + chalk, 1000, 400, 1024)
+grid(lambda u, v: (-1.35 + 2.7 * u, -0.045, 1.13 + 1.14 * v), 1, 1, mat(picture_colour(chalked), 0.85, age=3))
+letters = "".join(
+    f'<rect x="{k * 40 + 3}" y="3" width="34" height="44" fill="#d8ccb0" stroke="#5a4a3a" stroke-width="2"/>'
+    f'<text x="{k * 40 + 20}" y="37" font-size="30" text-anchor="middle" font-family="serif" fill="{("#8a2a2a", "#2a3a7a", "#2a5a3a")[k % 3]}">{chr(65 + k)}</text>'
+    for k in range(13)
+)
+picture(-1.6, 1.6, 2.5, 2.72, -0.01, svg_picture(letters, 520, 50, 1024), 0.0, pine)
+# The clock over the board stopped when the water came.
+face = svg_picture(
+    '<rect width="100" height="100" fill="#2a2420"/><circle cx="50" cy="50" r="48" fill="#e4dcc4" stroke="#2a2420" stroke-width="4"/>'
+    + "".join(f'<text x="{50 + 36 * __import__("math").sin(k * 0.5236):.1f}" y="{54 + -36 * __import__("math").cos(k * 0.5236):.1f}" font-size="11" text-anchor="middle" font-family="serif">{k or 12}</text>' for k in range(12))
+    + '<path d="M50 50 L50 22 M50 50 L68 58" stroke="#1a1410" stroke-width="3"/>',
+    100, 100, 256,
+)
+picture(-0.22, 0.22, 2.85, 3.29, -0.01, face, 0.0, pine)
 
 # The teacher's desk on a low dais, children's desks in rows, a stove in the left corner, a cupboard right.
 box(-2.0, 2.0, -1.5, 0, 0, 0.15, pine, 0.01)
@@ -51,6 +77,30 @@ group(lambda: papers(10, 0.5), (0.3, -1.8, 0.16), 0)
 group(lambda: papers(6, 0.3), (-0.4, -0.9, 0.94), 0)
 model("0:crate", (3.1, -1.5, 0), 20, 0.55, tint="#5a5a50")
 model("S:wood_logs", (-3.0, -1.8, 0), 30, 0.6)
+# Writing slates and exercise books on the desks, satchels and a coal scuttle on the floor, a cupboard of
+# specimen jars under the right window, pegs of coats on the right wall, lamps hanging dark.
+for x, y in ((-2.2, -2.3), (0.0, -2.3), (2.2, -2.3), (-2.2, -3.5), (0.0, -3.5)):
+    group(lambda: (box(-0.16, 0.16, -0.11, 0.11, 0.66, 0.672, pine, 0.003), box(-0.14, 0.14, -0.09, 0.09, 0.672, 0.676, slate, 0)), (x - 0.22, y - 0.02, 0), RANDOM.uniform(-15, 15))
+    group(lambda: book_pile(RANDOM.randint(1, 3), 30), (x + 0.25, y, 0.66), RANDOM.uniform(-20, 20))
+satchel = mat("#4a3020", 0.6, age=14)
+for x, y, turn in ((-1.6, -2.9, 20), (0.75, -3.0, -35), (1.5, -1.9, 60)):
+    group(lambda: (box(-0.16, 0.16, -0.05, 0.05, 0, 0.24, satchel, 0.03), box(-0.16, 0.16, -0.065, -0.04, 0.1, 0.245, satchel, 0.02)), (x, y, 0), turn)
+lathe([(0, 0), (0.15, 0), (0.17, 0.2), (0.2, 0.3), (0.12, 0.32), (0, 0.28)], IRON, (-2.75, -1.4, 0), segments=18)
+cabinet(2.45, 3.45, 0.9, desk_wood, 0.4, 2)
+jars_row(2.5, 3.4, 0.9, -0.2, [glass("#8ab0a0"), glass("#a0a080"), glass("#7a90b0")])
+for k, y in enumerate((-1.2, -1.6, -2.0, -2.4, -2.8)):
+    box(3.62, 3.7, y - 0.02, y + 0.02, 1.6, 1.63, pine, 0.004)
+    if k % 2 == 0:
+        group(lambda c=("#3a2a3a", "#2a3a4a", "#3a3a2a")[k // 2]: curtain(-0.18, 0.18, 0.0, 0.7, 1.6, mat(c, 0.95, age=12), 0.8), (3.55, y, 0), -90)
+for x in (-1.5, 1.5):
+    box(x - 0.006, x + 0.006, -2.8, -2.79, 2.5, 3.4, IRON, 0)
+    lathe([(0.02, 0), (0.26, -0.12), (0.27, -0.14), (0.05, -0.02)], mat("#2a3a34", 0.4, 0.4, age=10), (x, -2.8, 2.62), segments=24)
+    lathe([(0, 0), (0.06, 0.02), (0.05, 0.12), (0, 0.13)], glass("#d0d8d0"), (x, -2.8, 2.48), segments=12)
+# Where the flood stood: a tide line on the plaster, and silt and puddles on the boards.
+box(-4, 4, -0.005, 0.0, 1.18, 1.22, mat("#1e2a2a", 0.95, age=6), 0)
+water = mat("#060a0c", 0.05, specular=0.8, age=0)
+for x0, x1, y0, y1 in ((-1.2, 0.2, -3.0, -2.7), (1.0, 2.6, -1.5, -1.2), (-3.3, -2.2, -3.2, -2.9)):
+    box(x0, x1, y0, y1, 0.0, 0.006, water, 0.003)
 
 with room.overlay():
     # A near desk at the right edge, its lid propped open.
@@ -62,7 +112,8 @@ for x in (-2.9, 2.9):
 light((-0.4, -2.5, 3.0), "#7060b0", 90, 1.0)
 light((1.5, -1.5, 2.6), "#60a0b0", 50, 0.8)
 light((0.0, -6.0, 2.2), "#6a88c0", 50, 2.5, (0, 0, 1))
-room.scenery("desks", "blackboard", "stove", "bookcase", "chair", "windows", "maps", "papers", "books", "crate", "logs", "shelf", "pictures")
+room.scenery("desks", "blackboard", "stove", "bookcase", "chair", "windows", "maps", "papers", "books", "crate", "logs", "shelf", "pictures",
+              "slates", "satchels", "scuttle", "cupboard", "jars", "pegs", "coats", "lamps", "alphabet", "clock", "chalk", "puddles")
 
 teacher = (330, 330, 620, 380)
 ledge = (330, 300, 700, 330)

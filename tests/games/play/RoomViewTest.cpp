@@ -101,7 +101,7 @@ std::optional<Drawn> drawnAt(const runtime::ModuleFile& module, const std::strin
     return Drawn{std::move(*image), density, at.x - from.x, at.y - from.y};
 }
 
-TEST(RoomView, EveryItemARoundCanChooseAndEveryGemIsOnTheStageAboveThePanelAndMostlyInView)
+TEST(RoomView, EveryItemARoundCanChooseAndEveryGemIsOnTheStageAboveThePanelMostlyInViewAndClearOfTheDecoys)
 {
     for (const Shipped& shipped : shippedGames()) {
         std::vector<std::string> told;
@@ -136,11 +136,20 @@ TEST(RoomView, EveryItemARoundCanChooseAndEveryGemIsOnTheStageAboveThePanelAndMo
                     overlays.emplace_back(entry.position, std::move(*drawn));
                 }
             }
+            // The decoys, drawn over everything and taking every tap on their rectangles.
+            std::vector<Drawn> decoys;
+            for (const LayoutEntry& entry : checked.layout.entries) {
+                if (entry.type == EntryType::Decoy) {
+                    auto drawn = drawnAt(*module, entry.art, entry.placement, itemOrigin);
+                    ASSERT_TRUE(drawn) << label << ": no picture " << entry.art;
+                    decoys.push_back(std::move(*drawn));
+                }
+            }
             auto holds = [&](const std::string& what, const std::string& art, const Placement& at, int position) {
                 const std::optional<Drawn> seen = drawnAt(*module, art, at, itemOrigin);
                 ASSERT_TRUE(seen) << label << ": no picture " << art;
                 double left = STAGE_WIDTH, top = STAGE_WIDTH, right = -STAGE_WIDTH, bottom = -STAGE_WIDTH;
-                int pixels = 0, hidden = 0;
+                int pixels = 0, hidden = 0, webbed = 0;
                 for (int y = 0; y < seen->image.height(); ++y) {
                     for (int x = 0; x < seen->image.width(); ++x) {
                         if (!seen->body(x, y)) {
@@ -156,6 +165,11 @@ TEST(RoomView, EveryItemARoundCanChooseAndEveryGemIsOnTheStageAboveThePanelAndMo
                         hidden += std::ranges::any_of(overlays, [&](const auto& over) {
                             return over.first > position && over.second.covers(stageX, stageY);
                         });
+                        webbed += std::ranges::any_of(decoys, [&](const Drawn& decoy) {
+                            return stageX >= decoy.left && stageY >= decoy.top &&
+                                   stageX < decoy.left + decoy.image.width() / decoy.density &&
+                                   stageY < decoy.top + decoy.image.height() / decoy.density;
+                        });
                     }
                 }
                 ASSERT_GT(pixels, 0) << label << ": " << what << " shows nothing";
@@ -163,6 +177,7 @@ TEST(RoomView, EveryItemARoundCanChooseAndEveryGemIsOnTheStageAboveThePanelAndMo
                     << label << ": " << what << " reaches off the stage";
                 EXPECT_LE(bottom, shipped.panelTop) << label << ": " << what << " reaches under the panel";
                 EXPECT_LE(hidden * 2, pixels) << label << ": " << what << " is mostly under the overlay";
+                EXPECT_LE(webbed * 2, pixels) << label << ": " << what << " lies mostly under a decoy";
             };
             for (int index = 0; index <= std::min(last, checked.itemCount() - 1); ++index) {
                 const LayoutEntry& item = checked.item(index);
