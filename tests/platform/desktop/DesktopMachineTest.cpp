@@ -78,20 +78,26 @@ TEST(DesktopMachine, WithoutASoundDeviceItPlaysOnInSilence)
     std::filesystem::remove_all(data);
 }
 
+/// A machine drawing offscreen into `data`, with its trace on or off.
+std::unique_ptr<DesktopMachine> openWithTrace(const std::filesystem::path& data, bool trace, std::string& error)
+{
+    DesktopOptions options;
+    options.dataDir = data;
+    options.trace = trace;
+    options.compositor = [](runtime::FramePresenter present) {
+        return std::make_unique<runtime::GlCompositor>(std::move(present));
+    };
+    return DesktopMachine::open(std::move(options), error);
+}
+
 TEST(DesktopMachine, TheSystemLogReachesStandardErrorOnlyWhenTraced)
 {
     ScopedVariable video("SDL_VIDEODRIVER", "offscreen");
     ScopedVariable audio("SDL_AUDIODRIVER", "no-such-sound-device");
     const auto data = std::filesystem::temp_directory_path() / ("desktop-log-test-" + std::to_string(getpid()));
     for (const bool trace : {false, true}) {
-        DesktopOptions options;
-        options.dataDir = data;
-        options.trace = trace;
-        options.compositor = [](runtime::FramePresenter present) {
-            return std::make_unique<runtime::GlCompositor>(std::move(present));
-        };
         std::string error;
-        auto machine = DesktopMachine::open(std::move(options), error);
+        auto machine = openWithTrace(data, trace, error);
         ASSERT_TRUE(machine) << error;
         const auto tools = machine->extensions().find("com.talvik.wrappertools");
         ASSERT_TRUE(tools);
@@ -108,14 +114,8 @@ TEST(DesktopMachine, AProblemReachesStandardErrorUntracedAndAnOrdinaryLogLineOnl
     ScopedVariable audio("SDL_AUDIODRIVER", "no-such-sound-device");
     const auto data = std::filesystem::temp_directory_path() / ("desktop-problem-test-" + std::to_string(getpid()));
     for (const bool trace : {false, true}) {
-        DesktopOptions options;
-        options.dataDir = data;
-        options.trace = trace;
-        options.compositor = [](runtime::FramePresenter present) {
-            return std::make_unique<runtime::GlCompositor>(std::move(present));
-        };
         std::string error;
-        auto machine = DesktopMachine::open(std::move(options), error);
+        auto machine = openWithTrace(data, trace, error);
         ASSERT_TRUE(machine) << error;
         ::testing::internal::CaptureStderr();
         machine->report(runtime::OutputEvent::text(runtime::OutputKinds::LOG, "Load game..."));
