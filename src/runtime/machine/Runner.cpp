@@ -136,7 +136,13 @@ bool Runner::turn(bool drawFrames)
 {
     ErrorScope scope(*this);
     invokeOnce();
-    for (const auto& input : machine_.takeInput()) {
+    const auto inputs = machine_.takeInput();
+    if (!inputs.empty()) {
+        // Logic catches up with the clock before the input is heard: what fell due before it runs first, and a
+        // timer or tween that the input starts counts from the input's time, not from the turn before a sleep.
+        guarded("frame", [&] { scheduler_.advanceTo(machine_.clock().nowMs()); });
+    }
+    for (const auto& input : inputs) {
         handle(input);
     }
     guarded("frame", [&] { scheduler_.advanceTo(machine_.clock().nowMs()); });

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "runtime/events/Errors.h"
 
@@ -50,45 +49,57 @@ std::int64_t Agenda::firstFrameFrom(double ms) const
     return index;
 }
 
+std::optional<std::int64_t> Agenda::nextFrame() const
+{
+    const std::int64_t following = frameIndex_ + 1;
+    const bool wanted = hooks_.wantFrames();
+    if (wanted && framesWanted_) {
+        return following;
+    }
+    // Frames that went by while nothing wanted them and nothing fell due are not played: the next frame is not
+    // before the time the agenda has reached, so a hook added after a quiet spell starts from its own time.
+    const std::int64_t index = std::max(following, firstFrameFrom(now_));
+    if (wanted) {
+        return index;
+    }
+    if (queue_.empty()) {
+        return std::nullopt;
+    }
+    return std::max(index, firstFrameFrom(queue_.begin()->first.first));
+}
+
 void Agenda::advanceTo(double ms)
 {
     if (inFrame_) {
         return;
     }
-    while (true) {
-        std::int64_t index = frameIndex_ + 1;
-        if (!hooks_.wantFrames()) {
-            const double due = queue_.empty() ? std::numeric_limits<double>::infinity() : queue_.begin()->first.first;
-            if (!std::isfinite(due)) {
-                break;
-            }
-            index = std::max(index, firstFrameFrom(due));
-        }
-        const double frameMs = frameTimeAt(index);
+    while (const auto index = nextFrame()) {
+        const double frameMs = frameTimeAt(*index);
         if (frameMs > ms + TIME_TOLERANCE_MS) {
             break;
         }
-        frameIndex_ = index;
-        runFrame(frameMs, frameTimeAt(index + 1));
+        frameIndex_ = *index;
+        runFrame(frameMs, frameTimeAt(*index + 1));
     }
     now_ = std::max(now_, ms);
 }
 
 std::optional<double> Agenda::nextDueMs() const
 {
-    if (hooks_.wantFrames()) {
-        return frameTimeAt(frameIndex_ + 1);
-    }
-    if (queue_.empty()) {
+    const auto index = nextFrame();
+    if (!index) {
         return std::nullopt;
     }
-    return frameTimeAt(std::max(frameIndex_ + 1, firstFrameFrom(queue_.begin()->first.first)));
+    return frameTimeAt(*index);
 }
 
 void Agenda::runFrame(double frameMs, double nextMs)
 {
     inFrame_ = true;
-    const FrameTime frame{frameMs, nextMs, frameMs - lastFrameMs_};
+    // After frames that nothing wanted, an animation gets one frame's time, not the whole quiet spell: a tween
+    // or an emitter handed that would leap, or pour out a burst of particles at once.
+    const double elapsedMs = framesWanted_ ? frameMs - lastFrameMs_ : MS_PER_SECOND / frameRate_;
+    const FrameTime frame{frameMs, nextMs, elapsedMs};
     lastFrameMs_ = frameMs;
     while (!queue_.empty() && queue_.begin()->first.first <= frameMs + TIME_TOLERANCE_MS) {
         auto job = queue_.begin()->second;
@@ -98,6 +109,7 @@ void Agenda::runFrame(double frameMs, double nextMs)
     }
     now_ = std::max(now_, frameMs);
     hooks_.run(frame);
+    framesWanted_ = hooks_.wantFrames();
     inFrame_ = false;
     for (auto& job : waiting_) {
         job->state_ = Job::State::idle;

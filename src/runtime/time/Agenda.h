@@ -6,7 +6,8 @@
 /// own due time as the time; a repeating job that falls due again within F runs again within F. What is made
 /// while a frame runs waits for the next frame, so a zero delay never loops. Then the frame hooks run, in the
 /// order they were added, and see F. Frames that nothing needs are skipped: when no hook asks for frames, the
-/// clock jumps to the frame at which the next job falls due.
+/// clock jumps to the frame at which the next job falls due; when a hook asks for frames again after such a
+/// spell, they start at the agenda's time, not at the last frame run, and the first sees one frame elapsed.
 
 #include <cstdint>
 #include <map>
@@ -47,6 +48,8 @@ private:
 
     double frameTimeAt(std::int64_t index) const;
     std::int64_t firstFrameFrom(double ms) const;
+    /// The index of the next frame that has work in it; nothing when no hook wants frames and no job is queued.
+    std::optional<std::int64_t> nextFrame() const;
     void runFrame(double frameMs, double nextMs);
     void runJob(const std::shared_ptr<Job>& job, const FrameTime& frame);
 
@@ -63,6 +66,8 @@ private:
     double lastFrameMs_;
     double now_;
     bool inFrame_ = false;
+    /// Whether a hook wanted the next frame when the last frame ended.
+    bool framesWanted_ = false;
     std::uint64_t lastAge_ = 0;
     int live_[2] = {0, 0};
     std::map<Key, std::shared_ptr<Job>> queue_;

@@ -1,6 +1,7 @@
 #pragma once
 /// The frame that the scheduler is running: its time, the time of the frame after it, and how long it has been
-/// since the frame before.
+/// since the frame before; after frames that nothing wanted were skipped, one frame's time, so that what
+/// starts moving then does not leap by the whole quiet spell.
 
 namespace runtime {
 

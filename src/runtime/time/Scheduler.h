@@ -32,7 +32,8 @@ public:
     /// the last time given to `advanceTo`.
     double nowMs() const;
 
-    /// Runs every frame up to `nowMs`. Frames that nothing needs are skipped.
+    /// Runs every frame up to `nowMs`. Frames that nothing needs are skipped, and are not played afterwards
+    /// when a hook starts asking for frames: those start at the scheduler's time.
     void advanceTo(double nowMs);
     /// When the next frame that has work in it falls; nothing when there is none and no hook wants frames.
     std::optional<double> nextDueMs() const;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/headless/HeadlessMachine.h"
 #include "runtime/audio/Sound.h"
 #include "runtime/audio/SoundGroup.h"
@@ -117,6 +120,27 @@ TEST_F(RunnerFixture, SleepsUntilTheNextTimerAndRunsIt)
     runFor(100);
     EXPECT_TRUE(fired);
     EXPECT_EQ(runner->framesDrawn(), 2u);
+}
+
+TEST_F(RunnerFixture, WhatAnInputStartsAfterASleepCountsFromTheInput)
+{
+    Timers timers(*scheduler);
+    std::vector<std::string> order;
+    const auto waiting = timers.after(3000, [&] { order.push_back("timer 3000"); });
+    TimerHandle started;
+    button->listen(MouseEvents::CLICK, nullptr, [&] {
+        order.push_back("click");
+        started = timers.after(500, [&] { order.push_back("started 500"); });
+    });
+    runFor(100);
+    // The loop sleeps with nothing to do until the timer; the click comes later, at its own time.
+    machine->manualClock().set(5000);
+    click(250, 120);
+    EXPECT_EQ(order, (std::vector<std::string>{"timer 3000", "click"}));
+    runFor(400);
+    EXPECT_EQ(order.size(), 2u);
+    runFor(200);
+    EXPECT_EQ(order.back(), "started 500");
 }
 
 TEST_F(RunnerFixture, FramesRunOnlyWhileSomethingListensForThem)

@@ -55,6 +55,32 @@ TEST(Scheduler, RunsFramesAtTheFrameRateAndSkipsThoseNothingNeeds)
     EXPECT_FALSE(wake.active());
 }
 
+TEST(Scheduler, FramesAskedForAfterAQuietSpellStartThenAndTimersKeepTheirTimes)
+{
+    constexpr double FRAME = 1000.0 / 60;
+    Scheduler scheduler;
+    Timers timers(scheduler);
+    std::vector<double> ticks;
+    auto during = timers.after(100, [&] { ticks.push_back(scheduler.nowMs()); });
+    auto after = timers.after(5040, [&] { ticks.push_back(scheduler.nowMs()); });
+    scheduler.advanceTo(5010);
+    EXPECT_EQ(ticks, (std::vector<double>{100}));
+
+    // Nothing wanted the frames between 100 and 5010: the fireworks started now begin at the next frame.
+    std::vector<FrameTime> frames;
+    auto hook = scheduler.addFrameHook([&](const FrameTime& frame) {
+        frames.push_back(frame);
+        return true;
+    });
+    EXPECT_DOUBLE_EQ(*scheduler.nextDueMs(), 301 * FRAME);
+    scheduler.advanceTo(5100);
+    ASSERT_EQ(frames.size(), 6u);
+    EXPECT_DOUBLE_EQ(frames.front().nowMs, 301 * FRAME);
+    EXPECT_DOUBLE_EQ(frames.front().elapsedMs, FRAME);
+    EXPECT_DOUBLE_EQ(frames.back().nowMs, 5100);
+    EXPECT_EQ(ticks, (std::vector<double>{100, 5040}));
+}
+
 TEST(Scheduler, CompletesWithinAFrameByDueTimeThenAge)
 {
     Scheduler scheduler;
