@@ -72,33 +72,34 @@ def word_changes(baked_source, source):
     roles = _roles(baked_tree)
     items, scenery = {}, []
 
-    def compare(a, b):
+    def compare(a, b, line="?"):
+        line = getattr(b, "lineno", line)
         if type(a) is not type(b):
-            raise Refused(f"line {getattr(b, 'lineno', '?')} differs from the baked script")
+            raise Refused(f"line {line} differs from the baked script")
         if isinstance(a, list):
             if len(a) != len(b):
-                raise Refused(f"the script has {len(b)} where the baked one had {len(a)}, near line {_line(b or a)}")
+                raise Refused(f"line {line}: the script has {len(b)} where the baked one had {len(a)}")
             for x, y in zip(a, b):
-                compare(x, y)
+                compare(x, y, line)
             return
         if not isinstance(a, ast.AST):
             if a != b:
-                raise Refused(f"line {_line(b)} differs from the baked script")
+                raise Refused(f"line {line} changes {a!r} to {b!r}")
             return
         role = roles.get(id(a))
         if isinstance(a, ast.Constant) and role:
+            if not isinstance(b.value, str):
+                raise Refused(f"line {line}: a word is no longer text")
             if role == "item":
                 items.setdefault(a.value, set()).add(b.value)
             elif role == "scenery":
                 scenery.append((a.value, b.value))
-            if not isinstance(b.value, str):
-                raise Refused(f"line {b.lineno}: a word is no longer text")
             return
         if isinstance(a, ast.Constant) and (type(a.value) is not type(b.value) or a.value != b.value):
-            raise Refused(f"line {b.lineno} changes {a.value!r} to {b.value!r}, which is not a word")
+            raise Refused(f"line {line} changes {a.value!r} to {b.value!r}, which is not a word")
         for (field, x), (_, y) in zip(ast.iter_fields(a), ast.iter_fields(b)):
             if field != "ctx":
-                compare(x, y)
+                compare(x, y, line)
 
     compare(baked_tree, tree)
     renames = {}
@@ -121,12 +122,6 @@ def word_changes(baked_source, source):
 def _read(path, mode="r"):
     with open(path, mode) as file:
         return file.read()
-
-
-def _line(node):
-    while isinstance(node, list):
-        node = node[0] if node else None
-    return getattr(node, "lineno", "?")
 
 
 def symbol_changes(game, number, report, renames):
