@@ -1,8 +1,9 @@
 """Renaming the words of a baked room without rendering it again.
 
 A room's words (what its items, its multi-part item and its scenery are called) reach no pixel: the placing, its
-random draws and the second visit's choices go by the order of the script's calls, never by a name, and no object
-in the scene is named after a word. A word names only the item's symbol, its pictures' files, its layout entry
+random draws and the second visit's choices go by the order of the script's calls, a second visit finds what it
+drops or lists elsewhere by the same words (renamed with them, or the change is refused), and no object in the
+scene is named after a word. A word names only the item's symbol, its pictures' files, its layout entry
 and its lines in the bake report. So when a room's script differs from the one it was baked from in nothing but
 those words, the bake's output is renamed here instead: the layouts, the pictures, the report and its hash.
 Anything else that changed, even one number, is refused, and the room must be baked.
