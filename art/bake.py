@@ -1,7 +1,8 @@
 """Renders the rooms whose sources changed into content/, then makes the contact sheets and the credits.
 
 Run through scripts/bake, which installs the tools first. A room is rebaked when the hash of its script and of
-the kit differs from the one in its bake report (art/baked/GAME/ROOM.json), or when asked with --force.
+the kit differs from the one in its bake report (art/baked/GAME/ROOM.json), or when asked with --force. With
+--words, a script that changed only in its words has them renamed in the baked room (words.py) instead.
 """
 import argparse
 import glob
@@ -31,10 +32,12 @@ def room_scripts(what):
     return chosen
 
 
-def source_hash(script):
+def source_hash(script, text=None):
+    """The hash of the kit and of a room's script (or of `text`, another version of that script)."""
     digest = hashlib.sha256()
-    for path in sorted(glob.glob(os.path.join(ART, "kit", "*.py"))) + [script]:
+    for path in sorted(glob.glob(os.path.join(ART, "kit", "*.py"))):
         digest.update(open(path, "rb").read())
+    digest.update(open(script, "rb").read() if text is None else text)
     return digest.hexdigest()[:16]
 
 
@@ -78,13 +81,43 @@ def up_to_date(game, number, script):
         return False
 
 
+def rename_words(what):
+    """Renames the words of each chosen room whose script differs from its bake only in words; 1 if any room
+    changed in more than words, and so needs a real bake."""
+    sys.path.insert(0, ART)
+    from words import Refused, rename_words as rename
+
+    status = 0
+    rooms = room_scripts(what)
+    if not rooms:
+        raise SystemExit(f"no room script for {what}")
+    for count, (game, number, script) in enumerate(rooms, start=1):
+        try:
+            changed = rename(REPO, game, number, script, lambda text, script=script: source_hash(script, text))
+        except Refused as refusal:
+            print(f"[{count}/{len(rooms)}] {game} {number}: not only words changed ({refusal}): bake it with scripts/bake {game}/{number}")
+            status = 1
+            continue
+        if changed is None:
+            print(f"[{count}/{len(rooms)}] {game} {number}: up to date")
+            continue
+        if not changed:
+            print(f"[{count}/{len(rooms)}] {game} {number}: no word changed, only comments: the report takes the script's hash")
+            continue
+        print(f"[{count}/{len(rooms)}] {game} {number}: renamed " + ", ".join(f"'{old}' to '{new}'" for old, new in changed))
+    return status
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("what", nargs="?", default="all", help="all, a game, a room (ashgrove/4), torch, music, sheets or credits")
     parser.add_argument("--draft", action="store_true", help="one quick small picture per visit, into art/.work/previews")
     parser.add_argument("--force", action="store_true", help="bake even what has not changed")
     parser.add_argument("--panels", action="store_true", help="only the panel pictures a baked room lacks; the rest stays as baked")
+    parser.add_argument("--words", action="store_true", help="a script that changed only in its words: rename them in the baked room, render nothing")
     options = parser.parse_args()
+    if options.words:
+        raise SystemExit(rename_words(options.what))
     if options.what in ("all", "music") and not options.panels:
         subprocess.run([os.path.join(ART, "sounds", "render")], check=True)
     if options.what in ("all", "fernhollow", "torch") and not options.panels:

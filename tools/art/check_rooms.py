@@ -110,13 +110,40 @@ def _clashes(word, scenery):
     return noun in [_singular(w) for w in word.split()]
 
 
+def _head(word):
+    """The noun a word names: "ball" of "crystal ball", and of "ball of yarn"."""
+    words = word.split(" of ")[0].split()
+    return _singular(words[-1]) if words else word
+
+
+def _same_noun(word, other):
+    """True when a player told one of the two might tap the other: one is the other's head noun."""
+    whole = " ".join(_singular(w) for w in word.split())
+    other_whole = " ".join(_singular(w) for w in other.split())
+    return whole == _head(other) or _head(word) == other_whole
+
+
+def check_head_nouns(room, choosable, words, scenery):
+    """A word a round can ask for is not the head noun of another thing's in the room, nor the reverse: told
+    "doll" beside a nesting doll, or "crystal ball" beside a ball, the player cannot tell which is meant."""
+    told = set()
+    for word in choosable:
+        for other in words + sorted(scenery):
+            if other != word and _same_noun(word, other) and (other, word) not in told:
+                told.add((word, other))
+                room.fault(f"'{word}' and '{other}' name the same kind of thing")
+
+
 def check_names(room, expected, first_visit_names):
-    words = []
+    words, choosable = [], []
     scenery = set(room.report.get("scenery", []))
     centred = CENTRED[room.game]
     for index, entry in enumerate(room.items()):
         name = entry.get("name")
         if entry.get("type") == "itmulti":
+            words.append(name.replace("_", " "))
+            if index <= expected["choosable"]:
+                choosable.append(words[-1])
             for k, piece in enumerate(reversed(entry.findall("multi")) if centred else entry.findall("multi"), start=1):
                 if not room.picture_path(piece.get("art") or piece.get("name")):
                     room.fault(f"no picture for piece {piece.get('name')}")
@@ -128,6 +155,8 @@ def check_names(room, expected, first_visit_names):
         if match and not centred and word != match[1].replace("_", " "):
             room.fault(f"{name}: word '{word}' is not its object part")
         words.append(word)
+        if index <= expected["choosable"]:
+            choosable.append(word)
         if any(_clashes(word, thing) for thing in scenery):
             room.fault(f"'{word}' also names scenery of the room")
         if not room.picture_path(entry.get("art") or name):
@@ -146,6 +175,7 @@ def check_names(room, expected, first_visit_names):
     repeated = {w for w in words if words.count(w) > 1}
     if repeated:
         room.fault(f"words used twice: {sorted(repeated)}")
+    check_head_nouns(room, choosable, words, scenery)
     for entry in room.entries:
         if entry.get("type") in ("bd", "g", "gem", "trash") and not room.picture_path(entry.get("art") or entry.get("name")):
             room.fault(f"no picture for {entry.get('name')}")

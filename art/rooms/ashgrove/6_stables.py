@@ -125,7 +125,7 @@ room.item("duck", "noto:duck", 30, within=floor)
 # On the hay cart, over the overlay.
 room.item("sunflower", "noto:sunflower", 40, within=floor)
 room.item("mushroom", "noto:brown-mushroom", 22, within=cart_top)
-room.item("egg basket", "noto:nest-with-eggs", 34, within=cart_top)
+room.item("nest", "noto:nest-with-eggs", 34, within=cart_top)
 room.item("gloves", "noto:gloves", 28, within=cart_top, pose="lie")
 room.gem(20, within=shelf, symbol="gem_6_1")
 room.gem(20, within=stall_rails, cut=1, symbol="gem_6_2")

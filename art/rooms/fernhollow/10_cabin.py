@@ -121,7 +121,7 @@ for area in (chart_table, window_bench, bunk, floor_area):
 room.item("compass", "noto:compass", 26, within=chart_table, pose="lie")
 room.item("telescope", "noto:telescope", 40, within=window_bench)
 room.item("anchor", puff("anchor", IRON, 0.6), 34, within=floor_area)
-room.item("bird", "noto:bird", 30, within=window_bench)
+room.item("bluebird", "noto:bird", 30, within=window_bench)
 room.item("skull", "noto:skull", 26, within=chest)
 room.item("hourglass", hourglass(), 26, within=chart_table)
 room.item("bottle", bottle("#305a60"), 30, within=window_bench)

@@ -76,7 +76,7 @@ for area in (cradle, chest_top, floor_area):
 
 room.item("teddy bear", "0:teddyBear", 40, within=floor_area, turn=-20)
 room.item("rocking horse", "0:caballito", 54, within=floor_area, turn=25)
-room.item("doll", "S:doll", 44, within=chest_top)
+room.item("baby doll", "S:doll", 44, within=chest_top)
 room.item("spinning top", spinning_top(), 22, within=floor_area)
 room.item("drum", "noto:drum", 32, within=floor_area)
 room.item("kite", "noto:kite", 44, within=(100, 60, 960, 230), pose="hang")

@@ -73,7 +73,7 @@ for area in (bench_top, left_shelves, right_shelves, floor_area):
 
 room.item("teddy bear", "0:teddyBear", 40, within=floor_area, turn=-20)
 room.item("rocking horse", "0:caballito", 54, within=floor_area, turn=25)
-room.item("doll", "S:doll", 44, within=bench_top)
+room.item("baby doll", "S:doll", 44, within=bench_top)
 room.item("drum", "noto:drum", 32, within=right_shelves)
 room.item("kite", "noto:kite", 44, within=(260, 40, 770, 200), pose="hang")
 room.item("spinning top", spinning_top(), 22, within=bench_top)

@@ -122,7 +122,7 @@ room.item("moon", "noto:crescent-moon", 28, within=house_fronts, pose="hang")
 room.item("candle", candle_stub(), 22, within=well_rim)
 room.item("clock", "noto:mantelpiece-clock", 30, within=barrels)
 room.item("feather", "noto:feather", 30, within=square, pose="lie", roll=20)
-room.item("ball", ball("#5a3a8a", 0.06), 28, within=(80, 490, 1000, 595))
+room.item("rubber ball", ball("#5a3a8a", 0.06), 28, within=(80, 490, 1000, 595))
 for k, area in enumerate((stall, barrels, house_fronts)):
     room.gem(20, within=area if k < 2 else square, cut=k)
 
