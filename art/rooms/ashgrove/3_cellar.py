@@ -1,5 +1,5 @@
 """Ashgrove, room 3: the wine cellar. Brick walls under a low beamed ceiling, racks of bottles and a row of casks along
-the back, a workbench by the stairs, lantern light. The overlay is the near end of a cask and its trestle."""
+the back, a workbench by the stairs, lantern light. The overlay is a near cask on its trestle at the right."""
 import math
 
 from kit import *
@@ -26,7 +26,7 @@ for x0 in (-2.8, 0.9):
     for z in (0.3, 0.75, 1.2, 1.65):
         box(x0, x0 + 1.8, -0.42, 0, z - 0.03, z, oak, 0.006)
         for k in range(12):
-            if RANDOM.random() < 0.82:
+            if RANDOM.random() < 0.95:
                 for part in group(lambda: bottle(RANDOM.choice(("#1e3a24", "#3a1a14", "#20281a"))), (x0 + 0.1 + k * 0.14, -0.2, z + 0.04), 0):
                     part.rotation_euler.x = math.radians(90)
     for x in (x0, x0 + 0.9, x0 + 1.8):
@@ -52,22 +52,35 @@ model("0:crate", (1.2, -2.3, 0), -15, 0.8, tint="#806040")
 model("0:crate", (1.25, -2.3, 0.47), 20, 0.6, tint="#806040")
 model("0:barrel", (-2.5, -3.0, 0), 0, 0.9)
 group(lambda: book_pile(1), (-1.9, -2.0, 0.9), 20)
+# The clutter of a working cellar: logs for the stove, spare casks and crates, empties waiting to be filled.
+model("S:wood_logs", (-1.75, -0.85, 0), 10, 0.7)
+model("0:barrel", (-2.85, -1.7, 0), 30, 0.85)
+model("0:barrel", (2.55, -0.7, 0), 0, 0.75)
+crate_stack(cask_oak, (1.05, -1.05, 0), 2)
+for k, (x, y) in enumerate(((-1.25, -1.2), (-1.12, -1.3), (-1.2, -1.42), (0.95, -1.55), (1.08, -1.62), (-2.55, -2.45))):
+    group(lambda: bottle(("#1e3a24", "#3a1a14", "#20281a")[k % 3]), (x, y, 0), k * 40)
+for x in (-2.3, -2.15):
+    group(lambda: bottle("#20281a", 0.26), (x, -2.45, 0.9), 0)
 
 with room.overlay():
     # The near cask on its trestle, cut by the frame on the right.
     cask = lathe([(0, -0.5), (0.34, -0.5), (0.4, -0.22), (0.42, 0), (0.4, 0.22), (0.34, 0.5), (0, 0.5)], cask_oak, segments=40)
     cask.rotation_euler = (0, math.radians(90), math.radians(12))
-    cask.location = (1.55, -3.8, 0.5)
-    box(1.1, 2.0, -3.95, -3.65, 0, 0.1, oak, 0.02)
+    cask.location = (1.4, -3.8, 0.85)
+    for x in (1.05, 1.75):
+        box(x - 0.05, x + 0.05, -3.95, -3.65, 0, 0.45, oak, 0.02)
+    box(0.95, 1.85, -3.95, -3.65, 0.4, 0.48, oak, 0.02)
 
 lantern_at = [(-2.0, -2.3, 0.9), (0.0, -0.3, 1.35), (2.3, -1.6, 1.2)]
 for at in lantern_at:
     group(lantern, at, 10)
     light((at[0], at[1] - 0.14, at[2] + 0.16), "#ffb060", 16, 0.05)
-light((0.0, -3.0, 2.6), "#ffb878", 70, 0.8)
+light((0.0, -3.0, 2.6), "#ffb878", 90, 0.8)
+light((-2.2, -3.6, 1.8), "#ffb060", 40, 0.6)
+light((1.6, -2.6, 1.6), "#ffa860", 30, 0.5)
 light((0.0, -1.5, 2.4), "#ffa860", 40, 0.8, (0, 0, 1), 100)
 light((-0.4, -5.0, 2.0), "#6a88c0", 45, 2.0, (0, 0, 1))
-room.scenery("bottles", "casks", "barrel", "crates", "jars", "lanterns", "stairs", "racks", "workbench")
+room.scenery("bottles", "casks", "barrel", "crates", "jars", "lanterns", "stairs", "racks", "workbench", "logs")
 
 workbench = (90, 330, 360, 390)
 shelf = (310, 170, 700, 240)
@@ -75,7 +88,7 @@ cask_tops = (300, 300, 700, 350)
 racks = (40, 160, 300, 360)
 right_racks = (640, 160, 900, 360)
 stairs = (760, 330, 1000, 470)
-for area in (workbench, shelf, cask_tops, stairs):
+for area in (workbench, shelf, cask_tops, stairs, racks, right_racks, (330, 430, 700, 480)):
     room.region(*area)
 
 room.item("tankard", tankard(), 30, within=workbench, turn=-30)
@@ -90,13 +103,13 @@ room.item("horseshoe", puff("horseshoe", IRON, 0.6), 26, within=(40, 70, 330, 15
 room.item("hammer", "noto:hammer", 34, within=workbench, pose="lie")
 room.item("saw", "S:scie-egoine", 60, within=workbench, pose="lie", turn=15)
 room.item("spider", "noto:spider", 24, within=(350, 60, 700, 160), pose="hang")
-room.item("rat", "noto:rat", 34, within=stairs)
+room.item("mushroom", "noto:brown-mushroom", 26, within=(330, 430, 700, 480))
 room.item("bell", bell(), 28, within=shelf)
 room.item("jug", jug(mat("#8a5a30", 0.5, age=8)), 32, within=cask_tops, turn=40)
 room.item("funnel", lathe([(0, 0), (0.012, 0), (0.012, 0.08), (0.08, 0.16), (0.075, 0.16), (0, 0.1)], COPPER), 28, within=shelf)
 room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], wood("#5a3a1c", "#8a6a40", (2, 30, 30))), 40, within=stairs)
 room.item("flask", flask("#a02030"), 30, within=workbench)
-room.item("sword", "noto:dagger", 40, within=cask_tops, pose="lie")
+room.item("dagger", "noto:dagger", 40, within=cask_tops, pose="lie")
 room.item("banjo", "noto:banjo", 54, within=stairs, roll=-20)
 room.item("screwdriver", "noto:screwdriver", 34, within=workbench, pose="lie")
 room.item("padlock", "noto:locked", 26, within=(640, 170, 900, 360))
@@ -121,7 +134,7 @@ room.gem(20, within=(40, 160, 300, 360), colour="#1a50c0")
 room.gem(20, within=(640, 160, 900, 360), cut=1, colour="#c01830")
 room.gem(20, within=stairs)
 
-room.second_visit(drop=("pear", "lemon", "magnet", "teapot"), moves=16, overlay_shift=(50, 0), added=[
+room.second_visit(drop=("pear", "lemon", "magnet", "teapot"), moves=16, overlay_shift=(-50, 0), added=[
     (31, "shovel", "noto:shovel", 60, dict(within=(40, 380, 250, 595))),
     (34, "oil lamp", oil_lamp(), 40, dict(within=(250, 480, 640, 595))),
     (35, "accordion", "noto:accordion", 40, dict(within=(600, 480, 900, 595))),
@@ -131,4 +144,4 @@ room.second_visit(drop=("pear", "lemon", "magnet", "teapot"), moves=16, overlay_
     (39, "pumpkin", "noto:jack-o-lantern", 36, dict(within=(600, 480, 1000, 595))),
 ])
 
-room.bake(exposure=1.9, shadow=(0.006, 0.004, 0.003))
+room.bake(exposure=2.1, shadow=(0.006, 0.004, 0.003))

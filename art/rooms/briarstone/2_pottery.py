@@ -47,7 +47,7 @@ for x, y in ((-2.8, -2.0), (2.3, -0.5)):
 
 with room.overlay():
     # Big storage jars in the near left corner.
-    for x, y, h in ((-1.8, -4.0, 0.9), (-1.3, -4.3, 0.7)):
+    for x, y, h in ((-1.75, -3.6, 0.85), (-1.15, -3.3, 1.1)):
         lathe([(0, 0), (0.2, 0), (0.34, h * 0.5), (0.2, h * 0.9), (0.22, h), (0, h)], clay, (x, y, 0), segments=18)
 
 sun((0.6, 1.0, -0.5), "#ffe0a0", 3.0, 0.03)
@@ -72,7 +72,7 @@ room.item("broom", "S:broom", 60, within=floor_area, roll=6)
 room.item("bread", "0:bread", 32, within=bench_top)
 room.item("apple", "noto:red-apple", 22, within=bench_top)
 room.item("owl", "noto:owl", 30, within=kiln_top)
-room.item("bird", "noto:bird", 28, within=shelves)
+room.item("bluebird", "noto:bird", 28, within=shelves)
 room.item("hammer", "noto:hammer", 34, within=bench_top, pose="lie")
 room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 32, within=floor_area)
 room.item("shovel", "noto:shovel", 54, within=floor_area)

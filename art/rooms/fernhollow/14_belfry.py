@@ -136,6 +136,26 @@ for k in range(12):
 for k in range(5):
     lathe([(0.22 - k * 0.03, 0), (0.25 - k * 0.03, 0), (0.25 - k * 0.03, 0.04), (0.22 - k * 0.03, 0.04)], rope, (0.9, -3.0, k * 0.035), segments=24)
 
+# More of what was carried up and never brought down: sacks of old hymn books, more crates and slates, the
+# ringers' ladder, planks and a second coil of rope across the boards.
+hessian = mat("#7a5a34", 0.95, age=10)
+sack = [(0, 0), (0.2, 0), (0.25, 0.1), (0.24, 0.26), (0.16, 0.38), (0.07, 0.43), (0.06, 0.48), (0.1, 0.54), (0, 0.53)]
+for x, y, turn in ((-2.0, -2.9, 10), (-1.62, -3.1, 60), (1.75, -1.75, 30)):
+    lathe(sack, hessian, (x, y, 0), segments=9).rotation_euler.z = math.radians(turn)
+model("0:crate", (-0.3, -3.3, 0), 25, 0.5, tint="#4a4a44")
+model("0:crate", (2.5, -2.6, 0), -15, 0.55, tint="#3a3a38")
+model("0:crate", (2.5, -2.6, 0.5), 10, 0.45, tint="#4a4640")
+model("S:step-ladder-wood", (-2.75, -1.4, 0), 70, 0.9)
+model("0:barrel", (-0.2, -0.5, 0), 0, 0.55)
+for k in range(7):
+    plank = box(-0.5, 0.5, -0.05, 0.05, 0, 0.03, oak, 0.005)
+    plank.location = (0.2 + RANDOM.uniform(-0.3, 0.3), -2.6 - k * 0.05, k * 0.03)
+    plank.rotation_euler.z = math.radians(RANDOM.uniform(-25, 25))
+for k in range(4):
+    lathe([(0.2 - k * 0.03, 0), (0.23 - k * 0.03, 0), (0.23 - k * 0.03, 0.04), (0.2 - k * 0.03, 0.04)], rope, (-1.1, -2.3, k * 0.035), segments=24)
+for k in range(8):
+    box(2.1, 2.5, -3.0 + k * 0.012, -2.98 + k * 0.012, 0, 0.4, mat("#2a2e34", 0.6, age=4), 0.004).rotation_euler.x = math.radians(8)
+
 with room.overlay():
     # A heavy post of the frame, at the near right.
     box(1.5, 1.75, -3.6, -3.35, 0, 4.0, oak, 0.03)
@@ -145,7 +165,9 @@ for x in (-1.8, 1.8):
     light((x, 0.6, 2.3), "#7a9ae0", 40, 0.5, (x * 0.5, -2.0, 0.5), 60)
 light((-1.8, -2.6, 3.2), "#7060c0", 70, 1.0)
 light((1.6, -2.4, 3.0), "#50b0a8", 60, 1.0)
-light((0.0, -4.8, 2.4), "#6a88c0", 60, 2.5, (0, 0, 1))
+light((0.0, -4.8, 2.4), "#6a88c0", 90, 2.5, (0, 0, 1))
+light((-1.2, -2.6, 1.2), "#8a9ad8", 30, 0.6)
+light((1.4, -2.8, 1.4), "#6ab0c0", 30, 0.6)
 room.scenery("great bell", "wheel", "slates", "frame", "ropes", "beams", "louvres", "ladder", "crates", "barrel", "logs", "books", "sacks", "trapdoor", "candle", "sanctus", "sallies", "peal boards", "bench", "clockwork", "gears", "tarpaulin", "coil", "chairs", "chest", "cupboard", "tins", "planks")
 
 frame_feet = (300, 430, 720, 470)
@@ -165,9 +187,9 @@ room.item("hourglass", hourglass(), 26, within=frame_feet)
 room.item("skull", "noto:skull", 26, within=floor_area)
 room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=walls, pose="hang")
 room.item("dove", "noto:dove", 32, within=frame_feet)
-room.item("rat", "noto:rat", 30, within=floor_area)
+room.item("broom", "noto:broom", 64, within=floor_area, roll=-15)
 room.item("hammer", "noto:hammer", 34, within=floor_area, pose="lie")
-room.item("moth", "noto:butterfly", 22, within=walls, pose="hang", roll=20)
+room.item("butterfly", "noto:butterfly", 22, within=walls, pose="hang", roll=20)
 room.item("shield", "noto:shield", 32, within=walls, pose="hang")
 room.item("goblet", goblet(SILVER), 24, within=crates)
 room.item("scroll", scroll(), 32, within=floor_area, turn=10)
@@ -216,4 +238,4 @@ for thing in list(room.order[FIRST]):
             except AssertionError:
                 continue  # crowded there: look further afield
 
-room.bake(exposure=2.3, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(180, 140, 520, 470, 60, 300, 0.22))
+room.bake(exposure=2.8, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(180, 140, 520, 470, 60, 300, 0.22))

@@ -106,7 +106,7 @@ for area in (stones, floor_area, barrels):
 room.item("black cat", "noto:black-cat", 40, within=floor_area)
 room.item("owl", "noto:owl", 30, within=hoppers)
 room.item("loaf", "0:bread", 34, within=stones)
-room.item("rat", "noto:rat", 30, within=floor_area)
+room.item("sheaf of wheat", "noto:sheaf-of-rice", 34, within=floor_area)
 room.item("lantern", lantern(), 32, within=floor_area)
 room.item("hourglass", hourglass(), 26, within=stones)
 room.item("key", puff("old-key", metallic=0.6), 28, within=(560, 120, 1000, 260), pose="hang", roll=-40)

@@ -1,6 +1,8 @@
 """Fernhollow, room 6: the village schoolroom, shut since the flood. Rows of desks face a blackboard, a stove
 stands cold in the corner, tall windows let the moon in over the marsh, and the teacher's desk is heaped with
 what the children left. Dark enough to be searched by torch. The overlay is a near desk on the right."""
+import math
+
 from kit import *
 
 room = Room("fernhollow", 6, "schoolroom")
@@ -102,9 +104,22 @@ water = mat("#060a0c", 0.05, specular=0.8, age=0)
 for x0, x1, y0, y1 in ((-1.2, 0.2, -3.0, -2.7), (1.0, 2.6, -1.5, -1.2), (-3.3, -2.2, -3.2, -2.9)):
     box(x0, x1, y0, y1, 0.0, 0.006, water, 0.003)
 
+def open_desk():
+    """A desk whose lid stands propped open on its back edge, with a slate and a book left on it."""
+    school_desk()
+    lid = box(-0.5, 0.5, -0.015, 0.015, 0, 0.46, desk_wood, 0.01)
+    lid.rotation_euler.x = math.radians(-18)
+    lid.location = (0, 0.22, 0.66)
+    slate = box(-0.16, 0.16, -0.11, 0.11, 0, 0.012, mat("#22282a", 0.7, age=8), 0.004)
+    slate.location = (-0.22, -0.04, 0.66)
+    slate.rotation_euler.z = math.radians(10)
+    book = box(-0.1, 0.1, -0.07, 0.07, 0, 0.035, mat("#5a2a2a", 0.8, age=8), 0.006)
+    book.location = (0.25, -0.06, 0.66)
+
+
 with room.overlay():
     # A near desk at the right edge, its lid propped open.
-    group(school_desk, (2.0, -4.6, 0), -12)
+    group(open_desk, (1.6, -4.0, 0), -12)
 
 sun((0.5, 1.0, -0.45), "#8aaae8", 1.1, 0.03)
 for x in (-2.9, 2.9):
@@ -131,9 +146,9 @@ room.item("owl", "noto:owl", 32, within=ledge)
 room.item("spinning top", spinning_top(), 22, within=floor_area)
 room.item("kite", "noto:kite", 44, within=(60, 80, 960, 260), pose="hang")
 room.item("magnifier", "noto:magnifying-glass-tilted-left", 30, within=desks, pose="lie")
-room.item("ball", ball("#b03020", 0.07), 24, within=floor_area)
+room.item("rubber ball", ball("#b03020", 0.07), 24, within=floor_area)
 room.item("teddy bear", "0:teddyBear", 40, within=floor_area, turn=-20)
-room.item("doll", "S:doll", 44, within=desks)
+room.item("baby doll", "S:doll", 44, within=desks)
 room.item("hourglass", hourglass(), 26, within=teacher)
 room.item("compass", "noto:compass", 26, within=desks, pose="lie")
 room.item("feather", "noto:feather", 30, within=desks, pose="lie", roll=20)
