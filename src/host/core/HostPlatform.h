@@ -33,7 +33,7 @@ public:
     virtual void traceProblem(std::string_view line) { trace(line); }
     /// Calls `watcher` with each error that escapes a handler of the app, after the run has reported it; an empty
     /// one stops.
-    virtual void watchErrors(std::function<void(std::string_view text)>) {}
+    virtual void watchErrors(const std::function<void(std::string_view text)>&) {}
     /// The app's running clock, in milliseconds.
     virtual double nowMs() const = 0;
     /// Ends the app once the current event has been handled.

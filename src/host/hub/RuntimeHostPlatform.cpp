@@ -132,9 +132,9 @@ void RuntimeHostPlatform::reportState(std::string_view state)
     machine_.report(runtime::OutputEvent::text(runtime::OutputKinds::STATE, std::string(state)));
 }
 
-void RuntimeHostPlatform::watchErrors(std::function<void(std::string_view)> watcher)
+void RuntimeHostPlatform::watchErrors(const std::function<void(std::string_view)>& watcher)
 {
-    runner_.watchErrors(std::move(watcher));
+    runner_.watchErrors(watcher);
 }
 
 double RuntimeHostPlatform::nowMs() const

@@ -35,7 +35,7 @@ public:
     void trace(std::string_view line) override;
     void traceProblem(std::string_view line) override;
     void reportState(std::string_view state) override;
-    void watchErrors(std::function<void(std::string_view)> watcher) override;
+    void watchErrors(const std::function<void(std::string_view)>& watcher) override;
     double nowMs() const override;
     void exitApp() override;
     runtime::Stage* openConsoleWindow(const std::string& title, int width, int height) override;

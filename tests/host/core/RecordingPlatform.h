@@ -37,7 +37,7 @@ public:
         return true;
     }
     void trace(std::string_view line) override { traces.emplace_back(line); }
-    void watchErrors(std::function<void(std::string_view)> watcher) override { errors.watcher = std::move(watcher); }
+    void watchErrors(const std::function<void(std::string_view)>& watcher) override { errors.watcher = watcher; }
     double nowMs() const override { return now; }
     void exitApp() override { ++exits; }
     void setWindowSize(int width, int height) override { windowSizes.emplace_back(width, height); }
