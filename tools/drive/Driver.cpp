@@ -156,7 +156,7 @@ Json Driver::perform(const std::string& command, const Words& words, std::string
     }
     if (command == "tree") {
         Json answer = ok();
-        answer["nodes"] = dumpTree(world_->stage(), describers_);
+        answer["nodes"] = dumpTree(world_->stage(), {});
         return answer;
     }
     if (command == "shot") {

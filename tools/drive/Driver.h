@@ -39,8 +39,6 @@ public:
     /// refused.
     void shutdown();
 
-    void addDescriber(NodeDescriber describer) { describers_.push_back(std::move(describer)); }
-
     platform::headless::HeadlessMachine& machine() { return *machine_; }
     app::AppWorld& world() { return *world_; }
 
@@ -79,7 +77,6 @@ private:
     std::unique_ptr<ScratchFolder> ownDataDir_;
     std::unique_ptr<platform::headless::HeadlessMachine> machine_;
     std::unique_ptr<app::AppWorld> world_;
-    std::vector<NodeDescriber> describers_;
     std::optional<double> lastTapMs_;
     bool ended_ = false;
 };

@@ -3,6 +3,26 @@
 #include "runtime/modules/Symbols.h"
 
 namespace games {
+namespace {
+
+/// Bytes of the module that `has` and `read` find by a name; a failed read is told as the module's.
+template <class Has, class Read> SoundSource moduleBytes(std::shared_ptr<runtime::Symbols> symbols, Has has, Read read)
+{
+    return [symbols = std::move(symbols), has, read](std::string_view key) -> std::optional<std::vector<std::uint8_t>> {
+        const runtime::ModuleFile& module = symbols->module();
+        if (!has(module, key)) {
+            return std::nullopt;
+        }
+        auto bytes = (module.*read)(key);
+        if (!bytes) {
+            module.tell(bytes.error());
+            return std::nullopt;
+        }
+        return std::move(*bytes);
+    };
+}
+
+}  // namespace
 
 Game::Game(const GameTable& table, Setup setup)
     : constants(table.tunables), gameInfo(table.record), host_(setup.host ? setup.host : &noHost_), table_(table),
@@ -14,7 +34,8 @@ Game::Game(const GameTable& table, Setup setup)
       timers_(setup.scheduler), tweens_(setup.scheduler), bus_(runtime::make<EventManager>()),
       ticker_(runtime::make<TimeManager>(timers_)), root_(runtime::make<runtime::Container>()),
       layers_(runtime::make<runtime::Container>()), soundGroup_(setup.mixer),
-      soundManager_(runtime::make<SoundManager>(soundGroup_, moduleSounds())), sounds_(*soundManager_, constants)
+      soundManager_(runtime::make<SoundManager>(soundGroup_, tweens_, moduleSounds(), moduleFiles())),
+      sounds_(*soundManager_, constants)
 {
     root_->setName("gameRoot");
     layers_->setName("gameLayers");
@@ -32,18 +53,17 @@ Game::~Game()
 
 SoundSource Game::moduleSounds() const
 {
-    return [symbols = symbols_](std::string_view name) -> std::optional<std::vector<std::uint8_t>> {
-        const runtime::ModuleFile& module = symbols->module();
-        if (!module.sounds().contains(name)) {
-            return std::nullopt;
-        }
-        auto bytes = module.readSound(name);
-        if (!bytes) {
-            module.tell(bytes.error());
-            return std::nullopt;
-        }
-        return std::move(*bytes);
-    };
+    return moduleBytes(
+        symbols_,
+        [](const runtime::ModuleFile& module, std::string_view name) { return module.sounds().contains(name); },
+        &runtime::ModuleFile::readSound);
+}
+
+SoundSource Game::moduleFiles() const
+{
+    return moduleBytes(
+        symbols_, [](const runtime::ModuleFile& module, std::string_view path) { return module.contains(path); },
+        &runtime::ModuleFile::read);
 }
 
 const runtime::ModuleFile& Game::module() const

@@ -105,6 +105,7 @@ public:
 
 private:
     SoundSource moduleSounds() const;
+    SoundSource moduleFiles() const;
 
     NoHost noHost_;
     HostLink* host_;

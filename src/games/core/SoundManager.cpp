@@ -6,16 +6,27 @@
 
 namespace games {
 
-SoundManager::SoundManager(runtime::SoundGroup& group, SoundSource source) : group_(group), source_(std::move(source))
+SoundManager::SoundManager(runtime::SoundGroup& group, runtime::Tweens& tweens, SoundSource library, SoundSource files)
+    : group_(group), tweens_(tweens), library_(std::move(library)), files_(std::move(files))
 {
 }
 
 bool SoundManager::addLibrarySound(std::string_view symbol, std::string_view name)
 {
-    if (has(name) || !source_) {
+    return addFrom(library_, symbol, name);
+}
+
+bool SoundManager::addExternalSound(std::string_view path, std::string_view name)
+{
+    return addFrom(files_, path, name);
+}
+
+bool SoundManager::addFrom(const SoundSource& source, std::string_view key, std::string_view name)
+{
+    if (has(name) || !source) {
         return false;
     }
-    const auto bytes = source_(symbol);
+    const auto bytes = source(key);
     if (!bytes) {
         return false;
     }
@@ -104,7 +115,9 @@ void SoundManager::stopAllSounds(bool onlyPlaying)
         if (onlyPlaying && entry.paused) {
             continue;
         }
-        entry.pausedByAll = onlyPlaying;
+        if (onlyPlaying) {
+            entry.pausedByAll = true;
+        }
         stopSound(entry.name);
     }
 }
@@ -126,6 +139,12 @@ bool SoundManager::isSoundPaused(std::string_view name) const
     return !entry || entry->paused;
 }
 
+bool SoundManager::isSoundPausedByAll(std::string_view name) const
+{
+    const Entry* entry = find(name);
+    return entry && entry->pausedByAll;
+}
+
 bool SoundManager::isPlaying(std::string_view name) const
 {
     const Entry* entry = find(name);
@@ -139,6 +158,18 @@ double SoundManager::getSoundPosition(std::string_view name) const
         return 0;
     }
     return entry->paused || !entry->channel ? entry->position : entry->channel->positionMs();
+}
+
+double SoundManager::getSoundDuration(std::string_view name) const
+{
+    const Entry* entry = find(name);
+    return entry ? entry->sound->lengthMs() : 0;
+}
+
+runtime::Ref<runtime::Sound> SoundManager::getSoundObject(std::string_view name) const
+{
+    const Entry* entry = find(name);
+    return entry ? entry->sound : nullptr;
 }
 
 std::vector<std::string> SoundManager::names() const

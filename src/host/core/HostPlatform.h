@@ -1,7 +1,7 @@
 #pragma once
 /// What the host asks of the machine beyond the display tree: native extensions, links, the system log, the
-/// developer trace, the clock and leaving. The app hands in one made over the runtime's machine; tests hand in a
-/// recording one.
+/// developer trace, the errors that escape handlers, the clock and leaving. The app hands in one made over the
+/// runtime's machine; tests hand in a recording one.
 
 #include <functional>
 #include <optional>
@@ -31,6 +31,9 @@ public:
     virtual void trace(std::string_view line) = 0;
     /// A line of the trace that tells of a failure, which the user is told of even when nobody traces the run.
     virtual void traceProblem(std::string_view line) { trace(line); }
+    /// Calls `watcher` with each error that escapes a handler of the app, after the run has reported it; an empty
+    /// one stops.
+    virtual void watchErrors(const std::function<void(std::string_view text)>&) {}
     /// The app's running clock, in milliseconds.
     virtual double nowMs() const = 0;
     /// Ends the app once the current event has been handled.

@@ -28,12 +28,14 @@ GameWrapper::GameWrapper(Host& host, runtime::Rect screenRect, AppContext& conte
         }
     };
     internalPackageIds_.emplace_back(EMPTY_PACKAGE);
+    host_.env.platform.watchErrors([this](std::string_view text) { onGameError(text); });
     buildCallTable();
     host_.textDebug("Game Wrapper Created.");
 }
 
 GameWrapper::~GameWrapper()
 {
+    host_.env.platform.watchErrors({});
     if (gameLoader_ && gameLoader_->parent()) {
         host_.env.stage.removeChild(*gameLoader_);
     }
@@ -133,6 +135,19 @@ void GameWrapper::onGameLoadError(const std::string& error)
     logLine(message, ERROR_LEVEL);
     host_.textDebug(message);
     controller_.onGameLoadFailed(message);
+}
+
+void GameWrapper::onGameError(std::string_view text)
+{
+    if (!module_.root) {
+        return;  // nothing of a module runs before its entry has made it, nor after it is unloaded
+    }
+    // Errors here carry no number and the run keeps no stack traces; the report says where the error escaped.
+    const std::string raw = fmt::format("[uncaughtError module=\"{}\" text=\"{}\"]", gameURL_.value_or(""), text);
+    const std::string line =
+        fmt::format("{} id={},error={}/raw={}--->stack:{}", MODULE_ERROR_TAG, 0, text, raw, "unavailable");
+    host_.textDebug(line);
+    logLine(line, ERROR_LEVEL);
 }
 
 bool GameWrapper::startModule(ModuleContent& content)

@@ -39,6 +39,8 @@ public:
     static constexpr double PAIRED_AD_SPACING = 45000;
     static constexpr std::string_view EMPTY_PACKAGE = "empty";
     static constexpr int ERROR_LEVEL = bridge::PROBLEM_LOG_LEVEL;
+    /// Opens the line of an error that the hosted module let escape.
+    static constexpr std::string_view MODULE_ERROR_TAG = "[UNCAUGHT MODULE ERROR]";
 
     enum class State { Idle, Splash, Loading, Hosted };
 
@@ -92,6 +94,9 @@ private:
     void placeGameLoader();
     void onGameLoaded(ModuleContent content);
     void onGameLoadError(const std::string& error);
+    /// An error that escaped a handler while a module runs: the run cannot tell whose handler it was, and a
+    /// hosted game's are nearly all there are, so it is logged as the module's. The module keeps running.
+    void onGameError(std::string_view text);
     /// Starts the module; false (and logged) when its entry is unknown or makes no bridge.
     bool startModule(ModuleContent& content);
     /// Records on the host whether the module just started draws through a display framework of its own.

@@ -132,6 +132,11 @@ void RuntimeHostPlatform::reportState(std::string_view state)
     machine_.report(runtime::OutputEvent::text(runtime::OutputKinds::STATE, std::string(state)));
 }
 
+void RuntimeHostPlatform::watchErrors(const std::function<void(std::string_view)>& watcher)
+{
+    runner_.watchErrors(watcher);
+}
+
 double RuntimeHostPlatform::nowMs() const
 {
     return machine_.clock().nowMs();

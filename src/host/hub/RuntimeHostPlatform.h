@@ -1,7 +1,8 @@
 #pragma once
 /// The host's platform over the run's machine: extensions through the configuration's list, links through the
-/// machine's opener, the developer trace and game states into the record of what left the app, the console in
-/// a window of its own, packaged texts read on a later turn, and leaving through the loop.
+/// machine's opener, the developer trace and game states into the record of what left the app, the errors the
+/// loop met, the console in a window of its own, packaged texts read on a later turn, and leaving through the
+/// loop.
 
 #include <functional>
 #include <memory>
@@ -34,6 +35,7 @@ public:
     void trace(std::string_view line) override;
     void traceProblem(std::string_view line) override;
     void reportState(std::string_view state) override;
+    void watchErrors(const std::function<void(std::string_view)>& watcher) override;
     double nowMs() const override;
     void exitApp() override;
     runtime::Stage* openConsoleWindow(const std::string& title, int width, int height) override;

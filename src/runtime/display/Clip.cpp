@@ -75,16 +75,6 @@ void Clip::gotoAndPlay(std::string_view label)
     gotoAndPlay(frameOfLabel(label));
 }
 
-void Clip::nextFrame()
-{
-    gotoAndStop(current_ + 1);
-}
-
-void Clip::prevFrame()
-{
-    gotoAndStop(current_ - 1);
-}
-
 int Clip::frameOfLabel(std::string_view label) const
 {
     for (std::size_t i = 0; i < frames_.size(); ++i) {

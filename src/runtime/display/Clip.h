@@ -53,8 +53,6 @@ public:
     void gotoAndStop(std::string_view label);
     void gotoAndPlay(int frame);
     void gotoAndPlay(std::string_view label);
-    void nextFrame();
-    void prevFrame();
 
     double frameRate() const { return frameRate_; }
     void setFrameRate(double framesPerSecond) { frameRate_ = framesPerSecond > 0 ? framesPerSecond : 0; }

@@ -114,9 +114,6 @@ public:
     Point globalToLocal(Point global) const;
     /// Bounds of this object and its visible children in `space` (null: the stage), without filters.
     Rect bounds(const DisplayObject* space) const;
-    /// Whether a stage point falls in this object's bounds, or (with `shape`) on its drawn content.
-    bool hitTestPoint(Point global, bool shape = false) const;
-    bool hitTestObject(const DisplayObject& other) const;
 
     /// Whether this object takes pointer input itself. Art that takes none never hides a sibling that does.
     bool mouseEnabled() const { return mouseEnabled_; }

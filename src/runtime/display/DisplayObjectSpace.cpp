@@ -51,19 +51,6 @@ Rect DisplayObject::boundsThrough(const Matrix& toSpace) const
     return result;
 }
 
-bool DisplayObject::hitTestPoint(Point global, bool shape) const
-{
-    if (!shape) {
-        return bounds(nullptr).contains(global);
-    }
-    return hitsDrawn(globalToLocal(global));
-}
-
-bool DisplayObject::hitTestObject(const DisplayObject& other) const
-{
-    return bounds(nullptr).intersects(other.bounds(nullptr));
-}
-
 bool DisplayObject::hitsDrawn(Point local) const
 {
     if (const DisplayObject* maskObject = mask()) {

@@ -106,11 +106,6 @@ void Graphics::lineTo(double x, double y)
     add(Step::Line, {{x, y}});
 }
 
-void Graphics::curveTo(double controlX, double controlY, double x, double y)
-{
-    add(Step::Quad, {{controlX, controlY}, {x, y}});
-}
-
 void Graphics::cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double x, double y)
 {
     add(Step::Cubic, {{c1x, c1y}, {c2x, c2y}, {x, y}});
@@ -212,9 +207,6 @@ Rect Graphics::bounds() const
                 break;
             case Step::Line:
                 count = 1;
-                break;
-            case Step::Quad:
-                count = 2;
                 break;
             case Step::Cubic:
                 count = 3;

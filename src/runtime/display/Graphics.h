@@ -68,8 +68,6 @@ public:
 
     void moveTo(double x, double y);
     void lineTo(double x, double y);
-    /// A quadratic curve through the control point.
-    void curveTo(double controlX, double controlY, double x, double y);
     void cubicCurveTo(double c1x, double c1y, double c2x, double c2y, double x, double y);
     void drawRect(double x, double y, double width, double height);
     /// Corners rounded by ellipses of the given size (the height defaults to the width).
@@ -91,10 +89,10 @@ public:
     std::uint64_t version() const { return version_; }
 
     /// The drawing as recorded: a path for each run of one fill and line style.
-    enum class Step { Move, Line, Quad, Cubic, Close };
+    enum class Step { Move, Line, Cubic, Close };
     struct Segment {
         Step step = Step::Move;
-        Point points[3];  // a line's end; a quadratic curve's control and end; a cubic's two controls and end
+        Point points[3];  // a line's end; a cubic's two controls and end
     };
     struct Path {
         std::optional<Fill> fill;

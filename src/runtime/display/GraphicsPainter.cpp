@@ -51,14 +51,6 @@ void trace(cairo_t* cairo, const Graphics::Path& path)
         case Graphics::Step::Line:
             cairo_line_to(cairo, p[0].x, p[0].y);
             break;
-        case Graphics::Step::Quad: {
-            // Cairo knows cubic curves only; a quadratic one is the cubic with control points two thirds along.
-            double x0 = 0, y0 = 0;
-            cairo_get_current_point(cairo, &x0, &y0);
-            cairo_curve_to(cairo, x0 + 2.0 / 3 * (p[0].x - x0), y0 + 2.0 / 3 * (p[0].y - y0),
-                           p[1].x + 2.0 / 3 * (p[0].x - p[1].x), p[1].y + 2.0 / 3 * (p[0].y - p[1].y), p[1].x, p[1].y);
-            break;
-        }
         case Graphics::Step::Cubic:
             cairo_curve_to(cairo, p[0].x, p[0].y, p[1].x, p[1].y, p[2].x, p[2].y);
             break;

@@ -72,12 +72,6 @@ void Stage::setBackground(Rgba colour)
     everything_ = true;
 }
 
-void Stage::setLetterbox(Rgba colour)
-{
-    letterbox_ = colour;
-    everything_ = true;
-}
-
 StageLayout Stage::layout() const
 {
     const Size units{static_cast<double>(window_.width()), static_cast<double>(window_.height())};

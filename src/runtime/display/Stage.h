@@ -61,10 +61,9 @@ public:
     Orientation orientation() const;
     /// Whether the window can turn the screen (a phone can, a desktop window cannot).
     bool supportsOrientationChange() const { return window_.turns(); }
-    /// The colour of the stage area, and of the bars around it when the window's shape differs.
+    /// The colour of the stage area; the bars around it, when the window's shape differs, are black.
     Rgba background() const { return background_; }
     void setBackground(Rgba colour);
-    void setLetterbox(Rgba colour);
 
     /// Where the stage lies in the window now.
     StageLayout layout() const;
@@ -132,7 +131,7 @@ private:
     Quality quality_ = Quality::High;
     double frameRate_ = DEFAULT_FRAME_RATE;
     Rgba background_{255, 255, 255, 255};
-    Rgba letterbox_{0, 0, 0, 255};
+    static constexpr Rgba LETTERBOX{0, 0, 0, 255};
     double frameTimeMs_ = 0;
     Rect pendingDamage_;
     bool everything_ = true;

@@ -45,7 +45,7 @@ void Stage::renderWhole(Compositor& compositor)
 
 void Stage::draw(Compositor& compositor, const StageLayout& place, PixelRect area, bool useCaches)
 {
-    compositor.beginFrame(window_.pixelWidth(), window_.pixelHeight(), area, letterbox_);
+    compositor.beginFrame(window_.pixelWidth(), window_.pixelHeight(), area, LETTERBOX);
     const PixelRect stageArea = area.intersected(place.viewport);
     if (!stageArea.empty()) {
         compositor.pushClip(stageArea);

@@ -200,6 +200,14 @@ void Runner::reportError(std::string_view text)
 {
     fmt::print(stderr, "glimmerhall: error: {}\n", text);
     machine_.report(OutputEvent::text(OutputKinds::ERROR, std::string(text)));
+    if (!errorWatcher_ || watchingError_) {
+        return;
+    }
+    // An error that the watcher itself meets is reported as any other, but not watched again.
+    watchingError_ = true;
+    const auto watcher = errorWatcher_;
+    guarded("error watcher", [&] { watcher(text); });
+    watchingError_ = false;
 }
 
 }  // namespace runtime

@@ -5,7 +5,8 @@
 /// sleeps until the next input or the next thing due. An untouched screen with nothing due draws nothing and
 /// sleeps for good. The first turn begins by telling the main stage how the app was invoked.
 ///
-/// An error that escapes a handler during a turn is logged, reported to the machine and the app goes on.
+/// An error that escapes a handler during a turn is logged, reported to the machine, told to the watcher, and the
+/// app goes on.
 
 #include <cstdint>
 #include <functional>
@@ -44,6 +45,9 @@ public:
     void addPoller(std::function<std::optional<double>()> poll, std::function<bool()> busy = {});
     /// Whether any poller has work in flight.
     bool busy() const;
+
+    /// Calls `watcher` with each error that escapes a handler, once it has been reported; an empty one stops.
+    void watchErrors(std::function<void(std::string_view text)> watcher) { errorWatcher_ = std::move(watcher); }
 
     /// Runs turns until the app exits; answers the exit code.
     int run();
@@ -86,6 +90,8 @@ private:
     };
 
     std::vector<Poller> pollers_;
+    std::function<void(std::string_view)> errorWatcher_;
+    bool watchingError_ = false;
     FrameHook frames_;
     bool invoked_ = false;
     bool quitting_ = false;

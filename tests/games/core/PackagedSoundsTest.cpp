@@ -12,6 +12,8 @@
 #include "runtime/modules/ModuleFile.h"
 #include "runtime/storage/TestFiles.h"
 #include "runtime/time/Clock.h"
+#include "runtime/time/Scheduler.h"
+#include "runtime/time/Tweens.h"
 
 namespace games {
 namespace {
@@ -27,7 +29,9 @@ TEST(PackagedSounds, EachGameCarriesItsSixSoundsAndTheyPlay)
         runtime::NullAudioDevice device(clock);
         runtime::SoundMixer mixer(device);
         runtime::SoundGroup group(mixer);
-        auto manager = runtime::make<SoundManager>(group, [&](std::string_view name) {
+        runtime::Scheduler scheduler;
+        runtime::Tweens tweens(scheduler);
+        auto manager = runtime::make<SoundManager>(group, tweens, [&](std::string_view name) {
             auto bytes = module->readSound(name);
             return bytes ? std::optional(std::move(*bytes)) : std::nullopt;
         });

@@ -9,6 +9,7 @@
 
 #include "host/core/Delays.h"
 #include "host/core/HostPlatform.h"
+#include "runtime/events/Errors.h"
 
 namespace host::testing {
 
@@ -36,6 +37,7 @@ public:
         return true;
     }
     void trace(std::string_view line) override { traces.emplace_back(line); }
+    void watchErrors(const std::function<void(std::string_view)>& watcher) override { errors.watcher = watcher; }
     double nowMs() const override { return now; }
     void exitApp() override { ++exits; }
     void setWindowSize(int width, int height) override { windowSizes.emplace_back(width, height); }
@@ -51,6 +53,20 @@ public:
         }
         return delays->after(0, [done = std::move(done), text] { done(text); });
     }
+
+    /// Stands for the run loop as the sink of errors that escape handlers: in an `ErrorScope` of it, each goes to
+    /// the watcher, as the loop's do.
+    struct Errors : runtime::ErrorSink {
+        void reportError(std::string_view text) override
+        {
+            reported.emplace_back(text);
+            if (watcher) {
+                watcher(text);
+            }
+        }
+        std::function<void(std::string_view)> watcher;
+        std::vector<std::string> reported;
+    } errors;
 
     /// Where packaged texts are delivered from; without it they never arrive.
     Delays* delays = nullptr;

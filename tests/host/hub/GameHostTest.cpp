@@ -1,5 +1,7 @@
 #include "HubFixture.h"
 
+#include <stdexcept>
+
 #include "bridge/BridgeWords.h"
 #include "host/hub/MultiAppController.h"
 #include "runtime/input/StageEvents.h"
@@ -177,6 +179,40 @@ TEST_F(GameHostTest, AQuitFromInsideTheGamesHandlerUnloadsItAndExitsTheSingleGam
     delays.advance(0);
     EXPECT_EQ(probe(), nullptr) << "and is freed on the next turn";
     EXPECT_TRUE(logged("Log From API:quitting from its own handler"));
+}
+
+TEST_F(GameHostTest, AnErrorThatEscapesAHandlerWhileAGameRunsIsLoggedAsTheModulesAndTheGameGoesOn)
+{
+    script.exerciseOn.clear();
+    runtime::ErrorScope scope(platform.errors);
+    std::vector<std::pair<std::string, int>> lines;
+    const auto fail = [](runtime::Event&) { throw std::runtime_error("no such item"); };
+    const auto postFailing = [&](runtime::Object& target) {
+        target.listen("broken", nullptr, fail);
+        runtime::Event event("broken");
+        target.post(event);
+    };
+    startSingleGame({{"spl", "false"}});
+    gameHost().log = [&](const std::string& text, int level) { lines.emplace_back(text, level); };
+    ASSERT_EQ(gameHost().state(), GameWrapper::State::Hosted);
+    int heardAfter = 0;
+    postFailing(*probe());
+    probe()->listen("broken", nullptr, [&](runtime::Event&) { ++heardAfter; });
+    runtime::Event again("broken");
+    probe()->post(again);
+    const std::string expected = "[UNCAUGHT MODULE ERROR] id=0,error=listener of \"broken\": no such item"
+                                 "/raw=[uncaughtError module=\"game\" text=\"listener of \"broken\": no such item\"]"
+                                 "--->stack:unavailable";
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines.front(), std::make_pair(expected, GameWrapper::ERROR_LEVEL));
+    EXPECT_TRUE(logged(expected)) << "the debug log has it too";
+    EXPECT_EQ(heardAfter, 1) << "the game's other listeners still hear";
+    EXPECT_EQ(platform.errors.reported.size(), 2U) << "the run reports each error as before";
+
+    gameHost().shutdownGame();
+    lines.clear();
+    postFailing(*stage);
+    EXPECT_TRUE(lines.empty()) << "an unloaded module has no errors";
 }
 
 TEST_F(GameHostTest, PauseResumeAndTheCancelledResume)

@@ -171,9 +171,14 @@ TEST_F(RunnerFixture, TheFirstTurnPostsTheInvocationOnceAndBeforeAnyInput)
     EXPECT_EQ(heard, expected);
 }
 
-TEST_F(RunnerFixture, AnEscapedErrorIsReportedAndTheLoopGoesOn)
+TEST_F(RunnerFixture, AnEscapedErrorIsReportedThenWatchedAndTheLoopGoesOn)
 {
     button->listen(MouseEvents::CLICK, nullptr, [] { throw std::runtime_error("the button broke"); });
+    std::vector<std::string> watched;
+    runner->watchErrors([&](std::string_view text) {
+        watched.emplace_back(text);
+        throw std::runtime_error("the watcher broke");
+    });
     click(250, 120);
     click(250, 120);
     std::vector<std::string> errors;
@@ -182,8 +187,11 @@ TEST_F(RunnerFixture, AnEscapedErrorIsReportedAndTheLoopGoesOn)
             errors.push_back(event.fields["text"]);
         }
     }
-    ASSERT_EQ(errors.size(), 2u);
+    ASSERT_EQ(errors.size(), 4u) << "each failure of the watcher is reported too";
     EXPECT_NE(errors[0].find("the button broke"), std::string::npos);
+    EXPECT_EQ(errors[1], "error watcher: the watcher broke");
+    ASSERT_EQ(watched.size(), 2u) << "the watcher's own failures do not come back to it";
+    EXPECT_EQ(watched[0], errors[0]);
 }
 
 TEST_F(RunnerFixture, TheEndOfASoundIsDueAndHeard)
