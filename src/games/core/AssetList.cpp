@@ -51,7 +51,7 @@ ButtonLabel labelOf(const pugi::xml_node& node)
     label.text = runtime::xmlText(node, "text");
     label.font = runtime::xmlText(node, "font");
     label.size = runtime::xmlUnsigned(node, "size");
-    // As every whole number of a list: a colour out of range is clamped, not cast from a fraction.
+    // As every whole number of a list, so that a colour out of range is never cast from a number it cannot hold.
     label.color = runtime::xmlUnsigned(node, "color");
     label.width = runtime::xmlNumber(node, "width");
     label.align = runtime::xmlText(node, "align");

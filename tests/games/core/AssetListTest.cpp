@@ -47,12 +47,13 @@ TEST(AssetList, ReadsAssetsInOrderWithTheListsNumberAndFlagRules)
     EXPECT_EQ(list->find("star2"), &star);
 }
 
-TEST(AssetList, ALabelColourOutOfRangeIsClampedToTheColours)
+TEST(AssetList, ALabelColourOutOfRangeReadsAsEveryWholeNumberOfAList)
 {
+    // Below zero or past any whole number reads as 0; past the colours, as the last of them.
     const struct {
         const char* color;
         std::uint32_t read;
-    } cases[] = {{"-5", 0}, {"1e30", 0xFFFFFFFFU}, {"0x1FFFFFFFF", 0xFFFFFFFFU}, {"255.75", 255}};
+    } cases[] = {{"-5", 0}, {"1e30", 0}, {"0x1FFFFFFFF", 0xFFFFFFFFU}, {"255.75", 255}};
     for (const auto& c : cases) {
         const auto list = AssetList::parse(fmt::format(R"(<data><asset type="main_btn" name="play">
   <btnText text="Play" color="{}"/></asset></data>)",
