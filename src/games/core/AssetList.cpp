@@ -51,7 +51,8 @@ ButtonLabel labelOf(const pugi::xml_node& node)
     label.text = runtime::xmlText(node, "text");
     label.font = runtime::xmlText(node, "font");
     label.size = runtime::xmlUnsigned(node, "size");
-    label.color = static_cast<std::uint32_t>(runtime::xmlNumber(node, "color"));
+    // As every whole number of a list, so that a colour out of range is never cast from a number it cannot hold.
+    label.color = runtime::xmlUnsigned(node, "color");
     label.width = runtime::xmlNumber(node, "width");
     label.align = runtime::xmlText(node, "align");
     label.x = runtime::xmlNumber(node, "pX");

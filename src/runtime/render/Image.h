@@ -48,6 +48,15 @@ private:
 void prepareImageCodecs();
 /// The largest width or height of a picture that we decode: larger ones are refused before any memory is taken.
 inline constexpr int kMaxPictureSide = 16384;
+/// The most pixels of a picture that we decode, a quarter of a gigabyte once decoded: a few kilobytes of a
+/// picture file can name more, and our largest art is a twelfth of it.
+inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 26;
+/// Whether a picture of that size is decoded, rather than refused from its header.
+inline constexpr bool decodableSize(std::int64_t width, std::int64_t height)
+{
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+           width * height <= kMaxPicturePixels;
+}
 /// Decodes PNG, JPEG or WebP bytes; nothing on failure, with the reason in `error` when given.
 std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 /// PNG bytes of the image, for screenshots.

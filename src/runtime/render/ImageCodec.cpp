@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <memory>
 #include <mutex>
@@ -91,6 +93,31 @@ private:
     std::size_t position_ = 0;
 };
 
+/// Whether every chunk of a PNG, from the signature to its closing chunk, lies within the bytes. SDL_image's reader
+/// does not tell libpng where the data ends, so that libpng would read on through whatever lengths it was last
+/// left with: a file of a few kilobytes that claims a chunk of two gigabytes takes seconds to refuse.
+bool pngChunksWithin(std::span<const std::uint8_t> bytes)
+{
+    constexpr std::size_t SIGNATURE = 8;
+    constexpr std::size_t FRAME = 12;  // length, type and checksum around a chunk's data
+    constexpr std::array<std::uint8_t, 4> closing{'I', 'E', 'N', 'D'};
+    std::size_t at = SIGNATURE;
+    while (at + FRAME <= bytes.size()) {
+        const std::size_t length = (std::size_t{bytes[at]} << 24) | (std::size_t{bytes[at + 1]} << 16) |
+                                   (std::size_t{bytes[at + 2]} << 8) | std::size_t{bytes[at + 3]};
+        const bool last =
+            std::equal(closing.begin(), closing.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at + 4));
+        at += FRAME + length;
+        if (at > bytes.size()) {
+            return false;
+        }
+        if (last) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void prepareImageCodecs()
@@ -115,13 +142,24 @@ std::optional<Image> decodeImage(std::span<const std::uint8_t> bytes, std::strin
     if (bytes.size() > INT_MAX) {
         return decodeFailure(error, "picture file too large");
     }
+    // Only PNG goes on to SDL_image, whose own guess would take many more formats, some with no signature at
+    // all and none with a size limit; pictures come from servers and downloaded modules too.
+    if (!looksLikePng(bytes)) {
+        return decodeFailure(error, "not a PNG, JPEG or WebP picture");
+    }
     // A PNG names its size in its first chunk, so that an absurd one is refused before SDL_image allocates for it.
-    if (looksLikePng(bytes) && !pictureSizeOf(bytes)) {
+    if (!pictureSizeOf(bytes)) {
         return decodeFailure(error, "PNG picture of no size, or larger than pictures may be");
+    }
+    if (!pngChunksWithin(bytes)) {
+        return decodeFailure(error, "damaged PNG picture: it ends inside a chunk or has no closing chunk");
     }
     std::unique_lock hold(sdlImageLock());
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const SurfacePtr decoded(IMG_Load_RW(stream, 1));
+    const SurfacePtr decoded(stream != nullptr ? IMG_LoadPNG_RW(stream) : nullptr);
+    if (stream != nullptr) {
+        SDL_RWclose(stream);
+    }
     hold.unlock();
     if (!decoded) {
         return decodeFailure(error, std::string("unreadable picture: ") + IMG_GetError());

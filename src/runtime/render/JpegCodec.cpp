@@ -56,7 +56,7 @@ bool decodeInto(std::span<const std::uint8_t> bytes, Image& out, JpegErrors& err
     }
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    if (info.image_width > kMaxPictureSide || info.image_height > kMaxPictureSide) {
+    if (!decodableSize(info.image_width, info.image_height)) {
         std::snprintf(errors.message, sizeof errors.message, "%ux%u is larger than pictures may be", info.image_width,
                       info.image_height);
         jpeg_destroy_decompress(&info);

@@ -26,7 +26,8 @@ std::uint32_t bigEndian32(std::span<const std::uint8_t> bytes, std::size_t at)
 std::optional<Size> sizeIfDecodable(std::uint64_t width, std::uint64_t height)
 {
     constexpr auto most = static_cast<std::uint64_t>(kMaxPictureSide);
-    if (width == 0 || height == 0 || width > most || height > most) {
+    if (width > most || height > most ||
+        !decodableSize(static_cast<std::int64_t>(width), static_cast<std::int64_t>(height))) {
         return std::nullopt;
     }
     return Size{static_cast<double>(width), static_cast<double>(height)};

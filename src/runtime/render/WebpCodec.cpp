@@ -34,8 +34,7 @@ std::optional<Image> decodeWebp(std::span<const std::uint8_t> bytes, std::string
     if (features.has_animation) {
         return decodeFailure(error, "animated WebP pictures are not shown");
     }
-    if (features.width <= 0 || features.height <= 0 || features.width > kMaxPictureSide ||
-        features.height > kMaxPictureSide) {
+    if (!decodableSize(features.width, features.height)) {
         return decodeFailure(error, "WebP picture larger than pictures may be");
     }
     Image image(features.width, features.height);

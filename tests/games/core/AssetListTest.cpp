@@ -1,5 +1,6 @@
 #include "games/core/AssetList.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace games {
@@ -44,6 +45,23 @@ TEST(AssetList, ReadsAssetsInOrderWithTheListsNumberAndFlagRules)
     EXPECT_FALSE(star.adjustPos);
     EXPECT_FALSE(star.label);
     EXPECT_EQ(list->find("star2"), &star);
+}
+
+TEST(AssetList, ALabelColourOutOfRangeReadsAsEveryWholeNumberOfAList)
+{
+    // Below zero or past any whole number reads as 0; past the colours, as the last of them.
+    const struct {
+        const char* color;
+        std::uint32_t read;
+    } cases[] = {{"-5", 0}, {"1e30", 0}, {"0x1FFFFFFFF", 0xFFFFFFFFU}, {"255.75", 255}};
+    for (const auto& c : cases) {
+        const auto list = AssetList::parse(fmt::format(R"(<data><asset type="main_btn" name="play">
+  <btnText text="Play" color="{}"/></asset></data>)",
+                                                       c.color));
+        ASSERT_TRUE(list.ok()) << c.color;
+        ASSERT_TRUE(list->entries().at(0).label) << c.color;
+        EXPECT_EQ(list->entries()[0].label->color, c.read) << c.color;
+    }
 }
 
 TEST(AssetList, TheCheckTellsPlacedAssetsLeftInvisibleByMissingAttributes)

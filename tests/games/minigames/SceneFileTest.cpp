@@ -75,10 +75,16 @@ TEST(SceneFile, RefusesAFileThatDoesNotMatchAndSaysWhere)
     EXPECT_EQ(refusalOf(R"({"scenes": {"common": {"gems": []}, "scene1": {"deco": []}, "timeArr": [],
         "toComplete": []}})"),
               "scenes.common.gems lists no picture");
+    // A board of one kind could never be drawn without a run.
     EXPECT_EQ(refusalOf(R"({"scenes": {"common": {"gems": [{"url": "a", "type": "red"}]}, "scene1": {"deco": []},
+        "timeArr": [], "toComplete": []}})"),
+              "scenes.common.gems lists one picture, and a board needs at least 2 kinds");
+    EXPECT_EQ(refusalOf(R"({"scenes": {"common": {"gems": [{"url": "a", "type": "red"}, {"url": "b", "type": "blue"}]},
+        "scene1": {"deco": []},
         "timeArr": [[1, 2]], "toComplete": []}})"),
               "scenes.timeArr[0] is not a row of 3");
-    EXPECT_EQ(refusalOf(R"({"scenes": {"common": {"gems": [{"url": "a", "type": "red"}]}, "scene1": {"deco": []},
+    EXPECT_EQ(refusalOf(R"({"scenes": {"common": {"gems": [{"url": "a", "type": "red"}, {"url": "b", "type": "blue"}]},
+        "scene1": {"deco": []},
         "timeArr": [], "toComplete": [[[5, 0, 7]]]}})"),
               "scenes.toComplete[0][0] is not a text");
 }

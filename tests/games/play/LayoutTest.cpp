@@ -101,12 +101,20 @@ TEST(Layout, ABrokenLayoutIsRefusedWithTheRoomAndTheEntry)
     const std::string badNumber = layoutXml(
         36, -1,
         R"(<asset type="it" name="jar_item_4" item_name="jar" active="0" pX="1" pY="1" sX="1" sY="one" alpha="1" rot="0"/>)");
+    // Read as a number by the standard reader, but nothing can be drawn there.
+    const std::string endless = layoutXml(
+        36, -1,
+        R"(<asset type="it" name="jar_item_4" item_name="jar" active="0" pX="inf" pY="1" sX="1" sY="1" alpha="1" rot="0"/>)");
+    const std::string undefined =
+        layoutXml(36, -1, R"(<asset type="bd" name="deco_4_0" pX="0" pY="0" sX="1" sY="1" alpha="nan" rot="0"/>)");
     const std::pair<std::string, std::string> cases[] = {
         {noPlacement, "entry 37 (lamp_item_4): it has no pY"},
         {chosen, "entry 37 (cup_item_4): the item is marked active"},
         {button, "entry 37 (map): a room has no entries of type \"sb_btn\""},
         {wordless, "entry 37 (jug_item_4): the item has no item_name"},
         {badNumber, "entry 37 (jar_item_4): its sY \"one\" is not a number"},
+        {endless, "entry 37 (jar_item_4): its pX \"inf\" is not a number"},
+        {undefined, "entry 37 (deco_4_0): its alpha \"nan\" is not a number"},
         {"<data><asset", "the layout does not parse"},
     };
     for (const auto& [xml, fault] : cases) {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace runtime {
@@ -191,6 +192,74 @@ TEST(Image, DamagedFilesGiveNothingAndAReason)
         EXPECT_FALSE(decodeImage(c.bytes, &error)) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
         EXPECT_FALSE(decodeImage(c.bytes)) << c.name;  // without a place for the reason
+    }
+}
+
+/// A little-endian field of `bytes` of `width` bytes.
+void putLittle(Bytes& bytes, std::size_t at, std::uint32_t value, int width)
+{
+    for (int i = 0; i < width; ++i) {
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+}
+
+/// An uncompressed 1x1 picture of 24 bits, header and one padded row.
+Bytes oneRedPixelBmp()
+{
+    Bytes bmp(58, 0);
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    putLittle(bmp, 2, 58, 4);   // file size
+    putLittle(bmp, 10, 54, 4);  // where the pixels begin
+    putLittle(bmp, 14, 40, 4);  // the size of the info header
+    putLittle(bmp, 18, 1, 4);   // width
+    putLittle(bmp, 22, 1, 4);   // height
+    putLittle(bmp, 26, 1, 2);   // planes
+    putLittle(bmp, 28, 24, 2);  // bits a pixel
+    bmp[56] = 0xFF;             // blue, green, red
+    return bmp;
+}
+
+Bytes text(std::string_view words)
+{
+    return Bytes(words.begin(), words.end());
+}
+
+TEST(Image, OnlyPngJpegAndWebpAreDecoded)
+{
+    // Each a whole, valid picture of its format, which a general loader would show.
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {
+        {"bmp", oneRedPixelBmp()},
+        {"gif", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xFF, 0, 0, 0,  0,
+                 0,   ',', 0,   0,   0,   0,   1, 0, 1, 0, 0,    2, 2, 'D',  1, 0, ';'}},
+        {"qoi", {'q', 'o', 'i', 'f', 0, 0, 0, 1, 0, 0, 0, 1, 4, 0, 0xFF, 200, 100, 50, 255, 0, 0, 0, 0, 0, 0, 0, 1}},
+        {"xpm", text("/* XPM */\nstatic char *p[] = {\"1 1 1 1\", \"a c #FF0000\", \"a\"};\n")},
+        {"svg",
+         text(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>)")},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(decodeImage(c.bytes, &error)) << c.name;
+        EXPECT_EQ(error, "not a PNG, JPEG or WebP picture") << c.name;
+    }
+}
+
+TEST(Image, PngWhoseChunkRunsPastTheEndIsRefusedBeforeDecoding)
+{
+    // A chunk that claims two gigabytes, and a file that stops before its closing chunk: libpng alone would read
+    // on past the end for seconds.
+    Bytes claiming = palettePng();
+    const std::size_t paletteAt = 8 + 12 + 13;
+    claiming[paletteAt] = 0x7F;
+    Bytes unclosed = palettePng();
+    unclosed.resize(unclosed.size() - 12);
+    for (const Bytes& png : {claiming, unclosed}) {
+        std::string error;
+        EXPECT_FALSE(decodeImage(png, &error));
+        EXPECT_NE(error.find("ends inside a chunk"), std::string::npos) << error;
     }
 }
 

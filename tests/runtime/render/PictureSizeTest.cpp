@@ -82,6 +82,10 @@ TEST(PictureSize, NamesNothingForAHeadCutShortDamagedOrAbsurd)
     const Bytes png = encodePng(halfClear(WIDTH, HEIGHT));
     Bytes huge = png;
     huge[17] = 0x7F;  // a width of some eight million
+    Bytes many = png;
+    const Bytes tenThousand = {0, 0, 0x27, 0x10};
+    std::copy(tenThousand.begin(), tenThousand.end(), many.begin() + 16);
+    std::copy(tenThousand.begin(), tenThousand.end(), many.begin() + 20);  // each side allowed, not both
     Bytes empty = png;
     std::fill(empty.begin() + 16, empty.begin() + 20, 0);  // no width at all
     const struct {
@@ -93,6 +97,7 @@ TEST(PictureSize, NamesNothingForAHeadCutShortDamagedOrAbsurd)
         {"png before its size", head(png, 20)},
         {"png of absurd width", huge},
         {"png of no width", empty},
+        {"png of too many pixels", many},
         {"jpeg before its frame header", head(encodeJpeg(halfClear(WIDTH, HEIGHT), 90), 40)},
         {"webp before its size", head(webp(halfClear(WIDTH, HEIGHT), true), 16)},
     };

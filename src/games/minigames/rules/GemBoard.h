@@ -56,6 +56,8 @@ public:
     static constexpr std::size_t CELLS = std::size_t{ROWS} * COLUMNS;
     /// The shortest run that clears.
     static constexpr int MIN_RUN = 3;
+    /// The fewest types from which a board without a run can be drawn: of one type, every line is a run.
+    static constexpr int MIN_TYPES = 2;
 
     /// A full board of `typeCount` types drawn from `random` without a run: every gem of a run is drawn again until
     /// no run is left. `random` must outlive the board.

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "games/minigames/rules/GemBoard.h"
+
 namespace games {
 namespace {
 
@@ -83,6 +85,10 @@ SceneFile read(const nlohmann::json& document)
     file.pieces = pictures(member(common, "gems", "scenes.common"), "scenes.common.gems");
     if (file.pieces.empty()) {
         throw Refused{"scenes.common.gems lists no picture"};
+    }
+    if (file.pieces.size() < static_cast<std::size_t>(GemBoard::MIN_TYPES)) {
+        throw Refused{fmt::format("scenes.common.gems lists one picture, and a board needs at least {} kinds",
+                                  GemBoard::MIN_TYPES)};
     }
     if (common.contains("specialGraph")) {
         file.specials = pictures(common["specialGraph"], "scenes.common.specialGraph");

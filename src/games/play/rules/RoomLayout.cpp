@@ -1,6 +1,7 @@
 #include "games/play/rules/RoomLayout.h"
 
 #include <charconv>
+#include <cmath>
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
@@ -40,7 +41,8 @@ public:
         double result = 0;
         const char* end = value.data() + value.size();
         const auto [stop, error] = std::from_chars(value.data(), end, result);
-        if (error != std::errc() || stop != end) {
+        // The standard reader also takes "inf" and "nan", which no placement can be.
+        if (error != std::errc() || stop != end || !std::isfinite(result)) {
             fail(fmt::format("its {} \"{}\" is not a number", attribute, value));
         }
         return result;
