@@ -12,6 +12,11 @@ void PicturesAhead::add(Symbols& symbols, std::string_view name)
     }
 }
 
+bool PicturesAhead::holds(const Picture& picture) const
+{
+    return std::any_of(held_.begin(), held_.end(), [&](const Ref<Picture>& held) { return held.get() == &picture; });
+}
+
 void PicturesAhead::clear()
 {
     for (const auto& picture : held_) {

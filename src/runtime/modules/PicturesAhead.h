@@ -21,8 +21,9 @@ public:
     /// they do on a stage. A missing symbol readies nothing.
     void add(Symbols& symbols, std::string_view name);
 
-    /// How many pictures are held.
+    /// How many pictures are held, and whether `picture` is one of them.
     std::size_t size() const { return held_.size(); }
+    bool holds(const Picture& picture) const;
     /// Lets go of every picture: those that no bitmap on a stage shows drop what was decoded for them.
     void clear();
     ~PicturesAhead() { clear(); }
