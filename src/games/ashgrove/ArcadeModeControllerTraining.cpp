@@ -140,4 +140,11 @@ void ArcadeModeControllerTraining::onSceneFinished(runtime::Event& event)
     showMap();
 }
 
+void ArcadeModeControllerTraining::readyAfterScene(runtime::PicturesAhead& into)
+{
+    if (const ScreenSet* screens = screenSet()) {
+        screens->readySceneMap(into);
+    }
+}
+
 }  // namespace games::ashgrove

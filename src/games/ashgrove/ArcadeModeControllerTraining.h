@@ -30,6 +30,7 @@ protected:
     void btnClick(const ButtonClick& click) override;
     void startHoScene(std::uint32_t slot) override;
     void onSceneFinished(runtime::Event& event) override;
+    void readyAfterScene(runtime::PicturesAhead& into) override;
 
 private:
     void showMap();

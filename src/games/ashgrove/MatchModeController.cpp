@@ -63,4 +63,11 @@ void MatchModeController::onSceneFinished(runtime::Event& event)
     show(popUpScreen_);
 }
 
+void MatchModeController::readyAfterScene(runtime::PicturesAhead& into)
+{
+    if (const ScreenSet* screens = screenSet()) {
+        screens->readyWinScreen(into);
+    }
+}
+
 }  // namespace games::ashgrove

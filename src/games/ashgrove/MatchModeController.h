@@ -22,6 +22,7 @@ protected:
     void btnClick(const ButtonClick& click) override;
     void startHoScene(std::uint32_t level) override;
     void onSceneFinished(runtime::Event& event) override;
+    void readyAfterScene(runtime::PicturesAhead& into) override;
 };
 
 }  // namespace games::ashgrove

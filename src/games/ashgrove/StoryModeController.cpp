@@ -233,4 +233,11 @@ void StoryModeController::onSceneFinished(runtime::Event& event)
     BaseController::onSceneFinished(event);
 }
 
+void StoryModeController::readyAfterScene(runtime::PicturesAhead& into)
+{
+    if (const ScreenSet* screens = screenSet()) {
+        screens->readyPointSummary(into);
+    }
+}
+
 }  // namespace games::ashgrove

@@ -44,6 +44,7 @@ protected:
     void btnClick(const ButtonClick& click) override;
     void startHoScene(std::uint32_t step) override;
     void onSceneFinished(runtime::Event& event) override;
+    void readyAfterScene(runtime::PicturesAhead& into) override;
 
 private:
     void showMap();

@@ -202,4 +202,9 @@ void ArcadeModeController::btnClick(const ButtonClick& click)
     }
 }
 
+void ArcadeModeController::readyAfterScene(runtime::PicturesAhead& into)
+{
+    screens_.readyPointSummary(into);
+}
+
 }  // namespace games::briarstone

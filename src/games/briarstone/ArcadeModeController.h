@@ -32,6 +32,7 @@ protected:
     void created() override;
     void startHoScene(std::uint32_t scene) override;
     void onSceneFinished(runtime::Event& event) override;
+    void readyAfterScene(runtime::PicturesAhead& into) override;
     void btnClick(const ButtonClick& click) override;
 
 private:

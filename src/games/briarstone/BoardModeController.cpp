@@ -94,4 +94,9 @@ void BoardModeController::destroy()
     BaseController::destroy();
 }
 
+void BoardModeController::readyAfterScene(runtime::PicturesAhead& into)
+{
+    screens_.readyWinScreen(into);
+}
+
 }  // namespace games::briarstone

@@ -36,6 +36,7 @@ protected:
     void created() override;
     void startHoScene(std::uint32_t scene) override;
     void onSceneFinished(runtime::Event& event) override;
+    void readyAfterScene(runtime::PicturesAhead& into) override;
     void btnClick(const ButtonClick& click) override;
 
     MiniGameSetup setup();

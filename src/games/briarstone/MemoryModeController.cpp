@@ -106,4 +106,11 @@ void MemoryModeController::destroy()
     BaseController::destroy();
 }
 
+void MemoryModeController::readyAfterScene(runtime::PicturesAhead& into)
+{
+    if (const ScreenSet* screens = screenSet()) {
+        screens->readyPointSummary(into);
+    }
+}
+
 }  // namespace games::briarstone

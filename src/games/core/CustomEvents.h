@@ -26,6 +26,9 @@ inline constexpr std::string_view BUTTON_CLICKED = "button_clicked";
 inline constexpr std::string_view ITEM_TAKEN = "item_taken";
 /// A level is done (`ObjectEvent`: the scene, or nothing).
 inline constexpr std::string_view SCENE_FINISHED = "SCENE_FINISHED";
+/// A level's ending effect has begun, posted where its "SCENE_FINISHED" will be once the effect is over
+/// (`ObjectEvent`: the scene): the time to ready what follows.
+inline constexpr std::string_view SCENE_ENDING = "scene_ending";
 inline constexpr std::string_view CUTSCENE_FINISHED = "cutscene_finished";
 /// The ticker's second (`ObjectEvent`: the ticker).
 inline constexpr std::string_view TIME_TICK = "time_tick";

@@ -211,4 +211,9 @@ void ArcadeController::tell(const std::string& first, const std::string& second)
     show(message_);
 }
 
+void ArcadeController::readyAfterScene(runtime::PicturesAhead& into)
+{
+    screens().readyPointSummary(into);
+}
+
 }  // namespace games::fernhollow

@@ -21,6 +21,7 @@ protected:
     void created() override;
     void btnClick(const ButtonClick& click) override;
     void sceneFinished() override;
+    void readyAfterScene(runtime::PicturesAhead& into) override;
     void replay() override { startScene(); }
     void showMap() override;
 

@@ -61,4 +61,9 @@ void MatchController::btnClick(const ButtonClick& click)
     }
 }
 
+void MatchController::readyAfterScene(runtime::PicturesAhead& into)
+{
+    screens().readyWinScreen(into);
+}
+
 }  // namespace games::fernhollow

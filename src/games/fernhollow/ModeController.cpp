@@ -73,6 +73,7 @@ bool ModeController::play(const runtime::Ref<runtime::DisplayObject>& scene)
     scene_ = scene;
     sceneApi_ = api;
     timeUpTold_ = false;
+    scene->on(CustomEvents::SCENE_ENDING, this, &ModeController::heardEnding);
     scene->on(CustomEvents::SCENE_FINISHED, this, &ModeController::heardEnd);
     scene->on(CustomEvents::TIME_END, this, &ModeController::onTimeEnd);
     scene->on(CustomEvents::BUTTON_CLICKED, this, &ModeController::heardSceneClick);

@@ -55,6 +55,7 @@ protected:
 
 private:
     void heardEnd(runtime::Event& event);
+    void heardEnding(runtime::Event& event) { heardSceneEnding(event); }
     void heardSceneClick(ButtonEvent& event);
     void stopHearingScene();
 

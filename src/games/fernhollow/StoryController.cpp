@@ -196,4 +196,9 @@ void StoryController::nextStep()
     playCutScene();
 }
 
+void StoryController::readyAfterScene(runtime::PicturesAhead& into)
+{
+    screens().readyPointSummary(into);
+}
+
 }  // namespace games::fernhollow

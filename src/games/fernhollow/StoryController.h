@@ -25,6 +25,7 @@ protected:
     void created() override;
     void btnClick(const ButtonClick& click) override;
     void sceneFinished() override;
+    void readyAfterScene(runtime::PicturesAhead& into) override;
     void replay() override { startStep(currentSceneNum()); }
 
 private:

@@ -10,6 +10,7 @@ BaseController::BaseController(Flow& flow) : flow_(flow), currentSceneNum_(flow.
 {
     EventManager& bus = game().bus();
     bus.on(CustomEvents::BUTTON_CLICKED, this, &BaseController::heardClick);
+    bus.on(CustomEvents::SCENE_ENDING, this, &BaseController::heardSceneEnding);
     bus.on(CustomEvents::SCENE_FINISHED, this, &BaseController::heardSceneEnd);
     bus.on(CustomEvents::TIME_END, this, &BaseController::heardTimeEnd);
 }
@@ -30,10 +31,18 @@ void BaseController::setCurrentSceneNum(std::uint32_t scene)
     game().constants.CURRENT_SCENE_NUM = scene;
 }
 
+void BaseController::heardSceneEnding(runtime::Event& /*event*/)
+{
+    nextPictures_.clear();
+    readyAfterScene(nextPictures_);
+}
+
 void BaseController::show(const runtime::Ref<BaseScene>& screen)
 {
     if (screen) {
         game().root().addChild(screen);
+        // Its bitmaps hold what was readied for it now; the rest of it is no longer wanted.
+        nextPictures_.clear();
     }
 }
 
@@ -41,6 +50,7 @@ void BaseController::show(const HeldScene& scene)
 {
     if (scene) {
         game().root().addChild(scene.view());
+        nextPictures_.clear();
     }
 }
 
@@ -160,6 +170,7 @@ void BaseController::destroy()
         return;
     }
     destroyed_ = true;
+    nextPictures_.clear();
     Game& running = game();
     running.bus().offAll(this);
     close(currentScene_);

@@ -17,6 +17,7 @@
 #include "games/flow/IController.h"
 #include "games/play/RoundRoad.h"
 #include "runtime/events/Object.h"
+#include "runtime/modules/PicturesAhead.h"
 
 namespace games {
 
@@ -56,11 +57,16 @@ protected:
     virtual void btnClick(const ButtonClick& click);
     virtual void onSceneFinished(runtime::Event& event);
     virtual void onTimeEnd(runtime::Event& event);
+    /// Readies the pictures of what the controller shows once the scene has ended, while the scene's ending
+    /// effect still runs; nothing by default. They are kept until the next screen is shown.
+    virtual void readyAfterScene(runtime::PicturesAhead& into) { static_cast<void>(into); }
     /// Reports "playing"; mode controllers then build the scene.
     virtual void startHoScene(std::uint32_t scene);
     void showShop();
     void showPointSummary(int points);
 
+    /// The scene's ending effect has begun, wherever it was heard.
+    void heardSceneEnding(runtime::Event& event);
     /// Adds a screen on top of the game's root; does nothing for a screen the game does not have.
     void show(const runtime::Ref<BaseScene>& screen);
     void show(const HeldScene& scene);
@@ -94,6 +100,8 @@ private:
 
     Flow& flow_;
     std::uint32_t currentSceneNum_;
+    /// What `readyAfterScene` readied, held until a screen comes.
+    runtime::PicturesAhead nextPictures_;
     bool destroyed_ = false;
 };
 

@@ -158,6 +158,7 @@ void GoalBoardScene::blurAndFinish(double delay)
     options.delay = delay;
     options.onComplete = [this] { finish(); };
     tweens_.to(*this, BLUR_SECONDS, {.blur = runtime::BlurValues{BLUR, BLUR}}, std::move(options));
+    reports_.ending();
 }
 
 void GoalBoardScene::checkStarsInButton(std::uint32_t scene)

@@ -14,6 +14,11 @@ runtime::Object& SceneReports::target() const
     return game_.bus();
 }
 
+void SceneReports::ending()
+{
+    postObject(target(), CustomEvents::SCENE_ENDING, scene_);
+}
+
 void SceneReports::finished()
 {
     postObject(target(), CustomEvents::SCENE_FINISHED, scene_);

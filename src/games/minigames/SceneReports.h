@@ -1,5 +1,6 @@
 #pragma once
-/// Where a mini-game tells its controller what happened: its end ("SCENE_FINISHED"), its time running out
+/// Where a mini-game tells its controller what happened: its end ("SCENE_FINISHED", after "scene_ending" where
+/// an effect leads to it), its time running out
 /// ("time_end") and its own buttons ("button_clicked"). Fernhollow's controller hears them on the scene itself,
 /// the others' on the game's bus. A mini-game that cannot be played (a picture or file that cannot be read) tells
 /// the game's log and asks for the menu, as the menu button of its controller would.
@@ -20,6 +21,8 @@ public:
     {
     }
 
+    /// The ending effect has begun; `finished` follows.
+    void ending();
     void finished();
     void timeUp();
     void clicked(std::string_view name);

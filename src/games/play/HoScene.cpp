@@ -214,6 +214,15 @@ void HoScene::finishGameScene()
     runtime::TweenOptions options;
     options.onComplete = [this] { gameSceneFinished(); };
     game().tweens().to(*this, BLUR_SECONDS, {.blur = runtime::BlurValues{BLUR, BLUR}}, std::move(options));
+    postObject(endHeardOn(), CustomEvents::SCENE_ENDING, *this);
+}
+
+runtime::Object& HoScene::endHeardOn()
+{
+    if (table_.finishedOn == EventPlace::Own) {
+        return *this;
+    }
+    return game().bus();
 }
 
 void HoScene::gameSceneFinished()
@@ -223,11 +232,7 @@ void HoScene::gameSceneFinished()
     if (table_.keepsTimeBonus && panel() && panel()->countdown()) {
         game().constants.TIME_TO_POINTS = panel()->countdown()->secondsLeft();
     }
-    if (table_.finishedOn == EventPlace::Own) {
-        postObject(*this, CustomEvents::SCENE_FINISHED, *this);
-    } else {
-        postObject(game().bus(), CustomEvents::SCENE_FINISHED, *this);
-    }
+    postObject(endHeardOn(), CustomEvents::SCENE_FINISHED, *this);
 }
 
 void HoScene::destroy()

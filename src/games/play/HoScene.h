@@ -57,7 +57,7 @@ protected:
     /// Whether this tap found something; a round answers for the tap it has just heard.
     virtual bool tapFound(const runtime::Event& tap) { return static_cast<void>(tap), false; }
 
-    /// Starts the end: the blur, then "SCENE_FINISHED". Nothing but destroying the room stops it.
+    /// Starts the end: "scene_ending" and the blur, then "SCENE_FINISHED". Nothing but destroying the room stops it.
     void finishGameScene();
     /// Schedules `finishGameScene` after the game's pause between the last find and the end.
     void scheduleEnd();
@@ -84,6 +84,8 @@ private:
     void armDrag(bool armed);
     void endDrag();
     void gameSceneFinished();
+    /// Where the room's end is told: the room itself or the game's bus, as its table says.
+    runtime::Object& endHeardOn();
 
     const RoundTable& table_;
     RoundRoad road_;

@@ -8,12 +8,16 @@
 #include "games/play/rules/TorchRules.h"
 #include "runtime/display/InputRouter.h"
 #include "runtime/display/Stage.h"
+#include "runtime/modules/PicturesAhead.h"
 #include "runtime/modules/Symbols.h"
 
 namespace games {
 
 void TorchRound::createScene()
 {
+    // The spy glass reads its mask's pixels as it is made: they decode elsewhere while the room is built.
+    runtime::PicturesAhead mask;
+    mask.add(game().symbols(), MASK);
     Round::createScene();
     addSpyGlass();
 }

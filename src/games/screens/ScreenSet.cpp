@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "games/core/Game.h"
+#include "games/core/LayoutPictures.h"
 #include "games/screens/BaseAnim.h"
 #include "games/screens/BaseCutScene.h"
 #include "games/screens/ChoiceScreens.h"
@@ -62,6 +63,38 @@ DifficultLevel ScreenSet::difficulty() const
 bool ScreenSet::has(std::string_view layoutName) const
 {
     return game_.module().contains(std::string(LAYOUTS) + std::string(layoutName) + ".xml");
+}
+
+void ScreenSet::ready(std::string_view layoutName, runtime::PicturesAhead& into) const
+{
+    // Read without its check, which tells its problems when the screen is built.
+    const auto text = game_.module().read(std::string(LAYOUTS) + std::string(layoutName) + ".xml");
+    if (!text) {
+        return;
+    }
+    const auto assets = AssetList::parse(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()));
+    if (assets) {
+        readyLayoutPictures(game_.symbols(), *assets, into);
+    }
+}
+
+void ScreenSet::readyWinScreen(runtime::PicturesAhead& into) const
+{
+    if (table_.winInMessageBox) {
+        ready(MessageBox::layoutOf(MessageBox::WIN_LAYOUT), into);
+    } else {
+        ready(MatchModeScreen::LAYOUT, into);
+    }
+}
+
+void ScreenSet::readyPointSummary(runtime::PicturesAhead& into) const
+{
+    ready(PointSummary::layoutOf(*this), into);
+}
+
+void ScreenSet::readySceneMap(runtime::PicturesAhead& into) const
+{
+    ready(Mapa::LAYOUT, into);
 }
 
 template <class T, class... Args> runtime::Ref<BaseScene> ScreenSet::made(std::string_view layoutName, Args&&... args)

@@ -12,6 +12,7 @@
 #include "games/core/DifficultLevel.h"
 #include "games/screens/ScreensTable.h"
 #include "runtime/events/Object.h"
+#include "runtime/modules/PicturesAhead.h"
 
 namespace games {
 
@@ -68,12 +69,19 @@ public:
     runtime::Ref<BaseScene> messageBox(std::string firstText, std::string secondText, bool tutorial = false,
                                        std::uint32_t layout = 0, bool clickable = true);
 
+    /// Ready the pictures of a screen about to come while the effect before it still runs, so that the frame
+    /// that brings it only takes ready pixels; `into` keeps them until the screen is shown.
+    void readyWinScreen(runtime::PicturesAhead& into) const;
+    void readyPointSummary(runtime::PicturesAhead& into) const;
+    void readySceneMap(runtime::PicturesAhead& into) const;
+
     /// The shop has closed over `summary`: the heroine goes back to it, and it shows the lowered score.
     void backFromShop(BaseScene* summary);
 
 private:
     /// Whether the game's module has the layout of that name: a game without a screen has no layout for it.
     bool has(std::string_view layoutName) const;
+    void ready(std::string_view layoutName, runtime::PicturesAhead& into) const;
     template <class T, class... Args> runtime::Ref<BaseScene> made(std::string_view layoutName, Args&&... args);
 
     Game& game_;

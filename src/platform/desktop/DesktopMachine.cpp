@@ -94,6 +94,7 @@ std::unique_ptr<DesktopMachine> DesktopMachine::open(DesktopOptions options, std
     auto machine = std::make_unique<DesktopMachine>(OpenKey{}, std::move(options));
     const auto& opts = machine->options_;
     machine->main_ = GlWindow::open({opts.title, opts.width, opts.height, true, false, true}, opts.compositor, error);
+    machine->takeAudio();
     if (!machine->main_) {
         return nullptr;
     }
@@ -112,12 +113,12 @@ DesktopMachine::DesktopMachine(OpenKey, DesktopOptions options)
     std::error_code ignored;
     std::filesystem::create_directories(paths_.data, ignored);
 
-    std::string audioError;
-    audio_ = MixerAudioDevice::open(clock_, audioError);
-    if (!audio_) {
-        // The game plays on in silence; positions and endings still follow the clock.
-        audio_ = std::make_unique<runtime::NullAudioDevice>(clock_);
-    }
+    // The sound device is looked for while the window opens: where there is none, SDL can spend a good part of
+    // the start-up trying its drivers.
+    audioOpening_ = std::async(std::launch::async, [&clock = clock_]() -> std::unique_ptr<runtime::AudioDevice> {
+        std::string audioError;
+        return MixerAudioDevice::open(clock, audioError);
+    });
     wakeEvent_ = SDL_RegisterEvents(1);
     extensions_ =
         common::makeMachineExtensions({deviceId(paths_.data), PACKAGE_NAME},
@@ -128,6 +129,15 @@ DesktopMachine::DesktopMachine(OpenKey, DesktopOptions options)
                                               fmt::print(stderr, "{}: {}\n", tag, message);
                                           }
                                       });
+}
+
+void DesktopMachine::takeAudio()
+{
+    audio_ = audioOpening_.get();
+    if (!audio_) {
+        // The game plays on in silence; positions and endings still follow the clock.
+        audio_ = std::make_unique<runtime::NullAudioDevice>(clock_);
+    }
 }
 
 DesktopMachine::~DesktopMachine()

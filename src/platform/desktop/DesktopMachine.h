@@ -2,6 +2,7 @@
 /// The machine of the desktop app: an SDL window with a GL ES 2 context, mouse, touch and keys, SDL_mixer
 /// sound (silence when there is no sound device), real time, the XDG data folder and the system's link opener.
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,8 @@ public:
 private:
     static std::optional<runtime::ResizeInput> geometry(std::uint32_t window);
     void trace(const runtime::WindowInput& input) const;
+    /// Waits for the sound device being looked for; the silent one stands in where there is none.
+    void takeAudio();
 
     DesktopOptions options_;
     RealClock clock_;
@@ -71,6 +74,8 @@ private:
     std::unique_ptr<GlWindow> main_;
     std::unique_ptr<EventTranslator> translator_;
     std::unique_ptr<runtime::AudioDevice> audio_;
+    /// The sound device while `open` looks for it, until `takeAudio`.
+    std::future<std::unique_ptr<runtime::AudioDevice>> audioOpening_;
     std::unique_ptr<runtime::ExtensionSet> extensions_;
     SystemLinkOpener links_;
     std::uint32_t wakeEvent_ = 0;

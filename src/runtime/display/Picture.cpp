@@ -213,16 +213,34 @@ void Picture::changed()
     }
 }
 
+bool Picture::shownOnStage() const
+{
+    return std::any_of(viewers_.begin(), viewers_.end(), [](const Weak<Bitmap>& viewer) {
+        const auto bitmap = viewer.lock();
+        return bitmap && bitmap->shownOnStage();
+    });
+}
+
 void Picture::viewerArrived()
 {
     ++viewersOnStage_;
     // Only for a viewer that would be drawn now: the pictures of hidden parts (a room's later states, say) decode
     // when first drawn, so that they hold no memory until then.
-    const auto shown = [](const Weak<Bitmap>& viewer) {
-        const auto bitmap = viewer.lock();
-        return bitmap && bitmap->shownOnStage();
-    };
-    if (!decoded_ && !texture_ && source_ && ahead_.start && std::any_of(viewers_.begin(), viewers_.end(), shown)) {
+    if (!decoded_ && !texture_ && shownOnStage()) {
+        decodeAhead();
+    }
+}
+
+void Picture::releaseAheadUnlessShown()
+{
+    if (!decoded_ && !texture_ && ahead_.cancel && !shownOnStage()) {
+        ahead_.cancel();
+    }
+}
+
+void Picture::decodeAhead()
+{
+    if (!decoded_ && !texture_ && source_ && ahead_.start) {
         ahead_.start();
     }
 }

@@ -56,6 +56,11 @@ public:
     double height() const { return pixelHeight() / density_; }
     /// Whether the pixels are in memory now (a sourced picture drops them once they are in a texture).
     bool decoded() const { return decoded_; }
+    /// Starts decoding elsewhere now, for a frame soon to come, when the picture has neither its pixels nor a
+    /// texture; what is decoded waits in its source until drawn, or until the picture goes.
+    void decodeAhead();
+    /// Lets go of what was decoded ahead unless a viewer on a stage will draw it.
+    void releaseAheadUnlessShown();
 
     /// A pixel as unpremultiplied 0xAARRGGBB; outside the picture, 0.
     std::uint32_t pixel(int x, int y) const;
@@ -87,6 +92,8 @@ private:
     Image& ownPixels();
     std::pair<int, int> size() const;
     void changed();
+    /// Whether a viewer of it on a stage would be drawn now.
+    bool shownOnStage() const;
     void viewerArrived();
     void viewerLeft();
     void addViewer(const Weak<Bitmap>& viewer) { viewers_.push_back(viewer); }
