@@ -21,13 +21,4 @@ std::optional<double> playFrame(Pilot& pilot)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void playFrames(Pilot& pilot, int frames, std::vector<double>& times)
-{
-    for (int frame = 0; frame < frames; ++frame) {
-        if (const auto ms = playFrame(pilot)) {
-            times.push_back(*ms);
-        }
-    }
-}
-
 }  // namespace bench

@@ -22,7 +22,5 @@ struct EffectTimes {
 /// Runs one frame of play and draws what changed; the milliseconds both took, or nothing when nothing was
 /// drawn (a still frame costs the window nothing).
 std::optional<double> playFrame(Pilot& pilot);
-/// Plays `frames` frames, keeping the times of those that drew.
-void playFrames(Pilot& pilot, int frames, std::vector<double>& times);
 
 }  // namespace bench

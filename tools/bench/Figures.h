@@ -35,7 +35,7 @@ inline constexpr std::array FIGURES = {
     Figure{"simSpeed", "play without drawing, in times real time", 200, false, 0},
 };
 
-/// The figures of the table in its order, null where a probe measured nothing.
+/// The benchmark's figures in the table's order, null where a probe measured nothing.
 Json figuresOf(const Json& measured);
 /// A table: each figure, its value, its goal and whether it is met; then what the probes noted.
 std::string table(const Json& measured, const Json& notes);

@@ -66,7 +66,6 @@ struct Rect {
         return {l, t, r - l, b - t};
     }
 
-    bool intersects(const Rect& o) const { return !intersected(o).empty(); }
 
     Rect inflated(double by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
 };
