@@ -1,5 +1,6 @@
 #include "RandomPlayer.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <sstream>
@@ -20,10 +21,34 @@ constexpr double PICKER_WITHIN = 10;
 constexpr double PICKER_SETTLES = 10;
 constexpr int PICKER_LOOKS = 2;
 constexpr int BACK_PRESSES = 12;
+/// Taps within which the games' own buttons lead back to the picker when the back key is kept by a kit: most
+/// ways out take a handful; a screen that the table below does not know is left by taps on its own buttons.
+constexpr int WAY_OUT_TAPS = 150;
 /// Kept away from the quit button, whose edge a tap might still reach.
 constexpr double QUIT_MARGIN = 8;
 constexpr double STAGE_WIDTH = 1024;
 constexpr double STAGE_HEIGHT = 600;
+
+/// A button that leads from a game's screen towards its menu, or from the menu to the picker; `screen` is the
+/// class that must show beside it, where its name alone means other things on other screens.
+struct WayOut {
+    std::string_view screen;
+    std::string_view button;
+};
+
+/// Tried in this order on whatever shows; a screen with none of them gets a tap on any of its own buttons.
+constexpr std::array<WayOut, 8> WAYS_OUT{{
+    {"Menu", "4"},  // the games' menus: Quit
+    {"Settings", "0"},
+    {"", "onMenu"},
+    {"", "menu_btn"},
+    {"", "onPause"},
+    {"", "onLevelMenu"},
+    {"", "onCutSceneClick"},
+    {"", "onAnimBtn"},
+}};
+/// Nodes that are not the game's own buttons: the host's service buttons open stores rather than leave a game.
+constexpr std::array<std::string_view, 3> NOT_A_WAY_OUT{"Stage", "Main", "ServiceButton"};
 
 }  // namespace
 
@@ -91,10 +116,15 @@ bool RandomPlayer::play(std::size_t inputs)
 
 bool RandomPlayer::leaveToThePicker()
 {
-    for (int press = 0; press < BACK_PRESSES && fault_.empty() && !pickerShows(); ++press) {
-        // A full-screen advert, which may come up as a game ends, is closed by its own button, as a player does.
+    for (int step = 0; step < (backKeyKept_ ? WAY_OUT_TAPS : BACK_PRESSES) && fault_.empty() && !pickerShows();
+         ++step) {
+        backKeyKept_ = backKeyKept_ || quitPromptShows();
+        // A full-screen advert, which may come up as a game ends, is closed by its own button, as a player does;
+        // so is a kit's quit prompt, which stands in for a prompt that would end the app.
         if (const auto advert = PlayerBot::named(lastScreen_, ADVERT_CLOSE)) {
             run(fmt::format("tap {} {}", advert->hit->first, advert->hit->second));
+        } else if (backKeyKept_) {
+            tapTheWayOut();
         } else {
             run("key back");
         }
@@ -104,7 +134,9 @@ bool RandomPlayer::leaveToThePicker()
         return false;
     }
     if (!pickerShows()) {
-        fault_ = fmt::format("{} presses of the back key do not lead back to the picker", BACK_PRESSES);
+        fault_ = backKeyKept_
+                     ? fmt::format("{} taps on the games' buttons do not lead back to the picker", WAY_OUT_TAPS)
+                     : fmt::format("{} presses of the back key do not lead back to the picker", BACK_PRESSES);
         return false;
     }
     run(fmt::format("wait {}", PICKER_SETTLES));
@@ -118,6 +150,38 @@ bool RandomPlayer::leaveToThePicker()
         fault_ = fmt::format("back at the picker, what is alive is {} rather than {}", alive.dump(), baseline_.dump());
     }
     return checkEvents() && fault_.empty();
+}
+
+bool RandomPlayer::quitPromptShows() const
+{
+    return std::any_of(lastScreen_.begin(), lastScreen_.end(),
+                       [](const Node& node) { return node.name == "standInKind" && node.text == QUIT_PROMPT; });
+}
+
+void RandomPlayer::tapTheWayOut()
+{
+    const auto shows = [this](std::string_view className) {
+        return std::any_of(lastScreen_.begin(), lastScreen_.end(),
+                           [className](const Node& node) { return node.className == className; });
+    };
+    for (const WayOut& way : WAYS_OUT) {
+        const auto button = PlayerBot::named(lastScreen_, way.button);
+        if (button && (way.screen.empty() || shows(way.screen))) {
+            run(fmt::format("tap {} {}", button->hit->first, button->hit->second));
+            return;
+        }
+    }
+    std::vector<const Node*> own;
+    for (const Node& node : lastScreen_) {
+        if (node.reachable() && node.name != QUIT_BUTTON &&
+            std::find(NOT_A_WAY_OUT.begin(), NOT_A_WAY_OUT.end(), node.className) == NOT_A_WAY_OUT.end()) {
+            own.push_back(&node);
+        }
+    }
+    if (!own.empty()) {
+        const Node& node = *own[std::uniform_int_distribution<std::size_t>(0, own.size() - 1)(random_)];
+        run(fmt::format("tap {} {}", node.hit->first, node.hit->second));
+    }
 }
 
 nlohmann::ordered_json RandomPlayer::run(const std::string& command)

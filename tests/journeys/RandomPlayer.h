@@ -28,6 +28,8 @@ public:
     static constexpr std::string_view PICKER_BUTTON = "btn_loadgame_ashgrove";
     /// The close button of an ad network's stand-in advert.
     static constexpr std::string_view ADVERT_CLOSE = "standInClose";
+    /// What the card of a kit that keeps the back key for its own quit prompt says it is.
+    static constexpr std::string_view QUIT_PROMPT = "Quit prompt";
 
     /// `replay` is the folder for the data as it was at the start and the commands given; it goes after a run
     /// without a fault.
@@ -42,8 +44,13 @@ public:
     /// Gives `inputs` random inputs; false at the first fault, which `fault` then tells.
     bool play(std::size_t inputs);
     /// Goes back to the picker by the back key (closing an advert by its button) and checks that what is alive is
-    /// what was alive at the start.
+    /// what was alive at the start. Where an ad network's kit answers the back key with its own quit prompt, the
+    /// player closes the prompt and leaves by the games' own buttons instead, as a player there must.
     bool leaveToThePicker();
+    /// Gives one driver command of the caller's own, kept with the rest; false when it fails.
+    bool give(const std::string& command) { return run(command).value("ok", false); }
+    /// Whether the back key has brought up a kit's quit prompt in place of leaving a screen.
+    bool backKeyKept() const { return backKeyKept_; }
 
     /// Error events holding `text` are counted rather than taken for faults: for a long run while a known gap
     /// (content not yet made, say) would end it early.
@@ -68,6 +75,10 @@ private:
     bool checkEvents();
     nlohmann::ordered_json aliveAtRest();
 
+    bool quitPromptShows() const;
+    /// One tap on the way from a game's screen to the picker without the back key.
+    void tapTheWayOut();
+
     void oneInput();
     void tapSomething();
     std::pair<double, double> anyPoint();
@@ -88,6 +99,8 @@ private:
     std::vector<Node> lastScreen_;
     std::optional<Node> quit_;
     nlohmann::ordered_json baseline_;
+    /// Set once the back key has brought up a kit's quit prompt: from then on the player leaves by the buttons.
+    bool backKeyKept_ = false;
     /// Seconds of play in a row in which nothing on the screen took input.
     double deadFor_ = 0;
     std::string fault_;

@@ -45,19 +45,16 @@ std::vector<std::string> linesOf(const std::filesystem::path& file)
     return lines;
 }
 
-/// The showcase descriptor without the Huale network: its kit keeps the Back key for its own quit prompt, so the
-/// player's way back to the picker would never reach the app. Written beside the run's folders; the caller removes it.
 std::filesystem::path showcaseDescriptor()
 {
-    std::ifstream in(packageFolder() / "descriptors" / "showcase.xml");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto huale = text.find(R"(<text xml:lang="hua">)");
-    EXPECT_NE(huale, std::string::npos) << "the showcase switches the Huale network on";
-    if (huale != std::string::npos) {
-        text.erase(huale, text.find("</text>", huale) + std::string_view("</text>").size() - huale);
-    }
+    return packageFolder() / "descriptors" / "showcase.xml";
+}
+
+/// A copy of the showcase descriptor beside the run's folders, which the caller removes.
+std::filesystem::path showcaseCopy()
+{
     auto copy = std::filesystem::temp_directory_path() / fmt::format("glimmer-showcase-{}.xml", getpid());
-    std::ofstream(copy) << text;
+    std::filesystem::copy_file(showcaseDescriptor(), copy, std::filesystem::copy_options::overwrite_existing);
     return copy;
 }
 
@@ -118,11 +115,33 @@ TEST(RandomPlayer, ThePlayersBuildSurvivesRandomInputFromSavedProgress)
     playAtRandom(packageFolder() / "descriptors" / "player.xml", 0);
 }
 
+// Every ad network is on, the Huale kit among them, whose quit prompt keeps the back key from the games.
 TEST(RandomPlayer, TheShowcaseBuildSurvivesRandomInputFromSavedProgress)
 {
-    const auto descriptor = showcaseDescriptor();
-    playAtRandom(descriptor, 1);
-    std::filesystem::remove(descriptor);
+    playAtRandom(showcaseDescriptor(), 1);
+}
+
+TEST(RandomPlayer, TheShowcasePlayerLeavesEachGameByItsButtonsWhenTheKitKeepsTheBackKey)
+{
+    const auto data = std::filesystem::temp_directory_path() / fmt::format("glimmer-random-way-out-{}", getpid());
+    const auto folder =
+        std::filesystem::temp_directory_path() / fmt::format("glimmer-random-way-out-kept-{}", getpid());
+    std::filesystem::remove_all(data);
+    for (const auto* table : gameTables()) {
+        writeProgress(data, *table, progressAt(*table, Depth::Midway));
+    }
+    {
+        RandomPlayer player(DEFAULT_SEED, showcaseDescriptor(), data, folder);
+        ASSERT_TRUE(player.start()) << player.fault();
+        for (const char* game : {"ashgrove", "fernhollow", "briarstone"}) {
+            ASSERT_TRUE(player.give(fmt::format("tap btn_loadgame_{}", game))) << player.fault();
+            ASSERT_TRUE(player.give("wait 8"));
+            EXPECT_TRUE(player.leaveToThePicker()) << game << ": " << player.fault() << "\nreplay:\n"
+                                                   << player.replay();
+            EXPECT_TRUE(player.backKeyKept()) << "the Huale kit answers the back key with its quit prompt";
+        }
+    }
+    std::filesystem::remove_all(data);
 }
 
 TEST(RandomPlayer, TheShowcaseBuildReplaysAKeptRunAnswerForAnswer)
@@ -140,7 +159,7 @@ TEST(RandomPlayer, TheShowcaseBuildReplaysAKeptRunAnswerForAnswer)
     }
     {
         // The run's descriptor is a temporary copy, gone by the time anyone replays the run.
-        const auto descriptor = showcaseDescriptor();
+        const auto descriptor = showcaseCopy();
         const auto folder = temp / fmt::format("glimmer-random-kept-folder-{}", getpid());
         RandomPlayer player(SEED, descriptor, data, folder);
         ASSERT_TRUE(player.start()) << player.fault();

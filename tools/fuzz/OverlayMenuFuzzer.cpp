@@ -10,6 +10,9 @@
 #include <span>
 #include <string_view>
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include "host/core/GameConfig.h"
 #include "host/services/overlays/ActionManager.h"
 #include "host/services/overlays/AssetLibrary.h"
@@ -59,12 +62,29 @@ struct Surroundings {
     }
 };
 
+std::unique_ptr<Surroundings>& kept()
+{
+    static std::unique_ptr<Surroundings> made;
+    return made;
+}
+
 Surroundings& surroundings()
 {
-    // Kept to the end of the process, as the app keeps its stage and fonts: taking them down while the text
-    // system's caches are still being let go leaves cairo's tables unowned for the leak check at exit.
-    static Surroundings& made = *new Surroundings;  // NOLINT(cppcoreguidelines-owning-memory)
-    return made;
+    auto& made = kept();
+    if (!made) {
+        made = std::make_unique<Surroundings>();
+    }
+    return *made;
+}
+
+/// Runs before the leak check at exit. The stage and the fonts go first, and with them the last hold on what cairo
+/// and fontconfig keep for the whole process (font faces, caches, the configuration); freeing that in turn leaves
+/// for the check only what the menus lost.
+void letGoOfTheFonts()
+{
+    kept().reset();
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 void checkBounds(const runtime::DisplayObject& item, const runtime::DisplayObject& stage)
@@ -77,13 +97,20 @@ void checkBounds(const runtime::DisplayObject& item, const runtime::DisplayObjec
 
 }  // namespace
 
-/// Fontconfig keeps the fonts it has matched for the life of its configuration, which the fonts hold until the
-/// process ends, and cairo now and then leaves one of its font caches' tables (648 bytes) unowned after no
-/// particular input: none of that is the menus', so leaks that pass through either library are let be.
+/// Fontconfig links its patterns and character sets to their parts by offsets rather than pointers, so the leak
+/// checker takes the parts of every pattern that an input adds to the caches for lost. Only blocks that fontconfig
+/// itself allocates are let be; cairo's and the menus' own are all checked, and what cairo keeps for the process
+/// goes at exit (above).
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker looks for this name.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\nleak:libcairo.so\n";
+    return "leak:libfontconfig.so\n";
+}
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
+{
+    std::atexit(letGoOfTheFonts);
+    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
