@@ -208,7 +208,8 @@ def _placements(room):
 
 def check_moves(room, first, expected):
     """A second visit moves as many items, pieces and gems as it says, and shows each moved one in a picture
-    rendered where it now lies; one that stays keeps its first picture."""
+    rendered where it now lies. A move is counted where the thing stands: one only turned in its place, or drawn
+    again there, has not moved for a player who looks for it where it was."""
     before, counts = _placements(first), {"it": 0, "piece": 0, "gem": 0}
     for name, (kind, x, y, picture) in _placements(room).items():
         if name not in before:
@@ -217,7 +218,7 @@ def check_moves(room, first, expected):
         rendered = picture != before[name][3]
         if shifted and not rendered:
             room.fault(f"{name} moved but keeps the picture of where it stood")
-        if rendered:
+        if shifted:
             counts[kind] += 1
     if tuple(counts.values()) != expected["moved"]:
         room.fault(f"moves {counts['it']} items, {counts['piece']} pieces and {counts['gem']} gems, not {expected['moved']}")

@@ -4,6 +4,7 @@ overlay is the near bedpost with its drawn-back curtain."""
 import math
 
 from kit import *
+from kit.room import FIRST, SECOND
 
 room = Room("ashgrove", 5, "bedchamber")
 camera((-0.3, -5.4, 1.7), (0.15, 0, 1.1), 24)
@@ -54,8 +55,8 @@ group(lambda: table(0.5, 0.5, 0.6, walnut), (-1.0, -0.6, 0), 0)
 
 with room.overlay():
     # The near bedpost and its curtain, on the right edge.
-    lathe([(0.06, 0), (0.075, 0.12), (0.045, 0.35), (0.065, 0.9), (0.04, 1.1), (0.045, 3.0), (0, 3.05)], walnut, (1.45, -3.6, 0))
-    curtain(1.45, 2.2, -3.62, 0.0, 3.0, damask, 0.45)
+    lathe([(0.06, 0), (0.075, 0.12), (0.045, 0.35), (0.065, 0.9), (0.04, 1.1), (0.045, 3.0), (0, 3.05)], walnut, (1.2, -3.6, 0))
+    curtain(1.2, 1.95, -3.62, 0.0, 3.0, damask, 0.45)
 
 light((0.5, -2.5, 2.5), "#ffc0a0", 35, 0.6)
 light((2.0, -1.8, 2.2), "#ffc0a0", 20, 0.4, (2.7, -0.7, 1.2), 90)
@@ -72,6 +73,7 @@ chest = (380, 420, 700, 460)
 night_table = (280, 330, 420, 370)
 wardrobe_top = (800, 80, 960, 130)
 sill = (720, 300, 860, 340)
+floor_area = (20, 380, 860, 486)
 for area in (dressing, bed, chest, sill):
     room.region(*area)
 
@@ -108,7 +110,7 @@ room.item("crown", puff("crown", GILT, 1.4), 28, within=wardrobe_top)
 room.item("apple", "noto:red-apple", 22, within=sill)
 room.item("hourglass", hourglass(), 28, within=chest)
 room.item("rocking horse", "0:caballito", 54, within=(20, 380, 420, 486), turn=25)
-room.item("basket", "S:shopping-basket", 40, within=(20, 360, 320, 470))
+room.item("basket", "S:shopping-basket", 30, within=(20, 300, 860, 486))
 room.item("ribbon", "noto:ribbon", 30, within=bed)
 room.item("mouse", "noto:mouse", 24, within=(20, 360, 1000, 470))
 room.item("lantern", lantern(), 40, within=(280, 330, 1000, 470))
@@ -126,5 +128,43 @@ room.second_visit(drop=("kite",), moves=19, later=(("owl", 33), ("ribbon", 12)),
     (42, "goblet", goblet(), 28, dict(within=(20, 480, 1000, 595))),
     (43, "globe", globe(), 44, dict(within=(20, 480, 1000, 595))),
 ])
+
+
+def centre(box):
+    return (box[0] + box[2]) / 2, (box[1] + box[3]) / 2
+
+
+def near(a, b, reach):
+    (ax, ay), (bx, by) = centre(a), centre(b)
+    return abs(ax - bx) < reach and abs(ay - by) < reach
+
+
+def put_elsewhere(thing, away_from):
+    for within in [thing.search] + [area for area in (dressing, bed, chest, sill, floor_area) if area != thing.search]:
+        try:
+            room.move_aside(thing, within, away_from=away_from, visit=SECOND)
+            return True
+        except AssertionError:
+            continue  # no room there: try the next surface
+    print(f"@ {thing.symbol} found no other place", flush=True)
+    return False
+
+
+# A round cup or an umbrella turned where it stood looks just as it did: whatever the visit only turned in its
+# place is put somewhere else. And a thing that moved keeps out of its new neighbours' tap squares.
+for thing in room.order[SECOND]:
+    first, now = thing.spots.get(FIRST), thing.spots.get(SECOND)
+    if thing.kind == "item" and first and now and thing.moved(SECOND) and near(first.box, now.box, 6):
+        if not put_elsewhere(thing, thing):
+            # Nowhere else for it: one that stayed moves in its stead, so that the visit moves as many as it says.
+            for other in room.order[SECOND]:
+                if other.kind == "item" and other.spots.get(FIRST) and not other.moved(SECOND) and put_elsewhere(other, other):
+                    break
+for thing in room.order[SECOND]:
+    if thing.kind == "item" and thing.moved(SECOND):
+        for other in room.order[SECOND]:
+            if other is not thing and other.kind == "item" and other.spots.get(SECOND) and near(thing.spots[SECOND].box, other.spots[SECOND].box, 50):
+                put_elsewhere(thing, other)
+                break
 
 room.bake(exposure=1.4, shaft=(740, 60, 880, 330, -200, 300, 0.2), shadow=(0.002, 0.003, 0.01))
