@@ -36,6 +36,11 @@ public:
         return true;
     }
     void trace(std::string_view line) override { traces.emplace_back(line); }
+    void traceProblem(std::string_view line) override
+    {
+        problems.emplace_back(line);
+        trace(line);
+    }
     double nowMs() const override { return now; }
     void exitApp() override { ++exits; }
     void setWindowSize(int width, int height) override { windowSizes.emplace_back(width, height); }
@@ -60,6 +65,8 @@ public:
     std::vector<std::string> links;
     std::vector<std::pair<int, int>> windowSizes;
     std::vector<std::string> traces;
+    /// The lines of `traces` told as problems.
+    std::vector<std::string> problems;
     double now = 0;
     int exits = 0;
 
