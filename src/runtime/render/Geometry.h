@@ -66,7 +66,6 @@ struct Rect {
         return {l, t, r - l, b - t};
     }
 
-
     Rect inflated(double by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
 };
 
