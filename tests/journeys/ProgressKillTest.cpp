@@ -23,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 
 /// A short run by default; GLIMMER_KILLS asks for more.
 constexpr int DEFAULT_KILLS = 6;
+/// How many more kills a run may make when none of its own landed during a save.
+constexpr int EXTRA_KILLS = 30;
 /// Half the kills wait until a write is seen under way, then up to this long.
 constexpr int LONGEST_WRITE_WAIT_US = 400;
 constexpr auto WRITE_SEEN_WITHIN = std::chrono::seconds(20);
@@ -193,7 +195,9 @@ TEST_F(ProgressKill, TheRealProcessKilledWhileItSavesKeepsTheOldOrTheNewProgress
     std::mt19937 random(20261229);
     int interrupted = 0;
     int missed = 0;
-    for (int kill = 0; kill < kills; ++kill) {
+    int made = 0;
+    // A save can end within the wait before a kill, so a short run goes on killing until one lands in a save.
+    for (int kill = 0; kill < kills || (interrupted == 0 && kill < kills + EXTRA_KILLS); ++kill, ++made) {
         const auto leftover = partialWrites(data);
         DriveProcess drive(descriptor(), data);
         ASSERT_TRUE(drive.started() && drive.send(script));
@@ -229,7 +233,7 @@ TEST_F(ProgressKill, TheRealProcessKilledWhileItSavesKeepsTheOldOrTheNewProgress
         interrupted += hasNew(left, leftover) ? 1 : 0;
     }
     EXPECT_GT(interrupted, 0) << "no kill landed during a save, so nothing was tested";
-    EXPECT_LE(missed, kills / 4) << "most waits for a save see one";
+    EXPECT_LE(missed, made / 4) << "most waits for a save see one";
 }
 
 TEST_F(ProgressKill, AFullDiskIsLoggedAndPlayGoesOnWithTheOldProgressKept)

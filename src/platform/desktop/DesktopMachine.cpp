@@ -115,10 +115,16 @@ DesktopMachine::DesktopMachine(OpenKey, DesktopOptions options)
 
     // The sound device is looked for while the window opens: where there is none, SDL can spend a good part of
     // the start-up trying its drivers.
-    audioOpening_ = std::async(std::launch::async, [&clock = clock_]() -> std::unique_ptr<runtime::AudioDevice> {
+    const auto search = [](void* data) -> int {
+        auto& self = *static_cast<DesktopMachine*>(data);
         std::string audioError;
-        return MixerAudioDevice::open(clock, audioError);
-    });
+        self.audioFound_ = MixerAudioDevice::open(self.clock_, audioError);
+        return 0;
+    };
+    audioSearch_ = SDL_CreateThread(search, "sound device", this);
+    if (audioSearch_ == nullptr) {
+        search(this);
+    }
     wakeEvent_ = SDL_RegisterEvents(1);
     extensions_ =
         common::makeMachineExtensions({deviceId(paths_.data), PACKAGE_NAME},
@@ -133,7 +139,11 @@ DesktopMachine::DesktopMachine(OpenKey, DesktopOptions options)
 
 void DesktopMachine::takeAudio()
 {
-    audio_ = audioOpening_.get();
+    if (audioSearch_ != nullptr) {
+        SDL_WaitThread(audioSearch_, nullptr);
+        audioSearch_ = nullptr;
+    }
+    audio_ = std::move(audioFound_);
     if (!audio_) {
         // The game plays on in silence; positions and endings still follow the clock.
         audio_ = std::make_unique<runtime::NullAudioDevice>(clock_);
@@ -142,6 +152,10 @@ void DesktopMachine::takeAudio()
 
 DesktopMachine::~DesktopMachine()
 {
+    if (audioSearch_ != nullptr) {
+        SDL_WaitThread(audioSearch_, nullptr);
+    }
+    audioFound_.reset();
     audio_.reset();
     main_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

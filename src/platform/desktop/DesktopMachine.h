@@ -2,11 +2,12 @@
 /// The machine of the desktop app: an SDL window with a GL ES 2 context, mouse, touch and keys, SDL_mixer
 /// sound (silence when there is no sound device), real time, the XDG data folder and the system's link opener.
 
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <SDL2/SDL_thread.h>
 
 #include "platform/desktop/DesktopPaths.h"
 #include "platform/desktop/EventTranslator.h"
@@ -74,8 +75,10 @@ private:
     std::unique_ptr<GlWindow> main_;
     std::unique_ptr<EventTranslator> translator_;
     std::unique_ptr<runtime::AudioDevice> audio_;
-    /// The sound device while `open` looks for it, until `takeAudio`.
-    std::future<std::unique_ptr<runtime::AudioDevice>> audioOpening_;
+    /// The thread that looks for the sound device while `open` opens the window, and what it found, until
+    /// `takeAudio`. An SDL thread, since SDL frees what it keeps for a thread only for threads of its own.
+    SDL_Thread* audioSearch_ = nullptr;
+    std::unique_ptr<runtime::AudioDevice> audioFound_;
     std::unique_ptr<runtime::ExtensionSet> extensions_;
     SystemLinkOpener links_;
     std::uint32_t wakeEvent_ = 0;
