@@ -81,6 +81,11 @@ std::size_t GlCompositor::textureBytes() const
     return resources_->bytes();
 }
 
+std::size_t GlCompositor::pooledBytes() const
+{
+    return resources_->pooledBytes();
+}
+
 void GlCompositor::beginFrame(int width, int height, PixelRect damage, Rgba background)
 {
     const PixelRect whole{0, 0, std::max(width, 0), std::max(height, 0)};

@@ -120,6 +120,15 @@ void GlResources::trimPool()
     free_ = std::move(kept);
 }
 
+std::size_t GlResources::pooledBytes() const
+{
+    std::size_t bytes = 0;
+    for (const Pooled& pooled : free_) {
+        bytes += pooled.surface.bytes();
+    }
+    return bytes;
+}
+
 GlTexture::GlTexture(GlSurface surface, bool pooled, std::shared_ptr<GlResources> resources)
     : surface_(surface), pooled_(pooled), resources_(std::move(resources))
 {

@@ -41,6 +41,8 @@ public:
     void trimPool();
 
     std::size_t bytes() const { return bytes_; }
+    /// Of `bytes`, the free targets in the pool.
+    std::size_t pooledBytes() const;
 
 private:
     struct Pooled {

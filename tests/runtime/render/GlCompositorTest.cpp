@@ -96,5 +96,38 @@ TEST(GlCompositor, FramesThatFilterAlikeReuseTheirRenderTargets)
     EXPECT_GT(afterSecond, 20u * 20 * 4);  // the picture, with the layer and the filtered result still held
 }
 
+TEST(GlCompositor, CountsTheFreeRenderTargetsItKeepsApartUntilADrawnFrameGoesByWithoutThem)
+{
+    const auto compositor = makeGlCompositor();
+    if (!compositor) {
+        GTEST_SKIP() << "no GL ES 2 context on this machine";
+    }
+    const auto picture = compositor->createTexture(Image(20, 20, kRed));
+    const std::size_t pictureBytes = 20u * 20 * 4;
+    const auto frame = [&](bool layered) {
+        compositor->beginFrame(64, 64, {0, 0, 64, 64}, kBlue);
+        if (layered) {
+            compositor->beginLayer({10, 10, 20, 20});
+        }
+        compositor->drawTexture(*picture, {0, 0, 20, 20}, Matrix::translation(10, 10), {}, Smoothing::Linear);
+        if (layered) {
+            const auto layer = compositor->endLayer();
+            Point origin;
+            const auto blurred = compositor->applyFilters(*layer, {BlurFilter{4, 4, 2}}, 1.0, origin);
+            compositor->drawTexture(*blurred, {0, 0, 1.0 * blurred->width(), 1.0 * blurred->height()},
+                                    Matrix::translation(10 - origin.x, 10 - origin.y), {}, Smoothing::Nearest);
+        }
+        compositor->endFrame();
+    };
+
+    frame(true);
+    // The layer and its blurred copy went back to the pool within the frame: held by nothing, kept for reuse.
+    EXPECT_GE(compositor->pooledBytes(), 2 * pictureBytes);
+    EXPECT_EQ(compositor->textureBytes() - compositor->pooledBytes(), pictureBytes);
+    frame(false);
+    EXPECT_EQ(compositor->pooledBytes(), 0u);
+    EXPECT_EQ(compositor->textureBytes(), pictureBytes);
+}
+
 }  // namespace
 }  // namespace runtime
