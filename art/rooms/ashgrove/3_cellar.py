@@ -140,7 +140,7 @@ room.second_visit(drop=("pear", "lemon", "magnet", "teapot"), moves=16, overlay_
     (35, "accordion", "noto:accordion", 40, dict(within=(600, 480, 900, 595))),
     (36, "boots", "0:bootie", 40, dict(within=(250, 500, 640, 595))),
     (37, "ladle", lathe([(0, 0), (0.05, 0), (0.055, 0.03), (0.01, 0.04), (0.008, 0.35), (0, 0.36)], PEWTER), 44, dict(within=(40, 480, 300, 595), pose="lie")),
-    (38, "pocket watch", "noto:stopwatch", 26, dict(within=(250, 480, 700, 595))),
+    (38, "stopwatch", "noto:stopwatch", 26, dict(within=(250, 480, 700, 595))),
     (39, "pumpkin", "noto:jack-o-lantern", 36, dict(within=(600, 480, 1000, 595))),
 ])
 

@@ -203,7 +203,7 @@ room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.
 room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
 room.item("crystal ball", "noto:crystal-ball", 28, within=frame_feet)
 room.item("snail", "noto:snail", 20, within=floor_area)
-room.item("moon", "noto:crescent-moon", 28, within=walls, pose="hang")
+room.item("crescent", "noto:crescent-moon", 28, within=walls, pose="hang")
 room.item("axe", "noto:axe", 40, within=floor_area, pose="lie")
 room.item("flask", flask("#30c0b0"), 26, within=crates)
 room.item("chess king", chess_king(), 26, within=frame_feet)

@@ -41,6 +41,8 @@ public:
     /// A stage in a window of its own beside the app's, which the machine draws; null where there are no
     /// further windows.
     virtual runtime::Stage* openConsoleWindow(const std::string&, int, int) { return nullptr; }
+    /// Brings that window in front of the others.
+    virtual void raiseConsoleWindow() {}
     /// Reads a packaged plain file, on a later turn; nothing when it cannot be read.
     virtual DelayHandle readPackagedText(const std::string& name,
                                          std::function<void(std::optional<std::string> text)> done) = 0;

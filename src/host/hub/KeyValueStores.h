@@ -5,14 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/storage/Result.h"
+
 namespace host {
 
 class KeyValueStores {
 public:
     virtual ~KeyValueStores() = default;
     virtual std::optional<std::string> read(std::string_view store, std::string_view key) = 0;
-    /// Writes and flushes at once; false when the store could not be written.
-    virtual bool write(std::string_view store, std::string_view key, std::string_view value) = 0;
+    /// Writes and flushes at once; a failure says why the store could not be written.
+    virtual runtime::Status write(std::string_view store, std::string_view key, std::string_view value) = 0;
 };
 
 }  // namespace host

@@ -72,6 +72,8 @@ private:
     void setUpPlayerName(runtime::TextField& field);
     void clearPlayerName();
     void setPlayerName();
+    /// Keeps the name in its store; a store that cannot be written is told as a problem, and play goes on.
+    void storePlayerName(const std::string& name);
     void checkPlayerName();
     void updateDeviceIdField(const std::string& text);
     void onOpenAppPurchasePage(const std::string& packageName);

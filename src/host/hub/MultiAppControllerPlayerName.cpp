@@ -28,7 +28,7 @@ void MultiAppController::setUpPlayerName(runtime::TextField& field)
     auto stored = host().env.stores.read(NAME_STORE, NAME_KEY);
     if (!stored) {
         stored = std::string(DEFAULT_NAME);
-        host().env.stores.write(NAME_STORE, NAME_KEY, *stored);
+        storePlayerName(*stored);
     }
     playerName_ = *stored;
     field.setText(std::string(WELCOME) + playerName_);
@@ -57,9 +57,16 @@ void MultiAppController::setPlayerName()
     if (playerName_.empty()) {
         playerName_ = DEFAULT_NAME;
     }
-    host().env.stores.write(NAME_STORE, NAME_KEY, playerName_);
+    storePlayerName(playerName_);
     playerNameField_->setText(std::string(WELCOME) + playerName_);
     updateDeviceIdField(playerName_);
+}
+
+void MultiAppController::storePlayerName(const std::string& name)
+{
+    if (const runtime::Status saved = host().env.stores.write(NAME_STORE, NAME_KEY, name); !saved) {
+        host().env.platform.traceProblem("The player's name could not be saved: " + saved.error());
+    }
 }
 
 void MultiAppController::checkPlayerName()

@@ -11,11 +11,11 @@ std::optional<std::string> NamedKeyValueStores::read(std::string_view store, std
     return value->get<std::string>();
 }
 
-bool NamedKeyValueStores::write(std::string_view store, std::string_view key, std::string_view value)
+runtime::Status NamedKeyValueStores::write(std::string_view store, std::string_view key, std::string_view value)
 {
     auto& opened = stores_.open(store);
     opened.set(key, std::string(value));
-    return opened.flush().ok();
+    return opened.flush();
 }
 
 }  // namespace host

@@ -11,7 +11,7 @@ public:
     explicit NamedKeyValueStores(runtime::NamedStores& stores) : stores_(stores) {}
 
     std::optional<std::string> read(std::string_view store, std::string_view key) override;
-    bool write(std::string_view store, std::string_view key, std::string_view value) override;
+    runtime::Status write(std::string_view store, std::string_view key, std::string_view value) override;
 
 private:
     runtime::NamedStores& stores_;

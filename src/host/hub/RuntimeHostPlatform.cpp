@@ -167,6 +167,13 @@ runtime::Stage* RuntimeHostPlatform::openConsoleWindow(const std::string& title,
     return consoleStage_.get();
 }
 
+void RuntimeHostPlatform::raiseConsoleWindow()
+{
+    if (consoleWindow_) {
+        consoleWindow_->raise();
+    }
+}
+
 DelayHandle RuntimeHostPlatform::readPackagedText(const std::string& name,
                                                   std::function<void(std::optional<std::string>)> done)
 {

@@ -39,6 +39,7 @@ public:
     double nowMs() const override;
     void exitApp() override;
     runtime::Stage* openConsoleWindow(const std::string& title, int width, int height) override;
+    void raiseConsoleWindow() override;
     DelayHandle readPackagedText(const std::string& name,
                                  std::function<void(std::optional<std::string>)> done) override;
     void setWindowSize(int width, int height) override;

@@ -174,6 +174,8 @@ void TestHarness::createConsole(const std::vector<std::shared_ptr<ICommand>>& co
     uiContainer_->setY(LOG_MARGIN + LOG_SIZE);
     window_->addChild(uiContainer_);
     window_->addChild(txtConsole_);
+    // Filled, it comes in front of the app's window, which opened first.
+    host_.env.platform.raiseConsoleWindow();
 }
 
 void TestHarness::log(const std::string& message, int level)

@@ -47,8 +47,6 @@ public:
     runtime::ManualClock& manualClock() { return clock_; }
     const runtime::MachinePaths& paths() const override { return options_.paths; }
     runtime::Window& mainWindow() override { return *main_; }
-    /// The main window as the headless machine's own, whose requested state a test can read.
-    HeadlessWindow& headlessWindow() { return *main_; }
     std::unique_ptr<runtime::Window> openWindow(const std::string& title, int width, int height) override;
     std::vector<runtime::WindowInput> takeInput() override;
     void waitForInput(std::optional<double>) override {}

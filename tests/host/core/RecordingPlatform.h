@@ -38,6 +38,11 @@ public:
     }
     void trace(std::string_view line) override { traces.emplace_back(line); }
     void watchErrors(const std::function<void(std::string_view)>& watcher) override { errors.watcher = watcher; }
+    void traceProblem(std::string_view line) override
+    {
+        problems.emplace_back(line);
+        trace(line);
+    }
     double nowMs() const override { return now; }
     void exitApp() override { ++exits; }
     void setWindowSize(int width, int height) override { windowSizes.emplace_back(width, height); }
@@ -76,6 +81,8 @@ public:
     std::vector<std::string> links;
     std::vector<std::pair<int, int>> windowSizes;
     std::vector<std::string> traces;
+    /// The lines of `traces` told as problems.
+    std::vector<std::string> problems;
     double now = 0;
     int exits = 0;
 

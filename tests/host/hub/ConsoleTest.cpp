@@ -14,8 +14,11 @@ public:
         console = runtime::make<runtime::Stage>(window, runtime::Size{600, 800});
         return console.get();
     }
+    /// How much the console held each time it was brought to the front.
+    void raiseConsoleWindow() override { raisedHolding.push_back(console ? console->numChildren() : 0); }
     NoPixelWindow window;
     runtime::Ref<runtime::Stage> console;
+    std::vector<int> raisedHolding;
 };
 
 class ConsoleTest : public HubFixture {
@@ -51,6 +54,7 @@ TEST_F(ConsoleTest, ButtonsStandInOneRowAndErrorsAreRed)
                            std::make_shared<InlineCommand>("Second command", [&] { ++ran; }),
                            std::make_shared<InlineCommand>("Third", [&] { ++ran; })});
     ASSERT_TRUE(harness.shown());
+    EXPECT_EQ(consolePlatform.raisedHolding, std::vector<int>{2}) << "brought to the front once, when filled";
     const auto& buttons = harness.buttons();
     ASSERT_EQ(buttons.size(), 3U);
     constexpr double padding = TestHarness::BUTTON_PADDING;

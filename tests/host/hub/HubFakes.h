@@ -114,12 +114,17 @@ public:
         }
         return found->second;
     }
-    bool write(std::string_view store, std::string_view key, std::string_view value) override
+    runtime::Status write(std::string_view store, std::string_view key, std::string_view value) override
     {
+        if (refusal) {
+            return runtime::Failure{*refusal};
+        }
         values[std::string(store) + "/" + std::string(key)] = std::string(value);
-        return true;
+        return {};
     }
     std::map<std::string, std::string> values;
+    /// Set, every write fails with this reason, as on a full or read-only disk.
+    std::optional<std::string> refusal;
 };
 
 using runtime::testing::packageFolder;

@@ -199,5 +199,21 @@ TEST_F(PickerTest, ThePlayersNameAndTheHiddenDeviceIdField)
     EXPECT_EQ(field.text(), "Welcome Wren");
 }
 
+TEST_F(PickerTest, ANameTheDiskWillNotTakeIsToldAsAProblemAndPlayGoesOn)
+{
+    stores.refusal = "the disk is full";
+    startPicker();
+    const std::string told = "The player's name could not be saved: the disk is full";
+    ASSERT_FALSE(platform.problems.empty()) << "the default name, stored at start";
+    EXPECT_EQ(platform.problems.back(), told);
+    platform.problems.clear();
+    auto& field = dynamic_cast<runtime::TextField&>(named("txt_playerName"));
+    field.post(runtime::FocusEvents::FOCUS_IN);
+    field.setText("Wren");
+    field.post(runtime::FocusEvents::FOCUS_OUT);
+    EXPECT_EQ(platform.problems, std::vector<std::string>{told});
+    EXPECT_EQ(field.text(), "Welcome Wren") << "the name is used for the run all the same";
+}
+
 }  // namespace
 }  // namespace host::testing

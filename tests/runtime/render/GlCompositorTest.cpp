@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "GlTestContext.h"
@@ -127,6 +128,36 @@ TEST(GlCompositor, CountsTheFreeRenderTargetsItKeepsApartUntilADrawnFrameGoesByW
     frame(false);
     EXPECT_EQ(compositor->pooledBytes(), 0u);
     EXPECT_EQ(compositor->textureBytes(), pictureBytes);
+}
+
+// Wholly opaque drawing skips blending; what is partly see-through, or made so, must still show what lies under it.
+TEST(GlCompositor, BlendsAllButWhatIsWhollyOpaque)
+{
+    const auto compositor = makeGlCompositor();
+    if (!compositor) {
+        GTEST_SKIP() << "no GL ES 2 context on this machine";
+    }
+    const Rgba halfGreen{0, 128, 0, 128};
+    const auto picture = compositor->createTexture(Image(4, 4, kRed));
+    const auto drawn = [&](const ColorTransform& color, std::optional<Rgba> fill) {
+        compositor->beginFrame(4, 4, {0, 0, 4, 4}, kBlue);
+        if (fill) {
+            compositor->fillRect({0, 0, 4, 4}, {}, *fill);
+        } else {
+            compositor->drawTexture(*picture, {0, 0, 4, 4}, {}, color, Smoothing::Linear);
+        }
+        compositor->endFrame();
+        return compositor->readPixels().at(1, 1);
+    };
+    ColorTransform half;
+    half.alphaMultiplier = 0.5;
+    EXPECT_EQ(drawn({}, std::nullopt), kRed);
+    EXPECT_NEAR(drawn(half, std::nullopt).b, 128, 1);
+    EXPECT_EQ(drawn({}, kRed), kRed);
+    EXPECT_NEAR(drawn({}, halfGreen).b, 127, 1);
+    // The same texture given see-through pixels is blended again.
+    compositor->updateTexture(*picture, Image(4, 4, halfGreen));
+    EXPECT_NEAR(drawn({}, std::nullopt).b, 127, 1);
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ public:
 
     /// Asks the AdMob extension for the id; without it no answer ever comes.
     void load();
-    bool handled() const { return handled_; }
 
 private:
     void loaded(const std::string& id);
