@@ -90,6 +90,7 @@ protected:
         auto stats = run("stats");
         textureBytes = stats["textureBytes"].get<double>();
         stats.erase("textureBytes");
+        stats.erase("pooledBytes");
         return stats;
     }
     double textureBytes = 0;

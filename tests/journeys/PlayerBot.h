@@ -212,6 +212,7 @@ public:
         run("move 2 2");
         Json stats = run("stats");
         stats.erase("textureBytes");
+        stats.erase("pooledBytes");
         return stats;
     }
 

@@ -228,8 +228,13 @@ nlohmann::ordered_json RandomPlayer::aliveAtRest()
     // the keys, which is no leak.
     run("tap 2 2");
     run("move 2 2");
+    // A drawn frame brings the textures up to what the picker shows, so that one kept from a game shows too.
+    run(fmt::format("shot {}", shot_.string()));
     auto stats = run("stats");
-    stats.erase("textureBytes");
+    // Layers given back to the compositor's pool stay until a drawn frame goes by without them, and a picker at
+    // rest draws none: what a game's last frames gave back waits there for reuse, held by nothing.
+    stats["textureBytes"] = stats["textureBytes"].get<std::size_t>() - stats["pooledBytes"].get<std::size_t>();
+    stats.erase("pooledBytes");
     return stats;
 }
 

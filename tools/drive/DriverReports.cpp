@@ -52,7 +52,9 @@ Json Driver::stats()
     answer["tweens"] = world_->scheduler().liveTweens();
     answer["timers"] = world_->scheduler().liveTimers();
     answer["sounds"] = world_->sound().playingCount();
-    answer["textureBytes"] = machine_->mainWindow().compositor().textureBytes();
+    const auto& compositor = machine_->mainWindow().compositor();
+    answer["textureBytes"] = compositor.textureBytes();
+    answer["pooledBytes"] = compositor.pooledBytes();
     answer["orientation"] = std::string(runtime::orientationName(world_->stage().orientation()));
     return answer;
 }

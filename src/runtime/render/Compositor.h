@@ -52,6 +52,9 @@ public:
     /// Bytes held by all live textures and layers, not counting the frame itself. Layers kept for reuse count
     /// too, until a whole frame has gone by without using them.
     virtual std::size_t textureBytes() const = 0;
+    /// Of `textureBytes`, the layers that nobody holds, kept for reuse. Only a drawn frame lets them go, so a
+    /// screen at rest, which draws none, keeps what the last frames gave back until something on it changes.
+    virtual std::size_t pooledBytes() const { return 0; }
 
     /// Starts a frame on a target of `size` pixels. Only `damage` is drawn; the rest keeps the last frame's
     /// pixels. The damaged area is cleared to `background` first.

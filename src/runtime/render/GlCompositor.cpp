@@ -44,6 +44,20 @@ bool hasPixels(const Texture& texture)
     return texture.width() > 0 && texture.height() > 0;
 }
 
+/// Draws what covers its pixels wholly without blending: over a premultiplied destination the result is the same
+/// to the bit, and the software driver then skips whatever earlier drawing the quad hides (the clear, the
+/// stage's background under a room picture) instead of shading and blending it all.
+void drawSolid(const GlProgram& program, const GlQuad& quad, PixelRect area, bool solid)
+{
+    if (!solid) {
+        drawQuad(program, quad, area);
+        return;
+    }
+    glDisable(GL_BLEND);
+    drawQuad(program, quad, area);
+    glEnable(GL_BLEND);
+}
+
 }  // namespace
 
 GlCompositor::GlCompositor(FramePresenter present)
@@ -79,6 +93,11 @@ void GlCompositor::updateTexture(Texture& texture, const Image& image)
 std::size_t GlCompositor::textureBytes() const
 {
     return resources_->bytes();
+}
+
+std::size_t GlCompositor::pooledBytes() const
+{
+    return resources_->pooledBytes();
 }
 
 void GlCompositor::beginFrame(int width, int height, PixelRect damage, Rgba background)
@@ -159,7 +178,7 @@ void GlCompositor::drawTexture(const Texture& texture, const Rect& source, const
     gl.bind(smoothing);
     const Rect uvs{source.x / gl.width(), source.y / gl.height(), source.width / gl.width(),
                    source.height / gl.height()};
-    drawQuad(program, GlQuad::placed(source, matrix, uvs), targets_.area());
+    drawSolid(program, GlQuad::placed(source, matrix, uvs), targets_.area(), gl.surface().opaque && color.identity());
 }
 
 void GlCompositor::fillRect(const Rect& rect, const Matrix& matrix, Rgba color)
@@ -171,7 +190,7 @@ void GlCompositor::fillRect(const Rect& rect, const Matrix& matrix, Rgba color)
     glUseProgram(program.id());
     const Color4 fill = Color4::of(color);
     glUniform4f(program.uniform("u_color"), fill.r, fill.g, fill.b, fill.a);
-    drawQuad(program, GlQuad::placed(rect, matrix, {}), targets_.area());
+    drawSolid(program, GlQuad::placed(rect, matrix, {}), targets_.area(), color.a == 255);
 }
 
 void GlCompositor::beginLayer(PixelRect area)

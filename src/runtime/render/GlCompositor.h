@@ -31,6 +31,7 @@ public:
     std::shared_ptr<Texture> createTexture(const Image& image) override;
     void updateTexture(Texture& texture, const Image& image) override;
     std::size_t textureBytes() const override;
+    std::size_t pooledBytes() const override;
 
     void beginFrame(int width, int height, PixelRect damage, Rgba background) override;
     void endFrame() override;

@@ -26,6 +26,13 @@ GLuint newTexture(int width, int height, const void* pixels)
     return texture;
 }
 
+bool allOpaque(const Image& image)
+{
+    const auto pixels = image.pixels();
+    return !pixels.empty() &&
+           std::all_of(pixels.begin(), pixels.end(), [](const Rgba& pixel) { return pixel.a == 255; });
+}
+
 }  // namespace
 
 GlSurface createRenderTarget(int width, int height)
@@ -59,13 +66,14 @@ GlResources::~GlResources()
 GlSurface GlResources::createTexture(const Image& image)
 {
     const GlSurface surface{newTexture(image.width(), image.height(), image.pixels().data()), 0, image.width(),
-                            image.height()};
+                            image.height(), allOpaque(image)};
     bytes_ += surface.bytes();
     return surface;
 }
 
 void GlResources::replaceTexture(GlSurface& surface, const Image& image)
 {
+    surface.opaque = allOpaque(image);
     if (surface.width == image.width() && surface.height == image.height()) {
         glBindTexture(GL_TEXTURE_2D, surface.texture);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE,
@@ -118,6 +126,15 @@ void GlResources::trimPool()
         }
     }
     free_ = std::move(kept);
+}
+
+std::size_t GlResources::pooledBytes() const
+{
+    std::size_t bytes = 0;
+    for (const Pooled& pooled : free_) {
+        bytes += pooled.surface.bytes();
+    }
+    return bytes;
 }
 
 GlTexture::GlTexture(GlSurface surface, bool pooled, std::shared_ptr<GlResources> resources)

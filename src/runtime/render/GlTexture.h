@@ -18,6 +18,8 @@ struct GlSurface {
     GLuint framebuffer = 0;
     int width = 0;
     int height = 0;
+    /// Every pixel is fully opaque: drawn plainly, it hides what lies under it and needs no blending.
+    bool opaque = false;
 
     std::size_t bytes() const { return static_cast<std::size_t>(width) * height * 4; }
 };
@@ -41,6 +43,8 @@ public:
     void trimPool();
 
     std::size_t bytes() const { return bytes_; }
+    /// Of `bytes`, the free targets in the pool.
+    std::size_t pooledBytes() const;
 
 private:
     struct Pooled {

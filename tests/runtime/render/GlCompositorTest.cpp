@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "GlTestContext.h"
@@ -94,6 +95,69 @@ TEST(GlCompositor, FramesThatFilterAlikeReuseTheirRenderTargets)
     }
     EXPECT_EQ(compositor->textureBytes(), afterSecond);
     EXPECT_GT(afterSecond, 20u * 20 * 4);  // the picture, with the layer and the filtered result still held
+}
+
+TEST(GlCompositor, CountsTheFreeRenderTargetsItKeepsApartUntilADrawnFrameGoesByWithoutThem)
+{
+    const auto compositor = makeGlCompositor();
+    if (!compositor) {
+        GTEST_SKIP() << "no GL ES 2 context on this machine";
+    }
+    const auto picture = compositor->createTexture(Image(20, 20, kRed));
+    const std::size_t pictureBytes = 20u * 20 * 4;
+    const auto frame = [&](bool layered) {
+        compositor->beginFrame(64, 64, {0, 0, 64, 64}, kBlue);
+        if (layered) {
+            compositor->beginLayer({10, 10, 20, 20});
+        }
+        compositor->drawTexture(*picture, {0, 0, 20, 20}, Matrix::translation(10, 10), {}, Smoothing::Linear);
+        if (layered) {
+            const auto layer = compositor->endLayer();
+            Point origin;
+            const auto blurred = compositor->applyFilters(*layer, {BlurFilter{4, 4, 2}}, 1.0, origin);
+            compositor->drawTexture(*blurred, {0, 0, 1.0 * blurred->width(), 1.0 * blurred->height()},
+                                    Matrix::translation(10 - origin.x, 10 - origin.y), {}, Smoothing::Nearest);
+        }
+        compositor->endFrame();
+    };
+
+    frame(true);
+    // The layer and its blurred copy went back to the pool within the frame: held by nothing, kept for reuse.
+    EXPECT_GE(compositor->pooledBytes(), 2 * pictureBytes);
+    EXPECT_EQ(compositor->textureBytes() - compositor->pooledBytes(), pictureBytes);
+    frame(false);
+    EXPECT_EQ(compositor->pooledBytes(), 0u);
+    EXPECT_EQ(compositor->textureBytes(), pictureBytes);
+}
+
+// Wholly opaque drawing skips blending; what is partly see-through, or made so, must still show what lies under it.
+TEST(GlCompositor, BlendsAllButWhatIsWhollyOpaque)
+{
+    const auto compositor = makeGlCompositor();
+    if (!compositor) {
+        GTEST_SKIP() << "no GL ES 2 context on this machine";
+    }
+    const Rgba halfGreen{0, 128, 0, 128};
+    const auto picture = compositor->createTexture(Image(4, 4, kRed));
+    const auto drawn = [&](const ColorTransform& color, std::optional<Rgba> fill) {
+        compositor->beginFrame(4, 4, {0, 0, 4, 4}, kBlue);
+        if (fill) {
+            compositor->fillRect({0, 0, 4, 4}, {}, *fill);
+        } else {
+            compositor->drawTexture(*picture, {0, 0, 4, 4}, {}, color, Smoothing::Linear);
+        }
+        compositor->endFrame();
+        return compositor->readPixels().at(1, 1);
+    };
+    ColorTransform half;
+    half.alphaMultiplier = 0.5;
+    EXPECT_EQ(drawn({}, std::nullopt), kRed);
+    EXPECT_NEAR(drawn(half, std::nullopt).b, 128, 1);
+    EXPECT_EQ(drawn({}, kRed), kRed);
+    EXPECT_NEAR(drawn({}, halfGreen).b, 127, 1);
+    // The same texture given see-through pixels is blended again.
+    compositor->updateTexture(*picture, Image(4, 4, halfGreen));
+    EXPECT_NEAR(drawn({}, std::nullopt).b, 127, 1);
 }
 
 }  // namespace
