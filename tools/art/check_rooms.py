@@ -3,7 +3,9 @@
 find what a round asks for: on screen, above the panel, clear of every other choosable item, mostly in view, and
 not hidden under an overlay; and that no overlay has a hole where a thing stands in front of it.
 
-usage: tools/art/check_rooms.py [GAME[/KEY]]...   (exit status 1 when anything is wrong)
+With --dark it also refuses a choosable thing too dark to be seen: one whose brightest tenth is near black.
+
+usage: tools/art/check_rooms.py [--dark] [GAME[/KEY]]...   (exit status 1 when anything is wrong)
 """
 import json
 import os
@@ -23,6 +25,7 @@ LEAST_VISIBLE = 0.5
 LEAST_PIXELS = 200  # opaque pixels, at twice the stage, below which a thing is too small to tap
 OPAQUE = 0.5
 SHADOW_BLACK = 3  # a shadow's pixels are black; the darkest thing is a little lighter
+DARKEST_SEEN = 40  # luminance, of 255, that the brightest tenth of a choosable thing's pixels must reach
 ITEM_TYPES = ("it", "itmulti")
 
 
@@ -37,6 +40,7 @@ class Room:
         report = os.path.join(REPO, "art", "baked", game, self.number + ".json")
         self.report = json.load(open(report)) if os.path.exists(report) else {}
         self.faults = []
+        self.dark_check = False
 
     def fault(self, text):
         self.faults.append(f"{self.game} {self.key}: {text}")
@@ -272,6 +276,8 @@ def check_findability(room, expected):
                 room.fault(f"{label} is mostly hidden ({report['visible']:.0%} in view)")
             taps.append((label, _tap_area(room, left, top, alpha)))
             opaques.append((label, left, top, opaque))
+            if room.dark_check:
+                check_brightness(room, label, part.get("art") or label, opaque)
             window = covered[top : top + alpha.shape[0], left : left + alpha.shape[1]]
             clash = np.unique(window[opaque[: window.shape[0], : window.shape[1]]])
             for other in clash[clash > 0]:
@@ -281,6 +287,16 @@ def check_findability(room, expected):
             window[opaque[: window.shape[0], : window.shape[1]]] = number
     check_taps(room, taps, opaques)
     check_decoys(room, opaques)
+
+
+def check_brightness(room, label, name, opaque):
+    """Nearly every thing that is too dark to see stands in a dark corner too, so the thing's own light decides:
+    its edges and highlights, the brightest tenth of it, must be more than near black."""
+    rgb = np.array(Image.open(room.picture_path(name)).convert("RGB"), float)
+    luminance = rgb @ np.array([0.2126, 0.7152, 0.0722])
+    body = opaque & (rgb.max(axis=2) > SHADOW_BLACK)
+    if body.any() and np.percentile(luminance[body], 90) < DARKEST_SEEN:
+        room.fault(f"{label} is too dark to see (its brightest tenth {np.percentile(luminance[body], 90):.0f} of 255)")
 
 
 def check_decoys(room, opaques):
@@ -336,9 +352,10 @@ def check_taps(room, taps, opaques):
                 room.fault(f"the tap square of {label} covers {share:.0%} of {other}")
 
 
-def check(game, key):
+def check(game, key, dark=False):
     expected = GAMES[game][key]
     room = Room(game, key)
+    room.dark_check = dark
     first_names = None
     if expected.get("first"):
         first = Room(game, expected["first"])
@@ -364,6 +381,8 @@ def baked_keys(game):
 
 def main(arguments):
     targets, faults = [], []
+    dark = "--dark" in arguments
+    arguments = [a for a in arguments if a != "--dark"]
     for argument in arguments or list(GAMES):
         game, _, key = argument.partition("/")
         if key:
@@ -377,7 +396,7 @@ def main(arguments):
     if not targets and not faults:
         faults.append("nothing to check")
     for game, key in targets:
-        found = check(game, key)
+        found = check(game, key, dark)
         faults += found
         print(f"{game} {key}: {'ok' if not found else f'{len(found)} faults'}")
     for fault in faults:
