@@ -68,14 +68,12 @@ void AdVerro::init(std::vector<std::string> platforms)
 
 void AdVerro::loadFromServer()
 {
-    // A load under way reads the requested list when it arrives, so it serves this request too.
-    if (request_.pending()) {
-        return;
-    }
+    // Each load reads the requested list as it stands when its reply arrives, and skips what an earlier one loaded.
+    std::erase_if(requests_, [](const runtime::HttpHandle& request) { return !request.pending(); });
     const std::string address = services_.serverUrl + std::string(AdVerroConstants::CONFIGURATION_FILE);
     auto request = runtime::HttpRequest::get(address);
     request.failOnErrorStatus = true;
-    request_ = services_.http.send(std::move(request), [this, address](runtime::HttpResult& result) {
+    requests_.push_back(services_.http.send(std::move(request), [this, address](runtime::HttpResult& result) {
         if (!result.ok()) {
             log("Can't load " + std::string(AdVerroConstants::CONFIGURATION_FILE) + " from " + address + ": " +
                 result.reason);
@@ -87,7 +85,7 @@ void AdVerro::loadFromServer()
             return;
         }
         parse(value);
-    });
+    }));
 }
 
 void AdVerro::loadFromPackage()

@@ -72,7 +72,8 @@ private:
     std::vector<std::string> requested_;
     std::map<std::string, std::vector<AdVerroData>, std::less<>> lists_;
     std::map<std::string, bool, std::less<>> switches_;
-    runtime::HttpHandle request_;
+    /// Every configuration load still under way: each `init` that finds a platform missing starts its own.
+    std::vector<runtime::HttpHandle> requests_;
 };
 
 }  // namespace games

@@ -23,7 +23,7 @@ std::optional<DeviceObjectReply> DeviceObjectReply::read(std::string_view body, 
         return refuse(why, "the reply is not JSON");
     }
     if (!parsed.is_object() || !parsed.contains("subObjects") || !parsed["subObjects"].is_object()) {
-        return refuse(why, "the reply has no subObjects");
+        return refuse(why, NO_SUB_OBJECTS);
     }
     DeviceObjectReply reply;
     reply.subObjects = parsed["subObjects"];

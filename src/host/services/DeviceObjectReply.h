@@ -21,6 +21,8 @@ struct DeviceObjectReply {
 
     /// The reply in `body`, or why it is none.
     static std::optional<DeviceObjectReply> read(std::string_view body, std::string* why);
+    /// The reason `read` gives for JSON that holds no values for the device: the server's own answer.
+    static constexpr std::string_view NO_SUB_OBJECTS = "the reply has no subObjects";
 };
 
 }  // namespace host

@@ -132,7 +132,9 @@ void DeviceSharedObject::answered(std::uint64_t id, Request kind, runtime::HttpR
     std::string why;
     const auto reply = DeviceObjectReply::read(result.response.body, &why);
     if (!reply) {
-        service_.log.trace("API Error: " + why);
+        // JSON without values is the server's answer, shown as it came; a reply that cannot be read says why.
+        service_.log.trace(why == DeviceObjectReply::NO_SUB_OBJECTS ? "API Error:" + result.response.body
+                                                                    : "Error:" + why);
         // A first fetch that brings nothing usable leaves the app with what it kept: it is offline.
         if (kind == Request::Fetch) {
             dsoOffline();

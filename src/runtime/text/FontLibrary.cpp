@@ -163,7 +163,9 @@ FontDescriptionHandle FontLibrary::describe(std::string_view name, double size, 
     pango_font_description_set_weight(description.get(), static_cast<PangoWeight>(weight));
     pango_font_description_set_style(description.get(),
                                      chosen.italic || italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_font_description_set_absolute_size(description.get(), std::max(size, 0.0) * PANGO_SCALE);
+    // A size that is not a number, like one of none, draws nothing.
+    const double drawn = size > 0 ? std::min(size, LARGEST_SIZE) : 0.0;
+    pango_font_description_set_absolute_size(description.get(), drawn * PANGO_SCALE);
     return description;
 }
 

@@ -43,6 +43,11 @@ public:
     int fileCount() const { return fileCount_; }
     const std::filesystem::path& folder() const { return folder_; }
 
+    /// The largest size a text is laid out at. The font engine refuses sizes of 65536 pixels and more, and the
+    /// drawing library then loses what it had made for the font; no text larger than the largest raster can be
+    /// drawn whole in any case.
+    static constexpr double LARGEST_SIZE = 4096;
+
     /// The Pango font description of a face asked for by name, at `size` units, made bold or italic on request.
     FontDescriptionHandle describe(std::string_view name, double size, bool bold, bool italic) const;
     /// A new Pango context on these faces, set up so that a layout scales without changing: unhinted metrics and

@@ -97,6 +97,10 @@ void TextLayout::applyFormats(const TextFormat& format, const std::vector<Format
 {
     // The default format also gives an empty text, and an empty last line, their height.
     const auto base = fonts_->describe(format.font, format.size, format.bold, format.italic);
+    const auto note = [this](double size) {
+        largestSize_ = std::max(largestSize_, size > 0 ? std::min(size, FontLibrary::LARGEST_SIZE) : 0.0);
+    };
+    note(format.size);
     pango_layout_set_font_description(layout_.get(), base.get());
 
     // Overlapping spans are resolved into runs of one style each, later spans over earlier ones.
@@ -120,6 +124,7 @@ void TextLayout::applyFormats(const TextFormat& format, const std::vector<Format
         const std::size_t from = utf8ByteOffset(text_, begin);
         const std::size_t to = utf8ByteOffset(text_, end);
         const auto description = fonts_->describe(style.font, style.size, style.bold, style.italic);
+        note(style.size);
         insertAttribute(list.get(), pango_attr_font_desc_new(description.get()), from, to);
         insertAttribute(list.get(),
                         pango_attr_foreground_new(((style.color >> 16) & 0xFF) * COLOR_CHANNEL_SCALE,

@@ -47,6 +47,9 @@ public:
     /// The caret position nearest a point.
     int indexAt(Point point) const;
 
+    /// The largest size any of its characters is laid out at.
+    double largestSize() const { return largestSize_; }
+
     /// The laid-out Pango text, for drawing it.
     PangoLayout* pangoLayout() const { return layout_.get(); }
 
@@ -60,6 +63,7 @@ private:
     LibraryHandle<PangoLayout, g_object_unref> layout_;
     Rect extent_;
     std::vector<LineMetrics> lines_;
+    double largestSize_ = 0;
 };
 
 }  // namespace runtime

@@ -13,6 +13,8 @@ namespace runtime {
 namespace {
 /// Textures larger than this on a side are not drawn by every GL ES 2 device.
 constexpr int MAX_RASTER_SIDE = 4096;
+/// Half the size in pixels at which the font engine refuses a font: a glyph is never drawn larger.
+constexpr double LARGEST_GLYPH = 32768;
 }  // namespace
 
 TextRaster rasteriseText(const TextLayout& layout, Size area, Point origin, double pixelScale)
@@ -21,7 +23,7 @@ TextRaster rasteriseText(const TextLayout& layout, Size area, Point origin, doub
         return {Image(), pixelScale};
     }
     const double largest = std::max(area.width, area.height);
-    pixelScale = std::min(pixelScale, MAX_RASTER_SIDE / largest);
+    pixelScale = std::min({pixelScale, MAX_RASTER_SIDE / largest, LARGEST_GLYPH / std::max(1.0, layout.largestSize())});
     const int width = std::max(1, static_cast<int>(std::ceil(area.width * pixelScale)));
     const int height = std::max(1, static_cast<int>(std::ceil(area.height * pixelScale)));
 

@@ -1,7 +1,10 @@
 #include "runtime/web/PageFont.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+
+#include "runtime/text/FontLibrary.h"
 
 namespace runtime {
 
@@ -25,7 +28,9 @@ PageFont::PageFont(PangoContext* context, std::string_view families, int size, i
         }
     }
     pango_font_description_set_family(description_, cleaned.c_str());
-    pango_font_description_set_absolute_size(description_, static_cast<double>(size) * PANGO_SCALE);
+    // A page may ask for any size; the font engine takes only so large a one.
+    const double drawn = std::clamp(static_cast<double>(size), 0.0, FontLibrary::LARGEST_SIZE);
+    pango_font_description_set_absolute_size(description_, drawn * PANGO_SCALE);
     pango_font_description_set_weight(description_, static_cast<PangoWeight>(weight));
     pango_font_description_set_style(description_, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     if (underline || strikeThrough) {

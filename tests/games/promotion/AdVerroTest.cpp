@@ -153,6 +153,12 @@ TEST_F(AdVerroTest, OnlineTheServerServesLaterAndAMissingPlatformIsAskedForAgain
     adVerro->init({"Sorvani"});
     EXPECT_EQ(completions, 3);
     EXPECT_EQ(world.asked("AdVerroConfiguration.json"), 2);
+
+    // Two requests while a load runs start two loads, each of which completes once; both read the latest list.
+    adVerro->init({"Samsung", "Google"});
+    adVerro->init({"Sorvani", "Google"});
+    ASSERT_TRUE(world.turnUntil([&] { return completions == 5; }));
+    EXPECT_EQ(world.asked("AdVerroConfiguration.json"), 4);
 }
 
 TEST_F(AdVerroTest, ABrokenConfigurationIsToldAndFiresNothing)

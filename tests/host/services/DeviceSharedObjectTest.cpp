@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "ServiceServer.h"
 #include "runtime/net/LoopbackServer.h"
 #include "runtime/storage/TestFiles.h"
@@ -60,7 +63,9 @@ protected:
     runtime::NamedStores stores{folder.path()};
     runtime::Scheduler scheduler;
     std::vector<std::string> debug;
-    ServiceLog log{{}, [this](std::string_view line) { debug.emplace_back(line); }};
+    std::vector<std::string> traces;
+    ServiceLog log{[this](std::string_view line) { traces.emplace_back(line); },
+                   [this](std::string_view line) { debug.emplace_back(line); }};
     std::unique_ptr<DeviceObjectService> service;
     runtime::Ref<runtime::Object> listener = runtime::make<runtime::Object>();
     std::vector<std::string> events;
@@ -119,18 +124,20 @@ TEST_F(DeviceSharedObjectTest, AGoodReplyIsMergedKeptOnDiskAndSynced)
 
 TEST_F(DeviceSharedObjectTest, ABadFirstReplyIsNeverSyncedAndCountsAsOffline)
 {
-    const std::vector<std::string> bodies = {
-        "<html>down</html>",
-        R"({"settings":{}})",
-        R"({"subObjects":[1]})",
-        R"({"subObjects":{},"serverSettings":3})",
-        R"({"subObjects":{"a":1},"packageNames":[{"x":1}]})",
-        "null",
+    // Each body, and the trace line it leaves: the server's own answer as it came, or why it cannot be read.
+    const std::vector<std::pair<std::string, std::string>> bodies = {
+        {"<html>down</html>", "Error:the reply is not JSON"},
+        {R"({"settings":{}})", R"(API Error:{"settings":{}})"},
+        {R"({"subObjects":[1]})", R"(API Error:{"subObjects":[1]})"},
+        {R"({"subObjects":{},"serverSettings":3})", "Error:serverSettings is not an object"},
+        {R"({"subObjects":{"a":1},"packageNames":[{"x":1}]})", "Error:packageNames holds something that is no name"},
+        {"null", "API Error:null"},
     };
     remember({{"name", "mine"}});
-    for (const auto& body : bodies) {
+    for (const auto& [body, line] : bodies) {
         SCOPED_TRACE(body);
         events.clear();
+        traces.clear();
         server.answer("/", 200, body);
         const auto store = prefetch(server.base());
         ASSERT_TRUE(testing::pollUntil(http, [&] { return store->pending() == 0; }));
@@ -138,6 +145,7 @@ TEST_F(DeviceSharedObjectTest, ABadFirstReplyIsNeverSyncedAndCountsAsOffline)
         EXPECT_EQ(events, std::vector<std::string>{"offline"});
         EXPECT_FALSE(store->synced());
         EXPECT_EQ(onDisk(), (nlohmann::json{{"name", "mine"}}));
+        EXPECT_NE(std::find(traces.begin(), traces.end(), line), traces.end());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "runtime/text/TextFixtures.h"
@@ -32,6 +33,22 @@ TEST(TextLayout, MeasuresInStageUnitsThatGrowWithTheSize)
     EXPECT_NEAR(large.extent().height, 2 * small.extent().height, 0.5);
     EXPECT_EQ(small.lineCount(), 1);
     EXPECT_NEAR(small.line(0).ascent + small.line(0).descent, small.line(0).height, 1e-6);
+}
+
+TEST(TextLayout, ASizeBeyondTheFontsReachIsLaidOutAtTheLargestSize)
+{
+    // The font engine refuses sizes of 65536 pixels and more; a text asked for at such a size, or at one that is
+    // not a number, is laid out as at the largest size the library gives or as at none.
+    const TextLayout largest(shippedFonts(), "Lantern", format(FontLibrary::LARGEST_SIZE));
+    ASSERT_GT(largest.extent().width, FontLibrary::LARGEST_SIZE);
+    for (const double size : {70000.0, 1e12, std::numeric_limits<double>::infinity()}) {
+        const TextLayout huge(shippedFonts(), "Lantern", format(size));
+        EXPECT_DOUBLE_EQ(huge.extent().width, largest.extent().width) << size;
+        EXPECT_DOUBLE_EQ(huge.extent().height, largest.extent().height) << size;
+    }
+    const TextLayout none(shippedFonts(), "Lantern", format(0));
+    const TextLayout notANumber(shippedFonts(), "Lantern", format(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_DOUBLE_EQ(notANumber.extent().width, none.extent().width);
 }
 
 TEST(TextLayout, AnEmptyTextHasOneLineOfItsFormatsHeight)

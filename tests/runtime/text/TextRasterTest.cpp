@@ -106,6 +106,13 @@ TEST(TextRaster, PlacesTheTextAtItsOriginAndCapsTheRasterSize)
     EXPECT_LE(huge.image.width(), 4096);
     EXPECT_LT(huge.pixelScale, 2);
     EXPECT_TRUE(rasteriseText(layout, {0, 60}, {}, 2).image.empty());
+
+    // A glyph of the largest size in a small box, shown greatly enlarged, is drawn no larger than the font engine
+    // takes, and still drawn.
+    const TextLayout largest(shippedFonts(), "K", bold(0x000000, FontLibrary::LARGEST_SIZE));
+    const TextRaster enlarged = rasteriseText(largest, {200, 200}, {-800, -2000}, 64);
+    EXPECT_LE(enlarged.pixelScale * FontLibrary::LARGEST_SIZE, 32768);
+    EXPECT_GT(ink(enlarged.image), 0);
 }
 
 }  // namespace

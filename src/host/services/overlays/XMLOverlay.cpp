@@ -108,6 +108,10 @@ void XMLOverlay::checkOverlay(const std::string& location)
         return;
     }
     checkOverlayAfterAssetsLoaded_ = false;
+    host_.debug(fmt::format("visible list:{}", configData_->visibleOn.size()));
+    for (const std::string& word : configData_->visibleOn) {
+        host_.debug("comparing against:" + word);
+    }
     const bool match = configData_->visibleAt(location);
     host_.debug(overlayName_ + " Check Overlay " + (match ? "true" : "false"));
     if (match) {

@@ -162,8 +162,13 @@ TEST_F(OverlayManagerTest, AnOverlayAppearsAlignedAtItsLocationsAndClosesAtOther
               (std::vector<std::string>{"Receive notifications when we\nrelease new Glimmerhall games?", "No",
                                         "Tap to toggle"}));
 
+    debug.clear();
     at("playing");
     EXPECT_FALSE(notify.shown());
+    // Each word of its list is compared in turn, and the outcome written.
+    const std::vector<std::string> check{"game location:playing", "visible list:2", "comparing against:game_end",
+                                         "comparing against:main_menu", "notifyDynamic Check Overlay false"};
+    EXPECT_TRUE(std::search(debug.begin(), debug.end(), check.begin(), check.end()) != debug.end());
     at("game_end");
     EXPECT_TRUE(notify.shown());
     at("Main_menu");
