@@ -94,13 +94,14 @@ void AssetLibrary::registerPack(const std::string& path, runtime::Bytes bytes)
         runtime::ModuleFile::fromBytes(std::move(bytes), path, [this](std::string_view message) { trace_(message); });
     if (!opened) {
         trace_(opened.error());
-        trace_("Pack is not a valid asset pack: " + path);
+        trace_(NOT_A_PACK);
         return;
     }
     const auto module = std::make_shared<const runtime::ModuleFile>(std::move(*opened));
     auto index = module->readXml(INDEX);
     if (!index || std::string_view(index->root().name()) != "assets") {
-        trace_("Pack is not a valid asset pack: " + path);
+        trace_("The pack " + path + " has no asset list");
+        trace_(NOT_A_PACK);
         return;
     }
     // The pack's own scope: its pictures are found among its own files only.

@@ -41,6 +41,8 @@ public:
     using Asset = std::variant<runtime::Ref<runtime::Bitmap>, std::string>;
 
     static constexpr std::string_view INDEX = "assets.xml";
+    /// The trace line for a pack that is no asset pack, worded as the trace has always worded it.
+    static constexpr std::string_view NOT_A_PACK = "SWF is not a valid asset swf";
     static constexpr std::string_view FONT_SUFFIX = ".font";
     static constexpr std::string_view FONT_MARKER_SUFFIX = ".fontdef";
 

@@ -47,7 +47,7 @@ void XMLOverlay::setAlign(const std::string& horizontal, const std::string& vert
 
 void XMLOverlay::loadFailed()
 {
-    host_.debug(overlayName_ + " Failed to load the assets");
+    host_.debug(overlayName_ + " Failed to load the assets SWF");
 }
 
 void XMLOverlay::assetsReady()

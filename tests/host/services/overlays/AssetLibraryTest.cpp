@@ -115,9 +115,8 @@ TEST_F(AssetLibraryTest, NoBrokenPackOrFailingCallbackStopsTheQueue)
     // A pack that is read but holds no index still calls back, and registers nothing.
     EXPECT_EQ(events, (std::vector<std::string>{"loaded noIndex", "loaded damaged", "loaded second"}));
     EXPECT_EQ(library.getAssetList(), (std::vector<std::string>{"smallHappy.png", "first.xml", "smallHappy.png"}));
-    for (const char* expected :
-         {"A callback of asset pack first failed: caller broke", "Pack is not a valid asset pack: noIndex",
-          "Pack is not a valid asset pack: damaged"}) {
+    for (const char* expected : {"A callback of asset pack first failed: caller broke",
+                                 "The pack noIndex has no asset list", "SWF is not a valid asset swf"}) {
         EXPECT_NE(std::find(traces.begin(), traces.end(), expected), traces.end()) << expected;
     }
     EXPECT_FALSE(library.loading());

@@ -320,8 +320,8 @@ TEST_F(OverlayManagerTest, ABrokenPackDocumentOrPictureShowsNothingAndBlocksNoth
         const char* logLine;
     };
     const Case cases[] = {
-        {"unreadable", "", "notifyDynamic Failed to load the assets"},
-        {"no archive", "not a zip", "Pack is not a valid asset pack: notifyDynamic"},
+        {"unreadable", "", "notifyDynamic Failed to load the assets SWF"},
+        {"no archive", "not a zip", "SWF is not a valid asset swf"},
         {"no document", packWithDocument("other", "<promotion/>"),
          "notifyDynamic: its pack holds no document notifyDynamic.xml"},
         {"no XML", packWithDocument("notifyDynamic", "<promotion><config"), nullptr},
