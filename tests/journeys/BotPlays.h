@@ -22,7 +22,7 @@ constexpr double SETTLE = 1.2;
 /// Taps one item of the room on `nodes`, the screen as it is, that can be tapped now; false when there is none.
 inline bool findOne(PlayerBot& bot, const std::vector<Node>& nodes)
 {
-    const auto live = PlayerBot::topmost(nodes, [](const Node& node) { return node.className == "FindableItem"; });
+    const auto live = PlayerBot::topmost(nodes, [](const Node& node) { return node.className == "HoItem"; });
     if (!live) {
         return false;
     }

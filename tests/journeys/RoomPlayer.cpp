@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, 7> TIP_CLASSES{"MessageBox",     "Tutoria
 constexpr std::array<std::string_view, 1> TIP_BUTTONS{"onCutSceneClick"};
 constexpr std::string_view CURTAIN = "zaslona_pochodnia";
 constexpr std::string_view TORCH = "small_pochodnia";
-constexpr std::string_view ITEM = "FindableItem";
+constexpr std::string_view ITEM = "HoItem";
 constexpr double TORCH_PAUSE = 0.8;
 /// Looks at an asked item that no tap reaches before the room counts as unfair, and torch moves over it.
 constexpr int MOST_BLOCKED_LOOKS = 12;

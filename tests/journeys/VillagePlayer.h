@@ -26,8 +26,7 @@ inline constexpr int MOST_FINDS = 40;
 inline int findEverything(PlayerBot& bot)
 {
     int finds = 0;
-    for (auto live = bot.reachable("FindableItem"); !live.empty() && finds < MOST_FINDS;
-         live = bot.reachable("FindableItem")) {
+    for (auto live = bot.reachable("HoItem"); !live.empty() && finds < MOST_FINDS; live = bot.reachable("HoItem")) {
         bot.tap(live.front());
         ++finds;
         bot.wait(FIND_PAUSE);
@@ -114,7 +113,7 @@ inline std::vector<Node> darkItems(const std::vector<Node>& screen)
     });
     std::vector<Node> dark;
     for (const Node& node : screen) {
-        if (curtain && node.className == "FindableItem" && !node.reachable()) {
+        if (curtain && node.className == "HoItem" && !node.reachable()) {
             dark.push_back(node);
         }
     }
@@ -151,7 +150,7 @@ inline bool playStep(PlayerBot& bot)
             bot.tap(*next);
         } else if (const auto tip = topmost(screen, ofClass("MessageBox"))) {
             bot.tap(*tip);
-        } else if (const auto item = topmost(screen, ofClass("FindableItem"))) {
+        } else if (const auto item = topmost(screen, ofClass("HoItem"))) {
             bot.tap(*item);
             bot.wait(FIND_PAUSE);
         } else if (const auto dark = darkItems(screen); !dark.empty()) {

@@ -46,7 +46,7 @@ double openRoomBy(Pilot& pilot, std::string_view button)
     pilot.tapAt(*at);
     for (double waited = 0; waited <= OPEN_WITHIN_S; waited += OPEN_STEP_S) {
         spentMs += msSince(start);
-        const bool shown = Pilot::holds(pilot.tree(), "FindableItem");
+        const bool shown = Pilot::holds(pilot.tree(), "HoItem");
         start = Clock::now();
         if (shown) {
             timeChangedFrame(pilot.runner());
@@ -146,7 +146,7 @@ double enterRoom(Pilot& pilot, const GameRoute& route, int number)
 
 bool findOne(Pilot& pilot)
 {
-    const auto live = Pilot::reachable(pilot.tree(), "FindableItem");
+    const auto live = Pilot::reachable(pilot.tree(), "HoItem");
     if (live.empty()) {
         return false;
     }

@@ -52,7 +52,7 @@ double playInRealTime(Pilot& pilot, double seconds, bool whole)
         clock.set(std::max(clock.nowMs(), virtualStart + elapsedMs));
         if (elapsedMs >= nextFindMs) {
             const double before = cpuSeconds();
-            const auto live = Pilot::reachable(pilot.tree(), "FindableItem");
+            const auto live = Pilot::reachable(pilot.tree(), "HoItem");
             lookingCpu += cpuSeconds() - before;
             if (!live.empty()) {
                 pilot.tapAt(live.front());
@@ -92,7 +92,7 @@ std::pair<double, double> playVirtually(Pilot& pilot, const GameRoute& route, in
         enterRoom(pilot, route, room);
         closeTips(pilot);
         while (true) {
-            const auto live = Pilot::reachable(pilot.tree(), "FindableItem");
+            const auto live = Pilot::reachable(pilot.tree(), "HoItem");
             if (live.empty()) {
                 break;
             }

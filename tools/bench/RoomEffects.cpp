@@ -12,7 +12,7 @@
 #include "bench/SavedStory.h"
 #include "drive/ScratchFolder.h"
 #include "games/fernhollow/FernhollowTables.h"
-#include "games/play/TorchRound.h"
+#include "games/play/SpyGlassHoScenes.h"
 
 namespace bench {
 
@@ -26,7 +26,7 @@ constexpr runtime::Point MIDDLE{512, 300};
 /// Seconds from the last find until the room has blurred away.
 constexpr double BLUR_FRAMES_S = 3;
 /// The class of a room on the stage.
-constexpr std::string_view ROOM_CLASS = "Round";
+constexpr std::string_view ROOM_CLASS = "BaseHO";
 /// Fernhollow's first story step in a torch-lit room, and the longest it may take to show.
 constexpr std::uint32_t FIRST_TORCH_STEP = 5;
 constexpr double TORCH_WITHIN_S = 15;
@@ -77,7 +77,7 @@ std::vector<double> endBlur(Pilot& pilot)
 {
     std::vector<double> times;
     while (true) {
-        const auto live = Pilot::reachable(pilot.tree(), "FindableItem");
+        const auto live = Pilot::reachable(pilot.tree(), "HoItem");
         if (live.empty()) {
             break;
         }
@@ -120,18 +120,18 @@ EffectTimes torchDrag(const ProbeOptions& options)
     pilot.tap("0");
     pilot.tap("StoryMode");
     pilot.tap("Continue");
-    games::TorchRound* round = nullptr;
-    for (double waited = 0; waited <= TORCH_WITHIN_S && !(round && round->torch()); waited += Pilot::LOOK_EVERY) {
+    games::SpyGlassHoScenes* round = nullptr;
+    for (double waited = 0; waited <= TORCH_WITHIN_S && !(round && round->luneta()); waited += Pilot::LOOK_EVERY) {
         closeTips(pilot);
         pilot.wait(Pilot::LOOK_EVERY);
-        round = pilot.find<games::TorchRound>();
+        round = pilot.find<games::SpyGlassHoScenes>();
     }
-    if (!round || !round->torch()) {
+    if (!round || !round->luneta()) {
         throw std::runtime_error("the torch-lit room never showed");
     }
     closeTips(pilot);
     timeChangedFrame(pilot.runner());
-    const runtime::DisplayObject& torch = *round->torch();
+    const runtime::DisplayObject& torch = *round->luneta();
     const runtime::Point at = round->localToGlobal({torch.x(), torch.y()});
     return {"torch", dragAround(pilot, at, options.quick ? QUICK_DRAG_FRAMES : DRAG_FRAMES)};
 }

@@ -152,7 +152,7 @@ void ArcadeModeController::onSceneFinished(runtime::Event& event)
     Game& running = game();
     const DifficultLevel level = difficulty();
     const DifficultyRules rules = rulesOf(level);
-    const auto* room = dynamic_cast<const Round*>(currentScene_.get());
+    const auto* room = dynamic_cast<const BaseHO*>(currentScene_.get());
     const int secondsShown = rules.timed && room ? room->secondsLeft() : 0;
     const HoType mode = running.constants.HO_TYPE;
     BaseController::onSceneFinished(event);
@@ -174,7 +174,7 @@ void ArcadeModeController::onSceneFinished(runtime::Event& event)
 void ArcadeModeController::backToRoom()
 {
     close(map_);
-    if (auto* room = dynamic_cast<Round*>(currentScene_.get())) {
+    if (auto* room = dynamic_cast<BaseHO*>(currentScene_.get())) {
         room->backFromMap();
     }
 }

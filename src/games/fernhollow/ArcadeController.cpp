@@ -146,7 +146,7 @@ void ArcadeController::pick(std::uint32_t scene)
     }
     // The scene in play was picked again: back to it, its countdown going on where it stood.
     close(map_);
-    if (auto* round = dynamic_cast<Round*>(sceneInPlay())) {
+    if (auto* round = dynamic_cast<BaseHO*>(sceneInPlay())) {
         round->backFromMap();
     }
 }
@@ -174,7 +174,7 @@ void ArcadeController::sceneFinished()
     Game& running = game();
     Constants& constants = running.constants;
     const DifficultLevel difficulty = constants.difficultLevel;
-    auto* round = dynamic_cast<Round*>(sceneInPlay());
+    auto* round = dynamic_cast<BaseHO*>(sceneInPlay());
     const std::int32_t secondsShown = round && timed(difficulty) ? round->secondsLeft() : 0;
     if (timed(difficulty) && !running.ticker().isStop()) {
         running.ticker().stopTime();

@@ -4,7 +4,7 @@
 #include "games/core/SymbolArt.h"
 #include "games/minigames/SceneTweens.h"
 #include "games/minigames/SpecialOverlay.h"
-#include "games/play/effects/SparkBurst.h"
+#include "games/play/effects/Explosion.h"
 #include "runtime/display/Bitmap.h"
 
 #include <cmath>
@@ -72,7 +72,7 @@ void GemView::remove()
 {
     setMouseEnabled(false);
     if (burst_ && parent()) {
-        sparks_ = runtime::make<SparkBurst>(game_.timers(), game_.random(), emberSparks(), BURST_SPARKS);
+        sparks_ = runtime::make<Explosion>(game_.timers(), game_.random(), emberSparks(), BURST_SPARKS);
         sparks_->setScale(BURST_SCALE);
         parent()->addChild(sparks_);
     }

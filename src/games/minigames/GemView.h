@@ -13,7 +13,7 @@ namespace games {
 
 class Game;
 class SceneTweens;
-class SparkBurst;
+class Explosion;
 class SpecialOverlay;
 
 class GemView : public runtime::Sprite {
@@ -41,7 +41,7 @@ private:
     std::uint32_t id_;
     bool burst_;
     runtime::Ref<SpecialOverlay> overlay_;
-    runtime::Ref<SparkBurst> sparks_;
+    runtime::Ref<Explosion> sparks_;
 };
 
 }  // namespace games

@@ -34,7 +34,7 @@ public:
         if (table.panelButtonsOn == EventPlace::Own) {
             view_->listen(CustomEvents::BUTTON_CLICKED, nullptr, [this](runtime::Event& event) { clicked(event); });
         }
-        panel_->setSkipVisible(true);
+        panel_->setSkiipVis(true);
         std::vector<PanelEntry> entries;
         entries.reserve(targets.size());
         for (const std::string& target : targets) {
@@ -51,7 +51,7 @@ public:
 
     std::optional<int> secondsLeft() const override
     {
-        const TimerTextField* countdown = panel_->countdown();
+        const TimerTextField* countdown = panel_->timerTextField();
         return countdown ? std::optional<int>(countdown->secondsLeft()) : std::nullopt;
     }
 

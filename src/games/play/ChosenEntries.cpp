@@ -40,11 +40,11 @@ bool ChosenEntries::allTapped() const
     return std::all_of(chosen.begin(), chosen.end(), [](const FindEntry* entry) { return entry->taken(); });
 }
 
-FindableItem* ChosenEntries::hintTarget() const
+HoItem* ChosenEntries::getItem() const
 {
     for (FindEntry* entry : list()) {
         if (entry->active() && !entry->taken()) {
-            if (FindableItem* target = entry->hintTarget()) {
+            if (HoItem* target = entry->getItem()) {
                 return target;
             }
         }

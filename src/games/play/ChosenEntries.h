@@ -11,7 +11,7 @@
 
 namespace games {
 
-class FindableItem;
+class HoItem;
 
 class ChosenEntries {
 public:
@@ -26,7 +26,7 @@ public:
     /// Whether every chosen entry is tapped in full.
     bool allTapped() const;
     /// What a hint shows: the first entry in list order still to be found (a piece, for one in pieces).
-    FindableItem* hintTarget() const;
+    HoItem* getItem() const;
     /// Takes a found entry out; the entry that takes its place, if any, goes live.
     void remove(const FindEntry& found);
 

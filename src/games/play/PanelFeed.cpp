@@ -14,7 +14,7 @@ namespace {
 /// The entry's own picture: an item's, or the first piece's of one in pieces.
 runtime::Ref<runtime::Picture> ownPicture(FindEntry& entry)
 {
-    FindableItem* own = dynamic_cast<FindableItem*>(&entry);
+    HoItem* own = dynamic_cast<HoItem*>(&entry);
     if (auto* multi = dynamic_cast<MultiItem*>(&entry); multi && !multi->pieces().empty()) {
         own = multi->pieces().front().get();
     }
@@ -26,10 +26,10 @@ runtime::Ref<runtime::Picture> ownPicture(FindEntry& entry)
 PanelEntry panelEntryOf(Game& game, const RoundTable& table, HoType mode, FindEntry& entry)
 {
     if (mode == HoType::WORDS) {
-        return {entry.panelText(), nullptr};
+        return {entry.getPanelText(), nullptr};
     }
     if (mode == HoType::ANAGRAM) {
-        return {scramble(entry.panelText(), game.random()), nullptr};
+        return {scramble(entry.getPanelText(), game.random()), nullptr};
     }
     const std::string wanted =
         entry.entryName() + (mode == HoType::NEGATIVE ? table.negativeSuffix : table.panelSuffix);
@@ -40,16 +40,16 @@ PanelEntry panelEntryOf(Game& game, const RoundTable& table, HoType mode, FindEn
 
 void planFlights(FindEntry& entry, const FlightPlaces& places)
 {
-    std::vector<FindableItem*> flyers;
+    std::vector<HoItem*> flyers;
     if (auto* multi = dynamic_cast<MultiItem*>(&entry)) {
         for (const auto& piece : multi->pieces()) {
             flyers.push_back(piece.get());
         }
-    } else if (auto* item = dynamic_cast<FindableItem*>(&entry)) {
+    } else if (auto* item = dynamic_cast<HoItem*>(&entry)) {
         flyers.push_back(item);
     }
     const FindEntry* owner = &entry;
-    for (FindableItem* flyer : flyers) {
+    for (HoItem* flyer : flyers) {
         flyer->flightTarget = [places, owner] { return places.placeOf(*owner); };
         flyer->onSecondLeg = [places, owner] {
             if (places.atSecondLeg) {

@@ -55,7 +55,7 @@ public:
         case EntryType::Gem:
             gem(entry);
             return;
-        case EntryType::Decoy:
+        case EntryType::Trash:
             decoy(entry);
             return;
         }
@@ -90,9 +90,9 @@ private:
         put(holder, entry.placement);
     }
 
-    runtime::Ref<FindableItem> piece(const std::string& name, const std::string& art, const Placement& at)
+    runtime::Ref<HoItem> piece(const std::string& name, const std::string& art, const Placement& at)
     {
-        auto made = runtime::make<FindableItem>(game_, table_.items, game_.symbols().picture(art), name);
+        auto made = runtime::make<HoItem>(game_, table_.items, game_.symbols().picture(art), name);
         put(made, at);
         return made;
     }
@@ -109,7 +109,7 @@ private:
 
     runtime::Ref<FindEntry> multiItem(const LayoutEntry& entry)
     {
-        std::vector<runtime::Ref<FindableItem>> pieces;
+        std::vector<runtime::Ref<HoItem>> pieces;
         for (const LayoutPiece& part : entry.pieces) {
             pieces.push_back(piece(part.name, part.art, part.placement));
         }
@@ -126,7 +126,7 @@ private:
 
     void decoy(const LayoutEntry& entry)
     {
-        auto made = runtime::make<Decoy>(game_, table_.decoys, game_.symbols().picture(entry.art), entry.name);
+        auto made = runtime::make<TrashItem>(game_, table_.decoys, game_.symbols().picture(entry.art), entry.name);
         put(made, entry.placement);
         built_.decoys.push_back(made);
     }

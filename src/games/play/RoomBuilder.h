@@ -6,9 +6,9 @@
 
 #include "games/core/HoType.h"
 #include "games/play/RoundTable.h"
-#include "games/play/items/Decoy.h"
 #include "games/play/items/FindEntry.h"
 #include "games/play/items/GemItem.h"
+#include "games/play/items/TrashItem.h"
 #include "games/play/rules/LayoutCheck.h"
 
 namespace games {
@@ -19,7 +19,7 @@ struct BuiltRoom {
     /// The findable entries by entry index.
     std::vector<runtime::Ref<FindEntry>> entries;
     std::vector<runtime::Ref<GemItem>> gems;
-    std::vector<runtime::Ref<Decoy>> decoys;
+    std::vector<runtime::Ref<TrashItem>> decoys;
 };
 
 /// Builds `layout` into `room`. Word rounds give items their words: the layout's, or the symbol's where the game's

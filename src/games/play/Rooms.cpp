@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "games/core/Game.h"
-#include "games/play/TorchRound.h"
+#include "games/play/SpyGlassHoScenes.h"
 #include "runtime/modules/ModuleFile.h"
 #include "runtime/modules/Symbols.h"
 
@@ -32,7 +32,7 @@ CheckedLayout loadRoomLayout(Game& game, const RoundTable& table, const RoomInfo
                        [&symbols](std::string_view name) { return symbols.has(name); });
 }
 
-runtime::Ref<Round> makeRoom(Game& game, const RoundTable& table, std::string_view key, HoType mode, RoundRoad road)
+runtime::Ref<BaseHO> makeRoom(Game& game, const RoundTable& table, std::string_view key, HoType mode, RoundRoad road)
 {
     const RoomInfo* room = findRoom(table.rooms, key);
     if (!room) {
@@ -49,9 +49,9 @@ runtime::Ref<Round> makeRoom(Game& game, const RoundTable& table, std::string_vi
         }
         const HoType played = game.constants.HO_TYPE;
         if (room->view == RoomView::Torch) {
-            return runtime::make<TorchRound>(game, table, *room, std::move(layout), played, std::move(road));
+            return runtime::make<SpyGlassHoScenes>(game, table, *room, std::move(layout), played, std::move(road));
         }
-        return runtime::make<Round>(game, table, *room, std::move(layout), played, std::move(road));
+        return runtime::make<BaseHO>(game, table, *room, std::move(layout), played, std::move(road));
     } catch (const LayoutError& refused) {
         game.log(refused.what());
         return nullptr;

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "games/core/HoType.h"
-#include "games/play/Round.h"
+#include "games/play/BaseHO.h"
 
 namespace games {
 
@@ -18,6 +18,6 @@ CheckedLayout loadRoomLayout(Game& game, const RoundTable& table, const RoomInfo
 
 /// The round of room `key` in find mode `mode` (where the game's rooms take one; otherwise the play state's), or
 /// null when the game has no such room or its layout is refused.
-runtime::Ref<Round> makeRoom(Game& game, const RoundTable& table, std::string_view key, HoType mode, RoundRoad road);
+runtime::Ref<BaseHO> makeRoom(Game& game, const RoundTable& table, std::string_view key, HoType mode, RoundRoad road);
 
 }  // namespace games

@@ -12,7 +12,7 @@
 
 #include "games/play/RoomCatalogue.h"
 #include "games/play/items/ItemStyle.h"
-#include "games/play/panel/TimeBar.h"
+#include "games/play/panel/BaseTimeBar.h"
 #include "games/play/rules/ItemChoice.h"
 #include "games/play/rules/MemoryGrid.h"
 #include "games/play/rules/Penalties.h"
@@ -21,7 +21,7 @@
 namespace games {
 
 class Game;
-class Round;
+class BaseHO;
 class ScreenSet;
 
 /// Where a game's round posts "SCENE_FINISHED" and hears its panel's buttons: on the bus, or on the round and

@@ -5,7 +5,7 @@
 #include "games/PackagedGame.h"
 #include "games/ashgrove/AshgroveEntry.h"
 #include "games/core/SaveData.h"
-#include "games/play/Round.h"
+#include "games/play/BaseHO.h"
 #include "games/screens/Mapa.h"
 #include "games/screens/ModeSelectScreen.h"
 
@@ -45,11 +45,11 @@ TEST_F(CasualPlay, OnlyTheFourFindModesOfTheChooserStartItsRoom)
 
     for (const char* other : {"music_off", "RememberBtn", "onShopBack"}) {
         click(other);
-        EXPECT_EQ(shown<Round>(), nullptr) << other;
+        EXPECT_EQ(shown<BaseHO>(), nullptr) << other;
         EXPECT_EQ(shown<ModeSelectScreen>(), chooser) << other;
     }
     click("ByWord", chooser);
-    Round* round = shown<Round>();
+    BaseHO* round = shown<BaseHO>();
     ASSERT_NE(round, nullptr);
     EXPECT_EQ(round->room().key, "10") << "the map's third scene is the boathouse";
     EXPECT_EQ(round->mode(), HoType::WORDS);
@@ -67,9 +67,9 @@ TEST_F(CasualPlay, AFinishedRoomMarksItsModeDoneSavesAndShowsTheMapAgain)
     for (const Case& played : {Case{"ByPicture", 0}, Case{"ByAnagram", 3}}) {
         click("ho1", shown<Mapa>());
         click(played.button, shown<ModeSelectScreen>());
-        ASSERT_NE(shown<Round>(), nullptr) << played.button;
+        ASSERT_NE(shown<BaseHO>(), nullptr) << played.button;
         game().bus().post(CustomEvents::SCENE_FINISHED);
-        EXPECT_EQ(shown<Round>(), nullptr);
+        EXPECT_EQ(shown<BaseHO>(), nullptr);
         ASSERT_NE(shown<Mapa>(), nullptr);
         const auto stored = game().save().loadData();
         ASSERT_TRUE(stored);

@@ -6,7 +6,7 @@
 #include "games/ashgrove/StoryModeController.h"
 #include "games/core/SaveData.h"
 #include "games/minigames/MatchScene.h"
-#include "games/play/Round.h"
+#include "games/play/BaseHO.h"
 #include "games/screens/BaseCutScene.h"
 #include "games/screens/MapaQuest.h"
 #include "games/screens/PointSummary.h"
@@ -48,15 +48,15 @@ TEST_F(ModeController, AStoryStepTriedAgainAfterItsTimeIsUpIsBuiltAfreshWithoutI
     click("ho_4", map->levelButton(0));
     ASSERT_NE(shown<BaseCutScene>(), nullptr) << "the first step opens with its dialog";
     shown<BaseCutScene>()->post(CustomEvents::CUTSCENE_FINISHED);
-    ASSERT_NE(shown<Round>(), nullptr);
-    const auto first = shown<Round>()->self<Round>();
+    ASSERT_NE(shown<BaseHO>(), nullptr);
+    const auto first = shown<BaseHO>()->self<BaseHO>();
     EXPECT_EQ(shown<BaseCutScene>(), nullptr);
 
     game().bus().post(CustomEvents::TIME_END);
     ASSERT_NE(shown<TimeUpScreen>(), nullptr);
     click("onPlayAgainTime");
-    ASSERT_NE(shown<Round>(), nullptr);
-    const auto again = shown<Round>()->self<Round>();
+    ASSERT_NE(shown<BaseHO>(), nullptr);
+    const auto again = shown<BaseHO>()->self<BaseHO>();
     EXPECT_NE(again, first);
     EXPECT_EQ(first->parent(), nullptr) << "the timed-out copy is gone";
     EXPECT_EQ(shown<BaseCutScene>(), nullptr) << "the dialog is not played again";
@@ -77,7 +77,7 @@ TEST_F(ModeController, AWonStepOpensTheNextSavesTheScoreAndShowsItsSummary)
     game().bus().post(CustomEvents::SCENE_FINISHED);
 
     ASSERT_NE(shown<PointSummary>(), nullptr);
-    EXPECT_EQ(shown<Round>(), nullptr);
+    EXPECT_EQ(shown<BaseHO>(), nullptr);
     const auto stored = game().save().loadData();
     ASSERT_TRUE(stored);
     EXPECT_TRUE(stored->sceneInfo[1].isEnable);

@@ -4,7 +4,7 @@
 
 #include "TownHarness.h"
 #include "games/core/Game.h"
-#include "games/play/Round.h"
+#include "games/play/BaseHO.h"
 #include "games/screens/ShortTextlMessage.h"
 
 namespace games::briarstone {
@@ -23,7 +23,7 @@ struct ArcadeRun : testing::Town {
         EXPECT_TRUE(tap(level));
     }
 
-    Round* room() const { return dynamic_cast<Round*>(arcade->currentScene()); }
+    BaseHO* room() const { return dynamic_cast<BaseHO*>(arcade->currentScene()); }
 
     /// Picks a map button and a find mode.
     void enter(std::string_view mapButton, std::string_view mode = "ByPicture")

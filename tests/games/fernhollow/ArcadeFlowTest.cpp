@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ContinuedGame.h"
-#include "games/play/Round.h"
+#include "games/play/BaseHO.h"
 
 namespace games::fernhollow {
 namespace {
@@ -86,7 +86,7 @@ TEST_F(Continued, AnArcadeSceneIsPlayedInItsVariantAndScoredWithItsTimeIntoTheRe
     EXPECT_EQ(saved->sceneInfo[7].hoType[0], 1U);
     EXPECT_TRUE(saved->sceneInfo[8].isEnable);
     // The countdown stands where the last find left it, and its seconds are worth two points each.
-    auto* round = dynamic_cast<Round*>(game().game().root().childAt(0));
+    auto* round = dynamic_cast<BaseHO*>(game().game().root().childAt(0));
     ASSERT_TRUE(round);
     EXPECT_GT(round->secondsLeft(), 0);
     EXPECT_EQ(game().game().constants.TIME_TO_POINTS, round->secondsLeft());
@@ -114,10 +114,10 @@ TEST_F(Continued, ThePanelsMapHoldsTheCountdownUntilTheSameSceneIsPickedAndAnoth
     ASSERT_TRUE(game().tap("Continue"));
     ASSERT_TRUE(game().tap("ho8"));
     ASSERT_TRUE(game().tap("ByWord"));
-    auto* shown = dynamic_cast<Round*>(game().game().root().childAt(0));
+    auto* shown = dynamic_cast<BaseHO*>(game().game().root().childAt(0));
     ASSERT_TRUE(shown);
     // Held here, so that it can be asked after the controller lets it go.
-    const runtime::Ref<Round> round = shown->self<Round>();
+    const runtime::Ref<BaseHO> round = shown->self<BaseHO>();
     game().advance(4000);
     ASSERT_TRUE(game().tap("map_btn")) << game().shownNames();
     const int held = round->secondsLeft();

@@ -71,7 +71,7 @@ public:
     int findEverything()
     {
         int finds = 0;
-        for (auto* item = reachableOf("FindableItem"); item && finds < MOST_FINDS; item = reachableOf("FindableItem")) {
+        for (auto* item = reachableOf("HoItem"); item && finds < MOST_FINDS; item = reachableOf("HoItem")) {
             LoadedGame::tap(*item);
             ++finds;
             advance(FIND_PAUSE_MS);

@@ -230,7 +230,7 @@ TEST(MemoryGame, TheRoundsPanelShowsTheTargetsTakesThemOffAndLendsItsCountdown)
     auto* panel = dynamic_cast<ThreeSlotPanel*>(harness.game->root().childByName("panel"));
     ASSERT_TRUE(panel) << "the panel lies on the game's root, above the board";
     EXPECT_EQ(panel->itemsLeft(), 12);
-    ASSERT_TRUE(panel->countdown());
+    ASSERT_TRUE(panel->timerTextField());
 
     harness.advance(3);
     while (!board->round().done()) {
@@ -242,7 +242,7 @@ TEST(MemoryGame, TheRoundsPanelShowsTheTargetsTakesThemOffAndLendsItsCountdown)
         ASSERT_TRUE(harness.advanceUntil([&] { return board->cards()[three[0]]->destroyed(); }, PATIENCE));
     }
     EXPECT_EQ(panel->itemsLeft(), 0);
-    const int left = panel->countdown()->secondsLeft();
+    const int left = panel->timerTextField()->secondsLeft();
     harness.advance(MemoryGame::FINISH_SECONDS + 0.1);
     EXPECT_EQ(harness.game->constants.TIME_TO_POINTS, left);
     board->destroy();

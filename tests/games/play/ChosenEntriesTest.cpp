@@ -15,8 +15,8 @@ public:
     bool taken() const override { return taken_; }
     void setTaken(bool taken) override { taken_ = taken; }
     void makeLive() override { live = true; }
-    std::string panelText() const override { return name_; }
-    FindableItem* hintTarget() override { return nullptr; }
+    std::string getPanelText() const override { return name_; }
+    HoItem* getItem() override { return nullptr; }
     runtime::Object& poster() override { return *this; }
     void destroy() override {}
     bool live = false;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "games/play/effects/Ball.h"
+#include "games/play/effects/BitmapExplosion.h"
 #include "games/play/effects/EffectEvents.h"
+#include "games/play/effects/Explosion.h"
 #include "games/play/effects/Firework.h"
-#include "games/play/effects/SparkBurst.h"
-#include "games/play/effects/SparkleRing.h"
-#include "games/play/effects/TileBurst.h"
 #include "runtime/display/FakeWindow.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
@@ -44,11 +44,11 @@ struct Effects : ::testing::Test {
     std::vector<std::shared_ptr<int>> counters;
 };
 
-TEST_F(Effects, ATileBurstCutsTheWidthIntoAGridAndReportsOnceWhenTheLastTileHasFaded)
+TEST_F(Effects, ABitmapExplosionCutsTheWidthIntoAGridAndReportsOnceWhenTheLastTileHasFaded)
 {
-    auto square = make<TileBurst>(timers, random, picture(100, 100));
-    auto low = make<TileBurst>(timers, random, picture(100, 60));
-    auto thin = make<TileBurst>(timers, random, picture(5, 40));
+    auto square = make<BitmapExplosion>(timers, random, picture(100, 100));
+    auto low = make<BitmapExplosion>(timers, random, picture(100, 60));
+    auto thin = make<BitmapExplosion>(timers, random, picture(5, 40));
     EXPECT_EQ(square->tilesLeft(), 100);
     EXPECT_EQ(low->tilesLeft(), 100);
     EXPECT_EQ(thin->tilesLeft(), 0);
@@ -69,8 +69,8 @@ TEST_F(Effects, ATileBurstCutsTheWidthIntoAGridAndReportsOnceWhenTheLastTileHasF
 
 TEST_F(Effects, BurstsThatLeaveTheStageStopAndReportNothing)
 {
-    auto tiles = make<TileBurst>(timers, random, picture(40, 40));
-    auto sparks = make<SparkBurst>(timers, random, fadingSparks());
+    auto tiles = make<BitmapExplosion>(timers, random, picture(40, 40));
+    auto sparks = make<Explosion>(timers, random, fadingSparks());
     finishes(*tiles);
     finishes(*sparks);
     stage->addChild(tiles);
@@ -86,14 +86,14 @@ TEST_F(Effects, BurstsThatLeaveTheStageStopAndReportNothing)
 
 TEST_F(Effects, EmberSparksAllGoAtTheTwentiethTickAndFadingOnesWhenTheSlowestHasFaded)
 {
-    auto ember = make<SparkBurst>(timers, random, emberSparks());
-    auto fading = make<SparkBurst>(timers, random, fadingSparks());
+    auto ember = make<Explosion>(timers, random, emberSparks());
+    auto fading = make<Explosion>(timers, random, fadingSparks());
     finishes(*ember);
     finishes(*fading);
-    EXPECT_EQ(ember->sparksLeft(), SparkBurst::DEFAULT_COUNT);
+    EXPECT_EQ(ember->sparksLeft(), Explosion::DEFAULT_COUNT);
     // Ticks come every 16 ms and run in the 60 Hz frames: 18 of them by 0.3 s, the 20th in the frame at 0.333 s.
     run(0.3);
-    EXPECT_EQ(ember->sparksLeft(), SparkBurst::DEFAULT_COUNT);
+    EXPECT_EQ(ember->sparksLeft(), Explosion::DEFAULT_COUNT);
     EXPECT_EQ(finished(0), 0);
     run(0.04);
     EXPECT_EQ(ember->sparksLeft(), 0);
@@ -107,10 +107,10 @@ TEST_F(Effects, EmberSparksAllGoAtTheTwentiethTickAndFadingOnesWhenTheSlowestHas
     EXPECT_EQ(finished(0) + finished(1), 2);
 }
 
-TEST_F(Effects, ASparkleRingSendsOnlyOnStageAndItsSparklesFinishTheirRoundAfterDestroy)
+TEST_F(Effects, ABallSendsOnlyOnStageAndItsSparklesFinishTheirRoundAfterDestroy)
 {
     int made = 0;
-    auto ring = make<SparkleRing>(
+    auto ring = make<Ball>(
         timers, tweens, random,
         [&] {
             ++made;
@@ -140,7 +140,7 @@ TEST_F(Effects, ASparkleRingSendsOnlyOnStageAndItsSparklesFinishTheirRoundAfterD
 
 TEST_F(Effects, ARingLeavingTheStageEndsItsSparklesAtOnce)
 {
-    auto ring = make<SparkleRing>(
+    auto ring = make<Ball>(
         timers, tweens, random, [] { return make<runtime::Shape>(); }, runtime::Point{0, 0}, 10);
     stage->addChild(ring);
     run(0.5);

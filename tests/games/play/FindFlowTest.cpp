@@ -4,7 +4,7 @@
 #include "games/ashgrove/PlayTable.h"
 #include "games/core/TimerTextField.h"
 #include "games/fernhollow/PlayTable.h"
-#include "games/play/TorchRound.h"
+#include "games/play/SpyGlassHoScenes.h"
 #include "games/play/items/MultiItem.h"
 #include "games/play/panel/ThreeSlotPanel.h"
 #include "games/play/panel/TwelvePlacePanel.h"
@@ -12,7 +12,7 @@
 namespace games::testing {
 namespace {
 
-runtime::DisplayObject& hintButton(Round& round)
+runtime::DisplayObject& hintButton(BaseHO& round)
 {
     return *dynamic_cast<BaseScene&>(round.panel()->view()).graphic("hint_btn");
 }
@@ -23,7 +23,7 @@ TEST(FindFlow, OnceTheTimeIsUpTheRoundTakesNoFindsAndNeverFinishes)
     h.game->constants.GAME_TIME = 3;
     ASSERT_TRUE(h.start("4", HoType::IMAGES, GameMode::STORY, DifficultLevel::CASUAL));
     h.game->ticker().startTime();
-    FindableItem& item = *h.liveItems().front();
+    HoItem& item = *h.liveItems().front();
     h.advance(4900);
     EXPECT_EQ(h.timeEnds(), 0);
     h.advance(200);
@@ -40,29 +40,30 @@ TEST(FindFlow, TheClockIsHeldOnlyOnceEveryPieceOfEveryItemIsTapped)
 {
     PlayHarness h("fernhollow", fernhollowRound(), {fernhollowRoom()});
     ASSERT_TRUE(h.start("4", HoType::WORDS, GameMode::ARCADE, DifficultLevel::EXPERT));
-    auto* multi = dynamic_cast<MultiItem*>(h.round->entries()[35].get());
+    auto* multi = dynamic_cast<MultiItem*>(h.round->itemArr()[35].get());
     ASSERT_TRUE(multi);
     auto* panel = dynamic_cast<TwelvePlacePanel*>(h.round->panel());
     // Everything but the pieces after the first, so that the item in pieces is the last entry left.
-    while (h.round->chosen().size() > 1 || !h.round->chosen().front()->active() || h.round->chosen().front() != multi) {
-        std::vector<FindableItem*> live = h.liveItems();
+    while (h.round->hoItemArr().size() > 1 || !h.round->hoItemArr().front()->active() ||
+           h.round->hoItemArr().front() != multi) {
+        std::vector<HoItem*> live = h.liveItems();
         if (live.empty()) {
             h.advance(100);
             continue;
         }
         bool tapped = false;
-        for (FindableItem* item : live) {
+        for (HoItem* item : live) {
             if (item != multi->pieces()[1].get() && item != multi->pieces()[2].get()) {
                 h.tapItem(*item);
                 tapped = true;
             }
         }
         h.advance(tapped ? 2100 : 100);
-        if (multi->untapped() == 2 && h.round->chosen().size() == 1) {
+        if (multi->untapped() == 2 && h.round->hoItemArr().size() == 1) {
             break;
         }
     }
-    ASSERT_EQ(h.round->chosen().size(), 1u);
+    ASSERT_EQ(h.round->hoItemArr().size(), 1u);
     EXPECT_EQ(multi->untapped(), 2);
     EXPECT_TRUE(h.game->ticker().running());
     h.tapItem(*multi->pieces()[1]);
@@ -71,9 +72,9 @@ TEST(FindFlow, TheClockIsHeldOnlyOnceEveryPieceOfEveryItemIsTapped)
     h.tapItem(*multi->pieces()[2]);
     EXPECT_FALSE(h.game->ticker().running());
     EXPECT_FALSE(h.round->playing());
-    const int left = panel->countdown()->sTime();
+    const int left = panel->timerTextField()->sTime();
     h.advance(5000);
-    EXPECT_EQ(panel->countdown()->sTime(), left);
+    EXPECT_EQ(panel->timerTextField()->sTime(), left);
     EXPECT_EQ(h.timeEnds(), 0);
     EXPECT_EQ(h.finishes(), 1);
 }
@@ -82,14 +83,14 @@ TEST(FindFlow, AnItemInPiecesCountsItsPiecesDownInTheWordPanel)
 {
     PlayHarness h("fernhollow", fernhollowRound(), {fernhollowRoom()});
     ASSERT_TRUE(h.start("4", HoType::WORDS, GameMode::ARCADE, DifficultLevel::CASUAL));
-    auto* multi = dynamic_cast<MultiItem*>(h.round->entries()[35].get());
+    auto* multi = dynamic_cast<MultiItem*>(h.round->itemArr()[35].get());
     ASSERT_TRUE(multi);
     multi->makeLive();
     const int score = h.game->constants.SCORE_POINTS;
     std::vector<std::string> texts;
     for (const auto& piece : multi->pieces()) {
         h.tapItem(*piece);
-        texts.push_back(multi->panelText());
+        texts.push_back(multi->getPanelText());
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"jigsaw pieces x 2", "jigsaw pieces x 1", "jigsaw pieces x 0"}));
     EXPECT_EQ(h.game->constants.SCORE_POINTS, score + 25);
@@ -103,12 +104,12 @@ TEST(FindFlow, AnItemInPiecesBeyondEveryRangeIsDrawnButNeverAskedForNorFoundByAT
     room.multiAt = 41;
     PlayHarness h("ashgrove", ashgroveRound(), {room});
     ASSERT_TRUE(h.start("1", HoType::IMAGES, GameMode::ARCADE, DifficultLevel::CASUAL));
-    auto* multi = dynamic_cast<MultiItem*>(h.round->entries()[41].get());
+    auto* multi = dynamic_cast<MultiItem*>(h.round->itemArr()[41].get());
     ASSERT_TRUE(multi);
-    for (const FindEntry* chosen : h.round->chosen()) {
+    for (const FindEntry* chosen : h.round->hoItemArr()) {
         EXPECT_NE(chosen, multi);
     }
-    const std::size_t asked = h.round->chosen().size();
+    const std::size_t asked = h.round->hoItemArr().size();
     for (const auto& piece : multi->pieces()) {
         EXPECT_TRUE(piece->parent() && piece->visible());
         EXPECT_FALSE(h.stage->reachablePoint(*piece));
@@ -116,7 +117,7 @@ TEST(FindFlow, AnItemInPiecesBeyondEveryRangeIsDrawnButNeverAskedForNorFoundByAT
         h.advance(2100);
     }
     EXPECT_EQ(multi->untapped(), 3);
-    EXPECT_EQ(h.round->chosen().size(), asked);
+    EXPECT_EQ(h.round->hoItemArr().size(), asked);
     EXPECT_TRUE(h.round->playing());
 }
 
@@ -128,12 +129,12 @@ TEST(FindFlow, AHintCoolsDownAndCostsWhatTheGameTakes)
     h.game->constants.SCORE_POINTS = 70;
     h.advance(1100);
     auto* panel = dynamic_cast<TwelvePlacePanel*>(h.round->panel());
-    const int before = panel->countdown()->sTime();
-    FindableItem* hinted = h.liveItems().front();
+    const int before = panel->timerTextField()->sTime();
+    HoItem* hinted = h.liveItems().front();
     h.tap(hintButton(*h.round));
     h.advance(100);
     EXPECT_EQ(h.game->constants.SCORE_POINTS, 20);
-    EXPECT_EQ(panel->countdown()->sTime(), before - 10);
+    EXPECT_EQ(panel->timerTextField()->sTime(), before - 10);
     EXPECT_TRUE(panel->cooldown().running());
     EXPECT_FALSE(h.stage->reachablePoint(hintButton(*h.round)));
     EXPECT_FALSE(hinted->filters().empty());
@@ -153,7 +154,7 @@ TEST(FindFlow, AHintWhileZoomedMovesTheViewToWhereTheHintedItemIs)
     ASSERT_TRUE(h.start("4", HoType::IMAGES, GameMode::ARCADE, DifficultLevel::CASUAL));
     h.doubleTap(500, 300);
     h.advance(600);
-    FindableItem* hinted = h.liveItems().front();
+    HoItem* hinted = h.liveItems().front();
     h.tap(hintButton(*h.round));
     h.advance(500);
     EXPECT_FALSE(hinted->filters().empty());
@@ -203,9 +204,9 @@ TEST(FindFlow, ATorchIsSentByAPressAwayFromItAndShowsWhatCanBeFound)
 {
     PlayHarness h("fernhollow", fernhollowRound(), {fernhollowRoom("2")});
     ASSERT_TRUE(h.start("2_hide", HoType::IMAGES, GameMode::STORY, DifficultLevel::CASUAL));
-    auto& torch = dynamic_cast<TorchRound&>(*h.round);
-    ASSERT_TRUE(torch.torch());
-    FindableItem& item = *h.liveItems().front();
+    auto& torch = dynamic_cast<SpyGlassHoScenes&>(*h.round);
+    ASSERT_TRUE(torch.luneta());
+    HoItem& item = *h.liveItems().front();
     // Out of the torch's light an item is behind the curtain; sent there, the torch shows it.
     if ((runtime::Point{item.x(), item.y()} - runtime::Point{512, 300}).length() > 60) {
         EXPECT_FALSE(h.stage->reachablePoint(item));
@@ -213,17 +214,17 @@ TEST(FindFlow, ATorchIsSentByAPressAwayFromItAndShowsWhatCanBeFound)
     h.tap(item.x(), item.y());
     EXPECT_FALSE(item.taken());
     h.advance(450);
-    EXPECT_NEAR(torch.torch()->x(), item.x(), 1);
-    EXPECT_NEAR(torch.mask()->x(), item.x(), 1);
+    EXPECT_NEAR(torch.luneta()->x(), item.x(), 1);
+    EXPECT_NEAR(torch.maska()->x(), item.x(), 1);
     h.tapItem(item);
     EXPECT_TRUE(item.taken());
     h.doubleTap(600, 400);
-    EXPECT_EQ(torch.torch()->scaleX(), 0.5);
+    EXPECT_EQ(torch.luneta()->scaleX(), 0.5);
     h.advance(600);
     EXPECT_EQ(h.round->x(), -300);
     EXPECT_EQ(h.round->y(), -200);
     // Held at the right edge, the pointer scrolls the room ten pixels a frame until its limit.
-    const runtime::Point grip = torch.torch()->localToGlobal({0, 0});
+    const runtime::Point grip = torch.luneta()->localToGlobal({0, 0});
     h.stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Press, grip.x, grip.y}, h.scheduler.nowMs());
     h.stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Move, 1000, 300}, h.scheduler.nowMs());
     h.advance(1000);
@@ -231,7 +232,7 @@ TEST(FindFlow, ATorchIsSentByAPressAwayFromItAndShowsWhatCanBeFound)
     EXPECT_EQ(h.round->y(), -200);
     h.stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Release, 1000, 300}, h.scheduler.nowMs());
     EXPECT_FALSE(torch.following());
-    EXPECT_NEAR(torch.mask()->x(), torch.torch()->x(), 1e-9);
+    EXPECT_NEAR(torch.maska()->x(), torch.luneta()->x(), 1e-9);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include "games/briarstone/PlayTable.h"
 #include "games/core/Text.h"
 #include "games/fernhollow/PlayTable.h"
-#include "games/play/items/Decoy.h"
-#include "games/play/items/ScoreLabel.h"
+#include "games/play/items/BadClick.h"
+#include "games/play/items/TrashItem.h"
 #include "games/screens/TutorialPopup.h"
 #include "runtime/display/Sprite.h"
 
@@ -154,14 +154,14 @@ TEST(Hooks, BriarstonesFindLabelShowsNothingYetPulsesTheScore)
     PlayHarness h("briarstone", briarstoneRound());
     ASSERT_TRUE(h.start("4", HoType::IMAGES, GameMode::ARCADE, DifficultLevel::CASUAL));
     h.tapItem(*h.liveItems().front());
-    ScoreLabel* label = nullptr;
+    BadClick* label = nullptr;
     for (const auto& child : h.game->root().children()) {
-        label = label ? label : dynamic_cast<ScoreLabel*>(child.get());
+        label = label ? label : dynamic_cast<BadClick*>(child.get());
     }
     ASSERT_TRUE(label);
     ASSERT_EQ(label->numChildren(), 1);
     EXPECT_EQ(dynamic_cast<Text&>(*label->childAt(0)).text(), "");
-    runtime::Weak<ScoreLabel> held = label->self<ScoreLabel>();
+    runtime::Weak<BadClick> held = label->self<BadClick>();
     h.advance(1300);
     EXPECT_TRUE(held.expired() || !held.lock()->parent());
 }

@@ -4,12 +4,12 @@
 #include "games/ashgrove/PlayTable.h"
 #include "games/briarstone/PlayTable.h"
 #include "games/core/TimerTextField.h"
-#include "games/play/items/ScoreLabel.h"
+#include "games/play/items/BadClick.h"
 
 namespace games::testing {
 namespace {
 
-bool underOverlay(const FindableItem& item)
+bool underOverlay(const HoItem& item)
 {
     return OVERLAY.contains({item.x() + ITEM_SIZE / 2, item.y() + ITEM_SIZE / 2});
 }
@@ -19,8 +19,8 @@ TEST(Input, ItemsBeneathTheForegroundOverlayAreFoundByATapWhereTheyShow)
     PlayHarness h("ashgrove", ashgroveRound());
     ASSERT_TRUE(h.start("4", HoType::IMAGES, GameMode::ARCADE, DifficultLevel::CASUAL));
     int beneath = 0;
-    while (!h.round->chosen().empty()) {
-        for (FindableItem* item : h.liveItems()) {
+    while (!h.round->hoItemArr().empty()) {
+        for (HoItem* item : h.liveItems()) {
             beneath += underOverlay(*item) ? 1 : 0;
             const runtime::Point middle = item->localToGlobal({ITEM_SIZE / 2, ITEM_SIZE / 2});
             h.tap(middle.x, middle.y);
@@ -41,7 +41,7 @@ struct WrongTaps : ::testing::Test {
         h.game->ticker().startTime();
         h.advance(1000);
     }
-    int secondsToShow() const { return h.round->panel()->countdown()->sTime(); }
+    int secondsToShow() const { return h.round->panel()->timerTextField()->sTime(); }
     /// A single tap: apart enough from the last that the two make no double tap.
     void tapOnce(double x, double y)
     {
@@ -52,7 +52,7 @@ struct WrongTaps : ::testing::Test {
     {
         int count = 0;
         for (const auto& child : h.round->children()) {
-            count += dynamic_cast<ScoreLabel*>(child.get()) ? 1 : 0;
+            count += dynamic_cast<BadClick*>(child.get()) ? 1 : 0;
         }
         return count;
     }
@@ -64,12 +64,12 @@ TEST_F(WrongTaps, TheFourthTapOnEmptyRoomCostsTenPointsAndFiveSecondsAndShowsThe
     for (int tap = 0; tap < 3; ++tap) {
         tapOnce(990, 300);
     }
-    EXPECT_EQ(h.round->wrongTaps(), 3);
+    EXPECT_EQ(h.round->badClick(), 3);
     EXPECT_EQ(labels(), 0);
     h.advance(500);
     const int before = secondsToShow();
     h.tap(990, 300);
-    EXPECT_EQ(h.round->wrongTaps(), 0);
+    EXPECT_EQ(h.round->badClick(), 0);
     EXPECT_EQ(h.game->constants.SCORE_POINTS, 17);
     EXPECT_EQ(secondsToShow(), before - 5);
     EXPECT_EQ(labels(), 1);
@@ -83,17 +83,17 @@ TEST_F(WrongTaps, TapsOnThePanelAndDragsOfTheZoomedRoomAreNeverWrongTaps)
         tapOnce(600, 590);
         tapOnce(30, 520);
     }
-    EXPECT_EQ(h.round->wrongTaps(), 0);
+    EXPECT_EQ(h.round->badClick(), 0);
     tapOnce(990, 300);
-    EXPECT_EQ(h.round->wrongTaps(), 1);
+    EXPECT_EQ(h.round->badClick(), 1);
     h.tap(990, 300);
-    EXPECT_EQ(h.round->wrongTaps(), 0);
+    EXPECT_EQ(h.round->badClick(), 0);
     h.advance(600);
-    ASSERT_EQ(h.round->zoom(), HoScene::Zoom::In);
+    ASSERT_EQ(h.round->zoom(), BaseGameScene::Zoom::In);
     for (int drag = 0; drag < 5; ++drag) {
         h.drag({800, 300}, {700, 250});
     }
-    EXPECT_EQ(h.round->wrongTaps(), 0);
+    EXPECT_EQ(h.round->badClick(), 0);
     EXPECT_EQ(h.game->constants.SCORE_POINTS, 27);
     EXPECT_LT(h.round->x(), -500);
 }
@@ -124,13 +124,13 @@ TEST_F(WrongTaps, AZoomedTapStillFindsTheItemItHits)
 {
     h.doubleTap(990, 300);
     h.advance(600);
-    for (FindableItem* item : h.liveItems()) {
+    for (HoItem* item : h.liveItems()) {
         if (h.stage->reachablePoint(*item)) {
             h.tapItem(*item);
             EXPECT_TRUE(item->taken()) << item->name();
         }
     }
-    EXPECT_EQ(h.round->wrongTaps(), 0);
+    EXPECT_EQ(h.round->badClick(), 0);
 }
 
 }  // namespace

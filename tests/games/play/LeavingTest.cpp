@@ -5,7 +5,7 @@
 #include "PlayHarness.h"
 #include "games/ashgrove/PlayTable.h"
 #include "games/fernhollow/PlayTable.h"
-#include "games/play/TorchRound.h"
+#include "games/play/SpyGlassHoScenes.h"
 
 namespace games::testing {
 namespace {
@@ -28,8 +28,8 @@ void midHint(PlayHarness& h)
 
 void midBlur(PlayHarness& h)
 {
-    while (!h.round->chosen().empty()) {
-        for (FindableItem* item : h.liveItems()) {
+    while (!h.round->hoItemArr().empty()) {
+        for (HoItem* item : h.liveItems()) {
             h.tapItem(*item);
         }
         h.advance(250);
@@ -54,10 +54,10 @@ void gemFlying(PlayHarness& h)
 
 void torchHeld(PlayHarness& h)
 {
-    auto& torch = dynamic_cast<TorchRound&>(*h.round);
+    auto& torch = dynamic_cast<SpyGlassHoScenes&>(*h.round);
     h.doubleTap(700, 300);
     h.advance(600);
-    const runtime::Point at = torch.torch()->localToGlobal({0, 0});
+    const runtime::Point at = torch.luneta()->localToGlobal({0, 0});
     h.stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Press, at.x, at.y}, h.scheduler.nowMs());
     h.stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Move, 1000, 300}, h.scheduler.nowMs());
     h.advance(200);

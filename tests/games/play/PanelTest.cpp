@@ -5,28 +5,28 @@
 #include "games/briarstone/PlayTable.h"
 #include "games/core/TimerTextField.h"
 #include "games/fernhollow/PlayTable.h"
-#include "games/play/MemoryPreview.h"
+#include "games/play/MemoScreen.h"
+#include "games/play/panel/BaseTimeBar.h"
 #include "games/play/panel/ThreeSlotPanel.h"
-#include "games/play/panel/TimeBar.h"
 #include "games/play/panel/TwelvePlacePanel.h"
 
 namespace games::testing {
 namespace {
 
-BaseScene& panelScene(Round& round)
+BaseScene& panelScene(BaseHO& round)
 {
     return dynamic_cast<BaseScene&>(round.panel()->view());
 }
 
-runtime::Clip& cooldownClip(Round& round)
+runtime::Clip& cooldownClip(BaseHO& round)
 {
     return *panelScene(round).graphicAs<runtime::Clip>("hint_UNACTIVE_btn");
 }
 
-TimeBar* timeBarOf(Round& round)
+BaseTimeBar* timeBarOf(BaseHO& round)
 {
     for (const auto& child : panelScene(round).children()) {
-        if (auto* bar = dynamic_cast<TimeBar*>(child.get())) {
+        if (auto* bar = dynamic_cast<BaseTimeBar*>(child.get())) {
             return bar;
         }
     }
@@ -49,19 +49,19 @@ TEST(Panel, AshgrovesBarEmptiesATickBeforeTheCountdownShowsItsEndAndItsHintCosts
     h.game->constants.HINT_DELAY = 4;
     ASSERT_TRUE(h.start("4", HoType::IMAGES, GameMode::STORY, DifficultLevel::CASUAL));
     h.game->ticker().startTime();
-    Round& round = *h.round;
+    BaseHO& round = *h.round;
     EXPECT_EQ(cooldownClip(round).currentFrame(), 104);
     EXPECT_EQ(round.panel()->scoreShown(), "00");
-    TimeBar* bar = timeBarOf(round);
+    BaseTimeBar* bar = timeBarOf(round);
     ASSERT_TRUE(bar);
     h.advance(19'500);
-    EXPECT_EQ(bar->value(), 1);
+    EXPECT_EQ(bar->currentStart(), 1);
     h.advance(1000);
-    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(bar->currentStart(), 0);
     EXPECT_FALSE(bar->listening());
-    EXPECT_EQ(round.panel()->countdown()->label().text(), "00:01");
+    EXPECT_EQ(round.panel()->timerTextField()->label().text(), "00:01");
     h.advance(1000);
-    EXPECT_EQ(round.panel()->countdown()->label().text(), "00:00");
+    EXPECT_EQ(round.panel()->timerTextField()->label().text(), "00:00");
     EXPECT_EQ(h.timeEnds(), 0);
     h.advance(1000);
     EXPECT_EQ(h.timeEnds(), 1);
@@ -89,10 +89,10 @@ TEST(Panel, AshgrovesItemsCounterCountsEveryFindDown)
     PlayHarness h("ashgrove", ashgroveRound());
     ASSERT_TRUE(h.start("4", HoType::WORDS, GameMode::ARCADE, DifficultLevel::CASUAL));
     auto& panel = dynamic_cast<ThreeSlotPanel&>(*h.round->panel());
-    EXPECT_FALSE(panel.countdown());
+    EXPECT_FALSE(panel.timerTextField());
     std::vector<int> counts{panel.itemsLeft()};
-    while (!h.round->chosen().empty()) {
-        for (FindableItem* item : h.liveItems()) {
+    while (!h.round->hoItemArr().empty()) {
+        for (HoItem* item : h.liveItems()) {
             h.tapItem(*item);
             h.advance(1100);
             counts.push_back(panel.itemsLeft());
@@ -135,7 +135,7 @@ TEST(Panel, FernhollowsPlacesSlideUpAndFadeInAsItemsAreFound)
     PlayHarness h("fernhollow", fernhollowRound(), {fernhollowRoom()});
     ASSERT_TRUE(h.start("4", HoType::IMAGES, GameMode::ARCADE, DifficultLevel::CASUAL));
     auto& panel = dynamic_cast<TwelvePlacePanel&>(*h.round->panel());
-    EXPECT_FALSE(panel.countdown());
+    EXPECT_FALSE(panel.timerTextField());
     EXPECT_FALSE(panelScene(*h.round).graphic("MC_progress_bar")->visible());
     EXPECT_TRUE(panelScene(*h.round).graphic("map_btn")->visible());
     EXPECT_FALSE(panelScene(*h.round).graphic("skip_btn")->visible());
@@ -159,7 +159,7 @@ TEST(Panel, FernhollowsMenuButtonStopsTheClockAndItsMapButtonHoldsItWhileTheMapS
     h.game->constants.gameMode = GameMode::ARCADE;
     h.round = makeRoom(*h.game, fernhollowRound(), "4", HoType::IMAGES, road);
     h.game->root().addChild(h.round);
-    ASSERT_TRUE(h.round->panel()->countdown());
+    ASSERT_TRUE(h.round->panel()->timerTextField());
     EXPECT_TRUE(h.game->ticker().running());
     h.tap(*panelScene(*h.round).graphic("map_btn"));
     EXPECT_EQ(maps, 1);
@@ -176,7 +176,7 @@ TEST(Panel, BriarstonesMapHoldsTheClockEvenWhenItOpensDuringATake)
     PlayHarness h("briarstone", briarstoneRound());
     ASSERT_TRUE(h.start("4", HoType::IMAGES, GameMode::ARCADE, DifficultLevel::NORMAL));
     h.game->ticker().startTime();
-    ASSERT_TRUE(h.round->panel()->countdown());
+    ASSERT_TRUE(h.round->panel()->timerTextField());
     // A find is still on its way out when the player opens the map from the pause screen.
     h.tapItem(*h.liveItems().front());
     postData(h.game->bus(), CustomEvents::BUTTON_CLICKED, ButtonClick{"map_btn", {}});
@@ -187,13 +187,13 @@ TEST(Panel, BriarstonesMapHoldsTheClockEvenWhenItOpensDuringATake)
     EXPECT_TRUE(h.game->ticker().running());
 }
 
-TEST(Panel, TheMemoryPreviewSetsThreePicturesInALowerRowAndSixInTwo)
+TEST(Panel, TheMemoScreenSetsThreePicturesInALowerRowAndSixInTwo)
 {
     for (const int count : {3, 6}) {
         PlayHarness h("ashgrove", ashgroveRound());
         h.game->constants.NUMBER_HO_ITEMS = static_cast<std::uint32_t>(count);
         ASSERT_TRUE(h.start("4", HoType::MEMORY, GameMode::STORY, DifficultLevel::CASUAL));
-        MemoryPreview& preview = *h.round->memoryPreview();
+        MemoScreen& preview = *h.round->memoryScreen();
         std::vector<runtime::Point> corners;
         for (const auto& child : preview.children()) {
             auto* place = dynamic_cast<runtime::Container*>(child.get());

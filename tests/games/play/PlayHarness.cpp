@@ -165,7 +165,7 @@ PlayHarness::PlayHarness(const std::string& gameName, const RoundTable& roundTab
     this->game->bus().listen(CustomEvents::TIME_END, nullptr, [this] { ++timeEnds_; });
 }
 
-runtime::Ref<Round> PlayHarness::start(std::string_view key, HoType mode, GameMode road, DifficultLevel difficulty)
+runtime::Ref<BaseHO> PlayHarness::start(std::string_view key, HoType mode, GameMode road, DifficultLevel difficulty)
 {
     Constants& constants = game->constants;
     constants.gameMode = road;
@@ -207,16 +207,16 @@ void PlayHarness::drag(runtime::Point from, runtime::Point to)
     stage->handleInput(runtime::PointerInput{runtime::PointerPhase::Release, to.x, to.y}, now);
 }
 
-std::vector<FindableItem*> PlayHarness::liveItems() const
+std::vector<HoItem*> PlayHarness::liveItems() const
 {
-    std::vector<FindableItem*> live;
+    std::vector<HoItem*> live;
     if (!round) {
         return live;
     }
-    const std::vector<FindEntry*> chosen = round->chosen();
+    const std::vector<FindEntry*> chosen = round->hoItemArr();
     const std::size_t liveCount = round->mode() == HoType::MEMORY ? chosen.size() : LIVE_ENTRIES;
     for (std::size_t position = 0; position < chosen.size() && position < liveCount; ++position) {
-        if (FindableItem* item = chosen[position]->hintTarget()) {
+        if (HoItem* item = chosen[position]->getItem()) {
             live.push_back(item);
         }
     }

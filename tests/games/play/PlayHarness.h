@@ -60,7 +60,7 @@ public:
                 const std::vector<TestRoom>& rooms = {TestRoom{}});
 
     /// Makes the round of `key` and adds it to the game's root, as a controller does.
-    runtime::Ref<Round> start(std::string_view key, HoType mode, GameMode road, DifficultLevel difficulty);
+    runtime::Ref<BaseHO> start(std::string_view key, HoType mode, GameMode road, DifficultLevel difficulty);
 
     /// Moves time a frame at a time as the run loop does, with the stage's frames, so that clips play and
     /// objects that step every frame step.
@@ -75,9 +75,9 @@ public:
     void drag(runtime::Point from, runtime::Point to);
 
     /// Taps a live item of the round (a piece of one in pieces) where a tap really reaches it.
-    void tapItem(FindableItem& item) { tap(item); }
+    void tapItem(HoItem& item) { tap(item); }
     /// The live items of the round's find list not yet tapped (for one in pieces, its first piece not tapped).
-    std::vector<FindableItem*> liveItems() const;
+    std::vector<HoItem*> liveItems() const;
     /// What the bus and the round heard of round ends and time-ups.
     int finishes() const { return finishes_; }
     int timeEnds() const { return timeEnds_; }
@@ -95,7 +95,7 @@ public:
     Alive alive() const;
 
     const RoundTable& table;
-    runtime::Ref<Round> round;
+    runtime::Ref<BaseHO> round;
     /// The game's screens, lent to the rounds that `start` makes when `lendScreens` is set: then the rounds show
     /// their tips and tutorials.
     std::unique_ptr<ScreenSet> screens;

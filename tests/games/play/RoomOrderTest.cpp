@@ -3,7 +3,7 @@
 #include <map>
 
 #include "ShippedGames.h"
-#include "games/play/TorchRound.h"
+#include "games/play/SpyGlassHoScenes.h"
 #include "games/play/rules/ItemWords.h"
 #include "games/play/rules/RoomLayout.h"
 
@@ -80,7 +80,7 @@ std::string kindOf(const LayoutEntry& entry, std::string_view room)
         return "multi" + std::to_string(entry.pieces.size());
     case EntryType::Gem:
         return "gem";
-    case EntryType::Decoy:
+    case EntryType::Trash:
         return "web";
     default:
         break;
@@ -132,7 +132,8 @@ TEST(RoomOrder, EveryRoomVariantHasItsLayoutInTheOrderItsRoundsNeedWithDistinctW
             ASSERT_TRUE(shapes.contains(std::string(room.layout)));
             EXPECT_EQ(shapeOf(layout, roomNumber(room.layout)), shapes.at(std::string(room.layout)));
             if (room.view == RoomView::Torch) {
-                for (std::string_view part : {TorchRound::CURTAIN, TorchRound::MASK, TorchRound::TORCH}) {
+                for (std::string_view part :
+                     {SpyGlassHoScenes::CURTAIN, SpyGlassHoScenes::MASK, SpyGlassHoScenes::TORCH}) {
                     EXPECT_TRUE(module->symbols().find(part)) << part;
                 }
             }

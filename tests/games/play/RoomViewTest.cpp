@@ -139,7 +139,7 @@ TEST(RoomView, EveryItemARoundCanChooseAndEveryGemIsOnTheStageAboveThePanelMostl
             // The decoys, drawn over everything and taking every tap on their rectangles.
             std::vector<Drawn> decoys;
             for (const LayoutEntry& entry : checked.layout.entries) {
-                if (entry.type == EntryType::Decoy) {
+                if (entry.type == EntryType::Trash) {
                     auto drawn = drawnAt(*module, entry.art, entry.placement, itemOrigin);
                     ASSERT_TRUE(drawn) << label << ": no picture " << entry.art;
                     decoys.push_back(std::move(*drawn));

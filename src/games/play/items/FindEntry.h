@@ -8,7 +8,7 @@
 
 namespace games {
 
-class FindableItem;
+class HoItem;
 
 class FindEntry {
 public:
@@ -25,9 +25,9 @@ public:
     /// Lets taps find it: it has become one of the live entries.
     virtual void makeLive() = 0;
     /// The word the panel shows.
-    virtual std::string panelText() const = 0;
+    virtual std::string getPanelText() const = 0;
     /// What a hint shows: the entry itself, or its first piece not yet tapped; null when there is none.
-    virtual FindableItem* hintTarget() = 0;
+    virtual HoItem* getItem() = 0;
     /// The object the entry posts its events on.
     virtual runtime::Object& poster() = 0;
     virtual void destroy() = 0;

@@ -2,26 +2,26 @@
 
 #include "games/core/Game.h"
 #include "games/play/effects/EffectEvents.h"
-#include "games/play/effects/SparkBurst.h"
+#include "games/play/effects/Explosion.h"
 #include "games/play/items/Flight.h"
 
 namespace games {
 
 GemItem::GemItem(Game& game, const ItemStyle& items, const GemStyle& style,
                  const runtime::Ref<runtime::Picture>& picture, std::string name)
-    : FindableItem(game, items, picture, std::move(name)), gem_(style)
+    : HoItem(game, items, picture, std::move(name)), gem_(style)
 {
 }
 
 void GemItem::created()
 {
-    FindableItem::created();
+    HoItem::created();
     setActive(true);
     setTaken(false);
     makeLive();
 }
 
-void GemItem::onTap()
+void GemItem::onItemClick()
 {
     if (flying_) {
         return;
@@ -38,7 +38,7 @@ void GemItem::arrive()
     if (texture()) {
         removeChild(*texture());
     }
-    sparks_ = runtime::make<SparkBurst>(game().timers(), game().random(), gem_.sparks ? *gem_.sparks : emberSparks());
+    sparks_ = runtime::make<Explosion>(game().timers(), game().random(), gem_.sparks ? *gem_.sparks : emberSparks());
     addChild(sparks_);
     if (gem_.goesAfterBurst) {
         sparks_->listen(EffectEvents::FINISHED, this, [this] { destroy(); });
@@ -54,7 +54,7 @@ void GemItem::destroy()
         sparks_->destroy();
         sparks_.reset();
     }
-    FindableItem::destroy();
+    HoItem::destroy();
 }
 
 }  // namespace games

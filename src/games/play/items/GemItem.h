@@ -4,13 +4,13 @@
 
 #include <functional>
 
-#include "games/play/items/FindableItem.h"
+#include "games/play/items/HoItem.h"
 
 namespace games {
 
-class SparkBurst;
+class Explosion;
 
-class GemItem : public FindableItem {
+class GemItem : public HoItem {
 public:
     /// The screen point of the score, where gems burst.
     static constexpr runtime::Point SCORE_CORNER{880, 500};
@@ -26,13 +26,13 @@ public:
 
 protected:
     void created() override;
-    void onTap() override;
+    void onItemClick() override;
 
 private:
     void arrive();
 
     const GemStyle& gem_;
-    runtime::Ref<SparkBurst> sparks_;
+    runtime::Ref<Explosion> sparks_;
     bool flying_ = false;
 };
 

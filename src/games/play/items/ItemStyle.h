@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "games/play/effects/SparkBurst.h"
+#include "games/play/effects/Explosion.h"
 #include "games/play/rules/Scores.h"
 
 namespace games {

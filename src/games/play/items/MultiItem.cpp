@@ -7,7 +7,7 @@
 
 namespace games {
 
-MultiItem::MultiItem(std::string name, std::vector<runtime::Ref<FindableItem>> pieces)
+MultiItem::MultiItem(std::string name, std::vector<runtime::Ref<HoItem>> pieces)
     : name_(std::move(name)), pieces_(std::move(pieces)), untapped_(static_cast<int>(pieces_.size()))
 {
 }
@@ -40,13 +40,13 @@ void MultiItem::makeLive()
     }
 }
 
-std::string MultiItem::panelText() const
+std::string MultiItem::getPanelText() const
 {
     // A group is named the way its pieces' symbols are, so "chess_pawns" reads "chess pawns" on the panel.
     return wordOfSymbol(name_) + " x " + std::to_string(untapped_);
 }
 
-FindableItem* MultiItem::hintTarget()
+HoItem* MultiItem::getItem()
 {
     for (const auto& piece : pieces_) {
         if (!piece->taken()) {
@@ -59,7 +59,7 @@ FindableItem* MultiItem::hintTarget()
 void MultiItem::onPieceClicked(runtime::Event& event)
 {
     auto piece = objectOf(event);
-    if (auto* item = dynamic_cast<FindableItem*>(piece.get())) {
+    if (auto* item = dynamic_cast<HoItem*>(piece.get())) {
         item->off(CustomEvents::ITEM_CLICKED, this, &MultiItem::onPieceClicked);
     }
     untapped_ = std::max(untapped_ - 1, 0);

@@ -6,14 +6,14 @@
 #include <functional>
 #include <vector>
 
-#include "games/play/items/FindableItem.h"
+#include "games/play/items/HoItem.h"
 
 namespace games {
 
 class MultiItem : public runtime::Object, public FindEntry {
 public:
     /// `pieces` are placed in the room already. Made with `runtime::make`.
-    MultiItem(std::string name, std::vector<runtime::Ref<FindableItem>> pieces);
+    MultiItem(std::string name, std::vector<runtime::Ref<HoItem>> pieces);
 
     const std::string& entryName() const override { return name_; }
     bool active() const override { return active_; }
@@ -23,14 +23,14 @@ public:
     void setTaken(bool taken) override;
     void makeLive() override;
     /// The group name with the count of pieces not yet tapped: "puzzle x 3".
-    std::string panelText() const override;
-    FindableItem* hintTarget() override;
+    std::string getPanelText() const override;
+    HoItem* getItem() override;
     runtime::Object& poster() override { return *this; }
     /// Its pieces stay in the room, hidden once taken, until the room goes.
     void destroy() override;
 
     int untapped() const { return untapped_; }
-    const std::vector<runtime::Ref<FindableItem>>& pieces() const { return pieces_; }
+    const std::vector<runtime::Ref<HoItem>>& pieces() const { return pieces_; }
 
     /// Called after each piece is tapped, once the piece's tap is reported: the round hears panel buttons again,
     /// and a game whose panel counts the pieces rewrites the text.
@@ -44,7 +44,7 @@ private:
     void onPieceTaken();
 
     std::string name_;
-    std::vector<runtime::Ref<FindableItem>> pieces_;
+    std::vector<runtime::Ref<HoItem>> pieces_;
     int untapped_;
     bool active_ = false;
     bool reported_ = false;

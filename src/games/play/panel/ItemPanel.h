@@ -46,12 +46,13 @@ public:
     /// Pulses the score once; a score label ends with it.
     virtual void animScoreFieldUp() = 0;
     /// The level's countdown, or null when the level has none.
-    virtual TimerTextField* countdown() const = 0;
+    virtual TimerTextField* timerTextField() const = 0;
     /// Where the entry of panel index `index` is shown, on screen: where a found item flies to.
     virtual runtime::Point placePos(int index) const = 0;
     /// Writes `text` over the entry of panel index `index`, where the panel shows words.
-    virtual void showWord(int index, std::string_view text) = 0;
-    virtual void setSkipVisible(bool visible) = 0;
+    virtual void updateMultiItemText(int index, std::string_view text) = 0;
+    /// Shows or hides the skip button, where the panel has one.
+    virtual void setSkiipVis(bool visible) = 0;
     virtual void destroy() = 0;
 };
 

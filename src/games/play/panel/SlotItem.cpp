@@ -1,7 +1,7 @@
 #include "games/play/panel/SlotItem.h"
 
 #include "games/core/Game.h"
-#include "games/play/panel/TimeBar.h"
+#include "games/play/panel/BaseTimeBar.h"
 
 namespace games {
 
@@ -25,7 +25,7 @@ void SlotItem::addItem(const runtime::Ref<runtime::DisplayObject>& entry)
     addChild(entry);
     game_.tweens().to(*entry, SLIDE_SECONDS, {.y = entry->y() - height});
     endBar();
-    bar_ = runtime::make<TimeBar>(game_, slotBarSpec());
+    bar_ = runtime::make<BaseTimeBar>(game_, slotBarSpec());
     bar_->setPosition(BAR_AT.x, BAR_AT.y);
     addChild(bar_);
     bar_->init();
@@ -49,7 +49,7 @@ void SlotItem::removeItem()
 
 int SlotItem::getItemScore() const
 {
-    return bar_ ? bar_->value() : 0;
+    return bar_ ? bar_->currentStart() : 0;
 }
 
 void SlotItem::endBar()

@@ -7,7 +7,7 @@
 namespace games {
 
 class Game;
-class TimeBar;
+class BaseTimeBar;
 
 class SlotItem : public runtime::Container {
 public:
@@ -31,7 +31,7 @@ private:
 
     Game& game_;
     runtime::Ref<runtime::DisplayObject> entry_;
-    runtime::Ref<TimeBar> bar_;
+    runtime::Ref<BaseTimeBar> bar_;
 };
 
 }  // namespace games

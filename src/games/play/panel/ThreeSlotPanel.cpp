@@ -7,9 +7,9 @@
 #include "games/core/Text.h"
 #include "games/core/TimerTextField.h"
 #include "games/play/GameScores.h"
+#include "games/play/panel/BaseTimeBar.h"
 #include "games/play/panel/PanelText.h"
 #include "games/play/panel/SlotItem.h"
-#include "games/play/panel/TimeBar.h"
 
 namespace games {
 
@@ -20,7 +20,7 @@ constexpr double QUARTER_TURN = 90;
 }  // namespace
 
 ThreeSlotPanel::ThreeSlotPanel(Game& game, const RoundTable& table, HoType mode, const RoundRoad& road)
-    : BasePanel(game, table, mode, road), style_(table.slots)
+    : PanelHo(game, table, mode, road), style_(table.slots)
 {
 }
 
@@ -61,7 +61,7 @@ void ThreeSlotPanel::makeTime()
     if (style_.time == TimeDisplay::Bar) {
         TimeBarSpec spec = style_.timeBar;
         spec.start = game().constants.GAME_TIME;
-        timeBar_ = runtime::make<TimeBar>(game(), spec);
+        timeBar_ = runtime::make<BaseTimeBar>(game(), spec);
         timeBar_->setPosition(style_.timeBarAt.x - timeBar_->width() / 2, style_.timeBarAt.y);
         // On the panel's strip, beneath its other art and the countdown that reads on it.
         const runtime::DisplayObject* strip = graphic("panel_deco");
@@ -176,7 +176,7 @@ runtime::Point ThreeSlotPanel::placePos(int index) const
     return {FIRST_SLOT.x + SLOT_STEP * index + SlotItem::ENTRY_CENTRE.x, FIRST_SLOT.y + SlotItem::ENTRY_CENTRE.y};
 }
 
-void ThreeSlotPanel::showWord(int index, std::string_view text)
+void ThreeSlotPanel::updateMultiItemText(int index, std::string_view text)
 {
     static_cast<void>(index);
     static_cast<void>(text);
@@ -197,7 +197,7 @@ void ThreeSlotPanel::destroy()
     for (const auto& slot : slots_) {
         slot->destroy();
     }
-    BasePanel::destroy();
+    PanelHo::destroy();
 }
 
 }  // namespace games

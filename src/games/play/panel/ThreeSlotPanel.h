@@ -10,15 +10,15 @@
 #include <deque>
 #include <vector>
 
-#include "games/play/panel/BasePanel.h"
+#include "games/play/panel/PanelHo.h"
 
 namespace games {
 
 class SlotItem;
 class Text;
-class TimeBar;
+class BaseTimeBar;
 
-class ThreeSlotPanel : public BasePanel {
+class ThreeSlotPanel : public PanelHo {
 public:
     /// Where the first slot stands and how far apart the slots are.
     static constexpr runtime::Point FIRST_SLOT{225, 513};
@@ -36,8 +36,8 @@ public:
     void setMemoryPanelItemOff() override;
     void disableHint() override;
     runtime::Point placePos(int index) const override;
-    void showWord(int index, std::string_view text) override;
-    void setSkipVisible(bool visible) override { static_cast<void>(visible); }
+    void updateMultiItemText(int index, std::string_view text) override;
+    void setSkiipVis(bool visible) override { static_cast<void>(visible); }
     void destroy() override;
 
     /// Entries shown or waiting; in a memory round, the items still to find.
@@ -56,7 +56,7 @@ private:
     const ThreeSlotStyle& style_;
     std::vector<runtime::Ref<SlotItem>> slots_;
     std::deque<PanelEntry> waiting_;
-    runtime::Ref<TimeBar> timeBar_;
+    runtime::Ref<BaseTimeBar> timeBar_;
     runtime::DisplayObject* hand_ = nullptr;
     runtime::Ref<Text> items_;
     bool hearsTicks_ = false;

@@ -23,7 +23,7 @@ bool showsWordsIn(HoType mode)
 }  // namespace
 
 TwelvePlacePanel::TwelvePlacePanel(Game& game, const RoundTable& table, HoType mode, const RoundRoad& road)
-    : BasePanel(game, table, mode, road), style_(table.places)
+    : PanelHo(game, table, mode, road), style_(table.places)
 {
 }
 
@@ -144,7 +144,7 @@ runtime::Point TwelvePlacePanel::placePos(int index) const
     return {x + PLACE_STEP / 2, PICTURE_Y};
 }
 
-void TwelvePlacePanel::showWord(int index, std::string_view text)
+void TwelvePlacePanel::updateMultiItemText(int index, std::string_view text)
 {
     if (index < 0 || index >= static_cast<int>(places_.size())) {
         return;
@@ -154,7 +154,7 @@ void TwelvePlacePanel::showWord(int index, std::string_view text)
     }
 }
 
-void TwelvePlacePanel::setSkipVisible(bool visible)
+void TwelvePlacePanel::setSkiipVis(bool visible)
 {
     if (auto* skip = graphic("skip_btn")) {
         skip->setVisible(visible);
@@ -193,7 +193,7 @@ void TwelvePlacePanel::destroy()
     for (const auto& place : places_) {
         game().tweens().killTweensOf(*place);
     }
-    BasePanel::destroy();
+    PanelHo::destroy();
 }
 
 }  // namespace games

@@ -8,13 +8,13 @@
 
 #include <vector>
 
-#include "games/play/panel/BasePanel.h"
+#include "games/play/panel/PanelHo.h"
 
 namespace games {
 
 class Text;
 
-class TwelvePlacePanel : public BasePanel {
+class TwelvePlacePanel : public PanelHo {
 public:
     static constexpr double FIRST_PLACE_X = 231;
     static constexpr double PLACE_STEP = 196;
@@ -30,8 +30,8 @@ public:
     void setMemoryPanelItemOff() override {}
     void disableHint() override;
     runtime::Point placePos(int index) const override;
-    void showWord(int index, std::string_view text) override;
-    void setSkipVisible(bool visible) override;
+    void updateMultiItemText(int index, std::string_view text) override;
+    void setSkiipVis(bool visible) override;
     void destroy() override;
 
     int placesLeft() const { return static_cast<int>(places_.size()); }

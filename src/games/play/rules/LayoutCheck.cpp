@@ -50,7 +50,7 @@ public:
             return;
         case EntryType::Graphic:
         case EntryType::Gem:
-        case EntryType::Decoy:
+        case EntryType::Trash:
             needPicture(entry, entry.art);
             return;
         case EntryType::Item:

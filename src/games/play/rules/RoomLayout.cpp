@@ -17,7 +17,7 @@ struct TypeWord {
 constexpr TypeWord TYPE_WORDS[] = {
     {"bd", EntryType::Picture},  {"bdf", EntryType::PlainPicture},  {"g", EntryType::Graphic},
     {"it", EntryType::Item},     {"itmulti", EntryType::MultiItem}, {"gem", EntryType::Gem},
-    {"trash", EntryType::Decoy},
+    {"trash", EntryType::Trash},
 };
 
 class EntryReader {

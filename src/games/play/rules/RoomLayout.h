@@ -25,7 +25,7 @@ enum class EntryType {
     /// A bonus gem ("gem").
     Gem,
     /// A decoy that fades when tapped ("trash").
-    Decoy,
+    Trash,
 };
 
 struct Placement {

@@ -8,7 +8,7 @@
 #include "games/briarstone/PlayTable.h"
 #include "games/core/TimerTextField.h"
 #include "games/fernhollow/PlayTable.h"
-#include "games/play/MemoryPreview.h"
+#include "games/play/MemoScreen.h"
 #include "games/play/items/MultiItem.h"
 #include "games/play/panel/ThreeSlotPanel.h"
 #include "games/play/panel/TwelvePlacePanel.h"
@@ -29,7 +29,7 @@ class SlotWatch {
 public:
     explicit SlotWatch(PlayHarness& h) : h_(h)
     {
-        for (FindEntry* entry : h.round->chosen()) {
+        for (FindEntry* entry : h.round->hoItemArr()) {
             entry->poster().listen(CustomEvents::ITEM_TAKEN, nullptr, [this, entry] { taken(entry); });
         }
         noteNewlyLive();
@@ -39,8 +39,8 @@ public:
     void findAll(const std::vector<double>& firstWaits, double laterWait)
     {
         std::size_t tapped = 0;
-        for (int guard = 0; guard < 4000 && !h_.round->chosen().empty(); ++guard) {
-            for (FindableItem* item : h_.liveItems()) {
+        for (int guard = 0; guard < 4000 && !h_.round->hoItemArr().empty(); ++guard) {
+            for (HoItem* item : h_.liveItems()) {
                 const double wait = tapped < firstWaits.size() ? firstWaits[tapped] : laterWait;
                 if (!item->taken() && h_.scheduler.nowMs() >= cameIn_[item] + wait * 1000) {
                     h_.tapItem(*item);
@@ -62,7 +62,7 @@ public:
 private:
     void taken(FindEntry* entry)
     {
-        FindableItem* item = entry->hintTarget() ? entry->hintTarget() : dynamic_cast<FindableItem*>(entry);
+        HoItem* item = entry->getItem() ? entry->getItem() : dynamic_cast<HoItem*>(entry);
         const double out = h_.scheduler.nowMs();
         const int ticks = static_cast<int>(out / 1000) - static_cast<int>(cameIn_[item] / 1000);
         expected_ += slotScore(ticks);
@@ -72,41 +72,41 @@ private:
 
     void noteNewlyLive()
     {
-        for (FindableItem* item : h_.liveItems()) {
+        for (HoItem* item : h_.liveItems()) {
             cameIn_.try_emplace(item, h_.scheduler.nowMs());
         }
     }
 
     PlayHarness& h_;
-    std::map<FindableItem*, double> cameIn_;
+    std::map<HoItem*, double> cameIn_;
     int expected_ = 0;
     std::set<int> scores_;
     double lastTapMs_ = 0;
 };
 
-TEST(Round, AnAshgroveStoryRoundScoresItsSlotsEndsAndGivesStars)
+TEST(BaseHO, AnAshgroveStoryRoundScoresItsSlotsEndsAndGivesStars)
 {
     PlayHarness h("ashgrove", ashgroveRound());
     h.game->constants.GAME_TIME = 150;
     ASSERT_TRUE(h.start("4", HoType::IMAGES, GameMode::STORY, DifficultLevel::CASUAL));
     h.game->ticker().startTime();
-    Round& round = *h.round;
-    ASSERT_EQ(round.chosen().size(), 12u);
-    for (FindEntry* entry : round.chosen()) {
-        const auto index = std::find_if(round.entries().begin(), round.entries().end(),
+    BaseHO& round = *h.round;
+    ASSERT_EQ(round.hoItemArr().size(), 12u);
+    for (FindEntry* entry : round.hoItemArr()) {
+        const auto index = std::find_if(round.itemArr().begin(), round.itemArr().end(),
                                         [entry](const auto& held) { return held.get() == entry; }) -
-                           round.entries().begin();
+                           round.itemArr().begin();
         EXPECT_LE(index, 30);
     }
     auto* panel = dynamic_cast<ThreeSlotPanel*>(round.panel());
     ASSERT_TRUE(panel);
-    ASSERT_TRUE(panel->countdown());
+    ASSERT_TRUE(panel->timerTextField());
     EXPECT_EQ(panel->itemsLeft(), 12);
 
     SlotWatch watch(h);
     // The first finds wait, so that the slots' scores fall through most of their table.
     watch.findAll({0.5, 3.5, 12.5}, 0.3);
-    EXPECT_TRUE(round.chosen().empty());
+    EXPECT_TRUE(round.hoItemArr().empty());
     EXPECT_EQ(h.game->constants.TEMP_SCORE_POINTS, watch.expected());
     EXPECT_EQ(watch.scores(), (std::set<int>{3, 5, 7, 8, 9}));
     EXPECT_EQ(h.finishes(), 0);
@@ -124,27 +124,27 @@ TEST(Round, AnAshgroveStoryRoundScoresItsSlotsEndsAndGivesStars)
     EXPECT_EQ(h.game->gameInfo.sceneInfo[0].starsNum, 3u);
 }
 
-TEST(Round, AFernhollowArcadeRoundScoresAtEachTapAndFliesItsFindsToTheirPlaces)
+TEST(BaseHO, AFernhollowArcadeRoundScoresAtEachTapAndFliesItsFindsToTheirPlaces)
 {
     PlayHarness h("fernhollow", fernhollowRound(), {fernhollowRoom()});
     h.game->constants.SCORE_POINTS = 40;
     ASSERT_TRUE(h.start("4", HoType::WORDS, GameMode::ARCADE, DifficultLevel::NORMAL));
-    Round& round = *h.round;
+    BaseHO& round = *h.round;
     auto* panel = dynamic_cast<TwelvePlacePanel*>(round.panel());
     ASSERT_TRUE(panel);
     EXPECT_EQ(h.game->constants.SCORE_POINTS, 0);
-    ASSERT_TRUE(panel->countdown());
+    ASSERT_TRUE(panel->timerTextField());
     EXPECT_TRUE(h.game->ticker().running());
     std::set<int> chosen;
-    for (FindEntry* entry : round.chosen()) {
-        chosen.insert(static_cast<int>(std::find_if(round.entries().begin(), round.entries().end(),
+    for (FindEntry* entry : round.hoItemArr()) {
+        chosen.insert(static_cast<int>(std::find_if(round.itemArr().begin(), round.itemArr().end(),
                                                     [entry](const auto& held) { return held.get() == entry; }) -
-                                       round.entries().begin()));
+                                       round.itemArr().begin()));
     }
     EXPECT_EQ(chosen, (std::set<int>{24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35}));
     EXPECT_EQ(panel->placesLeft(), 12);
 
-    FindableItem& first = *h.liveItems().front();
+    HoItem& first = *h.liveItems().front();
     bool taken = false;
     first.listen(CustomEvents::ITEM_TAKEN, nullptr, [&] { taken = true; });
     h.tapItem(first);
@@ -159,11 +159,11 @@ TEST(Round, AFernhollowArcadeRoundScoresAtEachTapAndFliesItsFindsToTheirPlaces)
     EXPECT_NEAR(landed.y, place.y, 1);
     EXPECT_EQ(panel->placesLeft(), 11);
 
-    auto* multi = dynamic_cast<MultiItem*>(round.entries()[35].get());
+    auto* multi = dynamic_cast<MultiItem*>(round.itemArr()[35].get());
     ASSERT_TRUE(multi);
-    EXPECT_EQ(multi->panelText(), "jigsaw pieces x 3");
-    while (!round.chosen().empty()) {
-        for (FindableItem* item : h.liveItems()) {
+    EXPECT_EQ(multi->getPanelText(), "jigsaw pieces x 3");
+    while (!round.hoItemArr().empty()) {
+        for (HoItem* item : h.liveItems()) {
             h.tapItem(*item);
         }
         h.advance(200);
@@ -176,17 +176,17 @@ TEST(Round, AFernhollowArcadeRoundScoresAtEachTapAndFliesItsFindsToTheirPlaces)
     EXPECT_EQ(h.finishes(), 1);
 }
 
-TEST(Round, ABriarstoneMemoryRoundShowsItsPreviewForTenTicksWhileAllSixCanBeFound)
+TEST(BaseHO, ABriarstoneMemoryRoundShowsItsPreviewForTenTicksWhileAllSixCanBeFound)
 {
     PlayHarness h("briarstone", briarstoneRound());
     h.game->constants.NUMBER_HO_ITEMS = 9;
     ASSERT_TRUE(h.start("4", HoType::MEMORY, GameMode::ARCADE, DifficultLevel::CASUAL));
-    Round& round = *h.round;
-    ASSERT_EQ(round.chosen().size(), 6u);
+    BaseHO& round = *h.round;
+    ASSERT_EQ(round.hoItemArr().size(), 6u);
     EXPECT_EQ(h.liveItems().size(), 6u);
-    MemoryPreview* preview = round.memoryPreview();
+    MemoScreen* preview = round.memoryScreen();
     ASSERT_TRUE(preview);
-    EXPECT_FALSE(round.panel()->countdown());
+    EXPECT_FALSE(round.panel()->timerTextField());
     EXPECT_TRUE(h.game->ticker().running());
     h.tapItem(*h.liveItems().back());
     h.advance(9500);
@@ -196,7 +196,7 @@ TEST(Round, ABriarstoneMemoryRoundShowsItsPreviewForTenTicksWhileAllSixCanBeFoun
     h.advance(2000);
     EXPECT_FALSE(preview->open());
     EXPECT_FALSE(preview->parent());
-    for (FindableItem* item : h.liveItems()) {
+    for (HoItem* item : h.liveItems()) {
         h.tapItem(*item);
     }
     h.advance(1100);

@@ -12,13 +12,13 @@
 
 namespace games {
 
-class SparkleRing : public runtime::Container {
+class Ball : public runtime::Container {
 public:
     using SparkleMaker = std::function<runtime::Ref<runtime::DisplayObject>()>;
 
     /// `centre` is in the space of the ring's parent: the ring itself stays at the parent's origin.
-    SparkleRing(runtime::Timers& timers, runtime::Tweens& tweens, runtime::Random& random, SparkleMaker sparkle,
-                runtime::Point centre, double radius);
+    Ball(runtime::Timers& timers, runtime::Tweens& tweens, runtime::Random& random, SparkleMaker sparkle,
+         runtime::Point centre, double radius);
 
     void destroy();
     bool sending() const { return sending_.active(); }

@@ -1,4 +1,4 @@
-#include "games/play/Round.h"
+#include "games/play/BaseHO.h"
 
 #include <algorithm>
 
@@ -7,29 +7,29 @@
 #include "games/core/TimerTextField.h"
 #include "games/play/FirstPlay.h"
 #include "games/play/GameScores.h"
-#include "games/play/MemoryPreview.h"
+#include "games/play/MemoScreen.h"
 #include "games/play/PanelFeed.h"
+#include "games/play/items/BadClick.h"
 #include "games/play/items/MultiItem.h"
-#include "games/play/items/ScoreLabel.h"
 #include "games/play/panel/ThreeSlotPanel.h"
 #include "games/play/panel/TwelvePlacePanel.h"
 
 namespace games {
 
-void Round::onHitClick()
+void BaseHO::onHitClick()
 {
-    HoScene::onHitClick();
+    BaseGameScene::onHitClick();
     if (panel_) {
         panel_->disableHint();
     }
 }
 
-FindableItem* Round::getItem()
+HoItem* BaseHO::getItem()
 {
-    return chosen_ ? chosen_->hintTarget() : nullptr;
+    return chosen_ ? chosen_->getItem() : nullptr;
 }
 
-FindEntry* Round::entryOf(const runtime::Object* poster) const
+FindEntry* BaseHO::entryOf(const runtime::Object* poster) const
 {
     for (const auto& entry : built_.entries) {
         if (&entry->poster() == poster) {
@@ -39,14 +39,14 @@ FindEntry* Round::entryOf(const runtime::Object* poster) const
     return nullptr;
 }
 
-bool Round::tapFound(const runtime::Event& tap)
+bool BaseHO::tapFound(const runtime::Event& tap)
 {
     const bool found = foundTap_ && tap.target() == foundTap_;
     foundTap_ = nullptr;
     return found;
 }
 
-void Round::onItemClicked(runtime::Event& event)
+void BaseHO::itemclicked(runtime::Event& event)
 {
     FindEntry* entry = entryOf(event.currentTarget());
     if (!entry || !chosen_ || timeUp_ || destroyed_) {
@@ -65,7 +65,7 @@ void Round::onItemClicked(runtime::Event& event)
         }
         goodLabel();
     }
-    const std::vector<FindEntry*> list = chosen();
+    const std::vector<FindEntry*> list = hoItemArr();
     const bool allTapped =
         std::all_of(list.begin(), list.end(), [](FindEntry* chosenEntry) { return chosenEntry->taken(); });
     if (allTapped) {
@@ -75,10 +75,10 @@ void Round::onItemClicked(runtime::Event& event)
     }
 }
 
-void Round::goodLabel()
+void BaseHO::goodLabel()
 {
-    runtime::Weak<Round> self = this->self<Round>();
-    auto label = runtime::make<ScoreLabel>(game(), table().labels, ScoreLabel::Kind::Find, [self] {
+    runtime::Weak<BaseHO> self = this->self<BaseHO>();
+    auto label = runtime::make<BadClick>(game(), table().labels, BadClick::Kind::Find, [self] {
         if (auto round = self.lock(); round && round->panel_) {
             round->panel_->animScoreFieldUp();
         }
@@ -88,7 +88,7 @@ void Round::goodLabel()
     labels_.push_back(label);
 }
 
-void Round::onItemTaken(runtime::Event& event)
+void BaseHO::itemtaken(runtime::Event& event)
 {
     FindEntry* entry = entryOf(event.currentTarget());
     if (!entry || !chosen_ || destroyed_) {
@@ -101,14 +101,14 @@ void Round::onItemTaken(runtime::Event& event)
             panel_->setPanelItemOff(entry->index);
         }
     }
-    entry->poster().off(CustomEvents::ITEM_TAKEN, this, &Round::onItemTaken);
-    entry->poster().off(CustomEvents::ITEM_CLICKED, this, &Round::onItemClicked);
+    entry->poster().off(CustomEvents::ITEM_TAKEN, this, &BaseHO::itemtaken);
+    entry->poster().off(CustomEvents::ITEM_CLICKED, this, &BaseHO::itemclicked);
     chosen_->remove(*entry);
     checkAllTaken();
     entry->destroy();
 }
 
-void Round::gemArrived(const GemStyle& gem)
+void BaseHO::gemArrived(const GemStyle& gem)
 {
     addScore(game().constants, gem.field, gem.points);
     if (panel_) {

@@ -1,4 +1,4 @@
-#include "games/play/Round.h"
+#include "games/play/BaseHO.h"
 
 #include <algorithm>
 
@@ -7,35 +7,35 @@
 #include "games/core/TimerTextField.h"
 #include "games/play/FirstPlay.h"
 #include "games/play/GameScores.h"
-#include "games/play/MemoryPreview.h"
+#include "games/play/MemoScreen.h"
 #include "games/play/PanelFeed.h"
+#include "games/play/items/BadClick.h"
 #include "games/play/items/MultiItem.h"
-#include "games/play/items/ScoreLabel.h"
 #include "games/play/panel/ThreeSlotPanel.h"
 #include "games/play/panel/TwelvePlacePanel.h"
 
 namespace games {
 
-Round::Round(Game& game, const RoundTable& table, const RoomInfo& room, CheckedLayout layout, HoType mode,
-             RoundRoad road)
-    : HoScene(game, table, std::move(road)), room_(room), layout_(std::move(layout)), mode_(mode),
-      buttons_(*this, [this](const ButtonClick& click) { onPanelButton(click); }),
+BaseHO::BaseHO(Game& game, const RoundTable& table, const RoomInfo& room, CheckedLayout layout, HoType mode,
+               RoundRoad road)
+    : BaseGameScene(game, table, std::move(road)), room_(room), layout_(std::move(layout)), mode_(mode),
+      buttons_(*this, [this](const ButtonClick& click) { onPanelBtnClicked(click); }),
       mapButton_(*this, [this](const ButtonClick& click) { onMapButton(click); })
 {
     setName("room_" + std::string(room.key));
 }
 
-Round::~Round() = default;
+BaseHO::~BaseHO() = default;
 
-void Round::createScene()
+void BaseHO::createScene()
 {
     built_ = buildRoom(game(), table(), layout_, mode_, *this);
     for (const auto& entry : built_.entries) {
-        if (auto* item = dynamic_cast<FindableItem*>(entry.get())) {
+        if (auto* item = dynamic_cast<HoItem*>(entry.get())) {
             enter(item->name(), item->self<runtime::DisplayObject>());
         }
     }
-    runtime::Weak<Round> self = this->self<Round>();
+    runtime::Weak<BaseHO> self = this->self<BaseHO>();
     for (const auto& gem : built_.gems) {
         gem->onArrived = [self](const GemStyle& style) {
             if (auto round = self.lock()) {
@@ -51,14 +51,14 @@ void Round::createScene()
         addPanelListeners();
         mapButton_.listen(game().bus());
     }
-    game().bus().on(CustomEvents::TIME_END, this, &Round::onTimeEnd);
-    on(runtime::DisplayEvents::ADDED_TO_STAGE, this, &Round::onAdded);
+    game().bus().on(CustomEvents::TIME_END, this, &BaseHO::onTimeEnd);
+    on(runtime::DisplayEvents::ADDED_TO_STAGE, this, &BaseHO::isAdded);
     for (const auto& page : firstPlayAtBuild(game(), table(), room_, road(), *this)) {
         pages_.push_back(page);
     }
 }
 
-void Round::onAdded()
+void BaseHO::isAdded()
 {
     if (started_) {
         return;
@@ -77,7 +77,7 @@ void Round::onAdded()
     firstPlayOnStage(game(), table(), room_, road(), *this);
 }
 
-void Round::liftPages()
+void BaseHO::liftPages()
 {
     for (const auto& weak : pages_) {
         if (auto page = weak.lock(); page && page->parent() == this) {
@@ -86,7 +86,7 @@ void Round::liftPages()
     }
 }
 
-void Round::generateRandomItem()
+void BaseHO::generateRandomItem()
 {
     const int count = static_cast<int>(game().constants.NUMBER_HO_ITEMS);
     const int entries = static_cast<int>(built_.entries.size());
@@ -96,12 +96,12 @@ void Round::generateRandomItem()
     chosen_.emplace(built_.entries, picked, mode_ == HoType::MEMORY ? count : LIVE_ENTRIES, refill);
 }
 
-std::vector<FindEntry*> Round::chosen() const
+std::vector<FindEntry*> BaseHO::hoItemArr() const
 {
     return chosen_ ? chosen_->list() : std::vector<FindEntry*>{};
 }
 
-void Round::destroy()
+void BaseHO::destroy()
 {
     if (destroyed_) {
         return;
@@ -150,7 +150,7 @@ void Round::destroy()
     for (const auto& decoy : built_.decoys) {
         decoy->destroy();
     }
-    HoScene::destroy();
+    BaseGameScene::destroy();
 }
 
 }  // namespace games

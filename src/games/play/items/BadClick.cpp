@@ -1,4 +1,4 @@
-#include "games/play/items/ScoreLabel.h"
+#include "games/play/items/BadClick.h"
 
 #include <cmath>
 
@@ -20,14 +20,14 @@ constexpr runtime::Point SCORE_AT{880, 535};
 
 }  // namespace
 
-ScoreLabel::ScoreLabel(Game& game, const LabelStyle& style, Kind kind, std::function<void()> atEnd)
+BadClick::BadClick(Game& game, const LabelStyle& style, Kind kind, std::function<void()> atEnd)
     : game_(game), style_(style), kind_(kind), atEnd_(std::move(atEnd))
 {
     setMouseEnabled(false);
     setMouseChildren(false);
 }
 
-void ScoreLabel::created()
+void BadClick::created()
 {
     std::string shown;
     if (kind_ == Kind::Penalty) {
@@ -44,10 +44,10 @@ void ScoreLabel::created()
     addChild(text_);
     text_->setPosition(std::floor(width() / 2), std::floor(height() / 2));
     // It starts once its maker has placed it: on the next frame at the latest.
-    on(runtime::DisplayEvents::ADDED, this, &ScoreLabel::start);
+    on(runtime::DisplayEvents::ADDED, this, &BadClick::start);
 }
 
-void ScoreLabel::start()
+void BadClick::start()
 {
     if (started_) {
         return;
@@ -64,7 +64,7 @@ void ScoreLabel::start()
                       std::move(options));
 }
 
-void ScoreLabel::finish()
+void BadClick::finish()
 {
     if (atEnd_) {
         atEnd_();

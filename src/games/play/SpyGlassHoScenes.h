@@ -6,22 +6,23 @@
 
 #include <optional>
 
-#include "games/play/Round.h"
+#include "games/play/BaseHO.h"
 
 namespace games {
 
-class TorchRound : public Round {
+class SpyGlassHoScenes : public BaseHO {
 public:
     /// The symbols of the curtain, the mask that cuts the lit opening out of it, and the torch.
     static constexpr std::string_view CURTAIN = "zaslona_pochodnia";
     static constexpr std::string_view MASK = "maska";
     static constexpr std::string_view TORCH = "small_pochodnia";
 
-    using Round::Round;
+    using BaseHO::BaseHO;
 
-    runtime::DisplayObject* torch() const { return torch_.get(); }
-    runtime::DisplayObject* mask() const { return mask_.get(); }
-    runtime::DisplayObject* curtain() const { return curtain_.get(); }
+    /// The torch, the mask that follows it, and the curtain over the room.
+    runtime::DisplayObject* luneta() const { return luneta_.get(); }
+    runtime::DisplayObject* maska() const { return maska_.get(); }
+    runtime::DisplayObject* zaslona() const { return zaslona_.get(); }
     bool following() const { return following_; }
 
     void destroy() override;
@@ -33,16 +34,16 @@ protected:
 
 private:
     void addSpyGlass();
-    void onPress(runtime::MouseEvent& event);
-    void onMove(runtime::MouseEvent& event);
-    void onRelease();
+    void lunetaMouseDown(runtime::MouseEvent& event);
+    void lunetaMouseMove(runtime::MouseEvent& event);
+    void lunetaMouseUp();
     void enterFrame();
     void glideTo(runtime::Point at);
     void followTorch();
 
-    runtime::Ref<runtime::DisplayObject> curtain_;
-    runtime::Ref<runtime::DisplayObject> mask_;
-    runtime::Ref<runtime::DisplayObject> torch_;
+    runtime::Ref<runtime::DisplayObject> zaslona_;  // the curtain
+    runtime::Ref<runtime::DisplayObject> maska_;    // the mask: the lit opening cut out of the curtain
+    runtime::Ref<runtime::DisplayObject> luneta_;   // the torch
     std::optional<runtime::Point> grip_;
     runtime::Point pointer_;
     bool pressed_ = false;

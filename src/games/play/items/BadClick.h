@@ -13,12 +13,12 @@ namespace games {
 class Game;
 class Text;
 
-class ScoreLabel : public runtime::Container {
+class BadClick : public runtime::Container {
 public:
     enum class Kind { Penalty, Find };
 
     /// The maker places it and adds it; it runs from then. Made with `runtime::make`.
-    ScoreLabel(Game& game, const LabelStyle& style, Kind kind, std::function<void()> atEnd);
+    BadClick(Game& game, const LabelStyle& style, Kind kind, std::function<void()> atEnd);
 
 protected:
     void created() override;

@@ -1,4 +1,4 @@
-#include "games/play/Round.h"
+#include "games/play/BaseHO.h"
 
 #include <algorithm>
 
@@ -7,10 +7,10 @@
 #include "games/core/TimerTextField.h"
 #include "games/play/FirstPlay.h"
 #include "games/play/GameScores.h"
-#include "games/play/MemoryPreview.h"
+#include "games/play/MemoScreen.h"
 #include "games/play/PanelFeed.h"
+#include "games/play/items/BadClick.h"
 #include "games/play/items/MultiItem.h"
-#include "games/play/items/ScoreLabel.h"
 #include "games/play/panel/ThreeSlotPanel.h"
 #include "games/play/panel/TwelvePlacePanel.h"
 
@@ -22,25 +22,25 @@ constexpr StarBounds STORY_STARS{0.85, 0.45};
 
 }  // namespace
 
-void Round::holdClock()
+void BaseHO::holdClock()
 {
     if (!game().ticker().isStop()) {
         clockHold_ = game().ticker().hold();
     }
 }
 
-bool Round::allItemTaken() const
+bool BaseHO::allItemTaken() const
 {
     if (timeUp_) {
         return false;
     }
-    if (panel_ && panel_->countdown() && game().ticker().isStop()) {
+    if (panel_ && panel_->timerTextField() && game().ticker().isStop()) {
         return false;
     }
     return chosen_ && chosen_->empty();
 }
 
-void Round::checkAllTaken()
+void BaseHO::checkAllTaken()
 {
     if (!allItemTaken()) {
         addPanelListeners();
@@ -52,9 +52,9 @@ void Round::checkAllTaken()
     }
 }
 
-void Round::onTimeEnd(runtime::Event& event)
+void BaseHO::onTimeEnd(runtime::Event& event)
 {
-    if (!panel_ || !panel_->countdown() || objectOf(event).get() != panel_->countdown()) {
+    if (!panel_ || !panel_->timerTextField() || objectOf(event).get() != panel_->timerTextField()) {
         return;
     }
     timeUp_ = true;
@@ -62,12 +62,12 @@ void Round::onTimeEnd(runtime::Event& event)
     stopTaking();
 }
 
-int Round::secondsLeft() const
+int BaseHO::secondsLeft() const
 {
-    return panel_ && panel_->countdown() ? panel_->countdown()->secondsLeft() : 0;
+    return panel_ && panel_->timerTextField() ? panel_->timerTextField()->secondsLeft() : 0;
 }
 
-void Round::checkStarsInButton(std::uint32_t sceneNumber)
+void BaseHO::checkStarsInButton(std::uint32_t sceneNumber)
 {
     GameInfo* record = road().record;
     if (!record || sceneNumber >= record->sceneInfo.size()) {

@@ -1,9 +1,9 @@
-#include "games/play/TorchRound.h"
+#include "games/play/SpyGlassHoScenes.h"
 
 #include "games/core/Game.h"
 #include "games/core/SymbolArt.h"
 #include "games/play/OpeningMask.h"
-#include "games/play/items/FindableItem.h"
+#include "games/play/items/HoItem.h"
 #include "games/play/rules/SceneCamera.h"
 #include "games/play/rules/TorchRules.h"
 #include "runtime/display/InputRouter.h"
@@ -13,16 +13,16 @@
 
 namespace games {
 
-void TorchRound::createScene()
+void SpyGlassHoScenes::createScene()
 {
     // The spy glass reads its mask's pixels as it is made: they decode elsewhere while the room is built.
     runtime::PicturesAhead mask;
     mask.add(game().symbols(), MASK);
-    Round::createScene();
+    BaseHO::createScene();
     addSpyGlass();
 }
 
-void TorchRound::addSpyGlass()
+void SpyGlassHoScenes::addSpyGlass()
 {
     runtime::Symbols& symbols = game().symbols();
     if (auto picture = symbols.picture(MASK)) {
@@ -32,43 +32,43 @@ void TorchRound::addSpyGlass()
         opening->setPosition(-origin.x, -origin.y);
         auto holder = runtime::make<runtime::Container>();
         holder->addChild(opening);
-        mask_ = holder;
+        maska_ = holder;
     }
-    curtain_ = spriteOf(symbols, CURTAIN);
-    torch_ = spriteOf(symbols, TORCH);
-    if (!mask_ || !curtain_ || !torch_) {
+    zaslona_ = spriteOf(symbols, CURTAIN);
+    luneta_ = spriteOf(symbols, TORCH);
+    if (!maska_ || !zaslona_ || !luneta_) {
         game().log("the torch room's curtain, mask or torch is missing from the game's art");
         return;
     }
-    for (const auto& part : {mask_, curtain_, torch_}) {
+    for (const auto& part : {maska_, zaslona_, luneta_}) {
         part->setPosition(TORCH_START.x, TORCH_START.y);
     }
-    curtain_->setAlpha(TORCH_ALPHA);
-    torch_->setAlpha(TORCH_ALPHA);
-    addChild(mask_);
-    addChild(curtain_);
-    curtain_->setMask(mask_);
-    addChild(torch_);
+    zaslona_->setAlpha(TORCH_ALPHA);
+    luneta_->setAlpha(TORCH_ALPHA);
+    addChild(maska_);
+    addChild(zaslona_);
+    zaslona_->setMask(maska_);
+    addChild(luneta_);
     // A tap at the torch reaches what it lights; the curtain takes the taps that fall where it is drawn.
-    mask_->setMouseEnabled(false);
-    torch_->setMouseEnabled(false);
-    if (auto* lit = dynamic_cast<runtime::Container*>(torch_.get())) {
+    maska_->setMouseEnabled(false);
+    luneta_->setMouseEnabled(false);
+    if (auto* lit = dynamic_cast<runtime::Container*>(luneta_.get())) {
         lit->setMouseChildren(false);
     }
-    on(runtime::MouseEvents::MOUSE_DOWN, this, &TorchRound::onPress);
-    game().stage().on(runtime::MouseEvents::MOUSE_MOVE, this, &TorchRound::onMove);
-    game().stage().on(runtime::MouseEvents::MOUSE_UP, this, &TorchRound::onRelease);
+    on(runtime::MouseEvents::MOUSE_DOWN, this, &SpyGlassHoScenes::lunetaMouseDown);
+    game().stage().on(runtime::MouseEvents::MOUSE_MOVE, this, &SpyGlassHoScenes::lunetaMouseMove);
+    game().stage().on(runtime::MouseEvents::MOUSE_UP, this, &SpyGlassHoScenes::lunetaMouseUp);
 }
 
-void TorchRound::onPress(runtime::MouseEvent& event)
+void SpyGlassHoScenes::lunetaMouseDown(runtime::MouseEvent& event)
 {
-    if (!torch_ || !playing()) {
+    if (!luneta_ || !playing()) {
         return;
     }
     pressed_ = true;
     pointer_ = event.stagePoint();
     const runtime::Point at = globalToLocal(event.stagePoint());
-    if (pressSendsTorch(at, {torch_->x(), torch_->y()}, torch_->width())) {
+    if (pressSendsTorch(at, {luneta_->x(), luneta_->y()}, luneta_->width())) {
         glideTo(at);
         grip_.reset();
     } else {
@@ -77,7 +77,7 @@ void TorchRound::onPress(runtime::MouseEvent& event)
     }
 }
 
-void TorchRound::onMove(runtime::MouseEvent& event)
+void SpyGlassHoScenes::lunetaMouseMove(runtime::MouseEvent& event)
 {
     pointer_ = event.stagePoint();
     if (!pressed_ || !event.buttonDown) {
@@ -85,17 +85,17 @@ void TorchRound::onMove(runtime::MouseEvent& event)
     }
     if (!following_) {
         following_ = true;
-        on(runtime::DisplayEvents::ENTER_FRAME, this, &TorchRound::enterFrame);
+        on(runtime::DisplayEvents::ENTER_FRAME, this, &SpyGlassHoScenes::enterFrame);
     }
     if (grip_ && !dragging_ && (pointer_ - *grip_).length() > runtime::InputRouter::CLICK_SLOP) {
         dragging_ = true;
-        torch_->startDrag();
+        luneta_->startDrag();
     }
 }
 
-void TorchRound::enterFrame()
+void SpyGlassHoScenes::enterFrame()
 {
-    if (!torch_) {
+    if (!luneta_) {
         return;
     }
     if (scaleX() == ZOOM_MAX) {
@@ -103,23 +103,23 @@ void TorchRound::enterFrame()
         setPosition(scroll.room.x, scroll.room.y);
         const runtime::Point under = globalToLocal(pointer_);
         if (scroll.movedX) {
-            torch_->setX(under.x);
+            luneta_->setX(under.x);
         }
         if (scroll.movedY) {
-            torch_->setY(under.y);
+            luneta_->setY(under.y);
         }
     }
     followTorch();
 }
 
-void TorchRound::onRelease()
+void SpyGlassHoScenes::lunetaMouseUp()
 {
     if (following_) {
-        off(runtime::DisplayEvents::ENTER_FRAME, this, &TorchRound::enterFrame);
+        off(runtime::DisplayEvents::ENTER_FRAME, this, &SpyGlassHoScenes::enterFrame);
         following_ = false;
     }
     if (dragging_) {
-        torch_->stopDrag();
+        luneta_->stopDrag();
         dragging_ = false;
     }
     pressed_ = false;
@@ -127,27 +127,27 @@ void TorchRound::onRelease()
     followTorch();
 }
 
-void TorchRound::followTorch()
+void SpyGlassHoScenes::followTorch()
 {
-    if (torch_ && mask_) {
-        mask_->setPosition(torch_->x(), torch_->y());
+    if (luneta_ && maska_) {
+        maska_->setPosition(luneta_->x(), luneta_->y());
     }
 }
 
-void TorchRound::glideTo(runtime::Point at)
+void SpyGlassHoScenes::glideTo(runtime::Point at)
 {
-    for (const auto& part : {torch_, mask_}) {
+    for (const auto& part : {luneta_, maska_}) {
         game().tweens().to(*part, TORCH_GLIDE_SECONDS, {.x = at.x, .y = at.y});
     }
 }
 
-void TorchRound::onDouble(runtime::MouseEvent& event)
+void SpyGlassHoScenes::onDouble(runtime::MouseEvent& event)
 {
     const bool zoomIn = scaleX() == ZOOM_MIN;
     const double scale = zoomIn ? ZOOM_MAX : ZOOM_MIN;
     zoomTo(scale, zoomIn ? torchZoomTarget(globalToLocal(event.stagePoint())) : runtime::Point{0, 0}, zoomIn);
     const double torchScale = zoomIn ? TORCH_ZOOMED_SCALE : 1;
-    for (const auto& part : {torch_, mask_}) {
+    for (const auto& part : {luneta_, maska_}) {
         if (part) {
             part->setScale(torchScale);
         }
@@ -155,29 +155,29 @@ void TorchRound::onDouble(runtime::MouseEvent& event)
     game().constants.CURRENT_ZOOM_SCALE = scale;
 }
 
-void TorchRound::hintUsed()
+void SpyGlassHoScenes::hintUsed()
 {
-    if (FindableItem* item = getItem(); item && torch_) {
+    if (HoItem* item = getItem(); item && luneta_) {
         glideTo({item->x(), item->y()});
     }
 }
 
-void TorchRound::destroy()
+void SpyGlassHoScenes::destroy()
 {
     game().stage().offAll(this);
-    off(runtime::MouseEvents::MOUSE_DOWN, this, &TorchRound::onPress);
-    off(runtime::DisplayEvents::ENTER_FRAME, this, &TorchRound::enterFrame);
+    off(runtime::MouseEvents::MOUSE_DOWN, this, &SpyGlassHoScenes::lunetaMouseDown);
+    off(runtime::DisplayEvents::ENTER_FRAME, this, &SpyGlassHoScenes::enterFrame);
     following_ = false;
-    for (const auto& part : {torch_, mask_}) {
+    for (const auto& part : {luneta_, maska_}) {
         if (part) {
             game().tweens().killTweensOf(*part);
         }
     }
-    if (dragging_ && torch_) {
-        torch_->stopDrag();
+    if (dragging_ && luneta_) {
+        luneta_->stopDrag();
         dragging_ = false;
     }
-    Round::destroy();
+    BaseHO::destroy();
 }
 
 }  // namespace games

@@ -1,4 +1,4 @@
-#include "games/play/items/Decoy.h"
+#include "games/play/items/TrashItem.h"
 
 #include <cmath>
 
@@ -14,7 +14,8 @@ constexpr double FADE_GROWTH = 1.2;
 
 }  // namespace
 
-Decoy::Decoy(Game& game, const DecoyStyle& style, const runtime::Ref<runtime::Picture>& picture, std::string name)
+TrashItem::TrashItem(Game& game, const DecoyStyle& style, const runtime::Ref<runtime::Picture>& picture,
+                     std::string name)
     : game_(game), style_(style), picture_(runtime::make<runtime::Bitmap>(picture, style.smoothed))
 {
     setName(std::move(name));
@@ -24,16 +25,16 @@ Decoy::Decoy(Game& game, const DecoyStyle& style, const runtime::Ref<runtime::Pi
     }
 }
 
-void Decoy::created()
+void TrashItem::created()
 {
     addChild(picture_);
-    on(runtime::MouseEvents::CLICK, this, &Decoy::onClick);
+    on(runtime::MouseEvents::CLICK, this, &TrashItem::onClick);
 }
 
-void Decoy::onClick()
+void TrashItem::onClick()
 {
     if (style_.fadesOnce) {
-        off(runtime::MouseEvents::CLICK, this, &Decoy::onClick);
+        off(runtime::MouseEvents::CLICK, this, &TrashItem::onClick);
     }
     fading_ = true;
     runtime::TweenOptions options;
@@ -41,7 +42,7 @@ void Decoy::onClick()
     game_.tweens().to(*this, FADE_SECONDS, {.scale = FADE_GROWTH, .alpha = 0}, std::move(options));
 }
 
-void Decoy::faded()
+void TrashItem::faded()
 {
     fading_ = false;
     setVisible(false);
@@ -50,10 +51,10 @@ void Decoy::faded()
     }
 }
 
-void Decoy::destroy()
+void TrashItem::destroy()
 {
     game_.tweens().killTweensOf(*this);
-    off(runtime::MouseEvents::CLICK, this, &Decoy::onClick);
+    off(runtime::MouseEvents::CLICK, this, &TrashItem::onClick);
     removeChildren();
     removeFromParent();
 }

@@ -26,13 +26,13 @@ const SparkStyle& emberSparks();
 /// Warm sparks that each fade away.
 const SparkStyle& fadingSparks();
 
-class SparkBurst : public runtime::Shape {
+class Explosion : public runtime::Shape {
 public:
     static constexpr int DEFAULT_COUNT = 100;
     static constexpr double DEFAULT_FADE = 0.01;
 
-    SparkBurst(runtime::Timers& timers, runtime::Random& random, const SparkStyle& style, int count = DEFAULT_COUNT,
-               double fade = DEFAULT_FADE);
+    Explosion(runtime::Timers& timers, runtime::Random& random, const SparkStyle& style, int count = DEFAULT_COUNT,
+              double fade = DEFAULT_FADE);
 
     int sparksLeft() const { return static_cast<int>(sparks_.size()); }
     /// Stops at once and lets every spark go.

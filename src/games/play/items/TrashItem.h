@@ -9,10 +9,10 @@ namespace games {
 
 class Game;
 
-class Decoy : public runtime::Sprite {
+class TrashItem : public runtime::Sprite {
 public:
     /// Made with `runtime::make`; the picture is centred on its origin.
-    Decoy(Game& game, const DecoyStyle& style, const runtime::Ref<runtime::Picture>& picture, std::string name);
+    TrashItem(Game& game, const DecoyStyle& style, const runtime::Ref<runtime::Picture>& picture, std::string name);
 
     void destroy();
     bool fading() const { return fading_; }

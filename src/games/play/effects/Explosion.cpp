@@ -1,4 +1,4 @@
-#include "games/play/effects/SparkBurst.h"
+#include "games/play/effects/Explosion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,8 +33,7 @@ const SparkStyle& fadingSparks()
     return style;
 }
 
-SparkBurst::SparkBurst(runtime::Timers& timers, runtime::Random& random, const SparkStyle& style, int count,
-                       double fade)
+Explosion::Explosion(runtime::Timers& timers, runtime::Random& random, const SparkStyle& style, int count, double fade)
     : timers_(timers), style_(style)
 {
     const int colours = static_cast<int>(style.colours.size());
@@ -52,16 +51,16 @@ SparkBurst::SparkBurst(runtime::Timers& timers, runtime::Random& random, const S
     }
 }
 
-void SparkBurst::created()
+void Explosion::created()
 {
-    on(runtime::DisplayEvents::REMOVED_FROM_STAGE, this, &SparkBurst::onLeftStage);
+    on(runtime::DisplayEvents::REMOVED_FROM_STAGE, this, &Explosion::onLeftStage);
     draw();
     if (!sparks_.empty()) {
         ticking_ = timers_.every(TICK_MS, [this] { step(); });
     }
 }
 
-void SparkBurst::step()
+void Explosion::step()
 {
     ++ticks_;
     for (Spark& spark : sparks_) {
@@ -80,7 +79,7 @@ void SparkBurst::step()
     }
 }
 
-void SparkBurst::draw()
+void Explosion::draw()
 {
     runtime::Graphics& pen = graphics();
     pen.clear();
@@ -101,7 +100,7 @@ void SparkBurst::draw()
     }
 }
 
-void SparkBurst::destroy()
+void Explosion::destroy()
 {
     ticking_.cancel();
     sparks_.clear();
@@ -109,7 +108,7 @@ void SparkBurst::destroy()
     removeFromParent();
 }
 
-void SparkBurst::onLeftStage()
+void Explosion::onLeftStage()
 {
     ticking_.cancel();
 }

@@ -37,14 +37,15 @@ struct TimeBarSpec {
 /// The slot bar: 9 down to 3, a step every second tick.
 TimeBarSpec slotBarSpec();
 
-class TimeBar : public runtime::Container {
+class BaseTimeBar : public runtime::Container {
 public:
     /// Made with `runtime::make`; drawn full, it steps once `init` has been called.
-    TimeBar(Game& game, TimeBarSpec spec);
+    BaseTimeBar(Game& game, TimeBarSpec spec);
 
     /// Starts stepping with the next tick of the game's ticker.
     void init();
-    int value() const { return steps_.value(); }
+    /// The value the bar shows now.
+    int currentStart() const { return steps_.value(); }
     bool listening() const { return listening_; }
     /// Stops listening and leaves its container. Calling it twice does nothing more.
     void destroy();

@@ -1,4 +1,4 @@
-#include "games/play/effects/SparkleRing.h"
+#include "games/play/effects/Ball.h"
 
 namespace games {
 
@@ -12,27 +12,27 @@ constexpr int EXTRA_TURNS = 1;
 
 }  // namespace
 
-SparkleRing::SparkleRing(runtime::Timers& timers, runtime::Tweens& tweens, runtime::Random& random,
-                         SparkleMaker sparkle, runtime::Point centre, double radius)
+Ball::Ball(runtime::Timers& timers, runtime::Tweens& tweens, runtime::Random& random, SparkleMaker sparkle,
+           runtime::Point centre, double radius)
     : timers_(timers), tweens_(tweens), random_(random), sparkle_(std::move(sparkle)), centre_(centre), radius_(radius)
 {
     setMouseChildren(false);
 }
 
-void SparkleRing::created()
+void Ball::created()
 {
-    on(runtime::DisplayEvents::ADDED_TO_STAGE, this, &SparkleRing::onEnteredStage);
-    on(runtime::DisplayEvents::REMOVED_FROM_STAGE, this, &SparkleRing::onLeftStage);
+    on(runtime::DisplayEvents::ADDED_TO_STAGE, this, &Ball::onEnteredStage);
+    on(runtime::DisplayEvents::REMOVED_FROM_STAGE, this, &Ball::onLeftStage);
 }
 
-void SparkleRing::onEnteredStage()
+void Ball::onEnteredStage()
 {
     if (!destroyed_ && !sending_.active()) {
         sending_ = timers_.every(SEND_MS, [this] { send(); });
     }
 }
 
-void SparkleRing::send()
+void Ball::send()
 {
     runtime::Ref<runtime::DisplayObject> sparkle = sparkle_ ? sparkle_() : nullptr;
     if (!sparkle) {
@@ -56,13 +56,13 @@ void SparkleRing::send()
     tweens_.to(*sparkle, ROUND_SECONDS, {}, std::move(options));
 }
 
-void SparkleRing::destroy()
+void Ball::destroy()
 {
     destroyed_ = true;
     sending_.cancel();
 }
 
-void SparkleRing::onLeftStage()
+void Ball::onLeftStage()
 {
     sending_.cancel();
     for (const auto& sparkle : children()) {

@@ -1,4 +1,4 @@
-#include "games/play/MemoryPreview.h"
+#include "games/play/MemoScreen.h"
 
 #include "games/core/Game.h"
 #include "games/core/Text.h"
@@ -14,17 +14,16 @@ constexpr std::string_view CLOSE_BUTTON = "close_btn";
 
 }  // namespace
 
-MemoryPreview::MemoryPreview(Game& game, const MemoryStyle& style)
-    : BaseScene(game, game.layout(style.layout)), style_(style)
+MemoScreen::MemoScreen(Game& game, const MemoryStyle& style) : BaseScene(game, game.layout(style.layout)), style_(style)
 {
     setName("memoryPreview");
     // Its sheet takes no taps: the items beneath it can be found while it shows. Only its close button answers.
     setMouseEnabled(false);
 }
 
-MemoryPreview::~MemoryPreview() = default;
+MemoScreen::~MemoScreen() = default;
 
-void MemoryPreview::created()
+void MemoScreen::created()
 {
     BaseScene::created();
     const int count = static_cast<int>(game().constants.NUMBER_HO_ITEMS);
@@ -38,7 +37,7 @@ void MemoryPreview::created()
         places_.push_back(holder);
     }
     game().ticker().startTime();
-    game().ticker().on(CustomEvents::TIME_TICK, this, &MemoryPreview::onTick);
+    game().ticker().on(CustomEvents::TIME_TICK, this, &MemoScreen::onTick);
     count_ = centredText(game(), style_.countdownPrefix + std::to_string(SHOWN_TICKS), style_.countdown);
     addChild(count_);
     if (style_.caption) {
@@ -46,7 +45,7 @@ void MemoryPreview::created()
     }
 }
 
-void MemoryPreview::addItem(const runtime::Ref<runtime::Picture>& picture, int place, const std::string& name)
+void MemoScreen::addItem(const runtime::Ref<runtime::Picture>& picture, int place, const std::string& name)
 {
     if (place < 0 || place >= static_cast<int>(places_.size()) || !picture) {
         return;
@@ -56,7 +55,7 @@ void MemoryPreview::addItem(const runtime::Ref<runtime::Picture>& picture, int p
     places_[static_cast<std::size_t>(place)]->addChild(shown);
 }
 
-void MemoryPreview::onTick()
+void MemoScreen::onTick()
 {
     if (counted_ >= SHOWN_TICKS) {
         destroy();
@@ -66,25 +65,25 @@ void MemoryPreview::onTick()
     showCount();
 }
 
-void MemoryPreview::showCount()
+void MemoScreen::showCount()
 {
     count_->updateText(style_.countdownPrefix + std::to_string(SHOWN_TICKS - counted_));
 }
 
-void MemoryPreview::btnClick(const ButtonClick& click)
+void MemoScreen::btnClick(const ButtonClick& click)
 {
     if (click.name == CLOSE_BUTTON) {
         destroy();
     }
 }
 
-void MemoryPreview::destroy()
+void MemoScreen::destroy()
 {
     if (closed_) {
         return;
     }
     closed_ = true;
-    game().ticker().off(CustomEvents::TIME_TICK, this, &MemoryPreview::onTick);
+    game().ticker().off(CustomEvents::TIME_TICK, this, &MemoScreen::onTick);
     if (style_.endsClock) {
         game().ticker().renew();
     }

@@ -1,4 +1,4 @@
-#include "games/play/Round.h"
+#include "games/play/BaseHO.h"
 
 #include <algorithm>
 
@@ -7,10 +7,10 @@
 #include "games/core/TimerTextField.h"
 #include "games/play/FirstPlay.h"
 #include "games/play/GameScores.h"
-#include "games/play/MemoryPreview.h"
+#include "games/play/MemoScreen.h"
 #include "games/play/PanelFeed.h"
+#include "games/play/items/BadClick.h"
 #include "games/play/items/MultiItem.h"
-#include "games/play/items/ScoreLabel.h"
 #include "games/play/panel/ThreeSlotPanel.h"
 #include "games/play/panel/TwelvePlacePanel.h"
 
@@ -30,11 +30,11 @@ constexpr runtime::Point MEMORY_FLIGHT_END{512, 600};
 
 }  // namespace
 
-void Round::preparePanel()
+void BaseHO::preparePanel()
 {
     const bool memory = mode_ == HoType::MEMORY;
     if (memory) {
-        preview_ = runtime::make<MemoryPreview>(game(), table().memory);
+        preview_ = runtime::make<MemoScreen>(game(), table().memory);
         addChild(preview_);
     }
     if (table().panel == PanelKind::ThreeSlots) {
@@ -50,9 +50,9 @@ void Round::preparePanel()
     if (table().panelButtonsOn == EventPlace::Own) {
         addPanelListeners();
     }
-    panel_->setSkipVisible(false);
+    panel_->setSkiipVis(false);
     std::vector<PanelEntry> shown;
-    const std::vector<FindEntry*> list = chosen();
+    const std::vector<FindEntry*> list = hoItemArr();
     for (FindEntry* chosenEntry : list) {
         FindEntry& entry = *chosenEntry;
         PanelEntry made = panelEntryOf(game(), table(), mode_, entry);
@@ -61,20 +61,20 @@ void Round::preparePanel()
         } else {
             shown.push_back(std::move(made));
         }
-        entry.poster().on(CustomEvents::ITEM_TAKEN, this, &Round::onItemTaken);
-        entry.poster().on(CustomEvents::ITEM_CLICKED, this, &Round::onItemClicked);
+        entry.poster().on(CustomEvents::ITEM_TAKEN, this, &BaseHO::itemtaken);
+        entry.poster().on(CustomEvents::ITEM_CLICKED, this, &BaseHO::itemclicked);
         if (table().items.take == TakeAnimation::Flight) {
             planFlights(entry, flightPlaces());
         }
         if (auto* multi = dynamic_cast<MultiItem*>(&entry)) {
-            runtime::Weak<Round> self = this->self<Round>();
+            runtime::Weak<BaseHO> self = this->self<BaseHO>();
             multi->afterPiece = [self, multi] {
                 auto round = self.lock();
                 if (!round) {
                     return;
                 }
                 if (round->table().items.recountsPieces && round->panel_) {
-                    round->panel_->showWord(multi->index, multi->panelText());
+                    round->panel_->updateMultiItemText(multi->index, multi->getPanelText());
                 }
                 round->addPanelListeners();
             };
@@ -85,9 +85,9 @@ void Round::preparePanel()
     }
 }
 
-FlightPlaces Round::flightPlaces()
+FlightPlaces BaseHO::flightPlaces()
 {
-    runtime::Weak<Round> self = this->self<Round>();
+    runtime::Weak<BaseHO> self = this->self<BaseHO>();
     FlightPlaces places;
     places.placeOf = [self](const FindEntry& entry) {
         auto round = self.lock();
@@ -100,13 +100,13 @@ FlightPlaces Round::flightPlaces()
         // A solved anagram shows its word in its place as the item flies there.
         auto round = self.lock();
         if (round && round->panel_ && round->mode_ == HoType::ANAGRAM) {
-            round->panel_->showWord(entry.index, entry.panelText());
+            round->panel_->updateMultiItemText(entry.index, entry.getPanelText());
         }
     };
     return places;
 }
 
-void Round::addPanelListeners()
+void BaseHO::addPanelListeners()
 {
     if (!playing() || destroyed_) {
         return;
@@ -118,12 +118,12 @@ void Round::addPanelListeners()
     }
 }
 
-void Round::removePanelListeners()
+void BaseHO::removePanelListeners()
 {
     buttons_.stop();
 }
 
-void Round::onPanelButton(const ButtonClick& click)
+void BaseHO::onPanelBtnClicked(const ButtonClick& click)
 {
     if (click.name == ButtonNames::HINT) {
         onHitClick();
@@ -139,14 +139,14 @@ void Round::onPanelButton(const ButtonClick& click)
     }
 }
 
-void Round::holdForMap()
+void BaseHO::holdForMap()
 {
     if (difficulty() != DifficultLevel::CASUAL && !destroyed_) {
         mapHold_ = game().ticker().hold();
     }
 }
 
-void Round::onMapButton(const ButtonClick& click)
+void BaseHO::onMapButton(const ButtonClick& click)
 {
     if (click.name == ButtonNames::MAP) {
         holdForMap();

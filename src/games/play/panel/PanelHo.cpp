@@ -1,4 +1,4 @@
-#include "games/play/panel/BasePanel.h"
+#include "games/play/panel/PanelHo.h"
 
 #include "games/core/Game.h"
 #include "games/core/TimerTextField.h"
@@ -14,27 +14,27 @@ constexpr std::uint32_t SILHOUETTE = 0x191900;
 
 }  // namespace
 
-BasePanel::BasePanel(Game& game, const RoundTable& table, HoType mode, const RoundRoad& road)
+PanelHo::PanelHo(Game& game, const RoundTable& table, HoType mode, const RoundRoad& road)
     : BaseScene(game, game.layout(table.panelLayout)), table_(table), mode_(mode), road_(road)
 {
     setName("panel");
 }
 
-BasePanel::~BasePanel() = default;
+PanelHo::~PanelHo() = default;
 
-void BasePanel::makeScore(std::string_view label, const TextSpot& labelSpot, const TextSpot& scoreSpot)
+void PanelHo::makeScore(std::string_view label, const TextSpot& labelSpot, const TextSpot& scoreSpot)
 {
     addChild(centredText(game(), label, labelSpot));
     score_.emplace(game(), *this, scoreSpot, scoreText(scoresOf(game().constants).shown(), Digits::AtLeastTwo));
 }
 
-void BasePanel::makeCooldown(const CooldownStyle& style)
+void PanelHo::makeCooldown(const CooldownStyle& style)
 {
     cooldown_.emplace(game(), graphicAs<runtime::Clip>("hint_UNACTIVE_btn"), graphic("hint_btn"), style);
     cooldown_->showReady();
 }
 
-void BasePanel::btnClick(const ButtonClick& click)
+void PanelHo::btnClick(const ButtonClick& click)
 {
     if (table_.panelButtonsOn == EventPlace::Own) {
         postData(*this, CustomEvents::BUTTON_CLICKED, click);
@@ -43,7 +43,7 @@ void BasePanel::btnClick(const ButtonClick& click)
     }
 }
 
-runtime::Ref<runtime::Bitmap> BasePanel::entryPicture(const PanelEntry& entry) const
+runtime::Ref<runtime::Bitmap> PanelHo::entryPicture(const PanelEntry& entry) const
 {
     auto picture = runtime::make<runtime::Bitmap>(entry.picture, true);
     picture->setName(entry.name);
@@ -53,7 +53,7 @@ runtime::Ref<runtime::Bitmap> BasePanel::entryPicture(const PanelEntry& entry) c
     return picture;
 }
 
-void BasePanel::startHintCooldown()
+void PanelHo::startHintCooldown()
 {
     cooldown_->start(game().constants.HINT_DELAY);
     if (countdown_) {
@@ -61,7 +61,7 @@ void BasePanel::startHintCooldown()
     }
 }
 
-void BasePanel::takeHintPoints()
+void PanelHo::takeHintPoints()
 {
     Scores scores = scoresOf(game().constants);
     takePoints(scores, table_.hint.field, table_.hint.points);
@@ -69,22 +69,22 @@ void BasePanel::takeHintPoints()
     showScore(Digits::AtLeastTwo);
 }
 
-void BasePanel::showScore(Digits digits)
+void PanelHo::showScore(Digits digits)
 {
     score_->write(scoreText(scoresOf(game().constants).shown(), digits));
 }
 
-std::string BasePanel::scoreShown() const
+std::string PanelHo::scoreShown() const
 {
     return score_->text().text();
 }
 
-void BasePanel::animScoreFieldUp()
+void PanelHo::animScoreFieldUp()
 {
     score_->pulse();
 }
 
-void BasePanel::destroy()
+void PanelHo::destroy()
 {
     if (cooldown_) {
         cooldown_->stop();

@@ -18,16 +18,16 @@
 namespace games {
 
 class Game;
-class SparkleRing;
+class Ball;
 
-class FindableItem : public runtime::Sprite, public FindEntry {
+class HoItem : public runtime::Sprite, public FindEntry {
 public:
     /// Half the side of the square about the origin that takes taps whatever the picture.
     static constexpr double TAP_REACH = 25;
 
     /// `name` is the item's symbol; its word in word rounds goes in `displayName`. Made with `runtime::make`.
-    FindableItem(Game& game, const ItemStyle& style, const runtime::Ref<runtime::Picture>& picture, std::string name);
-    ~FindableItem() override;
+    HoItem(Game& game, const ItemStyle& style, const runtime::Ref<runtime::Picture>& picture, std::string name);
+    ~HoItem() override;
 
     const std::string& entryName() const override { return name_; }
     bool active() const override { return active_; }
@@ -36,8 +36,8 @@ public:
     bool taken() const override { return taken_; }
     void setTaken(bool taken) override { taken_ = taken; }
     void makeLive() override;
-    std::string panelText() const override;
-    FindableItem* hintTarget() override { return taken_ ? nullptr : this; }
+    std::string getPanelText() const override;
+    HoItem* getItem() override { return taken_ ? nullptr : this; }
     runtime::Object& poster() override { return *this; }
 
     /// Glows, with sparkles circling it, for a moment.
@@ -58,7 +58,7 @@ public:
 protected:
     void created() override;
     /// A tap while it hears them.
-    virtual void onTap();
+    virtual void onItemClick();
     Game& game() const { return game_; }
     const ItemStyle& style() const { return style_; }
     /// Stops hearing taps.
@@ -78,7 +78,7 @@ private:
     const ItemStyle& style_;
     std::string name_;
     runtime::Ref<runtime::Bitmap> texture_;
-    runtime::Ref<SparkleRing> ring_;
+    runtime::Ref<Ball> ring_;
     runtime::TimerHandle lingering_;
     bool active_ = false;
     bool taken_ = true;

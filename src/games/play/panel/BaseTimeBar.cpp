@@ -1,4 +1,4 @@
-#include "games/play/panel/TimeBar.h"
+#include "games/play/panel/BaseTimeBar.h"
 
 #include "games/core/CustomEvents.h"
 #include "games/core/Game.h"
@@ -35,14 +35,14 @@ TimeBarSpec slotBarSpec()
     return spec;
 }
 
-TimeBar::TimeBar(Game& game, TimeBarSpec spec)
+BaseTimeBar::BaseTimeBar(Game& game, TimeBarSpec spec)
     : game_(game), spec_(std::move(spec)), steps_(spec_.start, spec_.end, spec_.every)
 {
     setMouseChildren(false);
     setMouseEnabled(false);
 }
 
-void TimeBar::created()
+void BaseTimeBar::created()
 {
     if (auto background = game_.symbols().bitmap(spec_.background)) {
         addChild(background);
@@ -70,15 +70,15 @@ void TimeBar::created()
     draw();
 }
 
-void TimeBar::init()
+void BaseTimeBar::init()
 {
     if (!listening_ && !steps_.done()) {
-        game_.ticker().on(CustomEvents::TIME_TICK, this, &TimeBar::onTick);
+        game_.ticker().on(CustomEvents::TIME_TICK, this, &BaseTimeBar::onTick);
         listening_ = true;
     }
 }
 
-void TimeBar::onTick()
+void BaseTimeBar::onTick()
 {
     if (steps_.tick()) {
         draw();
@@ -88,7 +88,7 @@ void TimeBar::onTick()
     }
 }
 
-void TimeBar::draw()
+void BaseTimeBar::draw()
 {
     bar_->setScaleX(steps_.fill());
     if (spec_.warms) {
@@ -104,15 +104,15 @@ void TimeBar::draw()
     }
 }
 
-void TimeBar::stopListening()
+void BaseTimeBar::stopListening()
 {
     if (listening_) {
-        game_.ticker().off(CustomEvents::TIME_TICK, this, &TimeBar::onTick);
+        game_.ticker().off(CustomEvents::TIME_TICK, this, &BaseTimeBar::onTick);
         listening_ = false;
     }
 }
 
-void TimeBar::destroy()
+void BaseTimeBar::destroy()
 {
     stopListening();
     removeChildren();

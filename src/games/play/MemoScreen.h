@@ -13,13 +13,13 @@ namespace games {
 
 class Text;
 
-class MemoryPreview : public BaseScene {
+class MemoScreen : public BaseScene {
 public:
     static constexpr int SHOWN_TICKS = 10;
 
     /// Starts the level's clock and counts from when it is made. Made with `runtime::make`.
-    MemoryPreview(Game& game, const MemoryStyle& style);
-    ~MemoryPreview() override;
+    MemoScreen(Game& game, const MemoryStyle& style);
+    ~MemoScreen() override;
 
     /// Shows `picture` at place `place`, its top-left corner at the place, named after the item it stands for.
     void addItem(const runtime::Ref<runtime::Picture>& picture, int place, const std::string& name);

@@ -1,4 +1,4 @@
-#include "games/play/effects/TileBurst.h"
+#include "games/play/effects/BitmapExplosion.h"
 
 #include <cmath>
 
@@ -18,23 +18,23 @@ constexpr int MOST_TURN = 179;
 
 }  // namespace
 
-TileBurst::TileBurst(runtime::Timers& timers, runtime::Random& random, runtime::Ref<runtime::Picture> picture,
-                     double tileSize)
+BitmapExplosion::BitmapExplosion(runtime::Timers& timers, runtime::Random& random,
+                                 runtime::Ref<runtime::Picture> picture, double tileSize)
     : timers_(timers), random_(random), picture_(std::move(picture)), tileSize_(tileSize)
 {
     setMouseChildren(false);
 }
 
-void TileBurst::created()
+void BitmapExplosion::created()
 {
-    on(runtime::DisplayEvents::REMOVED_FROM_STAGE, this, &TileBurst::onLeftStage);
+    on(runtime::DisplayEvents::REMOVED_FROM_STAGE, this, &BitmapExplosion::onLeftStage);
     makeTiles();
     if (!tiles_.empty()) {
         ticking_ = timers_.every(TICK_MS, [this] { step(); });
     }
 }
 
-void TileBurst::makeTiles()
+void BitmapExplosion::makeTiles()
 {
     if (!picture_ || tileSize_ <= 0) {
         return;
@@ -66,7 +66,7 @@ void TileBurst::makeTiles()
     }
 }
 
-void TileBurst::step()
+void BitmapExplosion::step()
 {
     for (auto it = tiles_.begin(); it != tiles_.end();) {
         runtime::Bitmap& bitmap = *it->bitmap;
@@ -87,7 +87,7 @@ void TileBurst::step()
     }
 }
 
-void TileBurst::onLeftStage()
+void BitmapExplosion::onLeftStage()
 {
     ticking_.cancel();
     tiles_.clear();

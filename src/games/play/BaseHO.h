@@ -5,8 +5,8 @@
 /// and shows the panel, or the memory preview. Each find scores, lets the next waiting item go live and, after
 /// the last, ends the round: a pause, the blur, "SCENE_FINISHED". The hint shows the first item still to be found.
 ///
-/// Its parts: the room and its build here, the panel and its buttons in RoundPanel.cpp, the item taps and finds in
-/// RoundTaps.cpp, the clock and the ending in RoundEnding.cpp.
+/// Its parts: the room and its build here, the panel and its buttons in BaseHOPanel.cpp, the item taps and finds in
+/// BaseHOTaps.cpp, the clock and the ending in BaseHOEnding.cpp.
 ///
 /// A round has one outcome. Once every chosen item is tapped the clock is held still and the room takes no more
 /// taps; once the countdown has run out, it takes no finds and never finishes. Destroying it, at any moment,
@@ -17,8 +17,8 @@
 
 #include "games/core/HoType.h"
 #include "games/core/PauseHold.h"
+#include "games/play/BaseGameScene.h"
 #include "games/play/ChosenEntries.h"
-#include "games/play/HoScene.h"
 #include "games/play/PanelButtons.h"
 #include "games/play/PanelFeed.h"
 #include "games/play/RoomBuilder.h"
@@ -26,23 +26,24 @@
 
 namespace games {
 
-class MemoryPreview;
-class ScoreLabel;
+class MemoScreen;
+class BadClick;
 
-class Round : public HoScene {
+class BaseHO : public BaseGameScene {
 public:
     /// Made with `runtime::make`; `mode` is the find mode it plays.
-    Round(Game& game, const RoundTable& table, const RoomInfo& room, CheckedLayout layout, HoType mode, RoundRoad road);
-    ~Round() override;
+    BaseHO(Game& game, const RoundTable& table, const RoomInfo& room, CheckedLayout layout, HoType mode,
+           RoundRoad road);
+    ~BaseHO() override;
 
     const RoomInfo& room() const { return room_; }
     HoType mode() const { return mode_; }
     /// The findable entries by entry index, and those chosen, in find-list order.
-    const std::vector<runtime::Ref<FindEntry>>& entries() const { return built_.entries; }
-    std::vector<FindEntry*> chosen() const;
+    const std::vector<runtime::Ref<FindEntry>>& itemArr() const { return built_.entries; }
+    std::vector<FindEntry*> hoItemArr() const;
     const BuiltRoom& built() const { return built_; }
     ItemPanel* panel() const override { return panel_; }
-    MemoryPreview* memoryPreview() const { return preview_.get(); }
+    MemoScreen* memoryScreen() const { return preview_.get(); }
     /// The seconds on the countdown: what the level's time bonus and stars read, after the round is destroyed too.
     int secondsLeft() const;
     bool timeUp() const { return timeUp_; }
@@ -59,21 +60,21 @@ public:
 protected:
     void createScene() override;
     void onHitClick() override;
-    FindableItem* getItem() override;
+    HoItem* getItem() override;
     bool allItemTaken() const override;
     bool tapFound(const runtime::Event& tap) override;
 
 private:
-    void onAdded();
+    void isAdded();
     void generateRandomItem();
     void preparePanel();
     FlightPlaces flightPlaces();
     void removePanelListeners();
-    void onPanelButton(const ButtonClick& click);
+    void onPanelBtnClicked(const ButtonClick& click);
     void onMapButton(const ButtonClick& click);
     void holdForMap();
-    void onItemClicked(runtime::Event& event);
-    void onItemTaken(runtime::Event& event);
+    void itemclicked(runtime::Event& event);
+    void itemtaken(runtime::Event& event);
     void onTimeEnd(runtime::Event& event);
     void gemArrived(const GemStyle& gem);
     void goodLabel();
@@ -89,8 +90,8 @@ private:
     std::optional<ChosenEntries> chosen_;
     runtime::Ref<BaseScene> panelScene_;
     ItemPanel* panel_ = nullptr;
-    runtime::Ref<MemoryPreview> preview_;
-    std::vector<runtime::Weak<ScoreLabel>> labels_;
+    runtime::Ref<MemoScreen> preview_;
+    std::vector<runtime::Weak<BadClick>> labels_;
     /// The room's tutorial pages: whole screens, so they stand over the panel too while they show.
     std::vector<runtime::Weak<runtime::DisplayObject>> pages_;
     std::vector<FindEntry*> firstTapHeard_;

@@ -1,9 +1,9 @@
-#include "games/play/HoScene.h"
+#include "games/play/BaseGameScene.h"
 
 #include "games/core/Game.h"
 #include "games/core/TimerTextField.h"
-#include "games/play/items/FindableItem.h"
-#include "games/play/items/ScoreLabel.h"
+#include "games/play/items/BadClick.h"
+#include "games/play/items/HoItem.h"
 #include "games/play/panel/ItemPanel.h"
 #include "games/play/rules/SceneCamera.h"
 #include "runtime/display/InputRouter.h"
@@ -18,46 +18,46 @@ constexpr double BLUR = 10;
 
 }  // namespace
 
-HoScene::HoScene(Game& game, const RoundTable& table, RoundRoad road)
+BaseGameScene::BaseGameScene(Game& game, const RoundTable& table, RoundRoad road)
     : BaseScene(game, AssetList{}), table_(table), road_(std::move(road))
 {
 }
 
-HoScene::~HoScene() = default;
+BaseGameScene::~BaseGameScene() = default;
 
-void HoScene::created()
+void BaseGameScene::created()
 {
     // A room always opens unzoomed, whatever the room before it was left at.
     game().constants.CURRENT_ZOOM_SCALE = ZOOM_MIN;
     BaseScene::created();
     setScale(ZOOM_MIN);
     setDoubleClickEnabled(true);
-    on(runtime::MouseEvents::DOUBLE_CLICK, this, &HoScene::onDoubleClick);
-    on(runtime::MouseEvents::MOUSE_DOWN, this, &HoScene::notePress);
+    on(runtime::MouseEvents::DOUBLE_CLICK, this, &BaseGameScene::onDoubleClick);
+    on(runtime::MouseEvents::MOUSE_DOWN, this, &BaseGameScene::notePress);
     runtime::Stage& stage = game().stage();
-    stage.on(runtime::MouseEvents::MOUSE_MOVE, this, &HoScene::onMove);
-    stage.on(runtime::MouseEvents::MOUSE_UP, this, &HoScene::onRelease);
+    stage.on(runtime::MouseEvents::MOUSE_MOVE, this, &BaseGameScene::onMove);
+    stage.on(runtime::MouseEvents::MOUSE_UP, this, &BaseGameScene::onMouseUp);
     hearsStage_ = true;
 }
 
-void HoScene::countWrongTaps()
+void BaseGameScene::countWrongTaps()
 {
     if (roundKindOf(game().constants.gameMode) == RoundKind::Story || difficulty() == DifficultLevel::CASUAL) {
         return;
     }
     counting_ = true;
-    on(runtime::MouseEvents::CLICK, this, &HoScene::graphicClick);
+    on(runtime::MouseEvents::CLICK, this, &BaseGameScene::graphicClick);
 }
 
-void HoScene::graphicClick(runtime::MouseEvent& event)
+void BaseGameScene::graphicClick(runtime::MouseEvent& event)
 {
     if (!playing() || tapFound(event) || !wrongTaps_.count()) {
         return;
     }
     Constants& constants = game().constants;
     ItemPanel* shown = panel();
-    runtime::Weak<HoScene> room = self<HoScene>();
-    auto label = runtime::make<ScoreLabel>(game(), table_.labels, ScoreLabel::Kind::Penalty, [room] {
+    runtime::Weak<BaseGameScene> room = self<BaseGameScene>();
+    auto label = runtime::make<BadClick>(game(), table_.labels, BadClick::Kind::Penalty, [room] {
         if (auto held = room.lock(); held && held->panel()) {
             held->panel()->animScoreFieldUp();
         }
@@ -68,20 +68,20 @@ void HoScene::graphicClick(runtime::MouseEvent& event)
     constants.SCORE_POINTS = totalAfterWrongTap(constants.SCORE_POINTS);
     if (shown) {
         shown->showScore(Digits::Plain);
-        if (TimerTextField* countdown = shown->countdown()) {
+        if (TimerTextField* countdown = shown->timerTextField()) {
             countdown->takeSeconds(WRONG_TAP_SECONDS);
         }
     }
 }
 
-void HoScene::onDoubleClick(runtime::MouseEvent& event)
+void BaseGameScene::onDoubleClick(runtime::MouseEvent& event)
 {
     if (playing()) {
         onDouble(event);
     }
 }
 
-void HoScene::onDouble(runtime::MouseEvent& event)
+void BaseGameScene::onDouble(runtime::MouseEvent& event)
 {
     wrongTaps_.reset();
     if (scaleX() == ZOOM_MIN) {
@@ -98,7 +98,7 @@ void HoScene::onDouble(runtime::MouseEvent& event)
     game().constants.CURRENT_ZOOM_SCALE = ZOOM_MIN;
 }
 
-void HoScene::zoomTo(double scale, runtime::Point at, bool withTip)
+void BaseGameScene::zoomTo(double scale, runtime::Point at, bool withTip)
 {
     runtime::TweenOptions options;
     options.onComplete = [this, scale, withTip] {
@@ -110,7 +110,7 @@ void HoScene::zoomTo(double scale, runtime::Point at, bool withTip)
     game().tweens().to(*this, ZOOM_SECONDS, {.x = at.x, .y = at.y, .scale = scale}, std::move(options));
 }
 
-void HoScene::showMsgBox()
+void BaseGameScene::showMsgBox()
 {
     Constants& constants = game().constants;
     if (!constants.isFirstPlay) {
@@ -124,33 +124,33 @@ void HoScene::showMsgBox()
     }
 }
 
-void HoScene::armDrag(bool armed)
+void BaseGameScene::armDrag(bool armed)
 {
     if (armed == dragArmed_) {
         return;
     }
     dragArmed_ = armed;
     if (armed) {
-        on(runtime::MouseEvents::MOUSE_DOWN, this, &HoScene::onPress);
+        on(runtime::MouseEvents::MOUSE_DOWN, this, &BaseGameScene::onMouseDown);
     } else {
-        off(runtime::MouseEvents::MOUSE_DOWN, this, &HoScene::onPress);
+        off(runtime::MouseEvents::MOUSE_DOWN, this, &BaseGameScene::onMouseDown);
         pressedAt_.reset();
     }
 }
 
-void HoScene::notePress(runtime::MouseEvent& event)
+void BaseGameScene::notePress(runtime::MouseEvent& event)
 {
     lastPress_ = event.stagePoint();
 }
 
-void HoScene::onPress(runtime::MouseEvent& event)
+void BaseGameScene::onMouseDown(runtime::MouseEvent& event)
 {
     if (playing()) {
         pressedAt_ = event.stagePoint();
     }
 }
 
-void HoScene::onMove(runtime::MouseEvent& event)
+void BaseGameScene::onMove(runtime::MouseEvent& event)
 {
     if (!pressedAt_ || dragging_ || !dragArmed_ || !event.buttonDown) {
         return;
@@ -161,13 +161,13 @@ void HoScene::onMove(runtime::MouseEvent& event)
     }
 }
 
-void HoScene::onRelease()
+void BaseGameScene::onMouseUp()
 {
     endDrag();
     pressedAt_.reset();
 }
 
-void HoScene::endDrag()
+void BaseGameScene::endDrag()
 {
     if (dragging_) {
         dragging_ = false;
@@ -175,9 +175,9 @@ void HoScene::endDrag()
     }
 }
 
-void HoScene::onHitClick()
+void BaseGameScene::onHitClick()
 {
-    FindableItem* item = getItem();
+    HoItem* item = getItem();
     if (!item) {
         return;
     }
@@ -192,7 +192,7 @@ void HoScene::onHitClick()
     hintUsed();
 }
 
-void HoScene::stopTaking()
+void BaseGameScene::stopTaking()
 {
     setMouseEnabled(false);
     setMouseChildren(false);
@@ -201,14 +201,14 @@ void HoScene::stopTaking()
     endDrag();
 }
 
-void HoScene::scheduleEnd()
+void BaseGameScene::scheduleEnd()
 {
     if (!ending_.active() && !blurring_ && !finished_) {
         ending_ = game().tweens().delayedCall(Constants::TIME_TO_NEXT, [this] { finishGameScene(); });
     }
 }
 
-void HoScene::finishGameScene()
+void BaseGameScene::finishGameScene()
 {
     blurring_ = true;
     runtime::TweenOptions options;
@@ -217,7 +217,7 @@ void HoScene::finishGameScene()
     postObject(endHeardOn(), CustomEvents::SCENE_ENDING, *this);
 }
 
-runtime::Object& HoScene::endHeardOn()
+runtime::Object& BaseGameScene::endHeardOn()
 {
     if (table_.finishedOn == EventPlace::Own) {
         return *this;
@@ -225,17 +225,17 @@ runtime::Object& HoScene::endHeardOn()
     return game().bus();
 }
 
-void HoScene::gameSceneFinished()
+void BaseGameScene::gameSceneFinished()
 {
     blurring_ = false;
     finished_ = true;
-    if (table_.keepsTimeBonus && panel() && panel()->countdown()) {
-        game().constants.TIME_TO_POINTS = panel()->countdown()->secondsLeft();
+    if (table_.keepsTimeBonus && panel() && panel()->timerTextField()) {
+        game().constants.TIME_TO_POINTS = panel()->timerTextField()->secondsLeft();
     }
     postObject(endHeardOn(), CustomEvents::SCENE_FINISHED, *this);
 }
 
-void HoScene::destroy()
+void BaseGameScene::destroy()
 {
     game().tweens().killTweensOf(*this);
     ending_.cancel();
@@ -247,11 +247,11 @@ void HoScene::destroy()
         hearsStage_ = false;
     }
     if (counting_) {
-        off(runtime::MouseEvents::CLICK, this, &HoScene::graphicClick);
+        off(runtime::MouseEvents::CLICK, this, &BaseGameScene::graphicClick);
         counting_ = false;
     }
-    off(runtime::MouseEvents::DOUBLE_CLICK, this, &HoScene::onDoubleClick);
-    off(runtime::MouseEvents::MOUSE_DOWN, this, &HoScene::notePress);
+    off(runtime::MouseEvents::DOUBLE_CLICK, this, &BaseGameScene::onDoubleClick);
+    off(runtime::MouseEvents::MOUSE_DOWN, this, &BaseGameScene::notePress);
     BaseScene::destroy();
 }
 

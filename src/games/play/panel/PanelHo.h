@@ -22,21 +22,21 @@ namespace games {
 
 class TimerTextField;
 
-class BasePanel : public BaseScene, public ItemPanel {
+class PanelHo : public BaseScene, public ItemPanel {
 public:
-    ~BasePanel() override;
+    ~PanelHo() override;
 
     runtime::DisplayObject& view() override { return *this; }
     void showScore(Digits digits) override;
     std::string scoreShown() const override;
     void animScoreFieldUp() override;
-    TimerTextField* countdown() const override { return countdown_.get(); }
+    TimerTextField* timerTextField() const override { return countdown_.get(); }
     void destroy() override;
 
     const HintCooldown& cooldown() const { return *cooldown_; }
 
 protected:
-    BasePanel(Game& game, const RoundTable& table, HoType mode, const RoundRoad& road);
+    PanelHo(Game& game, const RoundTable& table, HoType mode, const RoundRoad& road);
 
     void btnClick(const ButtonClick& click) override;
 

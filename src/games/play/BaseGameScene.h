@@ -19,18 +19,18 @@
 
 namespace games {
 
-class FindableItem;
+class HoItem;
 class ItemPanel;
 
-class HoScene : public BaseScene {
+class BaseGameScene : public BaseScene {
 public:
     enum class Zoom { Out, ZoomingIn, In, ZoomingOut };
 
-    HoScene(Game& game, const RoundTable& table, RoundRoad road);
-    ~HoScene() override;
+    BaseGameScene(Game& game, const RoundTable& table, RoundRoad road);
+    ~BaseGameScene() override;
 
     Zoom zoom() const { return zoom_; }
-    int wrongTaps() const { return wrongTaps_.counted(); }
+    int badClick() const { return wrongTaps_.counted(); }
     bool ending() const { return ending_.active() || blurring_; }
     bool finished() const { return finished_; }
     /// Whether the room still takes taps: not after its last find, nor once its time is up.
@@ -49,7 +49,7 @@ protected:
     virtual void hintUsed() {}
     virtual void onDouble(runtime::MouseEvent& event);
     /// The item a hint would show and its place in the room; none when every chosen item is tapped.
-    virtual FindableItem* getItem() { return nullptr; }
+    virtual HoItem* getItem() { return nullptr; }
     /// Whether the round may end now.
     virtual bool allItemTaken() const { return false; }
     /// The panel, once the round has made it.
@@ -77,10 +77,10 @@ protected:
 private:
     void graphicClick(runtime::MouseEvent& event);
     void onDoubleClick(runtime::MouseEvent& event);
-    void onPress(runtime::MouseEvent& event);
+    void onMouseDown(runtime::MouseEvent& event);
     void notePress(runtime::MouseEvent& event);
     void onMove(runtime::MouseEvent& event);
-    void onRelease();
+    void onMouseUp();
     void armDrag(bool armed);
     void endDrag();
     void gameSceneFinished();

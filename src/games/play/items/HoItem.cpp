@@ -1,12 +1,12 @@
-#include "games/play/items/FindableItem.h"
+#include "games/play/items/HoItem.h"
 
 #include <cmath>
 
 #include "games/core/CustomEvents.h"
 #include "games/core/Game.h"
 #include "games/core/SymbolArt.h"
-#include "games/play/effects/SparkleRing.h"
-#include "games/play/effects/TileBurst.h"
+#include "games/play/effects/Ball.h"
+#include "games/play/effects/BitmapExplosion.h"
 #include "games/play/items/Flight.h"
 #include "games/play/rules/ItemWords.h"
 #include "runtime/display/Shape.h"
@@ -26,8 +26,7 @@ constexpr double GLOW_GROWTH = 1.4;
 
 }  // namespace
 
-FindableItem::FindableItem(Game& game, const ItemStyle& style, const runtime::Ref<runtime::Picture>& picture,
-                           std::string name)
+HoItem::HoItem(Game& game, const ItemStyle& style, const runtime::Ref<runtime::Picture>& picture, std::string name)
     : game_(game), style_(style), name_(std::move(name)), texture_(runtime::make<runtime::Bitmap>(picture, true))
 {
     setName(name_);
@@ -38,15 +37,15 @@ FindableItem::FindableItem(Game& game, const ItemStyle& style, const runtime::Re
     }
 }
 
-FindableItem::~FindableItem() = default;
+HoItem::~HoItem() = default;
 
-void FindableItem::created()
+void HoItem::created()
 {
     addChild(texture_);
     addTapSquare();
 }
 
-void FindableItem::addTapSquare()
+void HoItem::addTapSquare()
 {
     auto square = runtime::make<runtime::Shape>();
     square->graphics().beginFill(0x000000, 0);
@@ -55,38 +54,38 @@ void FindableItem::addTapSquare()
     addChild(square);
 }
 
-void FindableItem::setActive(bool active)
+void HoItem::setActive(bool active)
 {
     active_ = active;
     if (active && !listening_) {
-        on(runtime::MouseEvents::CLICK, this, &FindableItem::onClick);
+        on(runtime::MouseEvents::CLICK, this, &HoItem::onClick);
         listening_ = true;
         setMouseEnabled(false);
         setMouseChildren(false);
     }
 }
 
-void FindableItem::makeLive()
+void HoItem::makeLive()
 {
     setMouseEnabled(true);
 }
 
-void FindableItem::stopListening()
+void HoItem::stopListening()
 {
     if (listening_) {
-        off(runtime::MouseEvents::CLICK, this, &FindableItem::onClick);
+        off(runtime::MouseEvents::CLICK, this, &HoItem::onClick);
         listening_ = false;
     }
 }
 
-void FindableItem::onClick()
+void HoItem::onClick()
 {
     if (active_) {
-        onTap();
+        onItemClick();
     }
 }
 
-void FindableItem::onTap()
+void HoItem::onItemClick()
 {
     setFilters({});
     stopListening();
@@ -97,17 +96,17 @@ void FindableItem::onTap()
     postObject(*this, CustomEvents::ITEM_CLICKED, *this);
 }
 
-void FindableItem::playTakeSound() const
+void HoItem::playTakeSound() const
 {
     game_.sounds().playEffect(Sounds::TAKE_ITEM);
 }
 
-std::string FindableItem::panelText() const
+std::string HoItem::getPanelText() const
 {
     return lowerCase(displayName.empty() ? name() : displayName);
 }
 
-void FindableItem::take()
+void HoItem::take()
 {
     if (style_.take == TakeAnimation::Flight) {
         fly();
@@ -116,9 +115,9 @@ void FindableItem::take()
     }
 }
 
-void FindableItem::burst()
+void HoItem::burst()
 {
-    auto tiles = runtime::make<TileBurst>(game_.timers(), game_.random(), texture_->picture());
+    auto tiles = runtime::make<BitmapExplosion>(game_.timers(), game_.random(), texture_->picture());
     tiles->setPosition(width() / 2, std::trunc(height() / 2));
     if (runtime::Container* room = parent()) {
         room->setChildIndex(*this, room->numChildren() - 1);
@@ -131,18 +130,18 @@ void FindableItem::burst()
     game_.tweens().to(*this, SHRINK_SECONDS, {.scale = SHRINK_TO}, std::move(shrink));
 }
 
-void FindableItem::fly()
+void HoItem::fly()
 {
     games::fly(game_, *this, {flightTarget, onSecondLeg, [this] { finishTake(); }});
 }
 
-void FindableItem::finishTake()
+void HoItem::finishTake()
 {
     setVisible(false);
     postObject(*this, CustomEvents::ITEM_TAKEN, *this);
 }
 
-void FindableItem::showHint()
+void HoItem::showHint()
 {
     runtime::TweenValues glowing{.glow = runtime::GlowValues{GLOW_COLOUR, 1, 11, 11, 12}};
     runtime::TweenValues fading{.glow = runtime::GlowValues{std::nullopt, 0, 10, 10, 5}};
@@ -168,12 +167,12 @@ void FindableItem::showHint()
                                           ? runtime::Point{x(), y()}
                                           : runtime::Point{x() + width() / 2, y() + height() / 2};
         auto sparkle = [&game = game_] { return spriteOf(game.symbols(), "blik"); };
-        ring_ = runtime::make<SparkleRing>(game_.timers(), game_.tweens(), game_.random(), sparkle, centre, radius);
+        ring_ = runtime::make<Ball>(game_.timers(), game_.tweens(), game_.random(), sparkle, centre, radius);
         room->addChild(ring_);
     }
 }
 
-void FindableItem::endRing()
+void HoItem::endRing()
 {
     if (ring_) {
         ring_->destroy();
@@ -181,7 +180,7 @@ void FindableItem::endRing()
     }
 }
 
-void FindableItem::destroy()
+void HoItem::destroy()
 {
     game_.tweens().killTweensOf(*this);
     lingering_.cancel();

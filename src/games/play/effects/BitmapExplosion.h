@@ -12,12 +12,12 @@
 
 namespace games {
 
-class TileBurst : public runtime::Container {
+class BitmapExplosion : public runtime::Container {
 public:
     static constexpr double DEFAULT_TILE = 10;
 
-    TileBurst(runtime::Timers& timers, runtime::Random& random, runtime::Ref<runtime::Picture> picture,
-              double tileSize = DEFAULT_TILE);
+    BitmapExplosion(runtime::Timers& timers, runtime::Random& random, runtime::Ref<runtime::Picture> picture,
+                    double tileSize = DEFAULT_TILE);
 
     int tilesLeft() const { return static_cast<int>(tiles_.size()); }
 
