@@ -23,6 +23,7 @@ Image withSeen(int width, int height, const std::vector<std::pair<int, int>>& se
 std::vector<PixelRect> shownOf(const std::vector<VisiblePiece>& pieces)
 {
     std::vector<PixelRect> shown;
+    shown.reserve(pieces.size());
     for (const VisiblePiece& piece : pieces) {
         shown.push_back(piece.shown);
     }
@@ -77,14 +78,14 @@ TEST(VisiblePieces, CoverEachPixelThatDrawingCanChangeOnceAndHoldTheirNeighbours
     const auto pieces = visiblePieces(image);
     ASSERT_GT(pieces.size(), 1u);
     const PixelRect whole{0, 0, 300, 200};
-    std::vector<int> covers(300 * 200);
+    std::vector<int> covers(std::size_t{300} * 200);
     std::int64_t shownArea = 0;
     for (const VisiblePiece& piece : pieces) {
         EXPECT_EQ(piece.held, piece.shown.grown(1).intersected(whole));
         shownArea += std::int64_t{piece.shown.width} * piece.shown.height;
         for (int y = piece.shown.y; y < piece.shown.y + piece.shown.height; ++y) {
             for (int x = piece.shown.x; x < piece.shown.x + piece.shown.width; ++x) {
-                ++covers[y * 300 + x];
+                ++covers[static_cast<std::size_t>(y) * 300 + x];
             }
         }
     }
@@ -98,8 +99,8 @@ TEST(VisiblePieces, CoverEachPixelThatDrawingCanChangeOnceAndHoldTheirNeighbours
                     near = near || (nx >= 0 && ny >= 0 && nx < 300 && ny < 200 && image.at(nx, ny) != Rgba{});
                 }
             }
-            ASSERT_LE(covers[y * 300 + x], 1) << x << "," << y;
-            ASSERT_TRUE(!near || covers[y * 300 + x] == 1) << x << "," << y;
+            ASSERT_LE(covers[static_cast<std::size_t>(y) * 300 + x], 1) << x << "," << y;
+            ASSERT_TRUE(!near || covers[static_cast<std::size_t>(y) * 300 + x] == 1) << x << "," << y;
         }
     }
     EXPECT_LT(shownArea, 300 * 200 / 4);  // the clear rest is left out
