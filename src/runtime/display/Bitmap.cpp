@@ -1,6 +1,7 @@
 #include "runtime/display/Bitmap.h"
 
 #include "runtime/display/RenderContext.h"
+#include "runtime/render/PiecedTexture.h"
 
 namespace runtime {
 
@@ -81,8 +82,31 @@ void Bitmap::drawContent(RenderContext& context) const
     const Texture& texture = picture_->textureFor(context.compositor());
     const double density = picture_->density();
     const Rect source{shown.x * density, shown.y * density, shown.width * density, shown.height * density};
-    context.drawTexture(texture, source, Rect{0, 0, shown.width, shown.height},
-                        smoothing_ ? Smoothing::Linear : Smoothing::Nearest);
+    const Smoothing smoothing = smoothing_ ? Smoothing::Linear : Smoothing::Nearest;
+    const auto* pieced = dynamic_cast<const PiecedTexture*>(&texture);
+    if (pieced == nullptr) {
+        context.drawTexture(texture, source, Rect{0, 0, shown.width, shown.height}, smoothing);
+        return;
+    }
+    // A colour that lends clear pixels opacity shows them too, which only the whole picture can draw; none of
+    // our art is coloured so, and the whole texture is made only when it is.
+    if (context.color().alphaOffset > 0) {
+        const Texture& whole = pieced->whole(context.compositor(), [&]() -> const Image& { return picture_->image(); });
+        context.drawTexture(whole, source, Rect{0, 0, shown.width, shown.height}, smoothing);
+        return;
+    }
+    // Each piece draws the part of the shown area that it covers, where the whole picture would have drawn it.
+    for (const PiecedTexture::Piece& piece : pieced->pieces()) {
+        const Rect part = source.intersected(
+            Rect{1.0 * piece.shown.x, 1.0 * piece.shown.y, 1.0 * piece.shown.width, 1.0 * piece.shown.height});
+        if (part.empty()) {
+            continue;
+        }
+        const Rect drawn{part.x / density - shown.x, part.y / density - shown.y, part.width / density,
+                         part.height / density};
+        context.drawTexture(*piece.texture, Rect{part.x - piece.held.x, part.y - piece.held.y, part.width, part.height},
+                            drawn, smoothing);
+    }
 }
 
 void Bitmap::enteredStage()

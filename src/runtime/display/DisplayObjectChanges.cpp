@@ -36,8 +36,13 @@ void DisplayObject::tellAncestors()
             node->childChanged_ = true;
             node->filterCache_.reset();
         }
-        if (auto owner = node->maskOf_.lock(); owner && !owner->changed_) {
-            owner->markChanged(Change::Placement);
+        if (auto owner = node->maskOf_.lock()) {
+            if (owner->filterCache_) {
+                owner->filterCache_->maskChanged();
+            }
+            if (!owner->changed_) {
+                owner->markChanged(Change::Placement);
+            }
         }
     }
 }

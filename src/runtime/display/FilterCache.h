@@ -2,8 +2,8 @@
 /// The filtered picture of an object with filters, kept until the object or anything under it changes, so that
 /// a glowing item that merely moves is not blurred again every frame. The unfiltered layer is kept beside it, so
 /// that a filter that tweens (a room blurring away) filters the same layer again instead of drawing the whole
-/// subtree anew every frame. A masked object without filters keeps its drawn layer here too. A layer drawn at a reduced
-/// resolution (see TreeRenderer) keeps its own pixel sizes.
+/// subtree anew every frame. A masked object without filters keeps its drawn layer here too, and its mask's. A layer
+/// drawn at a reduced resolution (see TreeRenderer) keeps its own pixel sizes.
 
 #include <memory>
 
@@ -27,6 +27,10 @@ public:
     Matrix matrix;
     /// The colour the layer was drawn with: a masked object's layer holds its colour, a filtered one's does not.
     ColorTransform color;
+    /// A masked object's mask drawn into a layer of `area`, and the mask's matrix to target pixels then. Null
+    /// until drawn, and once the mask or anything in it changed.
+    std::shared_ptr<Texture> maskLayer;
+    Matrix maskMatrix;
     /// The compositor that made it: a picture's `draw` uses another.
     const Compositor* compositor = nullptr;
 
@@ -45,6 +49,8 @@ public:
 
     /// The filters changed: the layer stays, its filtered result goes.
     void filtersChanged() { texture.reset(); }
+    /// The mask changed: the object's layer stays, the mask's goes.
+    void maskChanged() { maskLayer.reset(); }
 };
 
 }  // namespace runtime

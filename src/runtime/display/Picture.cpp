@@ -8,7 +8,9 @@
 #include "runtime/display/RenderContext.h"
 #include "runtime/render/CpuFilters.h"
 #include "runtime/render/FilterMath.h"
+#include "runtime/render/PiecedTexture.h"
 #include "runtime/render/SoftwareCompositor.h"
+#include "runtime/render/VisiblePieces.h"
 
 namespace runtime {
 
@@ -30,6 +32,20 @@ std::uint32_t unpremultiplied(Rgba pixel)
         return std::min<std::uint32_t>(255, (channel * 255u + pixel.a / 2) / pixel.a);
     };
     return (std::uint32_t{pixel.a} << 24) | (straight(pixel.r) << 16) | (straight(pixel.g) << 8) | straight(pixel.b);
+}
+
+/// The texture of `image`: of its visible pieces alone when it comes from a file and is mostly clear. Pixels as a
+/// file gives them never change, so their pieces are found once; pixels drawn on may change every frame.
+std::shared_ptr<Texture> textureOf(Compositor& compositor, const Image& image, bool fromFile)
+{
+    if (fromFile && !image.empty()) {
+        const auto pieces = visiblePieces(image);
+        const PixelRect whole{0, 0, image.width(), image.height()};
+        if (pieces.size() != 1 || pieces.front().held != whole) {
+            return std::make_shared<PiecedTexture>(compositor, image, pieces);
+        }
+    }
+    return compositor.createTexture(image);
 }
 
 std::uint8_t clampByte(double value)
@@ -184,8 +200,11 @@ void Picture::replace(Image image)
 const Texture& Picture::textureFor(Compositor& compositor)
 {
     const auto [width, height] = size();
-    if (!texture_ || textureOwner_ != &compositor || texture_->width() != width || texture_->height() != height) {
-        texture_ = compositor.createTexture(pixels());
+    // Pieces are made once of pixels that do not change: written ones make the texture again.
+    const bool pieced = dynamic_cast<const PiecedTexture*>(texture_.get()) != nullptr;
+    if (!texture_ || textureOwner_ != &compositor || texture_->width() != width || texture_->height() != height ||
+        (pieced && textureVersion_ != version_)) {
+        texture_ = textureOf(compositor, pixels(), source_ != nullptr);
         textureOwner_ = &compositor;
     } else if (textureVersion_ != version_) {
         compositor.updateTexture(*texture_, pixels());

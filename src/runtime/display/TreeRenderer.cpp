@@ -148,6 +148,7 @@ void TreeRenderer::renderMasked(const DisplayObject& object, const DisplayObject
     }
     const RenderContext inLayer = local.unculled();
     std::shared_ptr<Texture> content;
+    FilterCache* kept = nullptr;
     if (object.filters_.empty()) {
         // Without filters the cache holds the drawn content, so that a mask moving over still content (a torch
         // over its curtain) only draws the mask again.
@@ -168,17 +169,30 @@ void TreeRenderer::renderMasked(const DisplayObject& object, const DisplayObject
             cache->color = local.color();
             cache->compositor = &compositor;
         }
+        kept = uncached ? nullptr : cache.get();
     } else {
         compositor.beginLayer(area);
         renderFiltered(object, inLayer);
         content = compositor.endLayer();
     }
 
-    compositor.beginLayer(area);
-    // The mask is drawn where it stands, relative to the object, whatever its own visibility.
-    RenderContext maskContext = local.with(local.matrix() * mask.matrixTo(&object), ColorTransform{});
-    mask.drawSubtree(maskContext);
-    const auto alpha = compositor.endLayer();
+    // The mask is drawn where it stands, relative to the object, whatever its own visibility. A kept layer of it
+    // holds all of it, whatever the damage, and serves until the mask moves or anything in it changes: a torch at
+    // rest then costs no more than its curtain's layer.
+    const Matrix maskMatrix = local.matrix() * mask.matrixTo(&object);
+    std::shared_ptr<Texture> alpha;
+    if (kept && kept->maskLayer && kept->maskMatrix == maskMatrix) {
+        alpha = kept->maskLayer;
+    } else {
+        compositor.beginLayer(area);
+        RenderContext maskContext = (kept ? inLayer : local).with(maskMatrix, ColorTransform{});
+        mask.drawSubtree(maskContext);
+        alpha = compositor.endLayer();
+        if (kept) {
+            kept->maskLayer = alpha;
+            kept->maskMatrix = maskMatrix;
+        }
+    }
     compositor.drawMasked(*content, *alpha, area);
 }
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Container.h"
 #include "runtime/display/CountingCompositor.h"
@@ -211,6 +216,97 @@ TEST(Bitmap, OnlyAViewerThatWouldBeDrawnStartsDecodingAhead)
 
     stage->addChild(make<Bitmap>(picture));
     EXPECT_EQ(starts, 1);
+}
+
+/// 96x64 pixels, clear but for two soft-edged patches of 12x10 far apart, in colours that tell pixels apart.
+Image patchesOnClear()
+{
+    Image image(96, 64);
+    for (const auto& [left, top] : {std::pair{10, 8}, {70, 44}}) {
+        for (int y = top; y < top + 10; ++y) {
+            for (int x = left; x < left + 12; ++x) {
+                const auto a = static_cast<std::uint8_t>(x == left || y == top + 9 ? 90 : 255);
+                const auto c = [&](int v) { return static_cast<std::uint8_t>(v * a / 255); };
+                image.at(x, y) = Rgba{c(x * 3), c(y * 4), c(150), a};
+            }
+        }
+    }
+    return image;
+}
+
+/// One way of showing a picture: where, how smoothed, coloured, and which part.
+struct Showing {
+    const char* name;
+    Matrix placement;
+    bool smoothing;
+    ColorTransform color;
+    std::optional<Rect> part;
+};
+
+/// The frame of `picture` shown as `showing` over a coloured stage.
+Image shownFrame(const Ref<Picture>& picture, const Showing& showing, CountingCompositor& compositor)
+{
+    FakeWindow window(80, 60);
+    auto stage = make<Stage>(window);
+    stage->setBackground(Rgba{30, 60, 90, 255});
+    auto bitmap = make<Bitmap>(picture, showing.smoothing);
+    bitmap->setMatrix(showing.placement);
+    bitmap->setColorTransform(showing.color);
+    bitmap->setPart(showing.part);
+    stage->addChild(bitmap);
+    stage->renderWhole(compositor);
+    return compositor.readPixels();
+}
+
+TEST(Bitmap, APictureFromAFileHoldsOnlyItsVisiblePiecesAndDrawsTheSamePixels)
+{
+    const std::vector<Showing> showings{
+        {"as it is, between pixels", Matrix::translation(3.25, 2.5), false, {}, std::nullopt},
+        {"smoothed at half size", Matrix::compose(5, 4, 0.5, 0.5, 0), true, {}, std::nullopt},
+        {"smoothed, enlarged and turned", Matrix::compose(30, 0, 3, 2.5, 30), true, {}, std::nullopt},
+        {"faded and tinted", Matrix::translation(2, 2), true, ColorTransform{0.5, 1, 1, 0.6, 40, 0, 0, 0},
+         std::nullopt},
+        {"with opacity added to its clear pixels", Matrix::compose(1, 1, 1.5, 1.5, 0), true,
+         ColorTransform{1, 1, 1, 1, 0, 0, 90, 60}, std::nullopt},
+        {"a part through a patch", Matrix::translation(4, 4), true, {}, Rect{8, 6, 30, 20}},
+        {"a part beside them", Matrix::translation(4, 4), false, {}, Rect{0, 0, 4, 4}},
+    };
+    const std::vector<std::pair<const char*, Image>> images{
+        {"a patch on a clear picture", patchesOnClear()},
+        {"a wholly clear picture", Image(96, 64)},
+        {"an opaque picture", numbered(96, 64)->image()},
+    };
+    for (const auto& [what, image] : images) {
+        const auto whole = std::make_shared<Picture>(image, 2);
+        const auto fromFile = std::make_shared<Picture>([&image = image] { return image; }, 2, Size{96, 64});
+        for (const Showing& showing : showings) {
+            CountingCompositor wholeCompositor;
+            CountingCompositor fileCompositor;
+            EXPECT_EQ(shownFrame(fromFile, showing, fileCompositor).pixels().size(),
+                      shownFrame(whole, showing, wholeCompositor).pixels().size());
+            const Image expected = wholeCompositor.readPixels();
+            const Image drawn = fileCompositor.readPixels();
+            EXPECT_TRUE(std::equal(drawn.pixels().begin(), drawn.pixels().end(), expected.pixels().begin()))
+                << what << ", " << showing.name;
+        }
+        EXPECT_EQ(fromFile->width(), whole->width()) << what;
+        EXPECT_EQ(fromFile->height(), whole->height()) << what;
+        for (const auto& [x, y] : {std::pair{10, 8}, {81, 53}, {0, 0}, {95, 63}}) {
+            EXPECT_EQ(fromFile->pixel(x, y), whole->pixel(x, y)) << what << " at " << x << "," << y;
+        }
+    }
+
+    // What the textures hold: each patch with the pixel that smoothing reaches and one more, nothing, or all.
+    const std::vector<std::pair<Image, std::size_t>> held{
+        {patchesOnClear(), 2u * 16 * 14 * 4}, {Image(96, 64), 0u}, {numbered(96, 64)->image(), 96u * 64 * 4}};
+    for (const auto& [image, bytes] : held) {
+        CountingCompositor compositor;
+        FakeWindow window(80, 60);
+        auto stage = make<Stage>(window);
+        stage->addChild(make<Bitmap>(std::make_shared<Picture>([&image = image] { return image; }, 2, Size{96, 64})));
+        stage->renderWhole(compositor);
+        EXPECT_EQ(compositor.textureBytes(), bytes);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "runtime/display/CountingCompositor.h"
 #include "runtime/display/FakeWindow.h"
@@ -190,6 +193,42 @@ TEST(StageDrawing, AMaskMovingOverStillContentDrawsOnlyTheMaskAgain)
     stage->renderWhole(whole);
     EXPECT_EQ(differingPixels(partial.readPixels(), whole.readPixels()), 0);
     EXPECT_EQ(partial.layers, 2 + 4 + 2);
+}
+
+TEST(StageDrawing, AMaskAtRestIsDrawnAgainOnlyWhenItOrWhatItHoldsChanges)
+{
+    FakeWindow window(400, 300);
+    auto stage = make<Stage>(window);
+    stage->addChild(block(400, 300, 0x30A030));
+    auto curtain = block(400, 300, 0x101018);
+    auto opening = make<Sprite>();
+    auto hole = block(60, 60, 0xFFFFFF);
+    opening->addChild(hole);
+    stage->addChild(curtain);
+    stage->addChild(opening);
+    curtain->setMask(opening);
+    CountingCompositor partial;
+    stage->renderFrame(partial);
+    ASSERT_EQ(partial.layers, 2) << "the curtain's layer and the mask's";
+
+    // Each step either leaves the mask alone or changes it; only a change draws its layer again, and every frame
+    // shows what a stage drawn afresh shows.
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"all drawn again, nothing changed", [&] { stage->invalidateAll(); }},
+        {"what the mask holds moved", [&] { hole->setPosition(120, 90); }},
+        {"the mask moved", [&] { opening->setPosition(-30, 20); }},
+        {"something beside it changed", [&] { stage->addChild(block(10, 10, 0xFF0000)); }},
+        {"what the mask holds was redrawn", [&] { hole->graphics().drawRect(100, 0, 50, 50); }},
+    };
+    const std::vector<int> layersAfter{2, 3, 4, 4, 5};
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        steps[step].second();
+        stage->renderFrame(partial);
+        CountingCompositor fresh;
+        stage->renderWhole(fresh);
+        EXPECT_EQ(differingPixels(partial.readPixels(), fresh.readPixels()), 0) << steps[step].first;
+        EXPECT_EQ(partial.layers, layersAfter[step]) << steps[step].first;
+    }
 }
 
 /// Random changes to a tree with filters and masks: each partial frame must leave the same pixels as drawing the
