@@ -99,6 +99,7 @@ light((0.0, -0.9, 2.0), "#ffc890", 18, 0.3, (0.0, -0.5, 0.9), 80)
 light((0.0, -5.0, 2.0), "#6a88c0", 60, 2.5, (0, 0, 1))
 # Lamplight over the floor and the shelves, where the player searches.
 light((0.0, -4.2, 2.6), "#ffc890", 70, 2.0, (0.0, -1.2, 0.5), spread=80)
+light((-2.6, -1.9, 0.9), "#ffc890", 14, 0.3)
 room.scenery("workbench", "bench", "puppets", "shelves", "blocks", "houses", "carts", "lathe", "crates", "boxes", "chair", "papers", "books", "window", "candles", "vice", "beams")
 
 bench_top = (230, 330, 790, 370)
