@@ -1,14 +1,16 @@
 """Fernhollow, room 1: the drowned house's parlour, where the ghost still takes her tea. Dust sheets over the
 furniture, a tall cracked looking glass, a cold blue fire under a mantel crowded with keepsakes, and a bay
 window full of moonlight over the marsh. The overlay is a sheeted armchair in the near right corner."""
+import math
+
 from kit import *
 
 room = Room("fernhollow", 1, "parlour")
 camera((-0.2, -5.6, 1.6), (0.1, 0, 1.2), 23)
 
 rosewood = wood("#1c1418", "#4a3038", (30, 30, 2), 0.55)
-floor = wood("#1a1e22", "#44505a", (35, 2, 2), 0.5)
-paper = wallpaper("#1c2a34", "#5a7a84", "fleur-de-lys")
+floor = wood("#2a2c30", "#5a646c", (35, 2, 2), 0.5)
+paper = wallpaper("#34485a", "#8aa6b0", "vine-leaf", 0.26)
 sheet = mat(lambda m: multiply(m, linear("#b8c4cc"), per_island(m, 0.8)), 0.9, age=6)
 marble = stone("#3a4044", "#8a949a")
 velvet = mat("#3a2448", 0.85, age=5)
@@ -34,9 +36,20 @@ light((-1.2, -0.5, 0.5), "#50c8e0", 14, 0.1)
 box(-1.75, -0.65, -0.05, 0, 1.35, 2.75, mat("#4a5a64", 0.22, 1.0))
 frame(-1.8, -0.6, 1.3, 2.8, 0, 0.07, 0.05, SILVER)
 
+
+
+def drape(x0, x1, y, top):
+    """A dust sheet falling in folds from a front edge at height `top` to the floor, flaring at its hem."""
+    return grid(lambda u, v: (x0 - 0.03 + (x1 - x0 + 0.06) * u, y - 0.015 - 0.025 * math.sin(u * 29 + v * 3) - 0.07 * v * v, top * (1 - v)), 48, 12, sheet)
+
+
 # Sheeted furniture: a sofa and a tall cabinet under dust sheets, a tea table set for a guest who never comes.
 box(-3.0, -1.9, -0.6, 0, 0, 0.8, sheet, 0.12)
 box(-3.0, -1.9, -0.6, -0.1, 0.8, 1.1, sheet, 0.14)
+drape(-3.0, -1.9, -0.6, 0.78)
+# Portraits of the family on the walls.
+picture(-0.45, 0.0, 1.8, 2.45, -0.01, landscape(("#3a4a5a", "#8a9aa4"), ["#4a5a5a", "#3a4a4a", "#2a3434"], (60, 40), 11), 0.0, SILVER)
+group(lambda: picture(1.3, 2.2, 1.3, 2.3, -0.02, landscape(("#2a3444", "#6a7a94"), ["#3a4a50", "#2a3840", "#1c2430"], (70, 50), 17)), (-3.2, -3, 0), 90)
 bookcase(0.15, 1.25, rosewood, [[(0, 0.7)], [(0.2, 1)], [(0, 0.45)], [(0.3, 0.9)]], 2.5, 0.3)
 shelf_unit(-3.0, -2.0, (1.7, 2.15), rosewood, 0.22)
 for z in (1.7, 2.15):
@@ -47,7 +60,8 @@ group(lambda: book_pile(4), (2.9, -2.3, 0), -30)
 for x, y in ((-2.2, -1.6), (1.9, -0.6)):
     group(lambda: candlestick(SILVER, 0.2), (x, y, 0), 0)
 group(lambda: table(0.8, 0.8, 0.7, rosewood), (0.1, -1.6, 0), 0)
-model("0:antiqueChair", (-0.7, -1.9, 0), 60, 1.0, tint="#6a7a88")
+# A side chair under its own sheet.
+group(lambda: (box(-0.25, 0.25, -0.25, 0.25, 0, 0.48, sheet, 0.08), box(-0.25, 0.25, 0.15, 0.25, 0.48, 1.0, sheet, 0.08), drape(-0.25, 0.25, -0.25, 0.46)), (-0.7, -1.9, 0), 60)
 model("B:sofa2", (2.4, -1.4, 0), -20, 0.9, tint="#8a9aa4")
 rug(1.8, 2.6, os.path.join(WORK, "furniture/KatorLegaz/katorlegaz/oriental-rug/rug.jpg"), (-0.3, -2.4, 0), 90)
 group(lambda: book_pile(3), (-2.6, -1.2, 0), 10)
@@ -65,7 +79,10 @@ light((2.2, 0.8, 2.0), "#7a9ae0", 60, 0.8, (1.5, -1.5, 0.6), 70)
 light((-1.5, -3.0, 2.8), "#7a60c0", 70, 1.0)
 light((0.2, -1.6, 2.2), "#9ad0e0", 30, 0.4, (0.2, -1.6, 0.7), 70)
 light((0.0, -5.0, 2.2), "#7a98d0", 80, 2.5, (0, 0, 1))
-room.scenery("candles", "curtains", "mirror", "sheets", "fire", "sofa", "chair", "rug", "table", "books", "window", "bookcase", "shelves", "jars", "crates", "papers", "candlesticks")
+# Moonlight thrown back off the dust sheets: a pale wash over the room, where the player searches.
+light((0.0, -4.4, 2.6), "#c8d4e8", 60, 2.0, (0.0, -1.4, 0.5), spread=75)
+light((-1.2, -0.6, 1.6), "#50c8e0", 10, 0.1)
+room.scenery("candles", "curtains", "mirror", "portraits", "sheets", "fire", "sofa", "chair", "rug", "table", "books", "window", "bookcase", "shelves", "jars", "crates", "papers", "candlesticks")
 
 mantel = (200, 230, 460, 290)
 tea_table = (420, 380, 640, 420)
@@ -78,7 +95,7 @@ for area in (mantel, tea_table, sill, floor_area):
 
 room.item("teapot", "S:teapot", 34, within=tea_table, turn=40)
 room.item("teacup", "S:cup", 22, within=tea_table)
-room.item("stopwatch", "noto:stopwatch", 24, within=mantel, pose="lie")
+room.item("stopwatch", "noto:stopwatch", 24, within=mantel)
 room.item("ring", "noto:ring", 20, within=mantel)
 room.item("crystal ball", "noto:crystal-ball", 28, within=cabinet_top)
 room.item("black cat", "noto:black-cat", 40, within=sheeted_sofa)

@@ -40,20 +40,22 @@ for x0, lid in ((-3.1, 0), (1.0, 1)):
     if lid:
         group(lambda: box(-0.9, 0.9, -0.38, 0.38, 0, 0.1, dark_stone, 0.03), (x0 + 1.1, -0.55, 0.72), 12)
 for x in (-2.6, -1.9, 1.4, 2.1):
-    box(x - 0.25, x + 0.25, -0.28, 0.01, 1.3, 1.85, mat("#08090a", 0.95), 0)
-    group(lambda: jars_row(-0.2, 0.2, 0, -0.12, [mat("#b8b0a0", 0.7, age=9)]), (x, 0, 1.3), 0)
-# The niches are an ossuary: long bones stacked ends out, and urns on a ledge above them.
+    # A recess framed in stone, dark at the back.
+    box(x - 0.25, x + 0.25, -0.03, 0.01, 1.3, 1.85, mat("#08090a", 0.95), 0)
+    for x0, x1, z0, z1 in ((x - 0.29, x - 0.25, 1.26, 1.89), (x + 0.25, x + 0.29, 1.26, 1.89), (x - 0.29, x + 0.29, 1.26, 1.3), (x - 0.29, x + 0.29, 1.85, 1.89)):
+        box(x0, x1, -0.3, 0.01, z0, z1, old_stone, 0.008)
+# The niches are an ossuary: long bones laid crosswise in untidy heaps, knuckled ends and all, and urns on a
+# ledge above them.
 bone = mat("#b8ae96", 0.7, age=12)
+long_bone = [(0, 0), (0.02, 0), (0.026, 0.018), (0.014, 0.045), (0.009, 0.2), (0.014, 0.3), (0.026, 0.33), (0.02, 0.35), (0, 0.35)]
 for x in (-2.6, -1.9, 1.4, 2.1):
-    for row in range(6):
-        for k in range(8):
-            bx = x - 0.21 + k * 0.055 + (row % 2) * 0.027
-            if bx > x + 0.21:
-                continue
-            bz = 1.32 + row * 0.045
-            box(bx - 0.02, bx + 0.02, -0.31, -0.05, bz, bz + 0.04, bone, 0.015)
+    for row in range(7):
+        for k in range(RANDOM.randint(2, 4)):
+            laid = lathe(long_bone, bone, scale=RANDOM.uniform(0.8, 1.1), segments=8)
+            laid.rotation_euler = (math.radians(RANDOM.uniform(-8, 8)), math.radians(90 + RANDOM.uniform(-14, 14)), math.radians(RANDOM.uniform(-10, 10)))
+            laid.location = (x - 0.2 + RANDOM.uniform(0, 0.04), -0.24 + k * 0.06, 1.33 + row * 0.045)
     for dx in (-0.12, 0.12):
-        group(lambda: urn(dark_stone), (x + dx, -0.14, 1.86), 0)
+        group(lambda: urn(dark_stone), (x + dx, -0.14, 1.89), 0)
 # Memorial tablets and iron hooks on the back wall, more niches high up.
 for x0, x1, z0, z1 in ((-3.15, -2.85, 1.9, 2.35), (-1.45, -1.05, 1.95, 2.5), (0.75, 1.15, 1.95, 2.5), (2.55, 2.95, 1.9, 2.35)):
     box(x0, x1, -0.07, 0.0, z0, z1, mat("#5a625e", 0.8, age=14), 0.012)
@@ -137,6 +139,8 @@ light((-1.8, -3.0, 2.4), "#6050a0", 50, 1.0)
 light((1.8, -2.6, 2.2), "#4aa098", 45, 1.0)
 light((0.0, -1.4, 2.5), "#a0b0d0", 25, 0.6)
 light((0.0, -5.0, 2.0), "#5a78b0", 40, 2.5, (0, 0, 1))
+# Candlelight low over the floor, where the player searches.
+light((0.0, -4.2, 1.6), "#ffc890", 45, 2.0, (0.0, -1.6, 0.2), spread=70)
 room.scenery("coffins", "pillars", "arches", "niches", "candles", "grating", "barrel", "crate", "logs", "sacks", "bones", "lid", "urns", "tablets", "chains", "roots", "rubble", "puddles", "drum", "banners", "brackets")
 
 altar = (360, 330, 660, 370)
@@ -171,13 +175,13 @@ room.item("treasure chest", "noto:treasure-chest", 32, within=floor_area)
 room.item("flask", flask("#30c0b0"), 26, within=left_coffin)
 room.item("rose", "noto:wilted-flower", 30, within=right_coffin)
 room.item("prayer beads", "noto:prayer-beads", 30, within=left_coffin, pose="lie")
-room.item("chess king", chess_king(), 26, within=right_coffin)
+room.item("chess king", chess_king(mat("#d8ccb0", 0.35, age=6)), 26, within=right_coffin)
 room.item("mushroom", "noto:brown-mushroom", 22, within=floor_area)
 room.item("shovel", "noto:shovel", 56, within=(120, 430, 920, 486))
-room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=(100, 120, 900, 300), pose="hang")
+room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 24, within=(300, 150, 700, 300), pose="hang")
 room.item("crystal ball", "noto:crystal-ball", 28, within=altar)
 room.item("snail", "noto:snail", 20, within=floor_area)
-room.item("book", book("#2a2a3a", 0.05), 34, within=left_coffin, pose="lie")
+room.item("book", book("#7a4a30", 0.05), 34, within=left_coffin, pose="lie")
 room.item("candlestick", candlestick(IRON), 36, within=floor_area)
 room.item("frog", "noto:frog", 26, within=floor_area)
 room.item("jug", jug(mat("#6a7a80", 0.4, age=8)), 28, within=right_coffin)

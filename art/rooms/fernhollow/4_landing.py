@@ -21,7 +21,8 @@ world_colour("#0a1424", 0.5)
 box(-12, 12, -8, 30, -0.45, -0.4, water, 0)
 picture(-20, 20, -2, 14, 24, landscape(("#0c1630", "#3a4a78"), ["#2a3450", "#1a2238", "#0c1424"], (280, 70), 81, ("pine-tree",), stars=90), 1.0)
 # The boardwalk and the jetty.
-for x0, x1, y0, y1 in ((-3.2, 0.6, -4.2, -1.0), (0.6, 1.6, -1.6, 3.0)):
+# A third, lower landing stage off to the right, where the eel traps are set.
+for x0, x1, y0, y1 in ((-3.2, 0.6, -4.2, -1.0), (0.6, 1.6, -1.6, 3.0), (3.0, 4.0, -0.6, 2.4)):
     planks(x0, x1, y0, y1, silver_wood, 0.22)
     for x in (x0 + 0.1, x1 - 0.1):
         for y in np.arange(y0 + 0.2, y1, 1.2):
@@ -37,26 +38,52 @@ def cottage():
     lit_window(0.2, 0.9, 1.2, 1.9, -1.1, "#ffb060", 1.6)
     frame(0.15, 0.95, 1.15, 1.95, -1.2, 0.06, 0.06, dark_wood)
     box(-1.1, -0.4, -1.1, -1.05, 0.58, 2.0, dark_wood, 0.01)
+    # A plank shelf under the window on iron brackets, where the ferryman keeps his odds and ends.
+    box(-0.3, 1.35, -1.48, -1.2, 1.02, 1.06, silver_wood, 0.01)
+    for x in (-0.2, 0.6, 1.25):
+        box(x - 0.015, x + 0.015, -1.4, -1.2, 0.86, 1.02, IRON, 0.003)
     for side in (-1, 1):
-        roof = grid(lambda u, v, s=side: (-1.7 + 3.4 * v, s * (1.4 - 1.4 * u) - 0.0, 2.35 + 1.2 * u), 1, 1, thatch)
+        roof = grid(lambda u, v, s=side: (-1.7 + 3.4 * v, s * (1.4 - 1.4 * u) - 0.0, 2.35 + 1.6 * u), 1, 1, thatch)
         roof.location.y = 0
 
 group(cottage, (-2.6, 0.6, 0), 22)
 light((-2.3, -0.9, 1.5), "#ffa050", 30, 0.3)
+# The lit doorway spills onto the boardwalk under the eaves.
+light((-2.0, -2.2, 1.1), "#ffb070", 45, 0.4)
+light((-1.3, -1.7, 0.9), "#ffb070", 30, 0.3)
+# A lantern left standing on the boardwalk lights the dark beneath the cottage's deck.
+group(lantern, (-2.2, -1.9, 0), 0)
+light((-2.2, -1.75, 0.3), "#ffc070", 22, 0.05)
 
 # The boat at the jetty, reeds along the banks, lanterns on posts.
 model("B:rowboat", (2.2, -0.2, -0.38), 15, 0.85, tint="#5a6a6a")
-for k in range(160):
-    x = RANDOM.choice([RANDOM.uniform(-4.5, -3.0), RANDOM.uniform(1.8, 4.5), RANDOM.uniform(-1.0, 0.4)])
-    y = RANDOM.uniform(-3.5, 2.5)
+# The reed beds run on into the dark beyond the landings.
+for k in range(260):
+    x = RANDOM.choice([RANDOM.uniform(-4.5, -3.0), RANDOM.uniform(1.8, 4.5), RANDOM.uniform(1.8, 4.5), RANDOM.uniform(-1.0, 0.4)])
+    y = RANDOM.uniform(-3.5, 4.5)
     if -1.0 < x < 0.4 and y < -1.0:
+        continue
+    # The boat lies in open water, where what it holds can be seen.
+    if 1.7 < x < 3.0 and -1.6 < y < 1.2 or 2.85 < x < 4.15 and -0.6 < y < 2.45:
         continue
     height = RANDOM.uniform(0.5, 1.3)
     lathe([(0.012, -0.4), (0.008, height * 0.8), (0.02, height * 0.85), (0.015, height), (0, height + 0.05)], reed, (x, y, 0))
 for at in ((0.55, -1.1, 0.28), (1.55, 2.9, 0.28), (-0.4, -3.9, 0.28)):
     lathe([(0.05, 0), (0.05, 0.9), (0, 0.9)], dark_wood, at)
     group(lantern, (at[0], at[1], 0.9 + at[2]), 0)
-    light((at[0], at[1] - 0.15, at[2] + 1.1), "#ffc070", 10, 0.05)
+    light((at[0], at[1] - 0.15, at[2] + 1.1), "#ffc070", 24, 0.05)
+# A lantern hung at the boat's bow post, lighting the boat and the reeds round it.
+lathe([(0.04, 0), (0.04, 0.75), (0, 0.75)], dark_wood, (2.0, -0.9, -0.2))
+group(lantern, (2.0, -0.9, 0.55), 0)
+light((2.0, -1.05, 0.8), "#ffb868", 28, 0.05)
+# The eel traps: wicker cones stacked at the far end of the right-hand stage, lit by a lantern on its post.
+for k, (x, y) in enumerate(((3.3, 2.0), (3.7, 1.9), (3.5, 1.6))):
+    trap = lathe([(0, 0), (0.14, 0.02), (0.12, 0.5), (0.05, 0.62), (0, 0.62)], mat("#6a5a3a", 0.9, age=4), segments=12)
+    trap.rotation_euler = (math.radians(90), 0, math.radians(20 + 40 * k))
+    trap.location = (x, y, 0.4)
+lathe([(0.05, 0), (0.05, 0.9), (0, 0.9)], dark_wood, (3.9, -0.4, 0.28))
+group(lantern, (3.9, -0.4, 1.18), 0)
+light((3.9, -0.55, 1.4), "#ffc070", 24, 0.05)
 model("0:barrel", (-0.6, -2.9, 0), 0, 0.75)
 model("0:crate", (0.1, -3.4, 0), 25, 0.6, tint="#708080")
 box(-1.0, -0.3, -1.9, -1.3, 0, 0.45, dark_wood, 0.02)
@@ -70,56 +97,63 @@ with room.overlay():
 sun((0.5, 1.0, -0.6), "#9ab8e8", 1.2, 0.02)
 light((-3.0, -4.0, 3.0), "#7050c0", 60, 2.0, (0, 0, 0.5))
 light((0.3, -5.6, 2.0), "#7a98d0", 70, 2.5, (0, 0, 1))
-room.scenery("cottage", "boat", "reeds", "water", "lanterns", "posts", "barrel", "crate", "roof", "window")
+# Moonlight off the open water: a cool wash over the jetty, the boat and the reeds on the right.
+light((3.2, -4.5, 3.2), "#8aa8e0", 160, 3.0, (1.8, 0.0, 0))
+# The warm glow of the lanterns along the jetty, where the player searches.
+light((0.6, -3.2, 2.4), "#ffc890", 90, 1.6, (1.1, 1.0, 0.2), spread=70)
+room.scenery("cottage", "boat", "reeds", "traps", "water", "lanterns", "posts", "barrel", "crate", "roof", "window")
 
-boardwalk = (150, 400, 640, 486)
-jetty = (520, 300, 720, 420)
+boardwalk = (20, 415, 660, 488)
+deck_corner = (20, 415, 200, 488)
+right_stage = (800, 338, 1000, 440)
+jetty = (540, 352, 720, 420)
 steps = (230, 330, 420, 400)
+shelf = (170, 250, 400, 330)
 barrel = (330, 360, 420, 400)
 cottage_wall = (20, 150, 300, 300)
-boat = (640, 310, 900, 380)
+boat = (640, 372, 850, 460)
 sky = (300, 40, 1000, 200)
-for area in (boardwalk, jetty, boat):
+for area in (boardwalk, jetty, boat, barrel, steps, shelf, deck_corner, right_stage):
     room.region(*area)
 
-room.item("crow", "noto:black-bird", 34, within=jetty)
+room.item("crow", "noto:black-bird", 34, within=steps)
 room.item("black cat", "noto:black-cat", 40, within=boardwalk)
 room.item("owl", "noto:owl", 30, within=cottage_wall, pose="hang")
 room.item("frog", "noto:frog", 28, within=boardwalk)
 room.item("crystal ball", "noto:crystal-ball", 30, within=boardwalk)
 room.item("cauldron", lathe([(0, 0), (0.1, 0.02), (0.16, 0.1), (0.17, 0.2), (0.14, 0.26), (0.15, 0.28), (0, 0.27)], IRON), 36, within=boardwalk)
-room.item("broom", "S:broom", 110, within=(40, 280, 300, 486), roll=8)
+room.item("broom", "S:broom", 110, within=deck_corner, roll=8)
 room.item("skull", "noto:skull", 26, within=barrel)
 room.item("key", puff("old-key", metallic=0.6), 28, within=cottage_wall, pose="hang", roll=-40)
-room.item("bell", bell(SILVER), 26, within=jetty)
+room.item("bell", bell(SILVER), 26, within=shelf)
 room.item("hourglass", hourglass(), 26, within=boardwalk)
-room.item("potion", flask("#30c0b0"), 28, within=jetty)
+room.item("potion", flask("#30c0b0"), 28, within=shelf)
 room.item("mushroom", "noto:brown-mushroom", 22, within=boardwalk)
-room.item("fish", "noto:fish", 34, within=jetty, pose="lie")
+room.item("fish", "noto:fish", 34, within=right_stage, pose="lie")
 room.item("boots", "0:bootie", 36, within=boardwalk, turn=30)
-room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], wood("#3a4448", "#6a7a78", (2, 30, 30))), 34, within=jetty)
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], wood("#5a4a38", "#9a8468", (2, 30, 30))), 34, within=right_stage)
 room.item("basket", "S:shopping-basket", 36, within=boat)
-room.item("jug", jug(mat("#8a9aa0", 0.4, age=8)), 28, within=barrel)
-room.item("bottle", bottle("#305a60"), 32, within=jetty)
+room.item("jug", jug(mat("#8a9aa0", 0.4, age=8)), 28, within=shelf)
+room.item("bottle", bottle("#4a9aa0"), 32, within=barrel)
 room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 26, within=cottage_wall, pose="hang")
-room.item("anchor", puff("anchor", IRON, 0.6), 34, within=boat)
+room.item("anchor", puff("anchor", SILVER, 0.6), 34, within=boat)
 room.item("candle", candle_stub(), 22, within=boardwalk)
 room.item("spider", "noto:spider", 22, within=cottage_wall, pose="hang")
 room.item("snail", "noto:snail", 20, within=boardwalk)
-room.item("oil lamp", oil_lamp(), 32, within=boat)
-room.item("umbrella", "noto:closed-umbrella", 46, within=boardwalk)
+room.item("oil lamp", oil_lamp(), 32, within=barrel)
+room.item("umbrella", "noto:closed-umbrella", 46, within=deck_corner)
 room.item("kettle", "B:boiler", 30, within=boardwalk)
-room.item("shell", "noto:spiral-shell", 22, within=jetty)
+room.item("shell", "noto:spiral-shell", 22, within=shelf)
 room.item("turtle", "noto:turtle", 30, within=boardwalk)
-room.item("goblet", goblet(SILVER), 24, within=barrel)
-room.item("duck", "noto:duck", 30, within=boat)
+room.item("goblet", goblet(SILVER), 24, within=shelf)
+room.item("duck", "noto:duck", 30, within=jetty)
 room.item("crescent", "noto:crescent-moon", 30, within=cottage_wall, pose="hang")
 room.item("fishing rod", "noto:fishing-pole", 56, within=jetty)
 room.item("rope", "noto:knot", 30, within=cottage_wall, pose="hang")
-room.item("compass", "noto:compass", 26, within=boat, pose="lie")
+room.item("compass", "noto:compass", 26, within=jetty)
 feathers = [("noto:feather", 30, dict(within=area, pose="lie", roll=20)) for area in (boardwalk, jetty, boat)]
 room.multi("feathers", feathers)
-for k, area in enumerate((jetty, boardwalk, cottage_wall, boat)):
+for k, area in enumerate((jetty, steps, cottage_wall, boat)):
     room.gem(20, within=area, cut=k, symbol=f"gem_4_{k + 1}")
 
 room.second_visit(moves=31, moved_pieces=2, moved_gems=3, choosable=30)

@@ -78,6 +78,22 @@ for k in range(4):
     box(2.3, 2.9, -0.9, -0.5, k * 0.05, k * 0.05 + 0.045, sacking, 0.02)
 for x, y in ((-2.3, -2.6), (2.6, -3.4)):
     sack(x, y, 0.55)
+# A long shelf on brackets along the back wall, with the miller's measures and scoops.
+box(-2.7, 1.8, -0.34, 0, 1.15, 1.2, oak, 0.01)
+for x in (-2.5, -1.1, 0.4, 1.6):
+    box(x - 0.02, x + 0.02, -0.3, 0, 0.95, 1.15, beam_wood, 0.004)
+for x, radius in ((-2.3, 0.09), (-0.2, 0.07), (1.3, 0.1)):
+    lathe([(0, 0), (radius, 0), (radius * 1.1, 0.12), (radius * 1.05, 0.12), (0, 0.01)], oak, (x, -0.16, 1.2), segments=16)
+# Light from the loft hatch falls along it; no lamp in the room but the findable lantern.
+light((-1.05, -0.9, 2.6), "#ffc070", 30, 0.5, (-1.05, -0.1, 1.2), 80)
+# Pegs in the wall between the door and the shelf, hung with a coil of rope and an empty sack.
+for x in (1.1, 1.5):
+    box(x - 0.02, x + 0.02, -0.12, 0, 2.35, 2.39, beam_wood, 0.004)
+coil = lathe([(0.13, -0.03), (0.16, -0.03), (0.16, 0.03), (0.13, 0.03)], sacking, segments=24)
+coil.rotation_euler.x = math.radians(90)
+coil.location = (1.1, -0.06, 2.2)
+lathe([(0, 0), (0.12, 0.01), (0.14, 0.2), (0.08, 0.36), (0, 0.37)], sacking, (1.5, -0.08, 1.98), segments=10)
+light((1.6, -0.9, 2.7), "#ffc070", 24, 0.5, (1.4, 0.0, 1.8), 80)
 
 with room.overlay():
     # Sacks heaped in the near left corner.
@@ -89,40 +105,59 @@ light((2.5, 0.8, 1.6), "#7a9ae0", 45, 0.6, (1.5, -2.0, 0.3), 60)
 light((-0.5, -2.5, 3.0), "#7a60c0", 70, 1.0)
 light((-2.4, -1.4, 2.2), "#60b0a0", 35, 0.6)
 light((0.0, -5.5, 2.4), "#6a88c0", 70, 2.5, (0, 0, 1))
+# Lamplight over the floor and the stones, where the player searches.
+light((0.0, -4.6, 3.0), "#ffc890", 70, 2.0, (0.0, -1.4, 0.3), spread=75)
 light((0.9, -1.6, 1.9), "#ffc070", 12, 0.05)
 # Warm light spilling from the loft hatch over the stones, against the cold moonlight from the door.
 light((-1.0, -1.0, 3.3), "#ffb070", 40, 0.6, (-0.6, -1.2, 0.5), 70)
-group(lantern, (0.9, -1.6, 1.7), 0)
-room.scenery("millstones", "hopper", "sacks", "barrels", "crate", "wheelbarrow", "ladder", "beams", "door", "shaft", "gears", "wheels", "cogs", "sieves", "bin", "grain")
+# The miller's tally board, chalked with the week's sacks, and a hoist chain hanging from the beam.
+tally = "".join(f'<path d="M{40 + k * 90} {60 + row * 110} v70 m16 -70 v70 m16 -70 v70 m16 -70 v70 m-64 50 l80 -60"/>' for row in range(3) for k in range(3 + row % 2))
+tally = f'<rect width="420" height="380" fill="#1e2220"/><g stroke="#d8dcd0" stroke-width="6" stroke-linecap="round" opacity=".8">{tally}</g>'
+box(-2.72, -1.98, -0.05, 0, 1.55, 2.25, beam_wood, 0.01)
+grid(lambda u, v: (-2.68 + 0.66 * u, -0.055, 1.59 + 0.62 * v), 1, 1, mat(picture_colour(svg_picture(tally, 420, 380, 512)), 0.85, age=4))
+for k in range(16):
+    link = lathe([(0.018, -0.03), (0.026, -0.03), (0.026, 0.03), (0.018, 0.03)], IRON, segments=10)
+    link.rotation_euler = (math.radians(90), 0, math.radians(90 * (k % 2)))
+    link.location = (-0.45, -1.9, 3.2 - k * 0.055)
+lathe([(0.01, 0), (0.05, 0.03), (0.05, 0.07), (0.02, 0.1), (0, 0.1)], IRON, (-0.45, -1.9, 2.25))
+# Empty sacks hung on pegs by the ladder.
+for x in (-2.6, -2.3):
+    box(x - 0.02, x + 0.02, -0.12, 0, 2.78, 2.82, beam_wood, 0.004)
+    lathe([(0, 0), (0.1, 0.01), (0.13, 0.2), (0.07, 0.4), (0, 0.41)], sacking, (x, -0.1, 2.36), segments=10)
+# The glow of the loft hatch overhead, which all the warm light comes from.
+box(0.3, 1.5, -2.3, -1.6, 3.36, 3.39, glow_material("#ffb070", 1.2), 0)
+room.scenery("shelf", "scoops", "pegs", "rope", "tally board", "chain", "millstones", "hopper", "sacks", "barrels", "crate", "wheelbarrow", "ladder", "beams", "door", "shaft", "gears", "wheels", "cogs", "sieves", "bin", "grain")
 
 stones = (120, 300, 640, 360)
 sacks_row = (20, 280, 760, 330)
 hoppers = (140, 230, 560, 280)
 floor_area = (120, 400, 900, 486)
 barrels = (820, 300, 1000, 380)
-for area in (stones, floor_area, barrels):
+shelf = (60, 225, 720, 270)
+back_wall = (560, 100, 740, 270)
+for area in (stones, floor_area, barrels, shelf):
     room.region(*area)
 
 room.item("black cat", "noto:black-cat", 40, within=floor_area)
 room.item("owl", "noto:owl", 30, within=hoppers)
 room.item("loaf", "0:bread", 34, within=stones)
 room.item("sheaf of wheat", "noto:sheaf-of-rice", 34, within=floor_area)
-room.item("lantern", lantern(), 32, within=floor_area)
+room.item("lantern", lantern(), 32, within=stones)
 room.item("hourglass", hourglass(), 26, within=stones)
-room.item("key", puff("old-key", metallic=0.6), 28, within=(560, 120, 1000, 260), pose="hang", roll=-40)
-room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=(560, 100, 1000, 260), pose="hang")
+room.item("key", puff("old-key", metallic=0.6), 28, within=back_wall, pose="hang", roll=-40)
+room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 24, within=back_wall, pose="hang")
 room.item("jug", jug(mat("#8a9aa0", 0.4, age=8)), 28, within=barrels)
 room.item("hammer", "noto:hammer", 36, within=floor_area, pose="lie")
 room.item("mouse", "noto:mouse", 22, within=stones)
-room.item("pretzel", "noto:pretzel", 26, within=sacks_row)
+room.item("pretzel", "noto:pretzel", 26, within=shelf)
 room.item("bat", "noto:bat", 34, within=(200, 40, 1000, 180), pose="hang")
-room.item("spider", "noto:spider", 22, within=(560, 80, 1000, 280), pose="hang")
+room.item("spider", "noto:spider", 22, within=back_wall, pose="hang")
 room.item("bell", bell(SILVER), 24, within=barrels)
-room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 32, within=floor_area)
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], wood("#5a4a38", "#9a8468", (2, 30, 30))), 32, within=floor_area)
 room.item("shovel", "noto:shovel", 56, within=floor_area)
 room.item("candle", candle_stub(), 22, within=stones)
 room.item("pie", "noto:pie", 28, within=barrels)
-room.item("honey pot", "noto:honey-pot", 28, within=sacks_row)
+room.item("honey pot", "noto:honey-pot", 28, within=shelf)
 room.item("chicken", "0:chicken", 36, within=floor_area, turn=30)
 room.item("scroll", scroll(), 32, within=stones, turn=10)
 room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
@@ -137,7 +172,7 @@ room.item("crow", "noto:black-bird", 34, within=hoppers)
 room.item("basket", "S:shopping-basket", 36, within=floor_area)
 room.item("oil lamp", oil_lamp(), 30, within=barrels)
 room.item("chestnut", "noto:chestnut", 22, within=stones)
-room.item("anchor", puff("anchor", IRON, 0.6), 34, within=floor_area)
+room.item("anchor", puff("anchor", SILVER, 0.6), 34, within=floor_area)
 room.multi("coins", [(coin_stack(4), 16, dict(within=area)) for area in (stones, barrels, floor_area)])
 
 room.bake(exposure=2.8, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.1), shaft=(700, 100, 950, 480, -120, 300, 0.25))

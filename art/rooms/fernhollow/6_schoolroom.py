@@ -29,14 +29,15 @@ box(-1.4, 1.4, -0.04, 0, 1.1, 2.3, slate, 0.01)
 frame(-1.45, 1.45, 1.05, 2.35, 0, 0.06, 0.05, pine)
 box(-1.4, 1.4, -0.14, 0, 1.06, 1.1, pine, 0.005)
 picture(1.7, 2.25, 1.4, 2.2, -0.02, landscape(("#2a3a30", "#8a9a7a"), ["#4a5a40", "#3a4a30", "#2a3020"], (40, 40), 63))
-# The last lesson is still chalked up: a sum, a copy line and the date, and an alphabet runs above the board.
+# The last lesson is still chalked up: a sum, a copy line with its heron drawn beside it, and the date; an
+# alphabet runs above the board.
 chalk = (
     '<g fill="none" stroke="#e8ece4" stroke-width="3" stroke-linecap="round" opacity=".85" font-family="serif">'
     '<text x="40" y="70" font-size="46" fill="#e8ece4" stroke="none" font-style="italic">Fernhollow, the ninth of March</text>'
     '<text x="40" y="150" font-size="54" fill="#e8ece4" stroke="none">7 x 8 = 56     12 - 5 = 7</text>'
     '<text x="40" y="230" font-size="44" fill="#e8ece4" stroke="none" font-style="italic">The heron waits by the still water.</text>'
     '<text x="40" y="300" font-size="44" fill="#e8ece4" stroke="none" font-style="italic" opacity=".6">The heron waits by the</text>'
-    '<path d="M560 330 q40 -60 80 0 t80 0 M40 340 h420"/><circle cx="900" cy="120" r="60"/><path d="M840 120 h120 M900 60 v120"/>'
+    '<path d="M560 330 q40 -60 80 0 t80 0 M40 340 h420"/><path d="M830 214 q20 -52 76 -60 q26 -2 20 22 q-16 34 -96 38 z M904 156 q-22 -34 0 -62 q14 -16 30 -4 M930 76 l38 10 l-36 2 M872 206 l-6 64 M890 202 l4 68 M830 272 h70 M920 266 h50"/>'
     '</g>'
 )
 chalked = svg_picture('<rect width="1000" height="400" fill="#1a201e"/>' + chalk, 1000, 400, 1024)
@@ -127,6 +128,8 @@ for x in (-2.9, 2.9):
 light((-0.4, -2.5, 3.0), "#7060b0", 90, 1.0)
 light((1.5, -1.5, 2.6), "#60a0b0", 50, 0.8)
 light((0.0, -6.0, 2.2), "#6a88c0", 50, 2.5, (0, 0, 1))
+# Moonlight off the wet boards and the whitewash: a pale wash over the desks, where the player searches.
+light((0.3, -4.6, 2.8), "#b8c8e8", 60, 2.0, (0.4, -2.0, 0.6), spread=75)
 room.scenery("desks", "blackboard", "stove", "bookcase", "chair", "windows", "maps", "papers", "books", "crate", "logs", "shelf", "pictures",
               "slates", "satchels", "scuttle", "cupboard", "jars", "pegs", "coats", "lamps", "alphabet", "clock", "chalk", "puddles")
 
@@ -167,11 +170,11 @@ room.item("frog", "noto:frog", 26, within=desks)
 room.item("snail", "noto:snail", 20, within=floor_area)
 room.item("glasses", "noto:glasses", 30, within=teacher, pose="lie")
 room.item("pear", "noto:pear", 22, within=desks)
-room.item("bat", "noto:bat", 34, within=(60, 60, 960, 240), pose="hang")
+room.item("bat", "noto:bat", 34, within=(440, 40, 1000, 200), pose="hang")
 room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
 room.item("basket", "S:shopping-basket", 36, within=floor_area)
 room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area)
-room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=(60, 80, 960, 280), pose="hang")
+room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 24, within=(60, 80, 960, 280), pose="hang")
 room.item("crystal ball", "noto:crystal-ball", 28, within=ledge)
 for k, area in enumerate((teacher, desks, floor_area)):
     room.gem(20, within=area, cut=k, symbol=f"gem_6_{k + 1}")

@@ -1,6 +1,7 @@
 """Fernhollow, room 7: the toymaker's workshop under the eaves. A sloping ceiling over a long workbench, shelves
 of half-painted toys, puppets hanging from a rail, a lathe beside it, and the moon at the gable window. The
 overlay is the near end of the workbench with its vice."""
+import math
 
 from kit import *
 
@@ -9,9 +10,39 @@ camera((0.2, -5.4, 1.6), (0.0, 0, 1.15), 24)
 
 elm = wood("#2a2224", "#5e4a4c", (30, 30, 2), 0.55)
 bench_wood = wood("#3a3030", "#7a6460", (30, 2, 2), 0.5)
-floor = wood("#1e2024", "#464a54", (35, 2, 2), 0.55)
+floor = wood("#3a3230", "#7a6a5c", (35, 2, 2), 0.55)
 plaster = mat("#3c3e4c", 0.95, age=2)
-paint = [mat(c, 0.5, age=3) for c in ("#6a3a8a", "#2a7a7a", "#aab4c4", "#3a4a8a", "#8a2a4a")]
+paint = [mat(c, 0.5, age=3) for c in ("#6a3a8a", "#2a7a7a", "#aab4c4", "#3a4a8a", "#8a2a4a", "#c8a040", "#e0d8c8")]
+pale_wood = wood("#7a6448", "#b89c78", (30, 30, 2), 0.5)
+
+
+def toy_row(x0, x1, z, y):
+    """A shelf of the toymaker's stock: stacks of letter blocks, little painted houses and carts, with gaps."""
+    x = x0 + 0.04
+    while x < x1 - 0.14:
+        kind = RANDOM.choice(("blocks", "blocks", "house", "cart", "gap"))
+        if kind == "blocks":
+            for k in range(RANDOM.randint(1, 3)):
+                cube = box(-0.035, 0.035, -0.035, 0.035, k * 0.07, k * 0.07 + 0.068, RANDOM.choice(paint), 0.006)
+                cube.location = (x + 0.04 + RANDOM.uniform(-0.01, 0.01), y, z)
+                cube.rotation_euler.z = math.radians(RANDOM.uniform(-20, 20))
+            x += 0.1
+        elif kind == "house":
+            wide = RANDOM.uniform(0.08, 0.12)
+            box(x, x + wide, y - 0.05, y + 0.05, z, z + 0.09, RANDOM.choice(paint), 0.004)
+            mesh([(x - 0.01, y - 0.06, z + 0.09), (x + wide + 0.01, y - 0.06, z + 0.09), (x + wide / 2, y - 0.06, z + 0.15), (x - 0.01, y + 0.06, z + 0.09), (x + wide + 0.01, y + 0.06, z + 0.09), (x + wide / 2, y + 0.06, z + 0.15)], [(0, 1, 2), (3, 5, 4), (0, 3, 4, 1), (1, 4, 5, 2), (2, 5, 3, 0)], mat("#8a3a2a", 0.6, age=3))
+            x += wide + 0.05
+        elif kind == "cart":
+            box(x, x + 0.14, y - 0.04, y + 0.04, z + 0.025, z + 0.07, RANDOM.choice(paint), 0.004)
+            for wx in (x + 0.03, x + 0.11):
+                for wy in (y - 0.045, y + 0.045):
+                    wheel = lathe([(0, -0.006), (0.025, -0.006), (0.025, 0.006), (0, 0.006)], pale_wood, segments=14)
+                    wheel.rotation_euler.x = math.radians(90)
+                    wheel.location = (wx, wy, z + 0.025)
+            x += 0.19
+        else:
+            x += 0.15
+
 
 planks(-3.6, 3.6, -6, 0, floor)
 wall(-3.6, 3.6, 0, 3.4, plaster)
@@ -32,7 +63,8 @@ shelf_unit(-3.4, -1.9, (0.5, 0.95, 1.4, 1.85), elm, 0.3)
 shelf_unit(1.9, 3.4, (0.5, 0.95, 1.4, 1.85), elm, 0.3)
 for x0, x1 in ((-3.35, -1.95), (1.95, 3.35)):
     for z in (0.5, 0.95, 1.4, 1.85):
-        jars_row(x0, x1, z, -0.15, paint + [CERAMIC, bench_wood])
+        # The top shelves leave room at the outer end for a lamp.
+        toy_row(x0 + (0.2 if z == 1.85 and x0 < 0 else 0), x1 - (0.2 if z == 1.85 and x0 > 0 else 0), z, -0.15)
 # A rail of hanging puppets, a pole lathe on the right, shavings and boxes on the floor.
 box(-1.6, 1.6, -1.6, -1.55, 2.1, 2.13, IRON, 0.003)
 for k in range(7):
@@ -47,8 +79,11 @@ model("S:cardboard-box", (1.9, -2.4, 0), 20, 0.6)
 model("0:antiqueChair", (-0.6, -1.3, 0), 150, 1.0, tint="#5a4a50")
 group(lambda: papers(8, 0.4), (0.2, -2.3, 0.002), 0)
 group(lambda: book_pile(3), (2.7, -2.6, 0), 15)
-candle((-1.1, -0.4, 0.9), 0.14, 4, SILVER)
-candle((1.0, -0.3, 0.9), 0.1, 3, SILVER)
+candle((-1.1, -0.4, 0.9), 0.14, 7, SILVER)
+candle((1.0, -0.3, 0.9), 0.1, 6, SILVER)
+# A candle on each top shelf, lighting the stock.
+for x in (-3.22, 3.22):
+    candle((x, -0.15, 1.85), 0.12, 12, BRASS)
 
 with room.overlay():
     # The near end of a second bench with its vice, on the right edge.
@@ -62,7 +97,10 @@ light((-2.2, -2.2, 2.2), "#8060c0", 60, 1.0)
 light((2.2, -2.0, 2.2), "#50b0a8", 50, 1.0)
 light((0.0, -0.9, 2.0), "#ffc890", 18, 0.3, (0.0, -0.5, 0.9), 80)
 light((0.0, -5.0, 2.0), "#6a88c0", 60, 2.5, (0, 0, 1))
-room.scenery("workbench", "bench", "puppets", "shelves", "paint pots", "lathe", "crates", "boxes", "chair", "papers", "books", "window", "candles", "vice", "beams")
+# Lamplight over the floor and the shelves, where the player searches.
+light((0.0, -4.2, 2.6), "#ffc890", 70, 2.0, (0.0, -1.2, 0.5), spread=80)
+light((-2.6, -1.9, 0.9), "#ffc890", 14, 0.3)
+room.scenery("workbench", "bench", "puppets", "shelves", "blocks", "houses", "carts", "lathe", "crates", "boxes", "chair", "papers", "books", "window", "candles", "vice", "beams")
 
 bench_top = (230, 330, 790, 370)
 left_shelves = (10, 160, 260, 400)
@@ -75,7 +113,7 @@ room.item("teddy bear", "0:teddyBear", 40, within=floor_area, turn=-20)
 room.item("rocking horse", "0:caballito", 54, within=floor_area, turn=25)
 room.item("baby doll", "S:doll", 44, within=bench_top)
 room.item("drum", "noto:drum", 32, within=right_shelves)
-room.item("kite", "noto:kite", 44, within=(260, 40, 770, 200), pose="hang")
+room.item("kite", "noto:kite", 44, within=(270, 130, 450, 240), pose="hang")
 room.item("spinning top", spinning_top(), 22, within=bench_top)
 room.item("nesting doll", "noto:nesting-dolls", 30, within=left_shelves)
 room.item("sailboat", "noto:sailboat", 36, within=right_shelves)
@@ -84,7 +122,7 @@ room.item("screwdriver", "noto:screwdriver", 34, within=bench_top, pose="lie")
 room.item("yarn", "noto:yarn", 26, within=left_shelves)
 room.item("owl", "noto:owl", 30, within=right_shelves)
 room.item("trumpet", "noto:trumpet", 38, within=floor_area)
-room.item("ball", ball("#3050b0", 0.07), 24, within=floor_area)
+room.item("ball", ball("#c83a2a", 0.07), 24, within=floor_area)
 room.item("magnet", "noto:magnet", 26, within=bench_top)
 room.item("scissors", "0:cissors_swap", 28, within=bench_top, pose="lie")
 room.item("black cat", "noto:black-cat", 40, within=floor_area)
