@@ -135,12 +135,12 @@ room.item("key", puff("old-key", metallic=0.6), 28, within=walls, pose="hang", r
 room.item("anchor", puff("anchor", IRON, 0.6), 34, within=walls, pose="hang")
 room.item("shield", "noto:shield", 36, within=walls, pose="hang")
 room.item("crossed swords", "noto:crossed-swords", 40, within=walls, pose="hang")
-# A brass lantern: one of iron would be lost against the sooty wall.
+# A brass lantern on a wall hook by the fire: one of iron would be lost against the sooty wall.
 brass_lantern = lantern()
 for k, material in enumerate(brass_lantern.data.materials):
     if material == IRON:
         brass_lantern.data.materials[k] = BRASS
-room.item("lantern", brass_lantern, 32, within=bench_top)
+room.item("lantern", brass_lantern, 32, within=walls, pose="hang")
 room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], metal("#b0aca4", 0.4, 20)), 32, within=floor_area)
 room.item("shovel", "noto:shovel", 54, within=floor_area)
 room.item("pickaxe", "noto:pick", 40, within=walls, pose="hang")
@@ -164,7 +164,7 @@ room.item("candlestick", candlestick(IRON), 34, within=hearth_edge)
 room.item("toolbox", "noto:toolbox", 36, within=floor_area)
 room.item("crown", "noto:crown", 28, within=bench_top)
 room.item("coins", coin_stack(6), 18, within=hearth_edge)
-room.item("helmet", puff("visored-helm", IRON, 0.7), 34, within=walls, pose="hang")
+room.item("helmet", puff("visored-helm", metal("#b0aca4", 0.4, 20), 1.0), 34, within=walls, pose="hang")
 room.item("bluebird", "noto:bird", 28, within=bench_top)
 room.item("snail", "noto:snail", 20, within=floor_area)
 # The saw's model lies flat: stood on edge, its blade faces the room as it hangs on the wall.
