@@ -5,6 +5,8 @@ across the anvil from the hearth to the door. The overlay is a water butt and a 
 left."""
 import math
 
+from mathutils import Matrix
+
 from kit import *
 
 room = Room("briarstone", 10, "smithy")
@@ -69,21 +71,57 @@ for k in range(12):
     bar.location = (1.0 + RANDOM.uniform(-0.3, 0.3), -2.4 + RANDOM.uniform(-0.3, 0.3), 0.01 + k * 0.02)
     bar.rotation_euler.z = RANDOM.uniform(-0.3, 0.3)
 
+# Behind the door wall: its joints must not show the bright lane through them.
+box(3.95, 4.05, -7, -3.45, 0, 3.2, sooty, 0)
+box(3.95, 4.05, -1.75, 0.3, 0, 3.2, sooty, 0)
+box(3.95, 4.05, -3.45, -1.75, 2.35, 3.2, sooty, 0)
+
 with room.overlay():
-    # A water butt and a heap of coal at the near left.
+    # A water butt and the smith's big leather bellows on their trestle at the near left.
     model("0:barrel", (-1.15, -3.5, 0), 25, 0.9, tint="#6a5a4a")
-    lathe([(0, 0), (0.55, 0), (0.35, 0.4), (0, 0.6)], coal, (-0.5, -3.2, 0), segments=14)
+
+    def teardrop(z0, z1, grow, material):
+        """A slab in the bellows' pear shape, broad at the handles and narrowing to the nozzle."""
+        outline = []
+        for k in range(24):
+            t = k / 24 * math.tau
+            width = 0.26 * (0.62 - 0.38 * math.cos(t))
+            outline.append(((0.4 * math.cos(t) + 0.08) * grow, width * math.sin(t) * grow))
+        points = [(x, y, z) for z in (z0, z1) for x, y in outline] + [(0.08 * grow, 0, z0), (0.08 * grow, 0, z1)]
+        n = len(outline)
+        faces = [(k, (k + 1) % n, n + (k + 1) % n, n + k) for k in range(n)]
+        faces += [(2 * n, (k + 1) % n, k) for k in range(n)] + [(2 * n + 1, n + k, n + (k + 1) % n) for k in range(n)]
+        return mesh(points, faces, material)
+
+    def bellows():
+        leather = mat("#6a4028", 0.7, bump=40, age=8)
+        teardrop(0.5, 0.53, 1.0, rough_oak)
+        # The leather between the boards gathers in pleats.
+        for k, grow in enumerate((0.96, 0.86, 0.96, 0.86, 0.96)):
+            teardrop(0.53 + k * 0.035, 0.565 + k * 0.035, grow, leather)
+        teardrop(0.705, 0.735, 1.0, rough_oak)
+        nozzle = lathe([(0.04, 0), (0.018, 0.3), (0, 0.3)], BRASS, segments=12)
+        nozzle.rotation_euler.y = math.radians(-90)
+        nozzle.location = (-0.3, 0, 0.62)
+        for z in (0.5, 0.705):
+            box(0.45, 0.85, -0.03, 0.03, z, z + 0.03, rough_oak, 0.008)
+        for x in (-0.15, 0.25):
+            for y in (-0.16, 0.16):
+                box(x - 0.03, x + 0.03, y - 0.03, y + 0.03, 0, 0.5, rough_oak, 0.008)
+
+    group(bellows, (-0.3, -3.1, 0), 25)
 
 light((-1.6, -0.7, 1.2), "#ff8030", 160, 0.3)
 light((-1.6, -1.5, 1.8), "#ff9a50", 60, 0.6)
 light((4.2, -2.6, 1.6), "#fff0d0", 220, 1.6, (0.5, -2.0, 0.5), 80)
 sun((-1.0, 0.2, -0.5), "#ffe8c0", 3.0, 0.03)
 light((0.5, -4.8, 2.2), "#b0c0d8", 30, 2.5, (0, 0, 1))
-room.scenery("hearth", "fire", "hood", "chimney", "anvil", "stump", "tub", "tongs", "rack", "grindstone", "bench", "barrel", "logs", "crate", "bars", "coal", "door", "lane", "butt")
+room.scenery("hearth", "fire", "hood", "chimney", "anvil", "stump", "tub", "tongs", "rack", "grindstone", "bench", "barrel", "logs", "crate", "bars", "coal", "door", "lane", "butt", "bellows", "trestle")
 
 bench_top = (720, 320, 960, 360)
 hearth_edge = (120, 290, 420, 330)
-floor_area = (80, 400, 960, 482)
+# The floor from the anvil on: the water butt's lid at the near left is no shelf.
+floor_area = (300, 400, 960, 482)
 walls = (60, 60, 680, 250)
 rack = (420, 150, 660, 260)
 for area in (bench_top, hearth_edge, floor_area):
@@ -97,8 +135,13 @@ room.item("key", puff("old-key", metallic=0.6), 28, within=walls, pose="hang", r
 room.item("anchor", puff("anchor", IRON, 0.6), 34, within=walls, pose="hang")
 room.item("shield", "noto:shield", 36, within=walls, pose="hang")
 room.item("crossed swords", "noto:crossed-swords", 40, within=walls, pose="hang")
-room.item("lantern", lantern(), 32, within=bench_top)
-room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 32, within=floor_area)
+# A brass lantern on a wall hook by the fire: one of iron would be lost against the sooty wall.
+brass_lantern = lantern()
+for k, material in enumerate(brass_lantern.data.materials):
+    if material == IRON:
+        brass_lantern.data.materials[k] = BRASS
+room.item("lantern", brass_lantern, 32, within=walls, pose="hang")
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], metal("#b0aca4", 0.4, 20)), 32, within=floor_area)
 room.item("shovel", "noto:shovel", 54, within=floor_area)
 room.item("pickaxe", "noto:pick", 40, within=walls, pose="hang")
 room.item("wrench", "noto:wrench", 32, within=bench_top, pose="lie")
@@ -121,9 +164,12 @@ room.item("candlestick", candlestick(IRON), 34, within=hearth_edge)
 room.item("toolbox", "noto:toolbox", 36, within=floor_area)
 room.item("crown", "noto:crown", 28, within=bench_top)
 room.item("coins", coin_stack(6), 18, within=hearth_edge)
-room.item("helmet", puff("visored-helm", IRON, 0.7), 34, within=walls, pose="hang")
+room.item("helmet", puff("visored-helm", metal("#b0aca4", 0.4, 20), 1.0), 34, within=walls, pose="hang")
 room.item("bluebird", "noto:bird", 28, within=bench_top)
 room.item("snail", "noto:snail", 20, within=floor_area)
-room.item("wheelbarrow", "0:wheelbarrow", 60, within=floor_area, turn=-40)
+# The saw's model lies flat: stood on edge, its blade faces the room as it hangs on the wall.
+saw = model("S:scie-egoine")
+saw.data.transform(Matrix.Rotation(math.radians(90), 4, "X"))
+room.item("saw", saw, 48, within=walls, pose="hang")
 
 room.bake(exposure=1.35, shaft=(820, 60, 1020, 420, -300, 250, 0.35))

@@ -86,13 +86,26 @@ for x, y, n in ((1.6, -3.0, 8), (2.0, -3.5, 5), (-1.2, -3.4, 6), (3.0, -2.6, 10)
 model("0:crate", (-3.0, -5.0, 0), 20, 0.55)
 model("0:barrel", (3.0, -4.8, 0), 0, 0.6)
 # Posters from the press pasted up on the walls, each a sheet that curls a little off the plaster.
-posters = (("#e8c060", "#8a2a22", "GRAND FAIR", "on the green"), ("#2a5a3a", "#f0e0b0", "REGATTA", "harbour races"),
-           ("#c8542a", "#f8ecd0", "CIRCUS", "three nights"), ("#f0e8d0", "#1a3a6a", "AUCTION", "of fine goods"))
-for k, (ground, ink, title, line) in enumerate(posters):
+# Each bill carries its own woodcut: a wheel of gondolas for the fair, sails on the swell for the regatta, the big top
+# with its pennants for the circus, and the gavel on its block for the auction.
+fair_cut = ('<g stroke="{ink}" stroke-width="5" fill="none"><circle cx="150" cy="215" r="62"/><circle cx="150" cy="215" r="10" fill="{ink}"/>'
+            + "".join(f'<path d="M150 215 L{150 + 62 * math.cos(a * math.pi / 4):.0f} {215 + 62 * math.sin(a * math.pi / 4):.0f}"/>' for a in range(8))
+            + '<path d="M118 290 L150 215 L182 290"/></g>'
+            + "".join(f'<rect x="{142 + 62 * math.cos(a * math.pi / 4):.0f}" y="{213 + 62 * math.sin(a * math.pi / 4):.0f}" width="16" height="14" fill="{{ink}}"/>' for a in range(8)))
+regatta_cut = ('<path d="M40 280 q28 -14 55 0 t55 0 t55 0 t55 0" stroke="{ink}" stroke-width="5" fill="none"/>'
+               '<path d="M95 262 h70 l-12 14 h-48 z M128 258 v-104 l40 100 z M122 258 l-34 -80 v80 z" fill="{ink}"/>'
+               '<path d="M190 266 h44 l-8 10 h-30 z M210 262 v-64 l24 62 z" fill="{ink}"/>')
+circus_cut = ('<path d="M70 290 L82 220 Q150 150 218 220 L230 290 Z" fill="{ink}"/><path d="M150 160 v-30 l28 8 l-28 8" stroke="{ink}" stroke-width="4" fill="{ink}"/>'
+              '<path d="M130 290 q20 -50 40 0 z" fill="{ground}"/><path d="M108 222 v66 M192 222 v66" stroke="{ground}" stroke-width="6"/>')
+auction_cut = ('<g transform="rotate(-30 150 210)"><rect x="95" y="180" width="110" height="42" rx="8" fill="{ink}"/><rect x="143" y="220" width="14" height="90" fill="{ink}"/></g>'
+               '<rect x="80" y="272" width="140" height="22" rx="4" fill="{ink}"/>')
+posters = (("#e8c060", "#8a2a22", "GRAND FAIR", "on the green", fair_cut), ("#2a5a3a", "#f0e0b0", "REGATTA", "harbour races", regatta_cut),
+           ("#c8542a", "#f8ecd0", "CIRCUS", "three nights", circus_cut), ("#f0e8d0", "#1a3a6a", "AUCTION", "of fine goods", auction_cut))
+for k, (ground, ink, title, line, cut) in enumerate(posters):
     art = svg_picture(
         f'<rect width="300" height="420" fill="{ground}"/><rect x="14" y="14" width="272" height="392" fill="none" stroke="{ink}" stroke-width="5"/>'
-        f'<text x="150" y="110" font-size="{52 if len(title) < 8 else 40}" text-anchor="middle" font-family="serif" font-weight="bold" fill="{ink}">{title}</text>'
-        f'<circle cx="150" cy="220" r="62" fill="none" stroke="{ink}" stroke-width="8"/><path d="M100 220 h100 M150 170 v100" stroke="{ink}" stroke-width="6"/>'
+        f'<text x="150" y="110" font-size="{44 if len(title) < 8 else 34}" text-anchor="middle" font-family="serif" font-weight="bold" fill="{ink}">{title}</text>'
+        + cut.replace("{ink}", ink).replace("{ground}", ground) +
         f'<text x="150" y="340" font-size="30" text-anchor="middle" font-family="serif" font-style="italic" fill="{ink}">{line}</text>', 300, 420, 512)
     paper_ink = mat(picture_colour(art), 0.85, age=4)
     if k < 2:
@@ -193,15 +206,23 @@ room.item("magnifier", "noto:magnifying-glass-tilted-left", 30, within=type_top,
 room.item("glasses", "noto:glasses", 30, within=press_bed, pose="lie")
 room.item("book", "noto:closed-book", 30, within=shelves)
 room.item("scroll", "noto:scroll", 32, within=shelves, pose="lie")
-room.item("newspaper", "noto:rolled-up-newspaper", 32, within=stacks, pose="lie")
-room.item("letter", "noto:envelope", 28, within=ink_table, pose="lie")
+# Among so many printed sheets, the things asked for are tools of the trade that no sheet resembles: the inking
+# roller, and a sealed envelope.
+roller = lathe([(0, -0.09), (0.035, -0.09), (0.035, 0.09), (0, 0.09)], mat("#2a2420", 0.5, age=3), segments=20)
+roller.rotation_euler.y = math.radians(90)
+fork = [box(x - 0.006, x + 0.006, -0.006, 0.006, 0.0, 0.06, SILVER, 0.002) for x in (-0.1, 0.1)]
+bridge = box(-0.1, 0.1, -0.006, 0.006, 0.055, 0.067, SILVER, 0.002)
+grip = lathe([(0.012, 0), (0.016, 0.02), (0.016, 0.12), (0, 0.13)], mat("#b8823a", 0.5, age=4), (0, 0, 0.065), segments=12)
+room.item("roller", join([roller, *fork, bridge, grip], "roller"), 34, within=stacks, pose="lie")
+room.item("envelope", "noto:envelope", 28, within=ink_table, pose="lie")
 room.item("paintbrush", "noto:paintbrush", 34, within=ink_table, pose="lie")
 room.item("feather", "noto:feather", 30, within=type_top, pose="lie")
 room.item("inkwell", inkwell(), 22, within=shelves)
 room.item("candlestick", candlestick(BRASS), 34, within=shelves)
 room.item("oil lamp", oil_lamp(), 30, within=stacks)
 room.item("hourglass", hourglass(), 26, within=press_bed)
-room.item("paperclip", "noto:paperclip", 22, within=ink_table, pose="lie")
+# On the pale paper, where its grey wire shows.
+room.item("paperclip", "noto:paperclip", 22, within=stacks, pose="lie")
 room.item("pushpin", "noto:round-pushpin", 22, within=type_top)
 room.item("clock", "noto:mantelpiece-clock", 32, within=shelves)
 room.item("teacup", "S:cup", 22, within=stacks)
@@ -213,7 +234,7 @@ room.item("owl", "noto:owl", 30, within=shelves)
 room.item("hat", "S:chapeau", 36, within=floor_area)
 room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area)
 room.item("briefcase", "0:briefcase", 40, within=floor_area)
-room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 32, within=floor_area)
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], metal("#b0aca4", 0.4, 20)), 32, within=floor_area)
 room.item("broom", "S:broom", 100, within=floor_area, roll=6)
 room.item("key", puff("old-key", metallic=0.6), 28, within=press_bed, pose="lie")
 room.item("bell", bell(BRASS), 24, within=type_top)

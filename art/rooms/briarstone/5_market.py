@@ -20,7 +20,8 @@ pumpkin_skin = mat("#d0661a", 0.55, age=2)
 cabbage_leaf = mat("#3a6a2a", 0.6, age=2)
 cabbage_heart = mat("#5e8a58", 0.6, age=2)
 floret = mat("#eee4c8", 0.8, age=1)
-marrow_skin = mat(lambda m: ramp(m, node(m, "TexWave", {"Vector": position(m), "Scale": 6}).outputs[1], linear("#2a4a1e"), linear("#6a8a3a"), 0.4, 0.6), 0.45, age=2)
+# Mottled, not striped: a striped marrow would pass for a whole watermelon beside the watermelon slice.
+marrow_skin = mat(lambda m: ramp(m, noise(m, (30, 30, 30), 3), linear("#7a9040"), linear("#c0c878"), 0.35, 0.65), 0.45, age=2)
 potato_skin = mat("#9a7448", 0.9, age=3)
 stalk = mat("#5a4a26", 0.8, age=2)
 
@@ -61,7 +62,7 @@ def cauliflower(x, y, z, r=0.085):
 
 
 def marrow(x, y, z, length=0.34):
-    lump((x, y, z), (length / 2, 0.055, 0.05), marrow_skin, turn=RANDOM.uniform(-40, 40))
+    lump((x, y, z), (length / 2, 0.042, 0.04), marrow_skin, turn=RANDOM.uniform(-40, 40))
 
 
 def potatoes(x, y, z, count, spread):
@@ -174,13 +175,21 @@ sun((0.3, 1.0, -0.7), "#ffe0a0", 3.2, 0.03)
 light((0.0, -3.0, 3.0), "#ffd8a8", 140, 2.0)
 light((0.0, -1.5, 2.2), "#ffe8c8", 80, 3.0, (0, 0, 0.8), 100)
 light((0.0, -6.0, 2.0), "#c8d8e8", 50, 2.5, (0, 0, 1))
+# Daylight thrown back from the sunny flags into the shade under each awning, behind the stalls and at both
+# ends of the arcade.
+for x, y in ((-2.4, -1.4), (0.2, -1.0), (2.6, -1.5)):
+    light((x, y - 0.5, 1.2), "#ffe8c8", 45, 1.8, (x, y, 0.8), 70)
+    light((x, y + 0.7, 1.3), "#ffe0b0", 35, 0.6)
+for x in (-3.6, 3.6):
+    light((x, -3.2, 1.9), "#ffe0b8", 70, 1.6, (x * 0.9, -1.2, 0.6), 80)
 room.scenery("stalls", "awnings", "vegetables", "pumpkins", "cabbages", "cauliflowers", "marrows", "potatoes", "crates", "baskets", "arches", "piers", "fountain", "barrel", "wheelbarrow", "square", "flags", "houses", "sacks", "bunting", "pennants")
 
-left_stall = (80, 340, 340, 362)
+left_stall = (110, 340, 340, 362)
 middle_stall = (420, 338, 620, 360)
-right_stall = (700, 340, 960, 362)
-crates_tops = (60, 380, 980, 440)
-floor_area = (80, 430, 940, 482)
+right_stall = (700, 340, 920, 362)
+crates_tops = (110, 380, 920, 440)
+floor_area = (110, 430, 920, 482)
+arcade_wall = (110, 60, 920, 230)
 for area in (left_stall, middle_stall, right_stall, floor_area):
     room.region(*area)
 
@@ -206,15 +215,15 @@ room.item("dog", "B:bulldog", 56, within=floor_area, turn=-30)
 room.item("chicken", "0:chicken", 36, within=floor_area, turn=30)
 room.item("duck", "noto:duck", 28, within=crates_tops)
 room.item("hat", "S:chapeau", 36, within=crates_tops)
-room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area)
+room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area, pose="lie")
 room.item("handbag", "0:handbag", 36, within=crates_tops)
 room.item("bell", bell(BRASS), 26, within=middle_stall)
 room.item("scales", "noto:balance-scale", 30, within=right_stall)
 room.item("coins", coin_stack(6), 18, within=left_stall)
 room.item("lantern", lantern(), 32, within=crates_tops)
-room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 32, within=floor_area)
-room.item("bluebird", "noto:bird", 28, within=(60, 120, 980, 300), pose="hang")
-room.item("butterfly", "noto:butterfly", 22, within=(60, 120, 980, 300), pose="hang", roll=20)
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], metal("#b8b8b0", 0.4, 20)), 32, within=floor_area)
+room.item("bluebird", "noto:bird", 28, within=arcade_wall, pose="hang")
+room.item("butterfly", "noto:butterfly", 22, within=arcade_wall, pose="hang", roll=20)
 room.item("jug", jug(mat("#b0663a", 0.5, age=6)), 28, within=crates_tops)
 room.item("bread", "0:bread", 34, within=crates_tops)
 room.item("teapot", "S:teapot", 30, within=crates_tops, turn=40)
@@ -223,4 +232,4 @@ room.item("rabbit", "S:rabbit", 32, within=floor_area)
 room.item("apple", "noto:red-apple", 22, within=left_stall)
 room.item("broom", "S:broom", 100, within=floor_area, roll=6)
 
-room.bake(exposure=1.2)
+room.bake(exposure=1.25)
