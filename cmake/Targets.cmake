@@ -11,6 +11,11 @@ endfunction()
 
 if(GLIMMER_SANITIZE)
   add_compile_options(-fsanitize=${GLIMMER_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  # Unoptimised, every accessor and iterator step becomes a checked call of its own, and the random player and
+  # the journeys spend most of their time there. At -O1 every access is still checked (the sanitizers' own advice
+  # for speed), and a debug build keeps its assertions. GCC's uninitialised-use analysis is misled by the
+  # instrumentation there, down in the standard library's own headers, so that warning is left to the other builds.
+  add_compile_options($<$<CONFIG:Debug>:-O1> $<$<CONFIG:Debug>:-Wno-maybe-uninitialized>)
   add_link_options(-fsanitize=${GLIMMER_SANITIZE})
 endif()
 

@@ -56,8 +56,6 @@ RandomPlayer::RandomPlayer(std::uint64_t seed, std::filesystem::path descriptor,
                            std::filesystem::path replay)
     : seed_(seed), descriptor_(std::move(descriptor)), data_(std::move(data)), replay_(std::move(replay)), random_(seed)
 {
-    shot_ = data_;
-    shot_ += "-shot.png";
 }
 
 RandomPlayer::~RandomPlayer()
@@ -68,7 +66,6 @@ RandomPlayer::~RandomPlayer()
     if (fault_.empty()) {
         std::filesystem::remove_all(replay_);
     }
-    std::filesystem::remove(shot_);
 }
 
 bool RandomPlayer::start()
@@ -229,7 +226,7 @@ nlohmann::ordered_json RandomPlayer::aliveAtRest()
     run("tap 2 2");
     run("move 2 2");
     // A drawn frame brings the textures up to what the picker shows, so that one kept from a game shows too.
-    run(fmt::format("shot {}", shot_.string()));
+    run("draw");
     auto stats = run("stats");
     // Layers given back to the compositor's pool stay until a drawn frame goes by without them, and a picker at
     // rest draws none: what a game's last frames gave back waits there for reuse, held by nothing.
@@ -283,7 +280,7 @@ void RandomPlayer::oneInput()
     } else if (choice < 85) {
         // A frame drawn now takes the pixels of pictures that have just come on the stage, whatever their
         // decoding on the picture threads has come to, and shows only what changed since the last frame.
-        run(fmt::format("shot {}", shot_.string()));
+        run("draw");
     } else {
         paused = anyPause();
         run(fmt::format("wait {}", paused));

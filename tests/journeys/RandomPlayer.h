@@ -91,8 +91,6 @@ private:
     std::filesystem::path replay_;
     std::ofstream given_;
     std::ofstream answered_;
-    /// Where a drawn frame is written; only the drawing matters.
-    std::filesystem::path shot_;
     std::mt19937_64 random_;
     std::unique_ptr<drive::Driver> driver_;
     std::vector<std::string> commands_;

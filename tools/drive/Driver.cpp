@@ -162,6 +162,9 @@ Json Driver::perform(const std::string& command, const Words& words, std::string
     if (command == "shot") {
         return shot(words, line);
     }
+    if (command == "draw") {
+        return draw(words);
+    }
     if (command == "stats") {
         return stats();
     }

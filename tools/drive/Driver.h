@@ -62,6 +62,7 @@ private:
     nlohmann::ordered_json pointer(const Words& words, runtime::PointerPhase phase);
     nlohmann::ordered_json key(const Words& words);
     nlohmann::ordered_json shot(const Words& words, std::string_view line);
+    nlohmann::ordered_json draw(const Words& words);
     nlohmann::ordered_json events();
     nlohmann::ordered_json stats();
 

@@ -1,4 +1,4 @@
-// The driver's reports: the frame as a picture, what left the app, and what lives in it.
+// The driver's reports: the frame as a picture (or only drawn), what left the app, and what lives in it.
 #include "drive/Driver.h"
 
 #include <fstream>
@@ -30,6 +30,16 @@ Json Driver::shot(const Words& words, std::string_view line)
     answer["width"] = image.width();
     answer["height"] = image.height();
     return answer;
+}
+
+Json Driver::draw(const Words& words)
+{
+    if (words.size() != 1) {
+        return failure("draw takes nothing");
+    }
+    // The frame as `shot` draws it, for a run that wants the drawing and not the picture.
+    world_->runner().draw();
+    return ok();
 }
 
 Json Driver::events()

@@ -25,26 +25,32 @@ std::optional<Point> HitTester::reachablePoint(DisplayObject& root, const Displa
         return std::nullopt;
     }
     const auto* container = dynamic_cast<const Container*>(&object);
+    // An object that no hit test answers with is reached only through its children, and the first point that
+    // reaches one of them is the answer: the search for a point on the object itself would find none.
+    const bool itself = !extents || extents->claimable(root, object);
+    if (!itself && !container) {
+        return std::nullopt;
+    }
     std::optional<Point> throughChild;
     auto reaches = [&](Point p) {
-        DisplayObject* target = find(root, p, extents);
+        DisplayObject* target = extents ? extents->targetAt(root, p) : find(root, p);
         if (target == &object) {
             return true;
         }
         if (!throughChild && target && container && container->contains(*target)) {
             throughChild = p;
         }
-        return false;
+        return !itself && throughChild;
     };
     if (reaches(area.center())) {
-        return area.center();
+        return itself ? area.center() : throughChild;
     }
     for (int cells : {3, 5, 9, 17, 33}) {
         for (int row = 0; row < cells; ++row) {
             for (int column = 0; column < cells; ++column) {
                 const Point p{area.x + (column + 0.5) * area.width / cells, area.y + (row + 0.5) * area.height / cells};
                 if (reaches(p)) {
-                    return p;
+                    return itself ? p : throughChild;
                 }
             }
         }

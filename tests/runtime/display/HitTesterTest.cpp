@@ -173,7 +173,8 @@ void everyNode(DisplayObject& node, std::vector<DisplayObject*>& out)
 TEST_F(HitTesterTest, ExtentsOfAStillTreeLeaveEveryAnswerAsItWas)
 {
     // Turned, scaled and nested placements, a mask, a hit area outside its drawing, a modal panel inside a
-    // nested layer, a container whose children's hits are its own, a collapsed and a hidden object.
+    // nested layer, a container whose children's hits are its own, a collapsed and a hidden object; layers that
+    // draw nothing themselves, over takers only (reached only through them) and over art (reached itself).
     auto world = drawn<Sprite>("world", {0, 0, 1024, 600});
     auto layer = make<Sprite>();
     layer->setX(40);
@@ -208,6 +209,16 @@ TEST_F(HitTesterTest, ExtentsOfAStillTreeLeaveEveryAnswerAsItWas)
     layer->addChild(panel);
     layer->addChild(collapsed);
     layer->addChild(hidden);
+    auto group = make<Sprite>();
+    group->setName("group");
+    group->addChild(drawn<Sprite>("groupLeft", {100, 240, 80, 40}));
+    group->addChild(drawn<Sprite>("groupRight", {200, 240, 80, 40}));
+    auto framed = make<Sprite>();
+    framed->setName("framed");
+    framed->addChild(drawn<Shape>("frameArt", {400, 240, 80, 40}));
+    framed->addChild(drawn<Sprite>("frameButton", {420, 250, 20, 20}));
+    layer->addChild(group);
+    layer->addChild(framed);
     auto popupLayer = make<Sprite>();
     popupLayer->setY(20);
     auto popup = drawn<Sprite>("popup", {700, 50, 200, 150});

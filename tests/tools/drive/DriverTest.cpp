@@ -385,6 +385,17 @@ TEST_F(DriverFixture, ShotWritesTheFrameAsPng)
     EXPECT_FALSE(run("shot /no/such/folder/frame.png")["ok"]);
 }
 
+TEST_F(DriverFixture, DrawDrawsTheFrameAsShotDoesWithoutAPicture)
+{
+    const auto before = run("stats")["textureBytes"].get<std::size_t>();
+    EXPECT_TRUE(run("draw")["ok"]);
+    const auto drawn = run("stats")["textureBytes"].get<std::size_t>();
+    EXPECT_GT(drawn, before) << "a drawn frame brings up the textures of what it shows";
+    ASSERT_TRUE(run("shot " + (folder / "frame.png").string())["ok"]);
+    EXPECT_EQ(run("stats")["textureBytes"], drawn);
+    EXPECT_FALSE(run("draw frame.png")["ok"]);
+}
+
 TEST_F(DriverFixture, StatsCountWhatLives)
 {
     run("tap play");
