@@ -118,9 +118,13 @@ def main():
     options = parser.parse_args()
     if options.words:
         raise SystemExit(rename_words(options.what))
-    if options.what in ("all", "music") and not options.panels:
+    if options.draft and options.what in ("sheets", "credits", "torch", "music"):
+        raise SystemExit(f"only rooms have drafts, not {options.what}")
+    # A draft writes nothing into content/, so the music and the torch wait for a real bake.
+    writes = not options.panels and not options.draft
+    if options.what in ("all", "music") and writes:
         subprocess.run([os.path.join(ART, "sounds", "render")], check=True)
-    if options.what in ("all", "fernhollow", "torch") and not options.panels:
+    if options.what in ("all", "fernhollow", "torch") and writes:
         sys.path.insert(0, ART)
         import torch
 

@@ -74,6 +74,16 @@ TEST(Layout, EntriesKeepTheirOrderPlacementWordsAndPieces)
     EXPECT_EQ(checked.layout.entries.back().type, EntryType::Gem);
 }
 
+TEST(Layout, AnItemWithoutActiveIsNumberedLikeAnyOther)
+{
+    const CheckedLayout checked = check(layoutXml(
+        36, -1,
+        R"(<asset type="it" name="bell_item_4" item_name="bell" pX="1" pY="1" sX="1" sY="1" alpha="1" rot="0"/>)"));
+    ASSERT_EQ(checked.itemCount(), 37);
+    EXPECT_EQ(checked.item(36).name, "bell_item_4");
+    EXPECT_FALSE(checked.item(36).active);
+}
+
 TEST(Layout, AMissingItemPictureIsSkippedOrRefusedByTheGamesRule)
 {
     const CheckedLayout skipped = check(layoutXml(37), MissingItemArt::Skip, {"thing3_item_4"});
