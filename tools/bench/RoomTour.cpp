@@ -1,5 +1,6 @@
 #include "bench/RoomTour.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -95,6 +96,18 @@ void tourMaps(const ProbeOptions& options, std::vector<Room>& rooms, Json& notes
     }
 }
 
+/// The few rooms slowest to open, slowest first, each with its time: a single one says little on a busy machine.
+std::string slowestRooms(std::vector<Room> rooms)
+{
+    constexpr std::size_t SHOWN = 5;
+    std::sort(rooms.begin(), rooms.end(), [](const Room& one, const Room& other) { return one.openMs > other.openMs; });
+    std::string listed;
+    for (std::size_t i = 0; i < rooms.size() && i < SHOWN; ++i) {
+        listed += fmt::format("{}{} {:.0f} ms", i == 0 ? "" : ", ", rooms[i].name, rooms[i].openMs);
+    }
+    return listed;
+}
+
 }  // namespace
 
 Json roomTour(const ProbeOptions& options)
@@ -116,6 +129,7 @@ Json roomTour(const ProbeOptions& options)
         busiest = room.frameRatio() > busiest->frameRatio() ? &room : busiest;
     }
     const FrameComparison& frames = busiest->frames;
+    notes.push_back(fmt::format("tour: slowest to open: {}", slowestRooms(rooms)));
     notes.push_back(fmt::format("tour: slowest to open is {} ({:.0f} ms); busiest is {}, {:.1f} ms a whole frame "
                                 "against {:.1f} ms for one quad; by CPU {:.1f} ms against {:.1f} ms, {:.2f} times",
                                 slowest->name, slowest->openMs, busiest->name, frames.room.wallMs, frames.quad.wallMs,

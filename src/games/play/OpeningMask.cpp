@@ -11,10 +11,21 @@ namespace games {
 OpeningMask::OpeningMask(const runtime::Ref<runtime::Picture>& picture) : Bitmap(picture, true)
 {
     setMouseEnabled(false);
-    if (!picture) {
+}
+
+void OpeningMask::drawContent(runtime::RenderContext& context) const
+{
+    findOpening();
+    Bitmap::drawContent(context);
+}
+
+void OpeningMask::findOpening() const
+{
+    if (found_ || !picture()) {
         return;
     }
-    const runtime::Image& pixels = picture->image();
+    found_ = true;
+    const runtime::Image& pixels = picture()->image();
     int left = std::numeric_limits<int>::max();
     int top = left;
     int right = -1;
@@ -50,6 +61,7 @@ bool OpeningMask::hitsContent(runtime::Point local) const
     if (!Bitmap::hitsContent(local) || !picture()) {
         return false;
     }
+    findOpening();
     const double density = picture()->density();
     const int x = static_cast<int>(std::floor(local.x * density)) - opening_.x;
     const int y = static_cast<int>(std::floor(local.y * density)) - opening_.y;
