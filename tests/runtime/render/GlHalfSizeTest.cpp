@@ -65,12 +65,19 @@ Image stripes()
     return image;
 }
 
-Image drawnThrough(Compositor& compositor, const Texture& texture, const Matrix& matrix, Smoothing smoothing)
+Image drawnThrough(Compositor& compositor, const Texture& texture, const Matrix& matrix, Smoothing smoothing,
+                   const ColorTransform& color = {})
 {
     compositor.beginFrame(kWidth, kHeight, {0, 0, kWidth, kHeight}, kBlue);
-    compositor.drawTexture(texture, {0, 0, kWidth, kHeight}, matrix, {}, smoothing);
+    compositor.drawTexture(texture, {0, 0, kWidth, kHeight}, matrix, color, smoothing);
     compositor.endFrame();
     return compositor.readPixels();
+}
+
+bool sameImages(const Image& one, const Image& other)
+{
+    return one.width() == other.width() && one.height() == other.height() &&
+           std::equal(one.pixels().begin(), one.pixels().end(), other.pixels().begin());
 }
 
 TEST(GlHalfSize, DrawsFromTheCopyWhatTheWholeTextureWouldDraw)
@@ -88,9 +95,17 @@ TEST(GlHalfSize, DrawsFromTheCopyWhatTheWholeTextureWouldDraw)
         EXPECT_EQ(compositor->textureBytes(), wholeBytes);
         const Image fromCopy = drawnThrough(*compositor, *texture, half, smoothing);
         EXPECT_EQ(compositor->textureBytes(), wholeBytes + std::size_t{kWidth / 2} * (kHeight / 2) * 4);
-        EXPECT_TRUE(fromCopy.pixels().size() == fromWhole.pixels().size() &&
-                    std::equal(fromCopy.pixels().begin(), fromCopy.pixels().end(), fromWhole.pixels().begin()));
-
+        EXPECT_TRUE(sameImages(fromCopy, fromWhole));
+        // So does a coloured draw.
+        {
+            ColorTransform faded;
+            faded.alphaMultiplier = 0.6;
+            faded.redMultiplier = 3;
+            faded.blueOffset = 40;
+            const auto fresh = compositor->createTexture(stripes());
+            const Image fadedWhole = drawnThrough(*compositor, *fresh, half, smoothing, faded);
+            EXPECT_TRUE(sameImages(drawnThrough(*compositor, *texture, half, smoothing, faded), fadedWhole));
+        }
         // Zoomed, the stripes show one pixel each: the whole texture is read, not the copy.
         const Image zoomed = drawnThrough(*compositor, *texture, {}, smoothing);
         EXPECT_NE(zoomed.at(10, 10), zoomed.at(11, 10));
