@@ -25,7 +25,7 @@ TEST(PixelScan, AnswersAsEachPixelWouldAtEveryPlaceInABlock)
                 dark[static_cast<std::size_t>(at)] = kFaint;
                 // A second see-through pixel two further on, where there is room, tells first from last.
                 if (at + 2 < length) {
-                    dark[static_cast<std::size_t>(at + 2)] = kFaint;
+                    dark[static_cast<std::size_t>(at) + 2] = kFaint;
                 }
             }
             const Rgba* begin = dark.data();
