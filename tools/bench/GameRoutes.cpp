@@ -41,16 +41,14 @@ double openRoomBy(Pilot& pilot, std::string_view button)
         throw std::runtime_error(fmt::format("\"{}\" never showed to be tapped", button));
     }
     const auto at = drive::findNamed(pilot.tree(), button).hit;
-    double spentMs = 0;
-    auto start = Clock::now();
+    const auto start = Clock::now();
     pilot.tapAt(*at);
+    // A look at the stage, not a dump of it: a dump tests hits, which reads pictures the first frame has not
+    // drawn yet, and that would be work left out of the time.
     for (double waited = 0; waited <= OPEN_WITHIN_S; waited += OPEN_STEP_S) {
-        spentMs += msSince(start);
-        const bool shown = Pilot::holds(pilot.tree(), "HoItem");
-        start = Clock::now();
-        if (shown) {
+        if (pilot.shows("HoItem")) {
             timeChangedFrame(pilot.runner());
-            return spentMs + msSince(start);
+            return msSince(start);
         }
         pilot.wait(OPEN_STEP_S);
     }

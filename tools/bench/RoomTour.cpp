@@ -1,5 +1,6 @@
 #include "bench/RoomTour.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -20,33 +21,23 @@ namespace {
 /// The most rooms a map can hold, and those a quick tour opens in each game.
 constexpr int MOST_ROOMS = 20;
 constexpr int QUICK_ROOMS = 1;
-/// Whole redraws timed in each room; their middle one counts.
-constexpr int WHOLE_FRAMES = 7;
 constexpr double MAP_WITHIN = 3;
 
 struct Room {
     std::string name;
     double openMs = 0;
-    double wholeFrameMs = 0;
+    FrameComparison frames;
+
+    double frameRatio() const { return frames.room.wallMs / frames.quad.wallMs; }
 };
 
-double wholeFrameMs(Pilot& pilot)
-{
-    auto& world = pilot.driver().world();
-    auto& compositor = pilot.driver().machine().mainWindow().compositor();
-    std::vector<double> times;
-    times.reserve(WHOLE_FRAMES);
-    for (int frame = 0; frame < WHOLE_FRAMES; ++frame) {
-        times.push_back(timeWholeFrame(world.stage(), compositor));
-    }
-    return median(times);
-}
-
-/// The room on the stage, without the tips that stand over it on a first visit, redrawn whole.
+/// The room on the stage, without the tips that stand over it on a first visit, redrawn whole against the quad.
 void measureRoom(Pilot& pilot, Room& room)
 {
     closeTips(pilot);
-    room.wholeFrameMs = wholeFrameMs(pilot);
+    auto& window = pilot.driver().machine().mainWindow();
+    QuadFrame quad(window.compositor(), window.pixelWidth(), window.pixelHeight());
+    room.frames = compareWholeFrames(pilot.driver().world().stage(), window.compositor(), quad);
 }
 
 /// The rooms only the stories lead to, each from progress saved just before it, in an app of its own.
@@ -74,15 +65,10 @@ void tourStoryRooms(const ProbeOptions& options, std::vector<Room>& rooms, Json&
     }
 }
 
-/// The rooms of each game's map, in one app, from the picker and back; answers one full-stage quad's time.
-double tourMaps(const ProbeOptions& options, std::vector<Room>& rooms, Json& notes)
+/// The rooms of each game's map, in one app, from the picker and back.
+void tourMaps(const ProbeOptions& options, std::vector<Room>& rooms, Json& notes)
 {
     Pilot pilot(options);
-    auto& window = pilot.driver().machine().mainWindow();
-    const double quadMs = timeOneQuadFrame(window.compositor(), window.pixelWidth(), window.pixelHeight());
-    // The quad's frame left the stage's picture behind: the next frame must draw it all again.
-    pilot.driver().world().stage().invalidateAll();
-
     for (const GameRoute& route : gameRoutes()) {
         openMap(pilot, route);
         const int most = options.quick ? QUICK_ROOMS : MOST_ROOMS;
@@ -108,7 +94,18 @@ double tourMaps(const ProbeOptions& options, std::vector<Room>& rooms, Json& not
         notes.push_back(fmt::format("tour: {} rooms of {} opened", opened, route.game));
         leaveToPicker(pilot, route);
     }
-    return quadMs;
+}
+
+/// The few rooms slowest to open, slowest first, each with its time: a single one says little on a busy machine.
+std::string slowestRooms(std::vector<Room> rooms)
+{
+    constexpr std::size_t SHOWN = 5;
+    std::sort(rooms.begin(), rooms.end(), [](const Room& one, const Room& other) { return one.openMs > other.openMs; });
+    std::string listed;
+    for (std::size_t i = 0; i < rooms.size() && i < SHOWN; ++i) {
+        listed += fmt::format("{}{} {:.0f} ms", i == 0 ? "" : ", ", rooms[i].name, rooms[i].openMs);
+    }
+    return listed;
 }
 
 }  // namespace
@@ -118,7 +115,7 @@ Json roomTour(const ProbeOptions& options)
     Json notes = Json::array();
     std::vector<Room> rooms;
     // One app at a time: the maps' is gone before the stories' rooms open, so the peak is that of one app.
-    const double quadMs = tourMaps(options, rooms, notes);
+    tourMaps(options, rooms, notes);
     const std::size_t mapRooms = rooms.size();
     tourStoryRooms(options, rooms, notes);
     notes.push_back(fmt::format("tour: {} rooms of the stories opened", rooms.size() - mapRooms));
@@ -129,14 +126,16 @@ Json roomTour(const ProbeOptions& options)
     const Room* busiest = rooms.data();
     for (const Room& room : rooms) {
         slowest = room.openMs > slowest->openMs ? &room : slowest;
-        busiest = room.wholeFrameMs > busiest->wholeFrameMs ? &room : busiest;
+        busiest = room.frameRatio() > busiest->frameRatio() ? &room : busiest;
     }
+    const FrameComparison& frames = busiest->frames;
+    notes.push_back(fmt::format("tour: slowest to open: {}", slowestRooms(rooms)));
     notes.push_back(fmt::format("tour: slowest to open is {} ({:.0f} ms); busiest is {}, {:.1f} ms a whole frame "
-                                "against {:.1f} ms for one quad",
-                                slowest->name, slowest->openMs, busiest->name, busiest->wholeFrameMs, quadMs));
-    Json figures{{"roomOpenMs", slowest->openMs},
-                 {"frameRatio", busiest->wholeFrameMs / quadMs},
-                 {"peakRssMb", peakResidentMb()}};
+                                "against {:.1f} ms for one quad; by CPU {:.1f} ms against {:.1f} ms, {:.2f} times",
+                                slowest->name, slowest->openMs, busiest->name, frames.room.wallMs, frames.quad.wallMs,
+                                frames.room.cpuMs, frames.quad.cpuMs, frames.room.cpuMs / frames.quad.cpuMs));
+    Json figures{
+        {"roomOpenMs", slowest->openMs}, {"frameRatio", busiest->frameRatio()}, {"peakRssMb", peakResidentMb()}};
     return Json{{"figures", figures}, {"notes", notes}};
 }
 

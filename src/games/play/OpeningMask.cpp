@@ -4,28 +4,45 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/render/PixelScan.h"
+
 namespace games {
 
 OpeningMask::OpeningMask(const runtime::Ref<runtime::Picture>& picture) : Bitmap(picture, true)
 {
     setMouseEnabled(false);
-    if (!picture) {
+}
+
+void OpeningMask::drawContent(runtime::RenderContext& context) const
+{
+    findOpening();
+    Bitmap::drawContent(context);
+}
+
+void OpeningMask::findOpening() const
+{
+    if (found_ || !picture()) {
         return;
     }
-    const runtime::Image& pixels = picture->image();
+    found_ = true;
+    const runtime::Image& pixels = picture()->image();
     int left = std::numeric_limits<int>::max();
     int top = left;
     int right = -1;
     int bottom = -1;
+    // Row by row from both ends, a block of pixels at a time: the dark all round the opening is quickly passed.
     for (int y = 0; y < pixels.height(); ++y) {
-        for (int x = 0; x < pixels.width(); ++x) {
-            if (pixels.at(x, y).a <= SEE_THROUGH) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
+        const runtime::Rgba* row = &pixels.at(0, y);
+        const runtime::Rgba* end = row + pixels.width();
+        const runtime::Rgba* first = runtime::firstAtOrBelow(row, end, SEE_THROUGH);
+        if (first == end) {
+            continue;
         }
+        const runtime::Rgba* last = runtime::lastAtOrBelow(first, end, SEE_THROUGH);
+        left = std::min(left, static_cast<int>(first - row));
+        right = std::max(right, static_cast<int>(last - row));
+        top = std::min(top, y);
+        bottom = y;
     }
     if (right < 0) {
         return;
@@ -44,6 +61,7 @@ bool OpeningMask::hitsContent(runtime::Point local) const
     if (!Bitmap::hitsContent(local) || !picture()) {
         return false;
     }
+    findOpening();
     const double density = picture()->density();
     const int x = static_cast<int>(std::floor(local.x * density)) - opening_.x;
     const int y = static_cast<int>(std::floor(local.y * density)) - opening_.y;

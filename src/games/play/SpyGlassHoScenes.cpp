@@ -8,16 +8,14 @@
 #include "games/play/rules/TorchRules.h"
 #include "runtime/display/InputRouter.h"
 #include "runtime/display/Stage.h"
-#include "runtime/modules/PicturesAhead.h"
 #include "runtime/modules/Symbols.h"
 
 namespace games {
 
 void SpyGlassHoScenes::createScene()
 {
-    // The spy glass reads its mask's pixels as it is made: they decode elsewhere while the room is built.
-    runtime::PicturesAhead mask;
-    mask.add(game().symbols(), MASK);
+    // The spy glass reads its mask's pixels when first drawn: they decode elsewhere while the room is built.
+    maskAhead_.add(game().symbols(), MASK);
     BaseHO::createScene();
     addSpyGlass();
 }
@@ -164,6 +162,7 @@ void SpyGlassHoScenes::hintUsed()
 
 void SpyGlassHoScenes::destroy()
 {
+    maskAhead_.clear();
     game().stage().offAll(this);
     off(runtime::MouseEvents::MOUSE_DOWN, this, &SpyGlassHoScenes::lunetaMouseDown);
     off(runtime::DisplayEvents::ENTER_FRAME, this, &SpyGlassHoScenes::enterFrame);

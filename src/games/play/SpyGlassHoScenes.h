@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "games/play/BaseHO.h"
+#include "runtime/modules/PicturesAhead.h"
 
 namespace games {
 
@@ -41,6 +42,8 @@ private:
     void glideTo(runtime::Point at);
     void followTorch();
 
+    /// The mask's picture, decoding elsewhere from the moment the room is built until its first frame takes it.
+    runtime::PicturesAhead maskAhead_;
     runtime::Ref<runtime::DisplayObject> zaslona_;  // the curtain
     runtime::Ref<runtime::DisplayObject> maska_;    // the mask: the lit opening cut out of the curtain
     runtime::Ref<runtime::DisplayObject> luneta_;   // the torch

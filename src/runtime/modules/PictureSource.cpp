@@ -129,20 +129,29 @@ void PictureSource::startAhead() const
 
 void PictureSource::cancelAhead() const
 {
-    const std::lock_guard hold(ahead_->mutex);
-    switch (ahead_->stage) {
-    case Ahead::Stage::Queued:
-        ahead_->stage = Ahead::Stage::None;
-        break;
-    case Ahead::Stage::Running:
-        ahead_->unwanted = true;
-        break;
-    case Ahead::Stage::Done:
-        ahead_->result = Decoded{};
-        ahead_->stage = Ahead::Stage::None;
-        break;
-    case Ahead::Stage::None:
-        break;
+    Decoded unwanted;
+    {
+        const std::lock_guard hold(ahead_->mutex);
+        switch (ahead_->stage) {
+        case Ahead::Stage::Queued:
+            ahead_->stage = Ahead::Stage::None;
+            break;
+        case Ahead::Stage::Running:
+            ahead_->unwanted = true;
+            break;
+        case Ahead::Stage::Done:
+            unwanted = std::exchange(ahead_->result, Decoded{});
+            ahead_->stage = Ahead::Stage::None;
+            break;
+        case Ahead::Stage::None:
+            break;
+        }
+    }
+    // Handing a large picture's pages back to the system takes a while; a screen that goes leaves many of them,
+    // so the cache's threads free them while the next one is built.
+    const auto jobs = jobs_.lock();
+    if (unwanted.pixels && jobs) {
+        jobs->post([pixels = std::make_shared<Decoded>(std::move(unwanted))]() mutable { pixels.reset(); });
     }
 }
 

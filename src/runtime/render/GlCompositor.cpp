@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "runtime/render/GlFilters.h"
+#include "runtime/render/GlHalfSize.h"
 #include "runtime/render/GlQuad.h"
 #include "runtime/render/GlShaders.h"
 #include "runtime/render/PixelMath.h"
@@ -168,6 +169,32 @@ void GlCompositor::drawTexture(const Texture& texture, const Rect& source, const
     if (!hasPixels(gl) || source.empty() || targets_.clip().empty()) {
         return;
     }
+    if (const auto halved = halfSizeMatrix(gl.width(), gl.height(), matrix)) {
+        if (const GlSurface* copy = halfSizeOf(gl, smoothing)) {
+            const Rect inCopy{source.x / 2, source.y / 2, source.width / 2, source.height / 2};
+            drawSurface(*copy, inCopy, *halved, color, smoothing);
+            return;
+        }
+    }
+    drawSurface(gl.surface(), source, matrix, color, smoothing);
+}
+
+const GlSurface* GlCompositor::halfSizeOf(const GlTexture& texture, Smoothing smoothing)
+{
+    if (const GlSurface* copy = texture.halfSize(smoothing)) {
+        return copy;
+    }
+    if (!texture.wantsHalfSize()) {
+        return nullptr;
+    }
+    texture.keepHalfSize(drawnAtHalfSize(*resources_, shaders_->textured, texture.surface(), smoothing), smoothing);
+    targets_.bind();
+    return texture.halfSize(smoothing);
+}
+
+void GlCompositor::drawSurface(const GlSurface& surface, const Rect& source, const Matrix& matrix,
+                               const ColorTransform& color, Smoothing smoothing)
+{
     const GlProgram& program = color.identity() ? shaders_->textured : shaders_->transformed;
     glUseProgram(program.id());
     if (!color.identity()) {
@@ -175,10 +202,11 @@ void GlCompositor::drawTexture(const Texture& texture, const Rect& source, const
         glUniform4fv(program.uniform("u_multiply"), 1, unit.multiply);
         glUniform4fv(program.uniform("u_add"), 1, unit.add);
     }
-    gl.bind(smoothing);
-    const Rect uvs{source.x / gl.width(), source.y / gl.height(), source.width / gl.width(),
-                   source.height / gl.height()};
-    drawSolid(program, GlQuad::placed(source, matrix, uvs), targets_.area(), gl.surface().opaque && color.identity());
+    bindSurface(surface, smoothing);
+    const double width = surface.width;
+    const double height = surface.height;
+    const Rect uvs{source.x / width, source.y / height, source.width / width, source.height / height};
+    drawSolid(program, GlQuad::placed(source, matrix, uvs), targets_.area(), surface.opaque && color.identity());
 }
 
 void GlCompositor::fillRect(const Rect& rect, const Matrix& matrix, Rgba color)

@@ -53,6 +53,10 @@ public:
 
 private:
     void present();
+    /// The half-size copy of `texture` to draw instead of it, made now if it is worth it; null for none.
+    const GlSurface* halfSizeOf(const GlTexture& texture, Smoothing smoothing);
+    void drawSurface(const GlSurface& surface, const Rect& source, const Matrix& matrix, const ColorTransform& color,
+                     Smoothing smoothing);
 
     FramePresenter present_;
     /// What the frame under way redraws, in window pixels.

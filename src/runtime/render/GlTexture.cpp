@@ -94,6 +94,19 @@ void GlResources::destroyTexture(GlSurface& surface)
     surface = {};
 }
 
+GlSurface GlResources::createCountedTarget(int width, int height)
+{
+    const GlSurface surface = createRenderTarget(width, height);
+    bytes_ += surface.bytes();
+    return surface;
+}
+
+void GlResources::destroyCountedTarget(GlSurface& surface)
+{
+    bytes_ -= surface.bytes();
+    destroyRenderTarget(surface);
+}
+
 GlSurface GlResources::acquireTarget(int width, int height)
 {
     const auto match = std::find_if(free_.begin(), free_.end(), [&](const Pooled& pooled) {
@@ -144,6 +157,7 @@ GlTexture::GlTexture(GlSurface surface, bool pooled, std::shared_ptr<GlResources
 
 GlTexture::~GlTexture()
 {
+    dropHalfSize();
     if (surface_.texture == 0) {
         return;
     }
@@ -156,7 +170,38 @@ GlTexture::~GlTexture()
 
 void GlTexture::replace(const Image& image)
 {
+    dropHalfSize();
+    halfDraws_ = 0;
     resources_->replaceTexture(surface_, image);
+}
+
+const GlSurface* GlTexture::halfSize(Smoothing smoothing) const
+{
+    return half_.texture != 0 && halfSmoothing_ == smoothing ? &half_ : nullptr;
+}
+
+bool GlTexture::wantsHalfSize() const
+{
+    if (pooled_) {
+        return false;
+    }
+    // The first draw of a picture is part of the frame that shows it first, which has enough to do.
+    constexpr int DRAWS_BEFORE_COPY = 1;
+    return ++halfDraws_ > DRAWS_BEFORE_COPY;
+}
+
+void GlTexture::keepHalfSize(GlSurface copy, Smoothing smoothing) const
+{
+    dropHalfSize();
+    half_ = copy;
+    halfSmoothing_ = smoothing;
+}
+
+void GlTexture::dropHalfSize() const
+{
+    if (half_.texture != 0) {
+        resources_->destroyCountedTarget(half_);
+    }
 }
 
 void bindSurface(const GlSurface& surface, Smoothing smoothing)

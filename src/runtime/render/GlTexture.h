@@ -36,6 +36,10 @@ public:
     void replaceTexture(GlSurface& surface, const Image& image);
     void destroyTexture(GlSurface& surface);
 
+    /// A render target outside the pool that is counted until `destroyCountedTarget` (a texture's copy).
+    GlSurface createCountedTarget(int width, int height);
+    void destroyCountedTarget(GlSurface& surface);
+
     /// A render target of exactly this size, from the pool when one is free; its pixels are left as they were.
     GlSurface acquireTarget(int width, int height);
     void releaseTarget(GlSurface surface);
@@ -80,10 +84,23 @@ public:
     /// Binds it to the active texture unit, sampled as asked.
     void bind(Smoothing smoothing) const { bindSurface(surface_, smoothing); }
 
+    /// Its copy at half size (GlHalfSize) drawn with `smoothing`, when it has one.
+    const GlSurface* halfSize(Smoothing smoothing) const;
+    /// Counts a draw that its copy at half size could have served; true when the copy is worth making now. A
+    /// layer changes at every frame, and a picture drawn only once (on its way out) is not worth a copy.
+    bool wantsHalfSize() const;
+    /// Keeps `copy` as its copy at half size for `smoothing`, replacing any other; it goes with the pixels.
+    void keepHalfSize(GlSurface copy, Smoothing smoothing) const;
+
 private:
+    void dropHalfSize() const;
+
     GlSurface surface_;
     bool pooled_;
     std::shared_ptr<GlResources> resources_;
+    mutable GlSurface half_;
+    mutable Smoothing halfSmoothing_ = Smoothing::Nearest;
+    mutable int halfDraws_ = 0;
 };
 
 }  // namespace runtime

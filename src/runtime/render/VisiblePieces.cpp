@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "runtime/render/PixelScan.h"
+
 namespace runtime {
 
 namespace {
@@ -32,7 +34,7 @@ PixelRect seenBounds(const Image& image, PixelRect area)
 {
     const auto rowSeen = [&](int y) {
         const Rgba* row = &image.at(area.x, y);
-        return std::any_of(row, row + area.width, seen);
+        return anySeen(row, row + area.width);
     };
     int top = area.y;
     const int end = area.y + area.height;
@@ -48,14 +50,20 @@ PixelRect seenBounds(const Image& image, PixelRect area)
     }
     int left = area.x + area.width;
     int right = area.x;
+    const int areaRight = area.x + area.width;
     for (int y = top; y < bottom; ++y) {
         const Rgba* row = &image.at(0, y);
-        left = static_cast<int>(std::find_if(row + area.x, row + left, seen) - row);
-        int last = area.x + area.width;
-        while (last > right && !seen(row[last - 1])) {
-            --last;
+        // Most rows of a scattered picture show nothing beyond the edges found so far: a quick look says so.
+        if (anySeen(row + area.x, row + left)) {
+            left = static_cast<int>(std::find_if(row + area.x, row + left, seen) - row);
         }
-        right = std::max(right, last);
+        if (anySeen(row + right, row + areaRight)) {
+            int last = areaRight;
+            while (last > right && !seen(row[last - 1])) {
+                --last;
+            }
+            right = std::max(right, last);
+        }
     }
     return {left, top, right - left, bottom - top};
 }
@@ -81,7 +89,7 @@ public:
                 // A pixel just beyond the square's edge reaches into it when smoothed.
                 const int from = std::max(column * TILE - 1, 0);
                 const int to = std::min((column + 1) * TILE + 1, width);
-                if (std::any_of(row + from, row + to, seen)) {
+                if (anySeen(row + from, row + to)) {
                     mark(column, above);
                     mark(column, here);
                     mark(column, below);
