@@ -2,6 +2,8 @@
 the back, a workbench by the stairs, lantern light. The overlay is a near cask on its trestle at the right."""
 import math
 
+from mathutils import Vector
+
 from kit import *
 
 room = Room("ashgrove", 3, "wine cellar")
@@ -91,6 +93,17 @@ stairs = (760, 330, 1000, 470)
 for area in (workbench, shelf, cask_tops, stairs, racks, right_racks, (330, 430, 700, 480)):
     room.region(*area)
 
+
+def glow(px, py, colour, watts):
+    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
+    hit = screen_ray(px, py)
+    if hit:
+        point, normal, _ = hit
+        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
+
+
+# Where the lamps do not reach: the gap between the crates, where the flask stands in the second visit.
+glow(712, 432, "#ffb060", 14)
 room.item("tankard", tankard(), 30, within=workbench, turn=-30)
 room.item("goblet", goblet(), 30, within=shelf)
 room.item("decanter", decanter(), 38, within=shelf)
@@ -99,7 +112,8 @@ room.item("mouse", "noto:mouse", 26, within=stairs)
 room.item("cheese", "noto:cheese-wedge", 28, within=cask_tops)
 room.item("grapes", "noto:grapes", 32, within=cask_tops)
 room.item("key", puff("old-key", metallic=0.5), 30, within=(330, 250, 690, 300), pose="hang", roll=-40)
-room.item("horseshoe", puff("horseshoe", IRON, 0.6), 26, within=(40, 70, 330, 150), pose="hang")
+# Worn bright where it met the road: a black shoe is lost on the bricks.
+room.item("horseshoe", puff("horseshoe", mat("#8a8478", 0.4, 0.7), 0.6), 26, within=(40, 70, 330, 150), pose="hang")
 room.item("hammer", "noto:hammer", 34, within=workbench, pose="lie")
 room.item("saw", "S:scie-egoine", 60, within=workbench, pose="lie", turn=15)
 room.item("spider", "noto:spider", 24, within=(350, 60, 700, 160), pose="hang")
@@ -108,7 +122,7 @@ room.item("bell", bell(), 28, within=shelf)
 room.item("jug", jug(mat("#8a5a30", 0.5, age=8)), 32, within=cask_tops, turn=40)
 room.item("funnel", lathe([(0, 0), (0.012, 0), (0.012, 0.08), (0.08, 0.16), (0.075, 0.16), (0, 0.1)], COPPER), 28, within=shelf)
 room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], wood("#5a3a1c", "#8a6a40", (2, 30, 30))), 40, within=stairs)
-room.item("flask", flask("#a02030"), 30, within=workbench)
+room.item("flask", flask("#d84050"), 30, within=workbench)
 room.item("dagger", "noto:dagger", 40, within=cask_tops, pose="lie")
 room.item("banjo", "noto:banjo", 54, within=stairs, roll=-20)
 room.item("screwdriver", "noto:screwdriver", 34, within=workbench, pose="lie")

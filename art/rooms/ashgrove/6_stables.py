@@ -4,6 +4,7 @@ visit adds a harness hanging at the top left as a second overlay."""
 import math
 
 from kit import *
+from kit.room import SECOND
 
 room = Room("ashgrove", 6, "stables")
 camera((-0.4, -5.6, 1.65), (0.2, 0, 1.15), 23)
@@ -38,6 +39,10 @@ for x0 in (-2.9, -0.6):
     box(x0, x0 + 2.18, -1.7, -1.5, 1.15, 1.22, dark_boards, 0.01)
 model("B:horse", (-1.6, -0.9, 0), 0, 0.95, tint="#8a5a3a")
 box(-0.6, 1.6, -0.6, 0, 0.9, 1.0, dark_boards, 0.01)
+# A long bench before the stall doors: the cobbles in front lie mostly below the panel.
+box(-1.3, 1.5, -2.15, -1.8, 0.42, 0.47, boards, 0.01)
+for x in (-1.2, 0.1, 1.4):
+    box(x - 0.04, x + 0.04, -2.1, -1.85, 0, 0.42, dark_boards, 0.005)
 
 # Hay bales, a barrel, harness on the wall, a manger.
 for at, turn in (((1.9, -1.4, 0), 10), ((2.05, -1.5, 0.45), -8), ((-3.2, -2.2, 0), 80)):
@@ -73,62 +78,88 @@ light((-1.0, -2.5, 2.8), "#ffc080", 40, 0.6)
 light((-0.3, -5.0, 2.2), "#8a9ad0", 35, 2.5, (0, 0, 1))
 group(lantern, (0.9, -0.15, 1.95), 0)
 light((0.9, -0.35, 2.15), "#ffb060", 10, 0.05)
+# A second lantern on the horse's stall post, and a lamp's glow over the floor, so that the left stall, its rail
+# and the floor before the barrel are lit where things are looked for.
+group(lantern, (-0.7, -1.72, 1.62), 0)
+light((-0.7, -1.9, 1.82), "#ffb060", 16, 0.05)
+light((-1.4, -3.2, 2.7), "#ffc080", 45, 1.2, (-1.0, -1.4, 0.8), 80)
+light((0.5, -3.6, 2.6), "#ffc890", 55, 1.4, (0.4, -2.0, 0), 80)
+# Light from the hayloft hatch over the high shelf at the left.
+light((-2.6, -1.6, 3.0), "#ffc890", 35, 0.8, (-3.0, -0.4, 2.0), 70)
+light((2.6, -3.4, 1.8), "#ffb070", 25, 0.6, (2.6, -2.6, 0.8), 70)
 room.scenery("lanterns", "hay", "horse", "stalls", "barrel", "crate", "cart", "wheel", "doors", "manger", "post")
 
+
+
+def item(word, *arguments, **options):
+    # Each thing draws its spot from its own seed, so that mending one place leaves the others where they were.
+    RANDOM.seed(f"stables {word}")
+    return room.item(word, *arguments, **options)
+
+
 shelf = (420, 170, 800, 230)
-stall_rails = (60, 260, 720, 300)
+left_rail = (90, 290, 190, 318)
+right_side = (740, 300, 1000, 486)
+manger = (400, 275, 740, 312)
+bench = (330, 370, 660, 450)
+near_floor = (800, 420, 900, 486)
+barrel_top = (665, 395, 800, 440)
 bales = (740, 300, 1000, 400)
 floor = (250, 380, 1000, 486)
 wall_boards = (380, 120, 800, 250)
 cart_top = (0, 330, 330, 486)
-for area in (shelf, stall_rails, bales, floor):
+lit_boards = (470, 110, 720, 165)
+lit_floor = (380, 400, 860, 486)
+# What moves in a second visit goes where the lanterns and the door light it, never onto the dark cobbles by the crate.
+for area in (shelf, manger, bench, bales, left_rail, cart_top, barrel_top, near_floor):
     room.region(*area)
 
-room.item("horseshoe", puff("horseshoe", IRON, 0.6), 30, within=wall_boards, pose="hang")
-room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], wood("#5a3a1c", "#8a6a40", (2, 30, 30))), 38, within=floor)
-room.item("oil lamp", oil_lamp(), 36, within=shelf)
-room.item("apple", "noto:red-apple", 22, within=stall_rails)
-room.item("carrot", "noto:carrot", 30, within=stall_rails, pose="lie", roll=20)
-room.item("boots", "0:bootie", 40, within=floor, turn=30)
-room.item("hat", "S:chapeau", 44, within=bales)
-room.item("rope", "noto:knot", 34, within=wall_boards, pose="hang")
-room.item("hammer", "noto:hammer", 34, within=shelf, pose="lie")
-room.item("bell", bell(), 28, within=shelf)
-room.item("shovel", "noto:shovel", 60, within=floor)
-room.item("cat", "S:cat", 50, within=bales)
-room.item("chicken", "0:chicken", 44, within=floor, turn=-40)
-room.item("rabbit", "S:rabbit", 36, within=floor, turn=30)
-room.item("pear", "noto:pear", 22, within=stall_rails)
-room.item("tankard", tankard(), 26, within=stall_rails)
-room.item("owl", "noto:owl", 34, within=(380, 60, 1000, 140))
-room.item("key", puff("old-key", metallic=0.5), 30, within=wall_boards, pose="hang", roll=-40)
-room.item("basket", "S:shopping-basket", 40, within=bales)
-room.item("axe", "noto:axe", 44, within=wall_boards, pose="hang")
-room.item("kite", "noto:kite", 40, within=(60, 60, 380, 200), pose="hang")
-room.item("pumpkin", "noto:jack-o-lantern", 30, within=floor)
-room.item("broom", "S:broom", 100, within=(760, 200, 1010, 486), roll=6)
-room.item("milk churn", lathe([(0, 0), (0.12, 0), (0.13, 0.35), (0.07, 0.45), (0.07, 0.5), (0.09, 0.52), (0, 0.53)], PEWTER), 40, within=(520, 380, 1000, 486))
-room.item("mouse", "noto:mouse", 22, within=floor)
-room.item("wheelbarrow", "0:wheelbarrow", 80, within=floor, turn=40)
-room.item("spider", "noto:spider", 22, within=(60, 60, 1000, 160), pose="hang")
-room.item("pitcher", jug(CERAMIC), 30, within=shelf, turn=30)
-room.item("snail", "noto:snail", 22, within=stall_rails)
-room.item("trumpet", "noto:trumpet", 40, within=bales)
-room.item("bottle", bottle("#3a5a2a"), 34, within=shelf)
-room.item("goblet", goblet(PEWTER), 26, within=stall_rails)
-room.item("candle stub", candle_stub(), 22, within=bales)
+# A worn shoe is bright where it met the road; a dark one vanished into the boards.
+item("horseshoe", puff("horseshoe", mat("#8a8478", 0.4, 0.7), 0.6), 30, within=lit_boards, pose="hang")
+item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], wood("#8a5e34", "#c09860", (2, 30, 30))), 38, within=bench)
+item("oil lamp", oil_lamp(), 36, within=shelf)
+item("apple", "noto:red-apple", 22, within=manger)
+item("carrot", "noto:carrot", 30, within=manger, pose="lie", roll=20)
+item("boots", "0:bootie", 40, within=bench, turn=30)
+item("hat", "S:chapeau", 44, within=bales)
+item("rope", "noto:knot", 34, within=wall_boards, pose="hang")
+item("hammer", "noto:hammer", 34, within=shelf, pose="lie")
+item("bell", bell(), 28, within=shelf)
+item("shovel", "noto:shovel", 60, within=(230, 340, 400, 440))
+item("cat", "S:cat", 50, within=bales)
+item("chicken", "0:chicken", 44, within=barrel_top, turn=-40)
+item("rabbit", "S:rabbit", 36, within=near_floor, turn=30)
+item("pear", "noto:pear", 22, within=manger)
+item("tankard", tankard(), 26, within=left_rail)
+item("owl", "noto:owl", 34, within=(380, 60, 1000, 140))
+item("key", puff("old-key", metallic=0.5), 30, within=wall_boards, pose="hang", roll=-40)
+item("basket", "S:shopping-basket", 40, within=bales)
+item("axe", "noto:axe", 44, within=wall_boards, pose="hang")
+item("kite", "noto:kite", 40, within=(60, 60, 380, 200), pose="hang")
+item("pumpkin", "noto:jack-o-lantern", 30, within=bench)
+item("broom", "S:broom", 100, within=(760, 200, 1010, 486), roll=6)
+item("milk churn", lathe([(0, 0), (0.12, 0), (0.13, 0.35), (0.07, 0.45), (0.07, 0.5), (0.09, 0.52), (0, 0.53)], PEWTER), 40, within=(520, 380, 1000, 486))
+item("mouse", "noto:mouse", 22, within=bench)
+item("goat", "noto:goat", 44, within=right_side)
+item("spider", "noto:spider", 22, within=(440, 60, 760, 160), pose="hang")
+item("pitcher", jug(CERAMIC), 30, within=shelf, turn=30)
+item("snail", "noto:snail", 22, within=left_rail)
+item("trumpet", "noto:trumpet", 40, within=(200, 90, 420, 200), pose="hang")
+item("bottle", bottle("#6a9a48"), 34, within=shelf)
+item("goblet", goblet(PEWTER), 26, within=left_rail)
+item("candle stub", candle_stub(), 22, within=left_rail)
 # High on the walls, where there is room for it at its full size: the boards below are crowded.
-room.item("saw", "S:scie-egoine", 56, within=(60, 40, 1000, 200), pose="hang")
-room.item("ball of yarn", "noto:yarn", 24, within=floor)
-room.item("teddy bear", "0:teddyBear", 40, within=bales, turn=-30)
-room.item("duck", "noto:duck", 30, within=floor)
+item("saw", "noto:carpentry-saw", 56, within=(200, 60, 740, 170), pose="hang")
+item("ball of yarn", "noto:yarn", 24, within=bench)
+item("teddy bear", "0:teddyBear", 40, within=bales, turn=-30)
+item("duck", "noto:duck", 30, within=near_floor)
 # On the hay cart, over the overlay.
-room.item("sunflower", "noto:sunflower", 40, within=floor)
-room.item("mushroom", "noto:brown-mushroom", 22, within=cart_top)
-room.item("nest", "noto:nest-with-eggs", 34, within=cart_top)
-room.item("gloves", "noto:gloves", 28, within=cart_top, pose="lie")
+item("sunflower", "noto:sunflower", 40, within=cart_top)
+item("mushroom", "noto:brown-mushroom", 22, within=cart_top)
+item("nest", "noto:nest-with-eggs", 34, within=cart_top)
+item("gloves", "noto:gloves", 28, within=cart_top, pose="lie")
 room.gem(20, within=shelf, symbol="gem_6_1")
-room.gem(20, within=stall_rails, cut=1, symbol="gem_6_2")
+room.gem(20, within=manger, cut=1, symbol="gem_6_2")
 room.gem(20, within=bales, colour="#1a50c0", symbol="gem_6_3")
 room.gem(20, within=wall_boards, cut=1, colour="#c01830", symbol="gem_4")
 
@@ -139,10 +170,24 @@ with room.overlay("deco_6_2", visits=(2,)):
     collar.location = (-1.7, -3.2, 2.4)
     box(-1.72, -1.68, -3.22, -3.18, 2.6, 3.2, mat("#3a2414", 0.6), 0)
 
-# The cat has gone mousing; a dog naps on the bales in its place.
+# The cat has gone mousing; a dog naps on the hay cart.
+RANDOM.seed("stables, second visit")
 room.second_visit(drop=("cat",), moves=15, later=(("milk churn", 36), ("trumpet", 39), ("bottle", 40)), added=[
-    (11, "dog", "noto:dog", 44, dict(within=bales)),
-    (41, "bird", "noto:bird", 26, dict(within=(0, 60, 300, 300), pose="hang")),
+    (11, "dog", "noto:dog", 40, dict(within=cart_top)),
+    (41, "bird", "noto:bird", 26, dict(within=(200, 60, 480, 200), pose="hang")),
 ])
+
+# A thing or gem moved in the second visit may have found the horse's head or back to stand on: it goes elsewhere.
+horse = (175, 160, 340, 305)
+for thing in [t for t in room.order[SECOND] if t.kind == "item"] + room.gem_order[SECOND]:
+    spot = thing.spots.get(SECOND)
+    if spot and thing.moved(SECOND) and horse[0] < (spot.box[0] + spot.box[2]) / 2 < horse[2] and horse[1] < spot.box[3] < horse[3]:
+        for within in (bench, manger, shelf, cart_top, bales, near_floor, barrel_top, (380, 310, 1000, 486)):
+            try:
+                room.move_aside(thing, within, visit=SECOND)
+                print(f"@ {thing.symbol} moves off the horse", flush=True)
+                break
+            except AssertionError:
+                continue  # no room there: try the next surface
 
 room.bake(exposure=1.35, shaft=(760, 80, 1000, 380, -300, 200, 0.3))

@@ -5,6 +5,8 @@ through the door at the right. The camera looks along the counter from the left.
 grain and a tea chest at the near left."""
 import math
 
+from mathutils import Vector
+
 from kit import *
 
 room = Room("briarstone", 12, "grocer's shop")
@@ -125,6 +127,18 @@ floor_area = (80, 410, 960, 482)
 for area in (counter, drawer_tops, floor_area):
     room.region(*area)
 
+
+def glow(px, py, colour, watts):
+    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
+    hit = screen_ray(px, py)
+    if hit:
+        point, normal, _ = hit
+        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
+
+
+# Where the lamps do not reach: the top jar shelf and the corner by the door, where a bottle and a bucket are.
+glow(659, 145, "#ffd8a0", 8)
+glow(108, 360, "#ffd8a0", 8)
 room.item("cheese", "noto:cheese-wedge", 28, within=counter)
 honey_pot = room.item("honey pot", "noto:honey-pot", 28, within=drawer_tops)
 room.item("salt", "noto:salt", 22, within=counter)
@@ -144,7 +158,7 @@ room.item("lollipop", "noto:lollipop", 26, within=jar_shelves)
 room.item("chocolate", "noto:chocolate-bar", 26, within=counter, pose="lie")
 room.item("teapot", "S:teapot", 30, within=jar_shelves, turn=40)
 room.item("teacup", "S:cup", 22, within=drawer_tops)
-bottle_item = room.item("bottle", bottle("#3a6a4a"), 30, within=jar_shelves)
+bottle_item = room.item("bottle", bottle("#6aa878"), 30, within=jar_shelves)
 room.item("coins", coin_stack(6), 18, within=counter)
 room.item("bell", bell(BRASS), 24, within=counter)
 room.item("cat", "S:cat", 44, within=floor_area)
@@ -155,7 +169,7 @@ room.item("broom", "S:broom", 100, within=floor_area, roll=6)
 room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area)
 room.item("hat", "S:chapeau", 36, within=floor_area)
 room.item("handbag", "0:handbag", 36, within=floor_area)
-room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 32, within=floor_area)
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], PEWTER), 32, within=floor_area)
 room.item("oil lamp", oil_lamp(), 30, within=jar_shelves)
 room.item("pepper mill", pepper_mill(), 26, within=counter)
 room.item("parrot", "noto:parrot", 30, within=jar_shelves)

@@ -1,6 +1,8 @@
 """Briarstone, room 2: the potter's yard workshop. Rough stone walls hung with drying pots, a wheel by the open
 door to the sunny yard, a brick kiln glowing in the corner, racks of glazed jugs and a clay-spattered bench.
 The overlay is a stack of big storage jars in the near left corner."""
+from mathutils import Vector
+
 from kit import *
 
 room = Room("briarstone", 2, "pottery")
@@ -65,6 +67,24 @@ floor_area = (80, 420, 940, 482)
 for area in (shelves, bench_top, floor_area):
     room.region(*area)
 
+
+def glow(px, py, colour, watts):
+    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
+    hit = screen_ray(px, py)
+    if hit:
+        point, normal, _ = hit
+        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
+
+
+def bright_top():
+    made = spinning_top()
+    made.data.materials[0] = mat("#e04830", 0.35, age=4)
+    return made
+
+
+# Where the lamps do not reach: the right wall and the floor under the wheel, where a horseshoe hangs and a top has rolled.
+glow(911, 285, "#ffd8a0", 8)
+glow(982, 470, "#ffd8a0", 14)
 room.item("cat", "S:cat", 44, within=floor_area)
 room.item("teapot", "S:teapot", 30, within=shelves, turn=40)
 room.item("teacup", "S:cup", 22, within=bench_top)
@@ -82,7 +102,7 @@ room.item("scissors", "0:cissors_swap", 28, within=bench_top, pose="lie")
 room.item("snail", "noto:snail", 20, within=floor_area)
 room.item("honey", "noto:honey-pot", 28, within=shelves)
 room.item("key", puff("old-key", metallic=0.6), 28, within=(840, 80, 1010, 300), pose="hang", roll=-40)
-room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=(840, 80, 1010, 300), pose="hang")
+room.item("horseshoe", puff("horseshoe", mat("#8a8478", 0.4, 0.7), 0.6), 24, within=(840, 80, 1010, 300), pose="hang")
 room.item("butterfly", "noto:butterfly", 22, within=(250, 60, 660, 180), pose="hang", roll=20)
 room.item("hat", "S:chapeau", 36, within=floor_area)
 room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
@@ -99,7 +119,7 @@ room.item("sailboat", "noto:sailboat", 32, within=shelves)
 room.item("candlestick", candlestick(BRASS), 34, within=kiln_top)
 room.item("mouse", "noto:mouse", 22, within=floor_area)
 room.item("frog", "noto:frog", 24, within=wheel)
-room.item("spinning top", spinning_top(), 22, within=wheel)
+room.item("spinning top", bright_top(), 22, within=wheel)
 room.item("screwdriver", "noto:screwdriver", 32, within=bench_top, pose="lie")
 room.item("duck", "noto:duck", 28, within=floor_area)
 

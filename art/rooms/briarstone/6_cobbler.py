@@ -4,6 +4,8 @@ and a treadle machine by the stove. The camera stands high in the doorway, looki
 overlay is the shop's half door and a sack of offcuts at the near left."""
 import math
 
+from mathutils import Vector
+
 from kit import *
 
 room = Room("briarstone", 6, "cobbler's shop")
@@ -103,6 +105,24 @@ walls = (20, 60, 420, 200)
 for area in (bench_top, racks, floor_area):
     room.region(*area)
 
+
+def glow(px, py, colour, watts):
+    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
+    hit = screen_ray(px, py)
+    if hit:
+        point, normal, _ = hit
+        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
+
+
+def pale_frame(made):
+    # Its body in a pale wood, which shows where the dark one was lost in shadow.
+    made.data.materials[0] = wood("#8a5a30", "#c89060")
+    return made
+
+
+# Where the lamps do not reach: the racks and the floor at the right, where the hourglass and the toolbox are.
+glow(953, 292, "#ffd8a0", 8)
+glow(928, 458, "#ffd8a0", 14)
 room.item("hammer", "noto:hammer", 34, within=bench_top, pose="lie")
 room.item("scissors", "0:cissors_swap", 28, within=bench_top, pose="lie")
 room.item("thread", spool(), 22, within=bench_top)
@@ -134,7 +154,7 @@ room.item("bread", "0:bread", 32, within=machine)
 room.item("broom", "S:broom", 90, within=floor_area, roll=6)
 room.item("ribbon", "noto:ribbon", 26, within=racks)
 room.item("feather", "noto:feather", 30, within=bench_top, pose="lie")
-room.item("hourglass", hourglass(), 26, within=racks)
+room.item("hourglass", pale_frame(hourglass()), 26, within=racks)
 room.item("toolbox", "noto:toolbox", 36, within=floor_area)
 room.item("comb", "0:comb", 26, within=bench_top, pose="lie")
 room.item("handbag", "0:handbag", 36, within=floor_area)

@@ -4,6 +4,8 @@ cauldron and tools on every beam. The camera stands low by the keel, looking up 
 sail hung up to be mended at the near right."""
 import math
 
+from mathutils import Vector
+
 from kit import *
 
 room = Room("briarstone", 7, "boatbuilder's shed")
@@ -103,8 +105,28 @@ right_wall = (760, 80, 1010, 320)
 for area in (floor_area, bench_top, planks_top):
     room.region(*area)
 
-room.item("anchor", puff("anchor", IRON, 0.6), 34, within=walls, pose="hang")
-room.item("lantern", lantern(), 32, within=bench_top)
+
+def glow(px, py, colour, watts):
+    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
+    hit = screen_ray(px, py)
+    if hit:
+        point, normal, _ = hit
+        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
+
+
+def brass_lantern():
+    made = lantern()
+    # Brass catches what light there is; a black iron frame does not.
+    made.data.materials[0] = BRASS
+    return made
+
+
+# Where the lamps do not reach: the shade at the walls, where the anchor hangs and the lantern and boots stand under the bench.
+glow(32, 270, "#ffe0b0", 8)
+glow(975, 466, "#ff9a50", 12)
+glow(889, 452, "#ff9a50", 12)
+room.item("anchor", puff("anchor", mat("#4a6a7a", 0.45, 0.4), 0.6), 34, within=walls, pose="hang")
+room.item("lantern", brass_lantern(), 32, within=bench_top)
 room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 32, within=floor_area)
 room.item("compass", "noto:compass", 26, within=bench_top, pose="lie")
 room.item("telescope", "noto:telescope", 40, within=planks_top)
@@ -121,7 +143,7 @@ room.item("duck", "noto:duck", 28, within=floor_area)
 room.item("cat", "S:cat", 44, within=floor_area)
 room.item("mouse", "noto:mouse", 22, within=planks_top)
 room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
-room.item("hat", "S:chapeau", 36, within=hull_top)
+hat = room.item("hat", "S:chapeau", 36, within=hull_top)
 room.item("fishing rod", "noto:fishing-pole", 54, within=floor_area)
 room.item("key", puff("old-key", metallic=0.6), 28, within=right_wall, pose="hang", roll=-40)
 room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=walls, pose="hang")
@@ -137,7 +159,15 @@ room.item("snail", "noto:snail", 20, within=planks_top)
 room.item("knot", "noto:knot", 30, within=right_wall, pose="hang")
 room.item("lifebuoy", "noto:ring-buoy", 40, within=walls, pose="hang")
 room.item("kite", "noto:kite", 40, within=right_wall, pose="hang", roll=15)
-room.item("broom", "S:broom", 100, within=floor_area, roll=6)
+broom = room.item("broom", "S:broom", 100, within=floor_area, roll=6)
 room.item("lobster", "noto:lobster", 32, within=planks_top)
+
+# The broom came to lean just above the hat, whose tap square would take taps meant for the broom's foot.
+for within in (hull_top, planks_top, (380, 420, 720, 482)):
+    try:
+        room.move_aside(hat, within, away_from=broom)
+        break
+    except AssertionError:
+        continue  # no room there: try the next surface
 
 room.bake(exposure=1.15, shaft=(300, 60, 720, 330, 0, 400, 0.35))

@@ -4,6 +4,8 @@ nets on the curved timbers, glass floats and rope overhead. The overlay is a coi
 near left corner."""
 import math
 
+from mathutils import Vector
+
 from kit import *
 
 room = Room("fernhollow", 10, "captain's cabin")
@@ -118,6 +120,25 @@ floor_area = (120, 410, 900, 486)
 for area in (chart_table, window_bench, bunk, floor_area):
     room.region(*area)
 
+
+def glow(px, py, colour, watts):
+    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
+    hit = screen_ray(px, py)
+    if hit:
+        point, normal, _ = hit
+        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
+
+
+def brass_lantern():
+    made = lantern()
+    # Brass catches what light there is; a black iron frame does not.
+    made.data.materials[0] = BRASS
+    return made
+
+
+# Where the lamps do not reach: the floor by the bunk, where the crab and the lantern stand.
+glow(248, 452, "#c0d0f0", 10)
+glow(332, 452, "#c0d0f0", 10)
 room.item("compass", "noto:compass", 26, within=chart_table, pose="lie")
 room.item("telescope", "noto:telescope", 40, within=window_bench)
 room.item("anchor", puff("anchor", IRON, 0.6), 34, within=floor_area)
@@ -136,7 +157,7 @@ room.item("coins", coin_stack(6), 18, within=chart_table)
 room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
 room.item("rat", "noto:rat", 30, within=floor_area)
 room.item("tankard", tankard(), 28, within=chart_table)
-room.item("lantern", lantern(), 32, within=floor_area)
+room.item("lantern", brass_lantern(), 32, within=floor_area)
 room.item("bell", bell(BRASS), 26, within=bunk)
 room.item("goblet", goblet(SILVER), 24, within=chest)
 room.item("scroll", scroll(), 34, within=bunk, turn=10)

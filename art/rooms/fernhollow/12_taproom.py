@@ -1,6 +1,8 @@
 """Fernhollow, room 12: the taproom of the Drowned Lantern, the inn that closed when the marsh rose. A long bar
 with kegs behind it, settles by a cold inglenook, lanterns hanging from the beams and cobwebs in every
 corner. The overlay is the end of a settle in the near right corner."""
+from mathutils import Vector
+
 from kit import *
 from kit.placing import covered_share
 from kit.room import FIRST
@@ -72,6 +74,25 @@ floor_area = (100, 420, 900, 486)
 for area in (bar_top, table_top, floor_area, settle):
     room.region(*area)
 
+
+def glow(px, py, colour, watts):
+    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
+    hit = screen_ray(px, py)
+    if hit:
+        point, normal, _ = hit
+        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
+
+
+def pale_frame(made):
+    # Its body in a pale wood, which shows where the dark one was lost in shadow.
+    made.data.materials[0] = wood("#8a5a30", "#c89060")
+    return made
+
+
+# Where the lamps do not reach: the dark corners where a horseshoe hangs and an hourglass stands.
+glow(440, 240, "#c0d0f0", 8)
+glow(865, 255, "#c0d0f0", 8)
+glow(501, 452, "#c0d0f0", 10)
 room.item("tankard", tankard(), 28, within=bar_top)
 room.item("black cat", "noto:black-cat", 40, within=settle)
 room.item("owl", "noto:owl", 30, within=mantel)
@@ -81,7 +102,7 @@ room.item("bread", "0:bread", 34, within=table_top)
 room.item("cheese", "noto:cheese-wedge", 26, within=table_top)
 room.item("dice", "noto:game-die", 20, within=settle)
 room.item("egg cup", egg_cup(), 22, within=table_top)
-room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=(380, 120, 1000, 280), pose="hang")
+room.item("horseshoe", puff("horseshoe", mat("#8a8478", 0.4, 0.7), 0.6), 24, within=(380, 120, 1000, 280), pose="hang")
 room.item("bell", bell(BRASS), 26, within=bar_top)
 room.item("chess king", chess_king(), 26, within=table_top)
 room.item("pretzel", "noto:pretzel", 26, within=bar_top)
@@ -91,7 +112,7 @@ room.item("candle", candle_stub(), 22, within=mantel)
 room.item("grapes", "noto:grapes", 26, within=bar_top)
 room.item("poultry leg", "noto:poultry-leg", 28, within=table_top, pose="lie")
 room.item("flute", "noto:flute", 36, within=mantel, pose="lie")
-room.item("hourglass", hourglass(), 26, within=mantel)
+room.item("hourglass", pale_frame(hourglass()), 26, within=mantel)
 room.item("coins", coin_stack(6), 18, within=bar_top)
 room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
 room.item("spider", "noto:spider", 22, within=(100, 60, 1000, 260), pose="hang")

@@ -6,6 +6,8 @@ import math
 import bpy
 from mathutils import Matrix
 
+from mathutils import Vector
+
 from kit import *
 from kit.placing import covered_share
 from kit.room import FIRST
@@ -177,6 +179,18 @@ walls = (40, 80, 1000, 300)
 for area in (frame_feet, crates, floor_area):
     room.region(*area)
 
+
+def glow(px, py, colour, watts):
+    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
+    hit = screen_ray(px, py)
+    if hit:
+        point, normal, _ = hit
+        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
+
+
+# Where the lamps do not reach: the boards where the crow perches and the bucket stands.
+glow(216, 440, "#c0d0f0", 10)
+glow(801, 416, "#c0d0f0", 6)
 room.item("crow", "noto:black-bird", 34, within=crates)
 room.item("owl", "noto:owl", 32, within=crates)
 room.item("bat", "noto:bat", 34, within=walls, pose="hang")
@@ -199,7 +213,7 @@ room.item("nest", "noto:nest-with-eggs", 30, within=crates)
 room.item("oil lamp", oil_lamp(), 30, within=frame_feet)
 room.item("mouse", "noto:mouse", 22, within=frame_feet)
 room.item("lizard", "noto:lizard", 30, within=walls, pose="hang")
-room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 32, within=floor_area)
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], PEWTER), 32, within=floor_area)
 room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
 room.item("crystal ball", "noto:crystal-ball", 28, within=frame_feet)
 room.item("snail", "noto:snail", 20, within=floor_area)
