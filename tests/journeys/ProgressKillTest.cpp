@@ -232,6 +232,8 @@ TEST_F(ProgressKill, TheRealProcessKilledWhileItSavesKeepsTheOldOrTheNewProgress
         ASSERT_LE(left.size(), 1U) << "after kill " << kill;
         interrupted += hasNew(left, leftover) ? 1 : 0;
     }
+    // What a long run tested: how many kills cut a save short, the case that matters.
+    fmt::print("{} kills, {} of them while a save was on its way to the disk\n", made, interrupted);
     EXPECT_GT(interrupted, 0) << "no kill landed during a save, so nothing was tested";
     EXPECT_LE(missed, made / 4) << "most waits for a save see one";
 }

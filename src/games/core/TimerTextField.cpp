@@ -61,10 +61,14 @@ void TimerTextField::onTick()
     --sTime_;
 }
 
+int secondsAfterPenalty(int secondsToShow, int seconds)
+{
+    return std::max(secondsToShow - seconds, LOWEST_COUNTDOWN);
+}
+
 void TimerTextField::takeSeconds(int seconds)
 {
-    constexpr int RUN_OUT = -1;
-    sTime_ = std::max(sTime_ - seconds, RUN_OUT);
+    sTime_ = secondsAfterPenalty(sTime_, seconds);
 }
 
 void TimerTextField::destroy()

@@ -12,6 +12,13 @@ namespace games {
 
 class Game;
 
+/// The lowest a penalty takes the countdown's seconds still to show: it then shows 00:00 at its next tick and
+/// ends one tick later, so the seconds left at the end are never negative.
+inline constexpr int LOWEST_COUNTDOWN = -1;
+
+/// The countdown's seconds still to show after taking `seconds` off.
+int secondsAfterPenalty(int secondsToShow, int seconds);
+
 class TimerTextField : public runtime::Container {
 public:
     /// Counts down from `seconds` (its fraction cut off). Made with `runtime::make`.
@@ -23,8 +30,7 @@ public:
     int secondsLeft() const;
     Text& label() const { return *label_; }
 
-    /// Takes `seconds` off the seconds still to show, never below -1: a penalty at most ends the time at the next
-    /// tick, and the time left at the end is never negative.
+    /// Takes `seconds` off the seconds still to show, as `secondsAfterPenalty` does.
     void takeSeconds(int seconds);
 
     /// Stops listening, stops the ticker and leaves its container.

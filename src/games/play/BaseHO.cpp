@@ -13,6 +13,7 @@
 #include "games/play/items/MultiItem.h"
 #include "games/play/panel/ThreeSlotPanel.h"
 #include "games/play/panel/TwelvePlacePanel.h"
+#include "games/play/rules/ItemChoice.h"
 
 namespace games {
 
@@ -64,12 +65,10 @@ void BaseHO::isAdded()
         return;
     }
     started_ = true;
+    // A memory round's road (a story button or step) has set its count already.
     Constants& constants = game().constants;
-    if (mode_ != HoType::MEMORY) {
-        constants.NUMBER_HO_ITEMS = Constants::HO_ITEMS;
-    } else if (table().memoryCount) {
-        constants.NUMBER_HO_ITEMS = static_cast<std::uint32_t>(*table().memoryCount);
-    }
+    const int roadCount = static_cast<int>(constants.NUMBER_HO_ITEMS);
+    constants.NUMBER_HO_ITEMS = static_cast<std::uint32_t>(itemsToFind(mode_, table().memoryCount, roadCount));
     countWrongTaps();
     generateRandomItem();
     preparePanel();

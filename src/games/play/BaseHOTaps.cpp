@@ -65,10 +65,7 @@ void BaseHO::itemclicked(runtime::Event& event)
         }
         goodLabel();
     }
-    const std::vector<FindEntry*> list = hoItemArr();
-    const bool allTapped =
-        std::all_of(list.begin(), list.end(), [](FindEntry* chosenEntry) { return chosenEntry->taken(); });
-    if (allTapped) {
+    if (!chosen_ || chosen_->allTapped()) {
         removePanelListeners();
         holdClock();
         stopTaking();

@@ -38,8 +38,6 @@ public:
     ScreenKind kind() const override;
     void destroy() override;
 
-    /// Clicks taken by the click-through so far.
-    int clickCount() const { return clickCount_; }
     const PopupOptions& options() const { return options_; }
 
 protected:

@@ -45,7 +45,6 @@ public:
     runtime::Container* picker() const { return comboPicker_.get(); }
     runtime::Container* currentPage() const { return currentPage_; }
     const std::string& playerName() const { return playerName_; }
-    bool showingAd() const { return showingAd_; }
 
     /// Where a module of that name loads from: a downloaded copy when there is one, else the packaged module.
     std::string moduleAddress(std::string_view name) const;

@@ -24,7 +24,6 @@ public:
     ZKGameDataAPI(runtime::HttpClient& http, std::string baseUrl, WallClock wallClock, ServiceLog log);
 
     void init(std::string_view gameId, std::string_view deviceId, std::string_view context, bool comboGame = false);
-    bool initialized() const { return initialized_; }
 
     /// Sends statistic `stat`, with `data` when it is not empty. Throws `std::logic_error` before `init`.
     void logStat(int stat, std::string_view data = {}, Reply onSuccess = {}, Reply onError = {});

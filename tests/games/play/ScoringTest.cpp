@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "games/core/TimerTextField.h"
 #include "games/play/rules/BarSteps.h"
 #include "games/play/rules/Penalties.h"
 #include "games/play/rules/Scores.h"

@@ -21,7 +21,6 @@ public:
          runtime::Point centre, double radius);
 
     void destroy();
-    bool sending() const { return sending_.active(); }
 
 protected:
     void created() override;

@@ -21,7 +21,6 @@ public:
     /// What arriving at the score does: the round adds the gem's points and shows the new score.
     std::function<void(const GemStyle&)> onArrived;
 
-    bool flying() const { return flying_; }
     void destroy() override;
 
 protected:

@@ -14,11 +14,6 @@ bool WrongTaps::count()
     return false;
 }
 
-int secondsAfterPenalty(int secondsToShow, int seconds)
-{
-    return std::max(secondsToShow - seconds, LOWEST_COUNTDOWN);
-}
-
 int totalAfterWrongTap(int total)
 {
     return std::max(total - WRONG_TAP_POINTS, 0);

@@ -11,9 +11,6 @@ namespace games {
 inline constexpr int FREE_WRONG_TAPS = 3;
 inline constexpr int WRONG_TAP_POINTS = 10;
 inline constexpr int WRONG_TAP_SECONDS = 5;
-/// The lowest a penalty takes the countdown's seconds still to show: it then shows 00:00 at its next tick and
-/// ends one tick later, so the seconds left at the end are never negative.
-inline constexpr int LOWEST_COUNTDOWN = -1;
 
 /// Counts taps that find nothing since a find, a double tap or the last penalty.
 class WrongTaps {
@@ -26,9 +23,6 @@ public:
 private:
     int count_ = 0;
 };
-
-/// The countdown's seconds still to show after taking `seconds` off.
-int secondsAfterPenalty(int secondsToShow, int seconds);
 
 /// The total after a penalised wrong tap: 10 points off, never below 0.
 int totalAfterWrongTap(int total);
