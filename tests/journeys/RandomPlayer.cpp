@@ -200,7 +200,14 @@ nlohmann::ordered_json RandomPlayer::run(const std::string& command)
 
 std::vector<Node> RandomPlayer::screen()
 {
-    return nodesOf(run("tree"));
+    auto nodes = nodesOf(run("tree"));
+    // Its place is kept once seen, drawn or not: a first tap may bring the picker back for a second to land on.
+    for (const Node& node : nodes) {
+        if (node.name == QUIT_BUTTON) {
+            quit_ = node;
+        }
+    }
+    return nodes;
 }
 
 bool RandomPlayer::pickerShows()
@@ -241,24 +248,20 @@ nlohmann::ordered_json RandomPlayer::aliveAtRest()
 
 void RandomPlayer::oneInput()
 {
-    lastScreen_ = screen();
-    // Its place is kept once seen, drawn or not: a first tap may bring the picker back for a second to land on.
-    for (const Node& node : lastScreen_) {
-        if (node.name == QUIT_BUTTON) {
-            quit_ = node;
-        }
-    }
-    // Nothing on a screen that cannot be left changes what a tap reaches there; a live screen mostly does, and
-    // one the player happens to stay on gets left on purpose, as a player gives up and goes back.
-    if (const auto place = placeOf(lastScreen_); place != place_) {
-        place_ = place;
-        stayedFor_ = 0;
-    } else if (++stayedFor_ >= stayBeforeLeaving_) {
-        leaveThisScreen();
-        return;
-    }
     const int choice = std::uniform_int_distribution<int>(0, 99)(random_);
     if (choice < 40) {
+        // The screen is looked at before each tap on something it shows, and only then: the other inputs need no
+        // look, and under the sanitizers a look (a tap point for every node) costs more than most inputs.
+        lastScreen_ = screen();
+        // Nothing on a screen that cannot be left changes what a tap reaches there; a live screen mostly does,
+        // and one the player happens to stay on gets left on purpose, as a player gives up and goes back.
+        if (const auto place = placeOf(lastScreen_); place != place_) {
+            place_ = place;
+            stayedFor_ = 0;
+        } else if (++stayedFor_ >= stayBeforeLeaving_) {
+            leaveThisScreen();
+            return;
+        }
         tapSomething();
     } else if (choice < 52) {
         const auto [x, y] = anyPoint();
@@ -323,7 +326,7 @@ void RandomPlayer::leaveThisScreen()
         }
     }
     if (fault_.empty()) {
-        fault_ = fmt::format("a screen cannot be left: after {} inputs on it, {} steps of the back key and its own "
+        fault_ = fmt::format("a screen cannot be left: after {} looks at it, {} steps of the back key and its own "
                              "buttons still show what a tap reaches there as {}",
                              stayBeforeLeaving_, LEAVING_STEPS, stayed);
     }

@@ -33,9 +33,10 @@ public:
     /// What the card of a kit that keeps the back key for its own quit prompt says it is.
     static constexpr std::string_view QUIT_PROMPT = "Quit prompt";
 
-    /// Inputs in a row on one screen (what its reachable nodes are) after which the player checks that the
-    /// screen can be left: the back key or one of its own buttons leads somewhere else within a few steps.
-    static constexpr std::size_t STAY_BEFORE_LEAVING = 50;
+    /// Looks in a row at one screen (what its reachable nodes are), one before each tap on something shown, after
+    /// which the player checks that the screen can be left: the back key or one of its own buttons leads
+    /// somewhere else within a few steps. Some fifty inputs.
+    static constexpr std::size_t STAY_BEFORE_LEAVING = 20;
 
     /// `replay` is the folder for the data as it was at the start and the commands given; it goes after a run
     /// without a fault. `build` makes the app: the real one, or a small root of a test's own.
@@ -70,7 +71,7 @@ public:
     /// How many times a long stay on one screen has been ended by leaving it on purpose.
     std::size_t leaveChecks() const { return leaveChecks_; }
     /// A shorter stay than `STAY_BEFORE_LEAVING`, for a small app whose screens are few.
-    void leaveScreensAfter(std::size_t inputs) { stayBeforeLeaving_ = inputs; }
+    void leaveScreensAfter(std::size_t looks) { stayBeforeLeaving_ = looks; }
     /// Where the data folder as it was before the start (`data`) and the commands so far (`commands`) are kept,
     /// with a digest of each command's answer a line ("answers", see `digestOf`) to compare a replay's with.
     const std::filesystem::path& replayFolder() const { return replay_; }
@@ -114,7 +115,7 @@ private:
     nlohmann::ordered_json baseline_;
     /// Set once the back key has brought up a kit's quit prompt: from then on the player leaves by the buttons.
     bool backKeyKept_ = false;
-    /// The screen of the last inputs, and how many inputs in a row it has stayed.
+    /// The screen of the last looks, and for how many looks in a row it has stayed.
     std::string place_;
     std::size_t stayedFor_ = 0;
     std::size_t stayBeforeLeaving_ = STAY_BEFORE_LEAVING;

@@ -88,7 +88,7 @@ TEST(RandomPlayerLeaving, AScreenStayedOnMustLeadSomewhereElseByTheBackKeyOrItsB
         {"left by its button", WayDown::ItsButton, true},
         {"that cannot be left", WayDown::Nothing, false},
     }};
-    constexpr std::size_t STAY = 3;
+    constexpr std::size_t STAY = 1;
     const auto temp = std::filesystem::temp_directory_path();
     const auto descriptor = temp / fmt::format("glimmer-shutter-{}.xml", getpid());
     std::ofstream(descriptor) << "<application/>\n";
@@ -98,11 +98,11 @@ TEST(RandomPlayerLeaving, AScreenStayedOnMustLeadSomewhereElseByTheBackKeyOrItsB
         {
             RandomPlayer player(5, descriptor, data, temp / fmt::format("glimmer-shutter-kept-{}", getpid()),
                                 [way = each.way](app::AppSetup& setup) { return make<ShutterRoot>(setup, way); });
-            // Two screens only, each left on purpose after a few inputs on it, again and again.
+            // Two screens only, each left on purpose whenever two looks in a row find it, again and again.
             player.leaveScreensAfter(STAY);
             ASSERT_TRUE(player.start()) << each.name << ": " << player.fault();
             ASSERT_TRUE(player.give(fmt::format("tap {}", RandomPlayer::PICKER_BUTTON)));
-            const bool played = player.play(STAY * 20);
+            const bool played = player.play(100);
             EXPECT_EQ(played, each.leaves) << each.name << ": " << player.fault();
             EXPECT_GT(player.leaveChecks(), each.leaves ? 3U : 0U) << each.name;
             if (!each.leaves) {
