@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace journeys {
 
@@ -13,8 +14,10 @@ namespace {
 
 /// Pauses between inputs, in seconds: from within one frame to well past most animations' ends.
 constexpr std::array<double, 9> PAUSES{0.016, 0.033, 0.05, 0.1, 0.25, 0.5, 1, 2, 4};
-/// A screen on which nothing takes input for this long, with inputs given all along, cannot be left.
-constexpr double LONGEST_DEAD_SCREEN = 60;
+/// Steps within which a screen stayed on for long must lead somewhere else: first the back key, then taps on
+/// its own buttons (the table below first), two seconds apart.
+constexpr int LEAVING_BACK_PRESSES = 3;
+constexpr int LEAVING_STEPS = 30;
 constexpr double PICKER_WITHIN = 10;
 /// The picker's services put their buttons up and take their notices down within this long of its showing, at
 /// the start and on each return.
@@ -53,8 +56,9 @@ constexpr std::array<std::string_view, 3> NOT_A_WAY_OUT{"Stage", "Main", "Servic
 }  // namespace
 
 RandomPlayer::RandomPlayer(std::uint64_t seed, std::filesystem::path descriptor, std::filesystem::path data,
-                           std::filesystem::path replay)
-    : seed_(seed), descriptor_(std::move(descriptor)), data_(std::move(data)), replay_(std::move(replay)), random_(seed)
+                           std::filesystem::path replay, app::AppWorld::Build build)
+    : seed_(seed), descriptor_(std::move(descriptor)), data_(std::move(data)), replay_(std::move(replay)),
+      build_(std::move(build)), random_(seed)
 {
 }
 
@@ -83,7 +87,7 @@ bool RandomPlayer::start()
     options.app.dataDir = data_;
     options.seed = seed_;
     std::string error;
-    driver_ = drive::Driver::open(options, error);
+    driver_ = drive::Driver::open(options, error, build_);
     if (!driver_) {
         fault_ = "the app does not start: " + error;
         return false;
@@ -170,7 +174,7 @@ void RandomPlayer::tapTheWayOut()
     }
     std::vector<const Node*> own;
     for (const Node& node : lastScreen_) {
-        if (node.reachable() && node.name != QUIT_BUTTON &&
+        if (node.reachable() && node.name != QUIT_BUTTON && !nearQuit(node.hit->first, node.hit->second) &&
             std::find(NOT_A_WAY_OUT.begin(), NOT_A_WAY_OUT.end(), node.className) == NOT_A_WAY_OUT.end()) {
             own.push_back(&node);
         }
@@ -196,7 +200,14 @@ nlohmann::ordered_json RandomPlayer::run(const std::string& command)
 
 std::vector<Node> RandomPlayer::screen()
 {
-    return nodesOf(run("tree"));
+    auto nodes = nodesOf(run("tree"));
+    // Its place is kept once seen, drawn or not: a first tap may bring the picker back for a second to land on.
+    for (const Node& node : nodes) {
+        if (node.name == QUIT_BUTTON) {
+            quit_ = node;
+        }
+    }
+    return nodes;
 }
 
 bool RandomPlayer::pickerShows()
@@ -237,17 +248,20 @@ nlohmann::ordered_json RandomPlayer::aliveAtRest()
 
 void RandomPlayer::oneInput()
 {
-    lastScreen_ = screen();
-    // Its place is kept once seen, drawn or not: a first tap may bring the picker back for a second to land on.
-    for (const Node& node : lastScreen_) {
-        if (node.name == QUIT_BUTTON) {
-            quit_ = node;
-        }
-    }
-    const bool live = PlayerBot::topmost(lastScreen_, [](const Node&) { return true; }).has_value();
     const int choice = std::uniform_int_distribution<int>(0, 99)(random_);
-    double paused = 0;
     if (choice < 40) {
+        // The screen is looked at before each tap on something it shows, and only then: the other inputs need no
+        // look, and under the sanitizers a look (a tap point for every node) costs more than most inputs.
+        lastScreen_ = screen();
+        // Nothing on a screen that cannot be left changes what a tap reaches there; a live screen mostly does,
+        // and one the player happens to stay on gets left on purpose, as a player gives up and goes back.
+        if (const auto place = placeOf(lastScreen_); place != place_) {
+            place_ = place;
+            stayedFor_ = 0;
+        } else if (++stayedFor_ >= stayBeforeLeaving_) {
+            leaveThisScreen();
+            return;
+        }
         tapSomething();
     } else if (choice < 52) {
         const auto [x, y] = anyPoint();
@@ -272,8 +286,7 @@ void RandomPlayer::oneInput()
         run("key back");
     } else if (choice < 78) {
         run("deactivate");
-        paused = anyPause();
-        run(fmt::format("wait {}", paused));
+        run(fmt::format("wait {}", anyPause()));
         run("activate");
     } else if (choice < 80) {
         run(random_() % 2 == 0 ? "type Wren" : "key backspace");
@@ -282,19 +295,54 @@ void RandomPlayer::oneInput()
         // decoding on the picture threads has come to, and shows only what changed since the last frame.
         run("draw");
     } else {
-        paused = anyPause();
-        run(fmt::format("wait {}", paused));
+        run(fmt::format("wait {}", anyPause()));
     }
     // Most inputs are followed by a short pause, some by none, so that the next lands mid-animation.
     if (random_() % 10 < 7) {
-        const double pause = anyPause();
-        paused += pause;
-        run(fmt::format("wait {}", pause));
+        run(fmt::format("wait {}", anyPause()));
     }
-    deadFor_ = live ? 0 : deadFor_ + paused;
-    if (deadFor_ > LONGEST_DEAD_SCREEN && fault_.empty()) {
-        fault_ = fmt::format("nothing on the screen has taken input for {} s", deadFor_);
+}
+
+void RandomPlayer::leaveThisScreen()
+{
+    ++leaveChecks_;
+    const std::string stayed = place_;
+    for (int step = 0; step < LEAVING_STEPS && fault_.empty(); ++step) {
+        backKeyKept_ = backKeyKept_ || quitPromptShows();
+        if (const auto advert = PlayerBot::named(lastScreen_, ADVERT_CLOSE)) {
+            run(fmt::format("tap {} {}", advert->hit->first, advert->hit->second));
+        } else if (backKeyKept_ || step >= LEAVING_BACK_PRESSES) {
+            tapTheWayOut();
+        } else {
+            run("key back");
+        }
+        run("wait 2");
+        lastScreen_ = screen();
+        // A kit's quit prompt stands over the screen rather than leading away from it.
+        if (const auto place = placeOf(lastScreen_); place != stayed && !quitPromptShows()) {
+            place_ = place;
+            stayedFor_ = 0;
+            return;
+        }
     }
+    if (fault_.empty()) {
+        fault_ = fmt::format("a screen cannot be left: after {} looks at it, {} steps of the back key and its own "
+                             "buttons still show what a tap reaches there as {}",
+                             stayBeforeLeaving_, LEAVING_STEPS, stayed);
+    }
+}
+
+std::string RandomPlayer::placeOf(const std::vector<Node>& nodes)
+{
+    std::vector<std::string> reached;
+    for (const Node& node : nodes) {
+        if (node.reachable()) {
+            reached.push_back(node.className + ":" + node.name);
+        }
+    }
+    std::sort(reached.begin(), reached.end());
+    reached.erase(std::unique(reached.begin(), reached.end()), reached.end());
+    return fmt::format("{}", fmt::join(reached, " "));
 }
 
 void RandomPlayer::tapSomething()

@@ -1,9 +1,10 @@
 #pragma once
 /// A seeded random player: the whole app on the headless machine, given taps, double taps, drags, the back key,
 /// typing, leaving and returning to the front and frames drawn, at random moments of whatever is moving, from progress
-/// saved deep in each game. It keeps every command it gives, so that a failure can be replayed by the driver exactly:
-/// the same seed, the same data folder as it was before the start, and the same commands. Both are written to a
-/// folder of their own as the run goes, so that a run that ends the process leaves its replay too.
+/// saved deep in each game. A screen it stays on for long must let it go: by the back key or by its own buttons. It
+/// keeps every command it gives, so that a failure can be replayed by the driver exactly: the same seed, the same data
+/// folder as it was before the start, and the same commands. Both are written to a folder of their own as the run goes,
+/// so that a run that ends the process leaves its replay too.
 
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PlayerBot.h"
+#include "app/AppWorld.h"
 #include "drive/Driver.h"
 
 namespace journeys {
@@ -31,10 +33,15 @@ public:
     /// What the card of a kit that keeps the back key for its own quit prompt says it is.
     static constexpr std::string_view QUIT_PROMPT = "Quit prompt";
 
+    /// Looks in a row at one screen (what its reachable nodes are), one before each tap on something shown, after
+    /// which the player checks that the screen can be left: the back key or one of its own buttons leads
+    /// somewhere else within a few steps. Some fifty inputs.
+    static constexpr std::size_t STAY_BEFORE_LEAVING = 20;
+
     /// `replay` is the folder for the data as it was at the start and the commands given; it goes after a run
-    /// without a fault.
+    /// without a fault. `build` makes the app: the real one, or a small root of a test's own.
     RandomPlayer(std::uint64_t seed, std::filesystem::path descriptor, std::filesystem::path data,
-                 std::filesystem::path replay);
+                 std::filesystem::path replay, app::AppWorld::Build build = app::makeApp);
     ~RandomPlayer();
     RandomPlayer(const RandomPlayer&) = delete;
     RandomPlayer& operator=(const RandomPlayer&) = delete;
@@ -61,6 +68,10 @@ public:
     /// The driver's command line, that replays the run up to the fault, and its input when `listed`.
     std::string replay(bool listed = true) const;
     std::size_t commandCount() const { return commands_.size(); }
+    /// How many times a long stay on one screen has been ended by leaving it on purpose.
+    std::size_t leaveChecks() const { return leaveChecks_; }
+    /// A shorter stay than `STAY_BEFORE_LEAVING`, for a small app whose screens are few.
+    void leaveScreensAfter(std::size_t looks) { stayBeforeLeaving_ = looks; }
     /// Where the data folder as it was before the start (`data`) and the commands so far (`commands`) are kept,
     /// with a digest of each command's answer a line ("answers", see `digestOf`) to compare a replay's with.
     const std::filesystem::path& replayFolder() const { return replay_; }
@@ -80,6 +91,10 @@ private:
     void tapTheWayOut();
 
     void oneInput();
+    /// After a long stay on one screen: leaves it by the back key, then by its own buttons, or fails.
+    void leaveThisScreen();
+    /// What tells one screen from another: the classes and names of the nodes that a tap reaches.
+    static std::string placeOf(const std::vector<Node>& nodes);
     void tapSomething();
     std::pair<double, double> anyPoint();
     double anyPause();
@@ -89,6 +104,7 @@ private:
     std::filesystem::path descriptor_;
     std::filesystem::path data_;
     std::filesystem::path replay_;
+    app::AppWorld::Build build_;
     std::ofstream given_;
     std::ofstream answered_;
     std::mt19937_64 random_;
@@ -99,8 +115,11 @@ private:
     nlohmann::ordered_json baseline_;
     /// Set once the back key has brought up a kit's quit prompt: from then on the player leaves by the buttons.
     bool backKeyKept_ = false;
-    /// Seconds of play in a row in which nothing on the screen took input.
-    double deadFor_ = 0;
+    /// The screen of the last looks, and for how many looks in a row it has stayed.
+    std::string place_;
+    std::size_t stayedFor_ = 0;
+    std::size_t stayBeforeLeaving_ = STAY_BEFORE_LEAVING;
+    std::size_t leaveChecks_ = 0;
     std::string fault_;
     std::string tolerated_;
     std::size_t toleratedCount_ = 0;

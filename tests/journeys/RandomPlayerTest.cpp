@@ -98,6 +98,8 @@ void playAtRandom(const std::filesystem::path& descriptor, std::uint64_t salt)
         for (std::size_t given = 0; passed && given < inputs; given += INPUTS_PER_VISIT) {
             passed = player.play(std::min(INPUTS_PER_VISIT, inputs - given)) && player.leaveToThePicker();
         }
+        std::cout << fmt::format("seed {}: {} commands, {} long stays on one screen left on purpose\n", seed,
+                                 player.commandCount(), player.leaveChecks());
         if (player.toleratedErrors() > 0) {
             std::cout << fmt::format("seed {}: {} tolerated errors\n", seed, player.toleratedErrors());
         }
