@@ -99,6 +99,18 @@ ResolveHandle NameResolver::resolve(std::string host, Callback callback)
 {
     const std::uint64_t id = ++nextId_;
     callbacks_.emplace(id, std::move(callback));
+    // A dotted address needs no lookup: it is answered at the next poll, as a looked-up name is, but without a
+    // worker whose time depends on how busy the machine is.
+    if (const auto address = Ipv4Address::parse(host)) {
+        ResolveResult result;
+        result.addresses.push_back(*address);
+        const std::lock_guard lock(mailbox_->mutex);
+        mailbox_->done.emplace_back(id, std::move(result));
+        if (mailbox_->wake) {
+            mailbox_->wake();
+        }
+        return ResolveHandle(self_, id);
+    }
     std::thread([mailbox = mailbox_, id, host = std::move(host)] {
         ResolveResult result = lookUp(host);
         const std::lock_guard lock(mailbox->mutex);

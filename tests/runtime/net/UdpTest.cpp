@@ -116,5 +116,19 @@ TEST(NameResolver, AnswersFromALaterPollAndNeverAfterACancel)
     EXPECT_EQ(resolved, 2);
 }
 
+TEST(NameResolver, ADottedAddressIsAnsweredAtTheNextPollWhateverTheMachinesLoad)
+{
+    NameResolver resolver;
+    std::vector<ResolveResult> results;
+    auto numeric =
+        resolver.resolve("192.0.2.7", [&results](const ResolveResult& result) { results.push_back(result); });
+    EXPECT_TRUE(results.empty()) << "answered before a poll";
+    resolver.poll();
+    ASSERT_EQ(results.size(), 1U);
+    ASSERT_TRUE(results[0].ok());
+    EXPECT_EQ(results[0].addresses, (std::vector<Ipv4Address>{{{192, 0, 2, 7}}}));
+    EXPECT_FALSE(numeric.pending());
+}
+
 }  // namespace
 }  // namespace runtime
