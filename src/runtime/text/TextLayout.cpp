@@ -141,9 +141,15 @@ void TextLayout::applyFormats(const TextFormat& format, const std::vector<Format
 
 void TextLayout::measureLines()
 {
-    PangoRectangle logical;
-    pango_layout_get_extents(layout_.get(), nullptr, &logical);
-    extent_ = {units(logical.x), units(logical.y), units(logical.width), units(logical.height)};
+    // A library without a single font file draws nothing, and the font engine then makes metrics up for a face
+    // that does not exist (an italic line over a million units tall): such a text measures as taking no room, so
+    // that it never covers what lies beneath it. Its lines keep their characters.
+    const bool drawable = fonts_->fileCount() > 0;
+    if (drawable) {
+        PangoRectangle logical;
+        pango_layout_get_extents(layout_.get(), nullptr, &logical);
+        extent_ = {units(logical.x), units(logical.y), units(logical.width), units(logical.height)};
+    }
 
     using LayoutIterator = LibraryHandle<PangoLayoutIter, pango_layout_iter_free>;
     const LayoutIterator iterator(pango_layout_get_iter(layout_.get()));
@@ -156,6 +162,10 @@ void TextLayout::measureLines()
         const auto start = static_cast<std::size_t>(line->start_index);
         metrics.begin = utf8Index(text_, start);
         metrics.end = utf8Index(text_, start + static_cast<std::size_t>(line->length));
+        if (!drawable) {
+            lines_.push_back(metrics);
+            continue;
+        }
         metrics.x = units(box.x);
         metrics.y = units(box.y);
         metrics.width = units(box.width);
@@ -177,6 +187,9 @@ void TextLayout::measureLines()
 Rect TextLayout::caretRect(int index) const
 {
     const int clamped = std::clamp(index, 0, utf8Length(text_));
+    if (fonts_->fileCount() == 0) {
+        return {};
+    }
     PangoRectangle strong;
     pango_layout_get_cursor_pos(layout_.get(), static_cast<int>(utf8ByteOffset(text_, clamped)), &strong, nullptr);
     return {units(strong.x), units(strong.y), 0, units(strong.height)};

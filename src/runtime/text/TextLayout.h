@@ -36,7 +36,8 @@ public:
                const std::vector<FormatSpan>& spans = {}, std::optional<double> wrapWidth = std::nullopt);
 
     const std::string& text() const { return text_; }
-    /// The box the lines fill: the widest line, and the height of all lines with the leading between them.
+    /// The box the lines fill: the widest line, and the height of all lines with the leading between them. With a
+    /// library that holds no font the box, every line and every caret are empty.
     Rect extent() const { return extent_; }
     int lineCount() const { return static_cast<int>(lines_.size()); }
     const LineMetrics& line(int index) const { return lines_.at(static_cast<std::size_t>(index)); }

@@ -162,7 +162,7 @@ TEST(BaseHO, AFernhollowArcadeRoundScoresAtEachTapAndFliesItsFindsToTheirPlaces)
     auto* multi = dynamic_cast<MultiItem*>(round.itemArr()[35].get());
     ASSERT_TRUE(multi);
     EXPECT_EQ(multi->getPanelText(), "jigsaw pieces x 3");
-    while (!round.hoItemArr().empty()) {
+    while (h.stillToFind()) {
         for (HoItem* item : h.liveItems()) {
             h.tapItem(*item);
         }

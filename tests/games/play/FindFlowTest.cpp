@@ -44,8 +44,8 @@ TEST(FindFlow, TheClockIsHeldOnlyOnceEveryPieceOfEveryItemIsTapped)
     ASSERT_TRUE(multi);
     auto* panel = dynamic_cast<TwelvePlacePanel*>(h.round->panel());
     // Everything but the pieces after the first, so that the item in pieces is the last entry left.
-    while (h.round->hoItemArr().size() > 1 || !h.round->hoItemArr().front()->active() ||
-           h.round->hoItemArr().front() != multi) {
+    while (h.stillToFind() && (h.round->hoItemArr().size() > 1 || !h.round->hoItemArr().front()->active() ||
+                               h.round->hoItemArr().front() != multi)) {
         std::vector<HoItem*> live = h.liveItems();
         if (live.empty()) {
             h.advance(100);

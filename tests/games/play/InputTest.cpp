@@ -19,7 +19,7 @@ TEST(Input, ItemsBeneathTheForegroundOverlayAreFoundByATapWhereTheyShow)
     PlayHarness h("ashgrove", ashgroveRound());
     ASSERT_TRUE(h.start("4", HoType::IMAGES, GameMode::ARCADE, DifficultLevel::CASUAL));
     int beneath = 0;
-    while (!h.round->hoItemArr().empty()) {
+    while (h.stillToFind()) {
         for (HoItem* item : h.liveItems()) {
             beneath += underOverlay(*item) ? 1 : 0;
             const runtime::Point middle = item->localToGlobal({ITEM_SIZE / 2, ITEM_SIZE / 2});

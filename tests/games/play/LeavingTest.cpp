@@ -28,7 +28,7 @@ void midHint(PlayHarness& h)
 
 void midBlur(PlayHarness& h)
 {
-    while (!h.round->hoItemArr().empty()) {
+    while (h.stillToFind()) {
         for (HoItem* item : h.liveItems()) {
             h.tapItem(*item);
         }

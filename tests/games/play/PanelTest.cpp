@@ -91,7 +91,7 @@ TEST(Panel, AshgrovesItemsCounterCountsEveryFindDown)
     auto& panel = dynamic_cast<ThreeSlotPanel&>(*h.round->panel());
     EXPECT_FALSE(panel.timerTextField());
     std::vector<int> counts{panel.itemsLeft()};
-    while (!h.round->hoItemArr().empty()) {
+    while (h.stillToFind()) {
         for (HoItem* item : h.liveItems()) {
             h.tapItem(*item);
             h.advance(1100);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <tuple>
@@ -221,6 +222,26 @@ std::vector<HoItem*> PlayHarness::liveItems() const
         }
     }
     return live;
+}
+
+bool PlayHarness::stillToFind()
+{
+    const std::size_t left = round ? round->hoItemArr().size() : 0;
+    if (left == 0 || leftBefore_ == 0 || left < leftBefore_) {
+        stalled_ = 0;
+    } else if (++stalled_ >= STALLED_PASSES) {
+        std::string live;
+        for (HoItem* item : liveItems()) {
+            live += " " + item->name();
+        }
+        ADD_FAILURE() << "nothing was found in " << STALLED_PASSES << " passes: " << left
+                      << " entries left, live:" << live;
+        stalled_ = 0;
+        leftBefore_ = 0;
+        return false;
+    }
+    leftBefore_ = left;
+    return left > 0;
 }
 
 PlayHarness::Alive PlayHarness::alive() const

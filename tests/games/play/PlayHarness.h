@@ -78,6 +78,11 @@ public:
     void tapItem(HoItem& item) { tap(item); }
     /// The live items of the round's find list not yet tapped (for one in pieces, its first piece not tapped).
     std::vector<HoItem*> liveItems() const;
+    /// For a loop that plays the round until nothing is left to find: whether something is. Once the list has
+    /// not shrunk over `STALLED_PASSES` calls in a row, the test fails naming the live entries and the answer is
+    /// false, so that a find that never lands ends the loop instead of tapping for ever.
+    bool stillToFind();
+    static constexpr int STALLED_PASSES = 60;
     /// What the bus and the round heard of round ends and time-ups.
     int finishes() const { return finishes_; }
     int timeEnds() const { return timeEnds_; }
@@ -104,6 +109,8 @@ public:
 private:
     int finishes_ = 0;
     int timeEnds_ = 0;
+    std::size_t leftBefore_ = 0;
+    int stalled_ = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const PlayHarness::Alive& alive);

@@ -60,6 +60,30 @@ TEST(TextLayout, AnEmptyTextHasOneLineOfItsFormatsHeight)
     EXPECT_DOUBLE_EQ(empty.extent().height, one.extent().height);
 }
 
+TEST(TextLayout, WithoutAnyFontATextTakesNoRoom)
+{
+    // With no font at all the font engine makes metrics up: an italic line comes out over a million units tall,
+    // and a text laid out so would stand over the whole stage and take every tap meant for what lies beneath.
+    testing::PartialFontFolder folder{};
+    const auto fonts = folder.open();
+    for (const double size : {12.0, 24.0, 40.0}) {
+        for (const bool italic : {false, true}) {
+            TextFormat look = format(size);
+            look.italic = italic;
+            const TextLayout layout(fonts, "Lantern\nkey", look);
+            EXPECT_EQ(layout.extent(), Rect{}) << size;
+            ASSERT_EQ(layout.lineCount(), 2);
+            EXPECT_EQ(layout.line(1).begin, 8);
+            EXPECT_EQ(layout.line(1).end, 11);
+            for (const LineMetrics& line : layout.lines()) {
+                EXPECT_EQ(line.height, 0) << size;
+                EXPECT_EQ(line.width, 0) << size;
+            }
+            EXPECT_EQ(layout.caretRect(3), Rect{}) << size;
+        }
+    }
+}
+
 TEST(TextLayout, WrapsAtTheWidthAndKeepsEveryCharacterOnExactlyOneLine)
 {
     const TextLayout layout(shippedFonts(), LONG_TEXT, format(), {}, 300.0);
