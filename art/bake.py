@@ -1,8 +1,10 @@
 """Renders the rooms whose sources changed into content/, then makes the contact sheets and the credits.
 
-Run through scripts/bake, which installs the tools first. A room is rebaked when the hash of its script and of
-the kit differs from the one in its bake report (art/baked/GAME/ROOM.json), or when asked with --force. With
---words, a script that changed only in its words has them renamed in the baked room (words.py) instead.
+Run through scripts/bake, which installs the tools first. A room is rebaked when the hash of its sources (the kit,
+its script and its entries in the catalogue) differs from the one in its bake report (art/baked/GAME/ROOM.json), or
+when asked with --force. With --words, a script that changed only in its words has them renamed in the baked room
+(words.py) instead. The music and the torch are made again only when their own sources changed (their hashes are
+in art/baked/music.json and art/baked/torch.json), or with --force.
 """
 import argparse
 import glob
@@ -17,6 +19,8 @@ ART = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(ART)
 WORK = os.path.join(ART, ".work")
 GAMES = ("ashgrove", "fernhollow", "briarstone")
+# Where the hashes of what the music and the torch were last made from are kept.
+MADE_FROM = os.path.join(ART, "baked")
 # Other work shares the machine: ART_THREADS caps the threads each Blender may use.
 BLENDER_THREADS = os.environ.get("ART_THREADS", "8")
 
@@ -32,13 +36,67 @@ def room_scripts(what):
     return chosen
 
 
+def catalogue_entries(game, number):
+    """What the catalogue asks of a room's visits, in a fixed spelling: the bake reads it to place and check them."""
+    sys.path.insert(0, ART)
+    from catalogue import ROOMS
+
+    visits = {key: needs for key, needs in ROOMS.get(game, {}).items() if key.split("_")[0] == str(number)}
+    return json.dumps(visits, sort_keys=True).encode()
+
+
 def source_hash(script, text=None):
-    """The hash of the kit and of a room's script (or of `text`, another version of that script)."""
+    """The hash of what a room's pictures are made from: the kit, the room's script (or `text`, another version of
+    that script) and the room's entries in the catalogue."""
+    game = os.path.basename(os.path.dirname(script))
+    number = int(os.path.basename(script).split("_")[0])
     digest = hashlib.sha256()
     for path in sorted(glob.glob(os.path.join(ART, "kit", "*.py"))):
         digest.update(open(path, "rb").read())
     digest.update(open(script, "rb").read() if text is None else text)
+    digest.update(catalogue_entries(game, number))
     return digest.hexdigest()[:16]
+
+
+def files_hash(paths):
+    """The hash of some source files, each named by its place under art/ so that a renamed one counts too."""
+    digest = hashlib.sha256()
+    for path in sorted(paths):
+        with open(path, "rb") as source:
+            digest.update(os.path.relpath(path, ART).encode() + b"\0" + source.read())
+    return digest.hexdigest()[:16]
+
+
+def music_sources():
+    return [os.path.join(ART, "sounds", "render")] + glob.glob(os.path.join(ART, "sounds", "*", "*.abc"))
+
+
+def torch_sources():
+    return [os.path.join(ART, "torch.py")]
+
+
+def _made_from(name):
+    """The hash that a piece of the bake other than the rooms was last made from."""
+    try:
+        return json.load(open(os.path.join(MADE_FROM, name + ".json")))["hash"]
+    except (OSError, KeyError, ValueError):
+        return None
+
+
+def _record(name, digest):
+    with open(os.path.join(MADE_FROM, name + ".json"), "w") as out:
+        json.dump({"hash": digest}, out, indent=1)
+        out.write("\n")
+
+
+def make_unless_current(name, sources, make, force):
+    """Runs `make` unless `sources` hash as they did when it last ran, and says which it did."""
+    digest = files_hash(sources)
+    if not force and _made_from(name) == digest:
+        print(f"{name}: up to date")
+        return
+    make()
+    _record(name, digest)
 
 
 def report_path(game, number):
@@ -108,6 +166,14 @@ def rename_words(what):
     return status
 
 
+def write_torch():
+    sys.path.insert(0, ART)
+    import torch
+
+    torch.write(os.path.join(REPO, "content", "modules", "fernhollow"))
+    print("torch: curtain, mask and torch pictures written")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("what", nargs="?", default="all", help="all, a game, a room (ashgrove/4), torch, music, sheets or credits")
@@ -123,13 +189,9 @@ def main():
     # A draft writes nothing into content/, so the music and the torch wait for a real bake.
     writes = not options.panels and not options.draft
     if options.what in ("all", "music") and writes:
-        subprocess.run([os.path.join(ART, "sounds", "render")], check=True)
+        make_unless_current("music", music_sources(), lambda: subprocess.run([os.path.join(ART, "sounds", "render")], check=True), options.force)
     if options.what in ("all", "fernhollow", "torch") and writes:
-        sys.path.insert(0, ART)
-        import torch
-
-        torch.write(os.path.join(REPO, "content", "modules", "fernhollow"))
-        print("torch: curtain, mask and torch pictures written")
+        make_unless_current("torch", torch_sources(), write_torch, options.force)
     if options.what not in ("sheets", "credits", "torch", "music"):
         rooms = room_scripts(options.what)
         if not rooms and options.what != "fernhollow":

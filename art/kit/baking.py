@@ -160,6 +160,9 @@ def bake_room(room):
         write_symbols(os.path.join(symbols, f"{room.number}.xml"), centred)
     report["models"] = {key: {k: row.get(k, "") for k in ("name", "creator", "library", "licence")} for key, row in sorted(library.used_models.items())}
     report["iconSets"] = sorted(library.used_icon_sets)
+    report["icons"] = sorted(library.used_icons)
+    report["sources"], report["sceneryIcons"] = room.sources()
+    report["motifs"] = sorted(library.motifs)
     report["seconds"] = round(time.time() - started)
     report["hash"] = os.environ.get("ART_HASH", "")
     with open(os.environ["ART_REPORT"], "w") as file:

@@ -174,7 +174,7 @@ def landscape(sky, hills, moon, seed=1, trees=("oak", "pine-tree", "beech"), sta
 
 def wallpaper(ground, ink, motif="fleur-de-lys", tile=0.3):
     """A diamond-trellis wallpaper with a motif from the game icons, tiled every `tile` metres."""
-    body = icon_body("game-icons", motif)
+    body = icon_body("game-icons", motif, motif=True)
     stamp = lambda x, y: f'<g color="{ink}" transform="translate({x - 32} {y - 32}) scale(.125)">{body}</g>'
     svg = f'<rect width="200" height="200" fill="{ground}"/><path d="M100 0L200 100L100 200L0 100Z" fill="none" stroke="{ink}" stroke-width="3"/>'
     svg += "".join(stamp(*p) for p in ((100, 100), (0, 0), (200, 0), (0, 200), (200, 200)))

@@ -26,6 +26,10 @@ ICON_SETS = {"noto": "Noto Emoji", "game-icons": "Game Icons"}
 
 used_models = {}
 used_icon_sets = set()
+# Every icon drawn, as "set:name", for the credits; and those printed as a pattern (wallpaper), which a player sees
+# as things of their own in the room.
+used_icons = set()
+motifs = set()
 
 
 def _read_catalogues():
@@ -72,6 +76,8 @@ def model(key, at=(0, 0, 0), turn=0.0, scale=1.0, material=None, tint=None, age=
     made.data.transform(Matrix.Diagonal([scale * w / max(s, 1e-6) for w, s in zip(wanted, size)] + [1]))
     made.rotation_euler = (0, 0, math.radians(turn))
     made.location = at
+    # The model's key, for the bake report's record of which source each findable thing came from.
+    made["source"] = key
     _weather(made, material, tint, age)
     return made
 
@@ -99,11 +105,15 @@ def _weather(made, material, tint, age):
         shader["Emission Strength"].default_value = 0
 
 
-def icon_body(icon_set, name):
+def icon_body(icon_set, name, motif=False):
+    """The SVG markup of an icon; `motif` when it is printed on scenery as a pattern."""
+    if motif:
+        motifs.add(name)
     cache = icon_body.__dict__.setdefault("sets", {})
     if icon_set not in cache:
         cache[icon_set] = json.load(open(os.path.join(workspace.ICONS, icon_set, "icons.json")))
     used_icon_sets.add(icon_set)
+    used_icons.add(f"{icon_set}:{name}")
     return cache[icon_set]["icons"][name]["body"]
 
 
@@ -134,7 +144,8 @@ def puff(name, material=None, depth=1.0, metallic=0.0):
     A Noto icon keeps its own colours; a game-icons shape (`material` given) is cast in that material. The height
     field solves a Poisson equation inside the outline, so that the solid is round like a cushion, not a slab.
     """
-    path = icon_picture("game-icons", name) if material else icon_picture("noto", name)
+    icon_set = "game-icons" if material else "noto"
+    path = icon_picture(icon_set, name)
     n = INFLATE_GRID
     picture = Image.open(path).convert("RGBA").resize((n - 2, n - 2), Image.LANCZOS)
     inside = np.pad(np.array(picture)[::-1, :, 3] > 150, 1)
@@ -156,5 +167,6 @@ def puff(name, material=None, depth=1.0, metallic=0.0):
     points = np.r_[np.c_[x, -y, z], np.c_[x, y, z]].tolist()
     both_faces = np.r_[faces, faces[:, ::-1] + len(x)].tolist()
     made = mesh(points, both_faces, material, True, np.r_[np.c_[x, z], np.c_[x, z]], name="puff-" + name)
+    made["source"] = f"{icon_set}:{name}"
     stand_on_origin(made)
     return made

@@ -172,6 +172,15 @@ class Room:
         self._pending.append(made)
         return made
 
+    def sources(self):
+        """{symbol: icon or model} of every findable thing made from one, and the icons puffed as scenery: what a
+        thing shows besides its word (a fish on a fishing rod) is known from its source."""
+        found = {thing.symbol: thing.object["source"] for thing in self.findables if "source" in thing.object}
+        findable = {thing.object for thing in self.findables}
+        icons = ("noto:", "game-icons:")
+        scenery = {o["source"] for o in bpy.context.scene.objects if o not in findable and str(o.get("source", "")).startswith(icons)}
+        return found, sorted(scenery)
+
     def _put(self, thing, size, at, within, turn, roll, visibility, visit, index, gem_position=None):
         made = thing.object
         hint = at if at else ((within[0] + within[2]) / 2, (within[1] + within[3]) / 2)
