@@ -3,9 +3,14 @@
 find what a round asks for: on screen, above the panel, clear of every other choosable item, mostly in view, and
 not hidden under an overlay; and that no overlay has a hole where a thing stands in front of it.
 
-With --dark it also refuses a choosable thing too dark to be seen: one whose brightest tenth is near black.
+With --dark it also refuses a choosable thing too dark to be seen: one whose brightest tenth is near black; with
+--contrast, one that hardly stands out from the ring of background round it. With --words it refuses a word a
+player would take for another thing in the room: a look-alike word (lamp and lantern), a wallpaper's motif, or a
+thing that another item's picture shows (the fish on a fishing rod). With --size it refuses a choosable thing
+less than 12 stage pixels across in either direction.
 
-usage: tools/art/check_rooms.py [--dark] [GAME[/KEY]]...   (exit status 1 when anything is wrong)
+usage: tools/art/check_rooms.py [--dark] [--contrast] [--words] [--size] [GAME[/KEY]]...
+(exit status 1 when anything is wrong)
 """
 import json
 import os
@@ -27,6 +32,33 @@ OPAQUE = 0.5
 SHADOW_BLACK = 3  # a shadow's pixels are black; the darkest thing is a little lighter
 DARKEST_SEEN = 40  # luminance, of 255, that the brightest tenth of a choosable thing's pixels must reach
 ITEM_TYPES = ("it", "itmulti")
+LEAST_ACROSS = 24  # pixels at twice the stage: the narrowest a choosable thing may be, in each direction
+OPTIONS = ("--dark", "--contrast", "--words", "--size")
+
+# Families of words that a player takes for one thing: told one, they may tap any other of its family.
+LOOK_ALIKES = (
+    ("lamp", "lantern", "oil lamp", "lamp post", "street lamp"),
+    ("candle", "candlestick", "candelabra", "candle holder"),
+    ("clock", "mantel clock", "grandfather clock", "wall clock", "alarm clock", "clock face"),
+    ("moon", "crescent", "crescent moon"),
+    ("mug", "tankard"),
+    ("jug", "pitcher", "ewer"),
+    ("goblet", "chalice"),
+    ("boat", "sailboat", "rowboat", "skiff"),
+    ("bag", "handbag", "purse"),
+)
+
+# What an icon's picture shows besides the thing it is used for, each a thing a player could be asked for.
+SHOWS = {
+    "noto:fishing-pole": ("fish",),
+    "noto:nest-with-eggs": ("egg",),
+    "noto:shortcake": ("strawberry",),
+    "noto:sewing-needle": ("thread",),
+    "noto:poultry-leg": ("bone",),
+    "noto:crossed-swords": ("sword",),
+    "noto:wrapped-gift": ("ribbon",),
+    "noto:bouquet": ("flower",),
+}
 
 
 class Room:
@@ -40,7 +72,7 @@ class Room:
         report = os.path.join(REPO, "art", "baked", game, self.number + ".json")
         self.report = json.load(open(report)) if os.path.exists(report) else {}
         self.faults = []
-        self.dark_check = False
+        self.options = set()
 
     def fault(self, text):
         self.faults.append(f"{self.game} {self.key}: {text}")
@@ -60,6 +92,13 @@ class Room:
 
     def items(self):
         return [e for e in self.entries if e.get("type") in ITEM_TYPES]
+
+    def background(self):
+        """The luminance of the room's background at twice the stage, read once."""
+        if not hasattr(self, "_background"):
+            picture = Image.open(self.picture_path(f"deco_{self.number}_0")).convert("RGB")
+            self._background = _luminance(np.array(picture.resize((STAGE[0] * 2, STAGE[1] * 2)), float))
+        return self._background
 
 
 def check_shape(room, expected):
@@ -138,6 +177,61 @@ def check_head_nouns(room, choosable, words, scenery):
                 room.fault(f"'{word}' and '{other}' name the same kind of thing")
 
 
+def _families(word):
+    """The look-alike families a word belongs to, as a whole or by its head noun ("brass lantern")."""
+    whole = " ".join(_singular(w) for w in word.split())
+    return {k for k, family in enumerate(LOOK_ALIKES) if whole in family or _head(word) in family}
+
+
+def _taken_for(word, other):
+    """True when a player told `word` might take `other` for it: the same word, the same noun, or look-alikes."""
+    whole = " ".join(_singular(w) for w in word.split())
+    other_whole = " ".join(_singular(w) for w in other.split())
+    return whole == other_whole or _same_noun(word, other) or bool(_families(word) & _families(other))
+
+
+def check_look_alikes(room, choosable, words, scenery):
+    """A word a round can ask for has no look-alike among the room's other words and scenery: told "oil lamp"
+    beside lanterns, the player cannot tell which is meant."""
+    told = set()
+    for word in choosable:
+        for other in words + sorted(scenery):
+            # A shared head noun is the head-noun rule's to report.
+            if other != word and _families(word) & _families(other) and not _same_noun(word, other) and (other, word) not in told:
+                told.add((word, other))
+                room.fault(f"'{word}' and '{other}' look alike to a player")
+
+
+def shown_things(report):
+    """(what shows it, a thing) for what the room's pictures show besides its named things: wallpaper motifs,
+    icons puffed as scenery, and what an item's icon shows besides itself, by the symbol of that item."""
+    shown = [("the wallpaper", motif.replace("-", " ")) for motif in report.get("motifs", [])]
+    for icon in report.get("sceneryIcons", []):
+        shown += [("the scenery", icon.split(":", 1)[1].replace("-", " "))]
+        shown += [("the scenery", thing) for thing in SHOWS.get(icon, ())]
+    for symbol, source in sorted(report.get("sources", {}).items()):
+        shown += [(symbol, thing) for thing in SHOWS.get(source, ())]
+    return shown
+
+
+def check_shown(room, expected):
+    """A word a round can ask for is not a thing that the room's pictures show elsewhere: lyres on the wallpaper
+    beside the item "lyre", the fish on a fishing rod beside the item "fish"."""
+    shown = shown_things(room.report)
+    centred = CENTRED[room.game]
+    for index, entry in enumerate(room.items()):
+        if index > expected["choosable"]:
+            break
+        symbols = [p.get("name") for p in entry.findall("multi")] if entry.get("type") == "itmulti" else [entry.get("name")]
+        if entry.get("type") == "itmulti" or centred:
+            word = re.sub(rf"_item_{room.number}$", "", entry.get("name")).replace("_", " ")
+        else:
+            word = entry.get("item_name")
+        for where, thing in shown:
+            if where not in symbols and _taken_for(word, thing):
+                room.fault(f"'{word}' is also shown by {where}: {thing}")
+
+
 def check_names(room, expected, first_visit_names):
     words, choosable = [], []
     scenery = set(room.report.get("scenery", []))
@@ -180,6 +274,9 @@ def check_names(room, expected, first_visit_names):
     if repeated:
         room.fault(f"words used twice: {sorted(repeated)}")
     check_head_nouns(room, choosable, words, scenery)
+    if "--words" in room.options:
+        check_look_alikes(room, choosable, words, scenery)
+        check_shown(room, expected)
     for entry in room.entries:
         if entry.get("type") in ("bd", "g", "gem", "trash") and not room.picture_path(entry.get("art") or entry.get("name")):
             room.fault(f"no picture for {entry.get('name')}")
@@ -276,8 +373,12 @@ def check_findability(room, expected):
                 room.fault(f"{label} is mostly hidden ({report['visible']:.0%} in view)")
             taps.append((label, _tap_area(room, left, top, alpha)))
             opaques.append((label, left, top, opaque))
-            if room.dark_check:
+            if "--dark" in room.options:
                 check_brightness(room, label, part.get("art") or label, opaque)
+            if "--contrast" in room.options:
+                check_contrast(room, label, part.get("art") or label, left, top, opaque)
+            if "--size" in room.options and index is not None:
+                check_size(room, label, x1 - x0 + 1, y1 - y0 + 1)
             window = covered[top : top + alpha.shape[0], left : left + alpha.shape[1]]
             clash = np.unique(window[opaque[: window.shape[0], : window.shape[1]]])
             for other in clash[clash > 0]:
@@ -297,6 +398,65 @@ def check_brightness(room, label, name, opaque):
     body = opaque & (rgb.max(axis=2) > SHADOW_BLACK)
     if body.any() and np.percentile(luminance[body], 90) < DARKEST_SEEN:
         room.fault(f"{label} is too dark to see (its brightest tenth {np.percentile(luminance[body], 90):.0f} of 255)")
+
+
+def check_size(room, label, width, height):
+    """A choosable thing must be big enough to see and tap: a 5-pixel-wide spoon is neither."""
+    if width < LEAST_ACROSS or height < LEAST_ACROSS:
+        room.fault(f"{label} is {width / 2:g} by {height / 2:g} stage pixels, under {LEAST_ACROSS // 2:g} across")
+
+
+RING = (6, 20)  # pixels at twice the stage: the ring of background round a thing that it is seen against
+LEAST_CONTRAST = 10  # luminance, of 255, by which a thing's brightest (or darkest) tenth must differ from its ring
+
+
+def _luminance(rgb):
+    return rgb @ np.array([0.2126, 0.7152, 0.0722])
+
+
+def _grown(mask, pixels):
+    """The mask widened by `pixels` in every direction (a square reach, as numpy alone allows)."""
+    grown = mask.copy()
+    for _ in range(pixels):
+        step = grown.copy()
+        step[1:] |= grown[:-1]
+        step[:-1] |= grown[1:]
+        step[:, 1:] |= grown[:, :-1]
+        step[:, :-1] |= grown[:, 1:]
+        grown = step
+    return grown
+
+
+def contrast(room, name, left, top, opaque):
+    """How far a thing stands out from the background round it: the larger of how much its brightest tenth is
+    above the ring's middle, and how much its darkest tenth is below it."""
+    rgb = np.array(Image.open(room.picture_path(name)).convert("RGB"), float)
+    body = opaque & (rgb.max(axis=2) > SHADOW_BLACK)
+    if not body.any():
+        return None
+    background = room.background()
+    near, far = RING
+    pad = far + 1
+    height, width = opaque.shape
+    canvas = np.zeros((height + 2 * pad, width + 2 * pad), bool)
+    canvas[pad : pad + height, pad : pad + width] = opaque
+    ring = _grown(canvas, far) & ~_grown(canvas, near)
+    rows, columns = np.nonzero(ring)
+    rows, columns = rows + top - pad, columns + left - pad
+    inside = (rows >= 0) & (rows < background.shape[0]) & (columns >= 0) & (columns < background.shape[1])
+    if not inside.any():
+        return None
+    around = np.median(background[rows[inside], columns[inside]])
+    thing = _luminance(rgb)[body]
+    return max(np.percentile(thing, 90) - around, around - np.percentile(thing, 10))
+
+
+def check_contrast(room, label, name, left, top, opaque):
+    """A thing seen against the background round it: a grey shape on a black ground is lost however light its
+    highlights are by themselves, and a dark one on a dark wall likewise."""
+    found = contrast(room, name, left, top, opaque)
+    if found is not None and found < LEAST_CONTRAST:
+        room.fault(f"{label} hardly stands out from what is round it (by {found:.0f} of 255)")
 
 
 def check_decoys(room, opaques):
@@ -352,10 +512,10 @@ def check_taps(room, taps, opaques):
                 room.fault(f"the tap square of {label} covers {share:.0%} of {other}")
 
 
-def check(game, key, dark=False):
+def check(game, key, options=()):
     expected = GAMES[game][key]
     room = Room(game, key)
-    room.dark_check = dark
+    room.options = set(options)
     first_names = None
     if expected.get("first"):
         first = Room(game, expected["first"])
@@ -381,8 +541,8 @@ def baked_keys(game):
 
 def main(arguments):
     targets, faults = [], []
-    dark = "--dark" in arguments
-    arguments = [a for a in arguments if a != "--dark"]
+    options = [a for a in arguments if a in OPTIONS]
+    arguments = [a for a in arguments if a not in OPTIONS]
     for argument in arguments or list(GAMES):
         game, _, key = argument.partition("/")
         if key:
@@ -396,7 +556,7 @@ def main(arguments):
     if not targets and not faults:
         faults.append("nothing to check")
     for game, key in targets:
-        found = check(game, key, dark)
+        found = check(game, key, options)
         faults += found
         print(f"{game} {key}: {'ok' if not found else f'{len(found)} faults'}")
     for fault in faults:
