@@ -16,6 +16,11 @@ ICON_CREDITS = {
     "noto": "Noto Emoji, by Google: Apache License 2.0.",
     "game-icons": "Game Icons (game-icons.net), by Lorc, Delapouite and contributors: Creative Commons Attribution 3.0.",
 }
+# Each icon's line: the icon set's packages name one author for the whole set, not one for each icon.
+ICON_AUTHORS = {
+    "noto": ("Noto Emoji", "Google", "Apache License 2.0"),
+    "game-icons": ("Game Icons", "Lorc, Delapouite and contributors (game-icons.net)", "Creative Commons Attribution 3.0"),
+}
 
 
 def _picture(folder, name):
@@ -85,10 +90,12 @@ def contact_sheets(repo, work):
 def credits(repo):
     models = {}
     icon_sets = set()
+    icons = set()
     for path in glob.glob(os.path.join(repo, "art", "baked", "*", "*.json")):
         report = json.load(open(path))
         models.update(report.get("models", {}))
         icon_sets.update(report.get("iconSets", []))
+        icons.update(report.get("icons", []))
     lines = [
         "Glimmerhall: art credits",
         "",
@@ -107,6 +114,11 @@ def credits(repo):
         lines.append("")
     for icon_set in sorted(icon_sets):
         lines.append(ICON_CREDITS[icon_set])
+    lines += ["", "Icons used, each as set, icon, author and licence:"]
+    for icon in sorted(icons):
+        icon_set, name = icon.split(":", 1)
+        title, author, licence = ICON_AUTHORS[icon_set]
+        lines.append(f"  {title}, {name}, by {author}: {licence}.")
     lines += [
         "",
         "Changes: the models and icons were lit, weathered, inflated or recoloured, and rendered into pictures.",
