@@ -161,7 +161,8 @@ def bake_room(room):
     report["models"] = {key: {k: row.get(k, "") for k in ("name", "creator", "library", "licence")} for key, row in sorted(library.used_models.items())}
     report["iconSets"] = sorted(library.used_icon_sets)
     report["icons"] = sorted(library.used_icons)
-    report["sources"], report["sceneryIcons"] = room.sources()
+    report["sources"], report["scenerySources"] = room.sources()
+    report["modelParts"] = {key: library.model_parts[key] for key in sorted(library.used_models)}
     report["motifs"] = sorted(library.motifs)
     report["seconds"] = round(time.time() - started)
     report["hash"] = os.environ.get("ART_HASH", "")

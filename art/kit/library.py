@@ -25,6 +25,8 @@ CATALOGUE_PREFIX = {"BlendSwap-CC-0": "0", "BlendSwap-CC-BY": "B", "KatorLegaz":
 ICON_SETS = {"noto": "Noto Emoji", "game-icons": "Game Icons"}
 
 used_models = {}
+# The names of each model's parts as its file gives them ("cup", "plate"), which tell what else it shows.
+model_parts = {}
 used_icon_sets = set()
 # Every icon drawn, as "set:name", for the credits; and those printed as a pattern (wallpaper), which a player sees
 # as things of their own in the room.
@@ -64,6 +66,7 @@ def model(key, at=(0, 0, 0), turn=0.0, scale=1.0, material=None, tint=None, age=
     bpy.ops.object.select_all(action="DESELECT")
     bpy.ops.wm.obj_import(filepath=row["model"])
     parts = bpy.context.selected_objects
+    model_parts[key] = sorted(p.name for p in parts)
     bpy.context.view_layer.objects.active = made = parts[0]
     if len(parts) > 1:
         bpy.ops.object.join()

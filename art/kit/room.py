@@ -173,12 +173,11 @@ class Room:
         return made
 
     def sources(self):
-        """{symbol: icon or model} of every findable thing made from one, and the icons puffed as scenery: what a
-        thing shows besides its word (a fish on a fishing rod) is known from its source."""
+        """{symbol: icon or model} of every findable thing made from one, and the icons and models of the scenery:
+        what a thing shows besides its word (a fish on a fishing rod, a teapot on a shelf) is known from its source."""
         found = {thing.symbol: thing.object["source"] for thing in self.findables if "source" in thing.object}
         findable = {thing.object for thing in self.findables}
-        icons = ("noto:", "game-icons:")
-        scenery = {o["source"] for o in bpy.context.scene.objects if o not in findable and str(o.get("source", "")).startswith(icons)}
+        scenery = {o["source"] for o in bpy.context.scene.objects if o not in findable and "source" in o}
         return found, sorted(scenery)
 
     def _put(self, thing, size, at, within, turn, roll, visibility, visit, index, gem_position=None):

@@ -202,15 +202,41 @@ def check_look_alikes(room, choosable, words, scenery):
                 room.fault(f"'{word}' and '{other}' look alike to a player")
 
 
+# Words in the names of models' parts that name a shape, not a thing.
+SHAPE_WORDS = {"plane", "cube", "cylinder", "sphere", "circle", "torus", "bezier", "curve", "mesh", "object", "default", "group"}
+
+
+def part_words(name):
+    """A model part's name as a player would say it: "top_teapot_Plane.011" is "top teapot", and a name given
+    twice over, as object and mesh ("Stick_of_Butter_Stick_of_butter"), is said once."""
+    words = [w.lower() for w in re.findall(r"[A-Z]?[a-z]+|[A-Z]+(?![a-z])", name)]
+    words = [w for w in words if w not in SHAPE_WORDS and len(w) > 1]
+    half = len(words) // 2
+    if words and len(words) % 2 == 0 and words[:half] == words[half:]:
+        words = words[:half]
+    return " ".join(words)
+
+
+def _source_shows(report, source):
+    """(the source's own name, [what else its picture shows]): an icon's name and what `SHOWS` adds, or a model's
+    name and its parts' names."""
+    if source.split(":")[0] in ("noto", "game-icons"):
+        return source.split(":", 1)[1].replace("-", " "), list(SHOWS.get(source, ()))
+    name = report.get("models", {}).get(source, {}).get("name", "").lower()
+    parts = [part_words(part) for part in report.get("modelParts", {}).get(source, [])]
+    # The part named like the model is the model itself ("cup" of a cup and saucer).
+    return name, [thing for thing in dict.fromkeys(parts) if thing and not (name and _taken_for(name, thing))]
+
+
 def shown_things(report):
-    """(what shows it, a thing) for what the room's pictures show besides its named things: wallpaper motifs,
-    icons puffed as scenery, and what an item's icon shows besides itself, by the symbol of that item."""
+    """(what shows it, a thing) for what the room's pictures show besides its named things: wallpaper motifs, the
+    icons and models of the scenery, and what an item's picture shows besides itself, by the symbol of that item."""
     shown = [("the wallpaper", motif.replace("-", " ")) for motif in report.get("motifs", [])]
-    for icon in report.get("sceneryIcons", []):
-        shown += [("the scenery", icon.split(":", 1)[1].replace("-", " "))]
-        shown += [("the scenery", thing) for thing in SHOWS.get(icon, ())]
+    for source in report.get("scenerySources", []):
+        name, parts = _source_shows(report, source)
+        shown += [("the scenery", thing) for thing in [name, *parts] if thing]
     for symbol, source in sorted(report.get("sources", {}).items()):
-        shown += [(symbol, thing) for thing in SHOWS.get(source, ())]
+        shown += [(symbol, thing) for thing in _source_shows(report, source)[1]]
     return shown
 
 

@@ -51,6 +51,13 @@ class LookAlikes(unittest.TestCase):
 class Shown(unittest.TestCase):
     def test_a_word_that_a_motif_or_another_item_s_picture_shows(self):
         fishing = {"sources": {"fishing_rod_item_3": "noto:fishing-pole", "fish_item_3": "noto:fish"}}
+        cup = {
+            "sources": {"teacup_item_3": "S:cup"},
+            "models": {"S:cup": {"name": "Cup"}},
+            "modelParts": {"S:cup": ["cup_Plane", "plate_Plane.001"]},
+        }
+        butter = {"sources": {"butter_item_3": "0:butter"}, "modelParts": {"0:butter": ["Butter_Dish", "Stick_of_Butter_Stick_of_butter"]}}
+        teapot = {"scenerySources": ["S:teapot"], "models": {"S:teapot": {"name": "Teapot"}}, "modelParts": {"S:teapot": ["teapot_Plane.012"]}}
         cases = [
             # (words of the items, the first being asked for; report; confused)
             (["lyre"], {"motifs": ["lyre"]}, True),
@@ -58,8 +65,13 @@ class Shown(unittest.TestCase):
             (["rose"], {"motifs": ["fleur-de-lys"]}, False),
             (["fish", "fishing rod"], fishing, True),
             (["fishing rod", "fish"], fishing, False),
-            (["bell"], {"sceneryIcons": ["noto:bell"]}, True),
-            (["lantern"], {"sceneryIcons": ["game-icons:oil-lamp"]}, True),
+            (["bell"], {"scenerySources": ["noto:bell"]}, True),
+            (["lantern"], {"scenerySources": ["game-icons:oil-lamp"]}, True),
+            (["plate", "teacup"], cup, True),  # the teacup stands on a saucer that its model names a plate
+            (["egg cup", "teacup"], cup, False),  # the model's part named like the model is the teacup itself
+            (["dish", "butter"], butter, True),
+            (["butter"], butter, False),  # what its own picture shows
+            (["teapot"], teapot, True),  # a teapot among the scenery
             (["fish"], {"sources": {"fish_item_3": "noto:fishing-pole"}}, False),
         ]
         for words, report, confused in cases:
