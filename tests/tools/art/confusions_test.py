@@ -7,7 +7,7 @@ import xml.etree.ElementTree as tree
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 sys.path.insert(0, os.path.join(REPO, "tools", "art"))
-import check_rooms  # noqa: E402
+import confusions  # noqa: E402
 
 
 class FakeRoom:
@@ -44,7 +44,7 @@ class LookAlikes(unittest.TestCase):
         for words, scenery, confused in cases:
             with self.subTest(words=words, scenery=scenery):
                 room = FakeRoom(words)
-                check_rooms.check_look_alikes(room, words[:1], words, set(scenery))
+                confusions.check_look_alikes(room, words[:1], words, set(scenery))
                 self.assertEqual(bool(room.faults), confused, room.faults)
 
 
@@ -77,7 +77,7 @@ class Shown(unittest.TestCase):
         for words, report, confused in cases:
             with self.subTest(words=words, report=report):
                 room = FakeRoom(words, report)
-                check_rooms.check_shown(room, {"choosable": 0})
+                confusions.check_shown(room, {"choosable": 0})
                 self.assertEqual(bool(room.faults), confused, room.faults)
 
 
