@@ -2,7 +2,6 @@
 content/, while a real bake of the music still renders it; the music and the torch are made again only when their
 sources changed; and a room goes stale when its own entry in the catalogue changes. Blender, the renderers and the
 sheets are stood in for."""
-import json
 import os
 import shutil
 import sys
