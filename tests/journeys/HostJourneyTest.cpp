@@ -91,6 +91,7 @@ protected:
         textureBytes = stats["textureBytes"].get<double>();
         stats.erase("textureBytes");
         stats.erase("pooledBytes");
+        stats.erase("halfSizeBytes");
         return stats;
     }
     double textureBytes = 0;

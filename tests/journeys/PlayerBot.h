@@ -213,6 +213,7 @@ public:
         Json stats = run("stats");
         stats.erase("textureBytes");
         stats.erase("pooledBytes");
+        stats.erase("halfSizeBytes");
         return stats;
     }
 

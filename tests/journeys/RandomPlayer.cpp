@@ -240,9 +240,13 @@ nlohmann::ordered_json RandomPlayer::aliveAtRest()
     run("draw");
     auto stats = run("stats");
     // Layers given back to the compositor's pool stay until a drawn frame goes by without them, and a picker at
-    // rest draws none: what a game's last frames gave back waits there for reuse, held by nothing.
-    stats["textureBytes"] = stats["textureBytes"].get<std::size_t>() - stats["pooledBytes"].get<std::size_t>();
+    // rest draws none: what a game's last frames gave back waits there for reuse, held by nothing. A large
+    // picture's copy at half size is made at its second draw, so a picker drawn more often than at the start
+    // keeps one for its background; the copy goes with the picture's texture, which still counts in full.
+    stats["textureBytes"] = stats["textureBytes"].get<std::size_t>() - stats["pooledBytes"].get<std::size_t>() -
+                            stats["halfSizeBytes"].get<std::size_t>();
     stats.erase("pooledBytes");
+    stats.erase("halfSizeBytes");
     return stats;
 }
 

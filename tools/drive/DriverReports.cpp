@@ -65,6 +65,7 @@ Json Driver::stats()
     const auto& compositor = machine_->mainWindow().compositor();
     answer["textureBytes"] = compositor.textureBytes();
     answer["pooledBytes"] = compositor.pooledBytes();
+    answer["halfSizeBytes"] = compositor.halfSizeBytes();
     answer["orientation"] = std::string(runtime::orientationName(world_->stage().orientation()));
     return answer;
 }

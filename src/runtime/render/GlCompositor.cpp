@@ -101,6 +101,11 @@ std::size_t GlCompositor::pooledBytes() const
     return resources_->pooledBytes();
 }
 
+std::size_t GlCompositor::halfSizeBytes() const
+{
+    return resources_->countedTargetBytes();
+}
+
 void GlCompositor::beginFrame(int width, int height, PixelRect damage, Rgba background)
 {
     const PixelRect whole{0, 0, std::max(width, 0), std::max(height, 0)};

@@ -32,6 +32,7 @@ public:
     void updateTexture(Texture& texture, const Image& image) override;
     std::size_t textureBytes() const override;
     std::size_t pooledBytes() const override;
+    std::size_t halfSizeBytes() const override;
 
     void beginFrame(int width, int height, PixelRect damage, Rgba background) override;
     void endFrame() override;

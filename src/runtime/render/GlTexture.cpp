@@ -98,12 +98,14 @@ GlSurface GlResources::createCountedTarget(int width, int height)
 {
     const GlSurface surface = createRenderTarget(width, height);
     bytes_ += surface.bytes();
+    countedTargetBytes_ += surface.bytes();
     return surface;
 }
 
 void GlResources::destroyCountedTarget(GlSurface& surface)
 {
     bytes_ -= surface.bytes();
+    countedTargetBytes_ -= surface.bytes();
     destroyRenderTarget(surface);
 }
 

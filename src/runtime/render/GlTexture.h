@@ -49,6 +49,8 @@ public:
     std::size_t bytes() const { return bytes_; }
     /// Of `bytes`, the free targets in the pool.
     std::size_t pooledBytes() const;
+    /// Of `bytes`, the render targets made by `createCountedTarget` and not destroyed yet.
+    std::size_t countedTargetBytes() const { return countedTargetBytes_; }
 
 private:
     struct Pooled {
@@ -59,6 +61,7 @@ private:
     /// `taken`: given back since the last trim, so in use lately and worth keeping.
     std::vector<Pooled> free_;
     std::size_t bytes_ = 0;
+    std::size_t countedTargetBytes_ = 0;
 };
 
 /// Binds `surface` to the active texture unit, sampled as asked.

@@ -119,5 +119,32 @@ TEST(GlHalfSize, DrawsFromTheCopyWhatTheWholeTextureWouldDraw)
     }
 }
 
+TEST(GlHalfSize, CopiesAreCountedApartAndGoWithTheirTexture)
+{
+    const auto compositor = makeGlCompositor();
+    if (!compositor) {
+        GTEST_SKIP() << "no GL ES 2 context on this machine";
+    }
+    const Matrix half{0.5, 0, 0, 0.5, 0, 0};
+    const std::size_t before = compositor->textureBytes();
+    auto texture = compositor->createTexture(stripes());
+    const std::size_t held = compositor->textureBytes();
+    const std::size_t copyBytes = std::size_t{kWidth / 2} * (kHeight / 2) * 4;
+    for (const char* pixels : {"first", "new"}) {
+        drawnThrough(*compositor, *texture, half, Smoothing::Nearest);
+        EXPECT_EQ(compositor->halfSizeBytes(), 0u) << pixels << " pixels, drawn once";
+        drawnThrough(*compositor, *texture, half, Smoothing::Nearest);
+        EXPECT_EQ(compositor->halfSizeBytes(), copyBytes) << pixels << " pixels, drawn twice";
+        EXPECT_EQ(compositor->textureBytes() - compositor->halfSizeBytes(), held) << pixels << " pixels";
+        compositor->updateTexture(*texture, Image(kWidth, kHeight, Rgba{0, 255, 0, 255}));
+        EXPECT_EQ(compositor->halfSizeBytes(), 0u) << pixels << " pixels replaced";
+    }
+    drawnThrough(*compositor, *texture, half, Smoothing::Nearest);
+    drawnThrough(*compositor, *texture, half, Smoothing::Nearest);
+    texture.reset();
+    EXPECT_EQ(compositor->halfSizeBytes(), 0u);
+    EXPECT_EQ(compositor->textureBytes(), before);
+}
+
 }  // namespace
 }  // namespace runtime
