@@ -151,13 +151,20 @@ void TreeRenderer::renderMasked(const DisplayObject& object, const DisplayObject
     FilterCache* kept = nullptr;
     if (object.filters_.empty()) {
         // Without filters the cache holds the drawn content, so that a mask moving over still content (a torch
-        // over its curtain) only draws the mask again.
+        // over its curtain) only draws the mask again. Content moved by whole pixels (a zoomed torch room
+        // scrolling) is the same layer moved: only its mask is drawn again, where the content now stands.
         std::unique_ptr<FilterCache> uncached;
         auto& cache = local.pass().useFilterCache ? object.filterCache_ : uncached;
         Point shift;
-        if (cache && cache->fits(local.matrix(), compositor, shift) && shift == Point{} && cache->area == area &&
-            cache->color == local.color()) {
+        const auto movedBy = [](PixelRect layer, Point by) {
+            return PixelRect{layer.x + static_cast<int>(by.x), layer.y + static_cast<int>(by.y), layer.width,
+                             layer.height};
+        };
+        if (cache && cache->fits(local.matrix(), compositor, shift) && cache->color == local.color() &&
+            movedBy(cache->area, shift) == area) {
             content = cache->source;
+            cache->area = area;
+            cache->matrix = local.matrix();
         } else {
             compositor.beginLayer(area);
             renderPlaced(object, inLayer);

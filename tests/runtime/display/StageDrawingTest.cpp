@@ -195,6 +195,38 @@ TEST(StageDrawing, AMaskMovingOverStillContentDrawsOnlyTheMaskAgain)
     EXPECT_EQ(partial.layers, 2 + 4 + 2);
 }
 
+TEST(StageDrawing, MaskedContentMovedByWholePixelsKeepsItsLayerAndDrawsOnlyItsMaskAgain)
+{
+    FakeWindow window(1024, 600);
+    auto stage = make<Stage>(window);
+    auto room = make<Sprite>();
+    room->addChild(block(2048, 1200, 0x30A030));
+    auto curtain = make<Sprite>();
+    curtain->addChild(block(2048, 1200, 0x101018));
+    curtain->addChild(block(40, 40, 0xC0C040));  // a mark, so that a layer put in the wrong place shows
+    curtain->setAlpha(0.8);
+    auto opening = block(200, 200, 0xFFFFFF);
+    opening->setPosition(100, 50);
+    room->addChild(curtain);
+    room->addChild(opening);
+    curtain->setMask(opening);
+    stage->addChild(room);
+    CountingCompositor partial;
+    stage->renderFrame(partial);
+    ASSERT_EQ(partial.layers, 2) << "the curtain's layer and the mask's";
+
+    // A scrolling room: whole-pixel moves draw only the mask; a move by a fraction draws the curtain again too.
+    const std::vector<std::pair<Point, int>> moves{{{-10, 0}, 3}, {{-20, -10}, 4}, {{-20.5, -10}, 6}, {{-30, 0}, 8}};
+    for (const auto& [to, layers] : moves) {
+        room->setPosition(to.x, to.y);
+        stage->renderFrame(partial);
+        CountingCompositor fresh;
+        stage->renderWhole(fresh);
+        EXPECT_EQ(differingPixels(partial.readPixels(), fresh.readPixels()), 0) << to.x << ", " << to.y;
+        EXPECT_EQ(partial.layers, layers) << to.x << ", " << to.y;
+    }
+}
+
 TEST(StageDrawing, AMaskAtRestIsDrawnAgainOnlyWhenItOrWhatItHoldsChanges)
 {
     FakeWindow window(400, 300);
