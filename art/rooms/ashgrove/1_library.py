@@ -2,6 +2,8 @@
 table stands in front, a globe and an armchair by it. Candle-lit at dusk, brass and dark oak."""
 import math
 
+from mathutils import Vector
+
 from kit import *
 
 room = Room("ashgrove", 1, "library")
@@ -73,6 +75,19 @@ light((2.4, -2.7, 1.3), "#ffb070", 10, 0.05)
 light((0.5, -5.2, 2.4), "#9ab0e0", 50, 2.5, (0, 0, 1))
 light((-2.2, -1.6, 2.4), "#ffb878", 40, 0.4, (-2.2, 0, 1.6), 90)
 light((2.2, -1.6, 2.4), "#ffb878", 40, 0.4, (2.2, 0, 1.6), 90)
+
+
+def glow(px, py, colour, watts):
+    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
+    hit = screen_ray(px, py)
+    if hit:
+        point, normal, _ = hit
+        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
+
+
+# The top shelves under the cornice, which the chandelier and the wall lamps leave in shadow.
+glow(692, 100, "#ffc890", 6)
+glow(905, 80, "#ffc890", 6)
 model("0:caballito", (2.9, -2.1, 0), -30, 1.0)
 
 left_shelves = (100, 60, 330, 350)
@@ -102,7 +117,7 @@ room.item("violin", "noto:violin", 70, within=(720, 420, 900, 480), roll=-30)
 room.item("teddy bear", "0:teddyBear", 56, within=(740, 400, 900, 480), turn=-20)
 room.item("key", puff("old-key", metallic=0.5), 34, within=cupboards, pose="hang", roll=-40)
 room.item("horseshoe", puff("horseshoe", IRON, 0.6), 28, within=above_window, pose="hang")
-room.item("chess king", chess_king(), 30, within=table_top)
+room.item("chess king", chess_king(mat("#e8dcc0", 0.3, age=8)), 30, within=table_top)
 room.item("spinning top", spinning_top(), 26, within=left_shelves)
 room.item("jug", jug(mat("#c8b890", 0.35, age=12)), 32, within=right_shelves, turn=40)
 room.item("decanter", decanter(), 36, within=left_shelves)
@@ -118,7 +133,7 @@ room.item("abacus", "noto:abacus", 44, within=left_shelves)
 room.item("cup", "S:cup", 24, within=seat)
 room.item("urn", urn(), 36, within=(700, 30, 920, 60))
 room.item("lantern", lantern(), 40, within=(110, 30, 330, 60))
-room.item("bottle", bottle(), 36, within=right_shelves)
+room.item("bottle", bottle("#a06a28"), 36, within=right_shelves)
 room.item("flask", flask(), 28, within=left_shelves)
 # Entries from 35 on are never asked for: they fill the floor, under the panel.
 room.item("slippers", "0:slippers", 50, within=(560, 510, 700, 595), turn=20)

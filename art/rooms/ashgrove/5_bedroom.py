@@ -3,6 +3,8 @@ looking glass on the left, a wardrobe and a moonlit window on the right, a chest
 overlay is the near bedpost with its drawn-back curtain."""
 import math
 
+from mathutils import Vector
+
 from kit import *
 from kit.room import FIRST, SECOND
 
@@ -12,7 +14,7 @@ camera((-0.3, -5.4, 1.7), (0.15, 0, 1.1), 24)
 walnut = wood("#2e1a0e", "#6a4226")
 painted = mat("#c8b898", 0.7, age=2)
 floor = wood("#4a3020", "#8a6040", (35, 2, 2), 0.35)
-paper = wallpaper("#5a3a44", "#c8a878", "rose")
+paper = wallpaper("#5a3a44", "#c8a878", "leaf-swirl")
 damask = mat("#7a2a3a", 0.8, age=5)
 linen = mat("#e8dcc8", 0.85, age=6)
 
@@ -65,6 +67,21 @@ light((0.0, -5.0, 2.2), "#9aaad8", 35, 2.5, (0, 0, 1))
 candle((-2.75, -0.3, 0.78), 0.14, 5)
 candle((-1.9, -0.3, 0.78), 0.1, 4)
 candle((-1.0, -0.6, 0.6), 0.12, 5)
+
+
+def glow(px, py, colour, watts):
+    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
+    hit = screen_ray(px, py)
+    if hit:
+        point, normal, _ = hit
+        # Not seen in the looking glass, where it would show as a lamp that is not in the room.
+        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25).visible_glossy = False
+
+
+# Candlelight spilling over the dressing table, the floor before it and by the night table, the foot of the bed
+# and the window corner, where small things lie that the room's few lamps leave in the dark.
+for px, py, watts in ((150, 335, 6), (110, 440, 9), (300, 440, 9), (345, 430, 7), (415, 452, 7), (540, 440, 8), (790, 425, 9), (790, 320, 5)):
+    glow(px, py, "#ffc8a0", watts)
 room.scenery("candlesticks", "bed", "pillows", "curtains", "mirror", "wardrobe", "chair", "rug", "candles", "books", "window")
 
 dressing = (20, 300, 300, 350)
@@ -93,25 +110,25 @@ room.item("teacup", "S:cup", 24, within=night_table)
 room.item("clock", "noto:mantelpiece-clock", 34, within=night_table)
 room.item("owl", "noto:owl", 32, within=wardrobe_top)
 room.item("hatbox", lathe([(0, 0), (0.16, 0), (0.16, 0.16), (0.165, 0.16), (0.165, 0.2), (0, 0.2)], mat("#d8b8b0", 0.6, age=6)), 34, within=(330, 300, 760, 420))
-room.item("vase", vase(mat("#3a6a5a", 0.3, age=10), 2), 38, within=sill)
+room.item("vase", vase(mat("#5a9a80", 0.3, age=10), 2), 38, within=sill)
 room.item("cat", "S:cat", 56, within=bed)
 room.item("butterfly", "noto:butterfly", 24, within=(300, 90, 700, 230), pose="hang", roll=15)
 room.item("violin", "noto:violin", 60, within=bed, roll=-30)
-room.item("thread", spool(), 22, within=dressing)
+room.item("thread", spool("#c84a58"), 22, within=dressing)
 room.item("scissors", "0:cissors_swap", 30, within=dressing, pose="lie")
 room.item("gloves", "noto:gloves", 30, within=bed, pose="lie")
 room.item("umbrella", "noto:closed-umbrella", 54, within=(860, 280, 1010, 470))
 room.item("letter", "noto:envelope", 28, within=bed, pose="lie")
 room.item("toothbrush", "noto:toothbrush", 30, within=sill, pose="lie")
 room.item("snail", "noto:snail", 22, within=(280, 330, 1000, 470))
-room.item("key", puff("old-key", metallic=0.5), 30, within=(820, 150, 950, 400), pose="hang", roll=-40)
+room.item("key", puff("old-key", metallic=0.5), 30, within=(840, 220, 910, 330), pose="hang", roll=-40)
 room.item("bell", bell(SILVER), 26, within=night_table)
 room.item("crown", puff("crown", GILT, 1.4), 28, within=wardrobe_top)
 room.item("apple", "noto:red-apple", 22, within=sill)
 room.item("hourglass", hourglass(), 28, within=chest)
 room.item("rocking horse", "0:caballito", 54, within=(20, 380, 420, 486), turn=25)
 room.item("basket", "S:shopping-basket", 30, within=(20, 300, 860, 486))
-room.item("ribbon", "noto:ribbon", 30, within=bed)
+room.item("ribbon", "noto:ribbon", 30, within=bed, pose="lie")
 room.item("mouse", "noto:mouse", 24, within=(20, 360, 1000, 470))
 room.item("lantern", lantern(), 40, within=(280, 330, 1000, 470))
 room.item("dog", "B:bulldog", 70, within=(420, 480, 760, 595), turn=-30)
@@ -139,32 +156,63 @@ def near(a, b, reach):
     return abs(ax - bx) < reach and abs(ay - by) < reach
 
 
-def put_elsewhere(thing, away_from):
-    for within in [thing.search] + [area for area in (dressing, bed, chest, sill, floor_area) if area != thing.search]:
-        try:
-            room.move_aside(thing, within, away_from=away_from, visit=SECOND)
-            return True
-        except AssertionError:
-            continue  # no room there: try the next surface
-    print(f"@ {thing.symbol} found no other place", flush=True)
+MOVED_FAR = 60  # stage pixels a moved thing's middle must shift, in either direction, to be seen to have moved
+TAP_REACH = 50  # nor may its middle come this near another's, whose taps it would take
+
+
+def displaced(thing):
+    return not near(thing.spots[FIRST].box, thing.spots[SECOND].box, MOVED_FAR)
+
+
+def crowding(thing):
+    box = thing.spots[SECOND].box
+    return [o for o in room.order[SECOND] if o is not thing and o.kind == "item" and o.spots.get(SECOND) and near(box, o.spots[SECOND].box, TAP_REACH)]
+
+
+def hold(thing, spot):
+    thing.spots[SECOND] = spot
+    thing.object.location, thing.object.rotation_euler.z = spot.location, spot.turn
+
+
+def relocate(thing, away_from, loose=True):
+    """Puts a thing of the second visit elsewhere, well away from where it lay in the first and clear of its
+    neighbours' taps; False, with it back where it was, when no surface has room."""
+    was = thing.spots[SECOND]
+    # Clear of the neighbours' taps where there is room for it, else only clear of them as the placing demands.
+    for strict in (True, False) if loose else (True,):
+        for within in [thing.search] + [area for area in (dressing, bed, chest, sill, floor_area) if area != thing.search]:
+            for attempt in range(3):
+                try:
+                    room.move_aside(thing, within, away_from=away_from, visit=SECOND)
+                except AssertionError:
+                    break  # no room on this surface: try the next
+                if displaced(thing) and not (strict and crowding(thing)):
+                    return True
+                hold(thing, was)
+    hold(thing, was)
     return False
 
 
-# A round cup or an umbrella turned where it stood looks just as it did: whatever the visit only turned in its
-# place is put somewhere else. And a thing that moved keeps out of its new neighbours' tap squares.
+def staying(besides):
+    return [t for t in room.order[SECOND] if t.kind == "item" and t is not besides and t.spots.get(FIRST) and not t.moved(SECOND)]
+
+
+# The visit may only turn a thing where it stood, or nudge it, which a player cannot see as a move. Each such
+# one goes elsewhere, or back exactly where it was, with one that stayed moving in its stead, so that the
+# visit moves as many as it says and each of them visibly.
+for thing in list(room.order[SECOND]):
+    if thing.kind == "item" and thing.spots.get(FIRST) and thing.moved(SECOND) and not displaced(thing):
+        if relocate(thing, thing):
+            continue
+        hold(thing, thing.spots[FIRST])
+        if not any(relocate(other, other) for other in staying(thing)):
+            print(f"@ {thing.symbol} stays, and nothing could move in its stead", flush=True)
+# A thing that moved keeps out of its new neighbours' tap squares.
 for thing in room.order[SECOND]:
-    first, now = thing.spots.get(FIRST), thing.spots.get(SECOND)
-    if thing.kind == "item" and first and now and thing.moved(SECOND) and near(first.box, now.box, 6):
-        if not put_elsewhere(thing, thing):
-            # Nowhere else for it: one that stayed moves in its stead, so that the visit moves as many as it says.
-            for other in room.order[SECOND]:
-                if other.kind == "item" and other.spots.get(FIRST) and not other.moved(SECOND) and put_elsewhere(other, other):
-                    break
-for thing in room.order[SECOND]:
-    if thing.kind == "item" and thing.moved(SECOND):
-        for other in room.order[SECOND]:
-            if other is not thing and other.kind == "item" and other.spots.get(SECOND) and near(thing.spots[SECOND].box, other.spots[SECOND].box, 50):
-                put_elsewhere(thing, other)
-                break
+    if thing.kind == "item" and thing.moved(SECOND) and crowding(thing):
+        relocate(thing, crowding(thing)[0], loose=False)
+moved = [t for t in room.order[SECOND] if t.kind == "item" and t.spots.get(FIRST) and t.moved(SECOND)]
+unseen = [t.symbol for t in moved if not displaced(t)]
+print(f"@ {len(moved)} things moved in the second visit, of which {len(unseen)} too little to see: {unseen}", flush=True)
 
 room.bake(exposure=1.4, shaft=(740, 60, 880, 330, -200, 300, 0.2), shadow=(0.002, 0.003, 0.01))

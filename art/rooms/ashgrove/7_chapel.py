@@ -2,6 +2,8 @@
 altar, rows of oak pews, an organ's pipes on the right, and candles everywhere."""
 import math
 
+from mathutils import Vector
+
 from kit import *
 
 room = Room("ashgrove", 7, "chapel")
@@ -74,6 +76,18 @@ for row in range(3):
 light((0.0, -3.5, 3.4), "#ffc088", 60, 1.0)
 light((0.0, -0.3, 2.8), "#8080ff", 18, 1.2, (0, -2, 1.0), 90)
 light((0.3, -5.8, 2.4), "#9aa8d8", 40, 2.5, (0, 0, 1))
+
+
+def glow(px, py, colour, watts):
+    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
+    hit = screen_ray(px, py)
+    if hit:
+        point, normal, _ = hit
+        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
+
+
+# The organ's bench, in the shadow of its pipes.
+glow(866, 320, "#ffd8a0", 6)
 room.scenery("candlesticks", "pews", "altar", "candles", "organ", "window", "lectern", "cloth", "cross")
 
 altar = (390, 250, 640, 300)
@@ -117,7 +131,7 @@ room.item("teddy bear", "0:teddyBear", 38, within=pews_left, turn=-20)
 room.item("umbrella", "noto:closed-umbrella", 50, within=pews_left)
 room.item("feather", "noto:feather", 34, within=altar_step, pose="lie", roll=20)
 room.item("snail", "noto:snail", 20, within=altar_step)
-room.item("flask", flask("#a03030"), 28, within=organ)
+room.item("flask", flask("#c84848"), 28, within=organ)
 room.item("butterfly", "noto:butterfly", 24, within=walls, pose="hang", roll=15)
 room.item("shell", "noto:spiral-shell", 24, within=pews_right)
 room.item("cat", "S:cat", 50, within=(560, 330, 1000, 486))

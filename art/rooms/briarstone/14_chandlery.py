@@ -5,6 +5,8 @@ inside, hard sunlight outside. The camera stands in the middle bay. The overlay 
 the near left."""
 import math
 
+from mathutils import Vector
+
 from kit import *
 
 room = Room("briarstone", 14, "chandler's store")
@@ -137,6 +139,18 @@ light((-3.0, -2.5, 2.4), "#ffb868", 60, 0.8)
 light((3.0, -2.5, 2.4), "#ffb868", 60, 0.8)
 light((0.2, -6.0, 2.2), "#c0d0e0", 40, 2.5, (0, 0, 1))
 world_colour("#a8c8e8", 0.3)
+
+
+def glow(px, py, colour, watts):
+    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
+    hit = screen_ray(px, py)
+    if hit:
+        point, normal, _ = hit
+        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
+
+
+# The wall below the vault, which the lamps on the piers leave dim.
+glow(776, 125, "#ffb868", 4)
 room.scenery("vaults", "arches", "piers", "barrels", "chests", "sailcloth", "canvas", "rope", "coils", "oars", "shelves", "jars", "table", "papers", "quay", "mast", "water", "flags",
               "blocks", "tackle", "charts", "chain", "crates", "tar")
 
@@ -183,7 +197,7 @@ room.item("teapot", "S:teapot", 30, within=right_shelf, turn=40)
 room.item("apple", "noto:red-apple", 22, within=right_shelf)
 room.item("lobster", "noto:lobster", 32, within=floor_area)
 room.item("turtle", "noto:turtle", 30, within=floor_area)
-room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=right_walls, pose="hang")
+room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 24, within=right_walls, pose="hang")
 room.item("teddy bear", "0:teddyBear", 40, within=floor_area, turn=-20)
 
 room.bake(exposure=1.25, shaft=(380, 100, 640, 420, 0, 300, 0.3))

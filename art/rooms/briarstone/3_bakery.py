@@ -1,6 +1,8 @@
 """Briarstone, room 3: the bakery behind the harbour steps, at the end of the morning bake. A domed oven in the
 back wall, a floury kneading trough, racks of loaves and baskets, sacks of flour and a half door open on the
 sunny street. The overlay is the linen hung between bakehouse and shop at the near right."""
+from mathutils import Vector
+
 from kit import *
 
 room = Room("briarstone", 3, "bakery")
@@ -74,6 +76,18 @@ light((2.9, 0.8, 1.6), "#ffd8a0", 100, 0.8, (1.0, -2.0, 0.3), 70)
 light((-0.5, -1.2, 1.0), "#ff9040", 25, 0.2)
 light((-1.0, -2.6, 2.6), "#ffc890", 70, 1.0)
 light((0.0, -5.3, 2.2), "#c8d0e0", 45, 2.5, (0, 0, 1))
+
+
+def glow(px, py, colour, watts):
+    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
+    hit = screen_ray(px, py)
+    if hit:
+        point, normal, _ = hit
+        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
+
+
+# Under the cooling table, out of the sun from the window.
+glow(843, 452, "#ffd8a0", 8)
 room.scenery("loaves", "bread", "oven", "fire", "racks", "trough", "flour", "sacks", "bins", "baskets", "trays", "barrel", "logs", "wheelbarrow", "door", "counter", "scales", "papers", "linen")
 
 left_racks = (20, 180, 330, 420)
