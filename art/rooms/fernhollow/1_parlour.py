@@ -12,7 +12,7 @@ rosewood = wood("#1c1418", "#4a3038", (30, 30, 2), 0.55)
 floor = wood("#2a2c30", "#5a646c", (35, 2, 2), 0.5)
 paper = wallpaper("#3e5466", "#98b2bc", "vine-leaf", 0.26)
 sheet = mat("#a8b2b6", 0.95, bump=420, age=0)
-shade_sheet = mat("#8a9498", 0.95, bump=420, age=0)
+shade_sheet = mat("#606a6e", 0.95, bump=420, age=0)
 marble = stone("#3a4044", "#8a949a")
 velvet = mat("#3a2448", 0.85, age=5)
 
@@ -36,7 +36,7 @@ group(lambda: (mantelpiece(-0.85, 0.85, 1.2, marble, 0.32), blocks(-0.5, 0.5, 0,
 # The fire's own lights stay out of the looking glass, which would show them as bare orbs.
 light((-1.2, -0.5, 0.5), "#50c8e0", 14, 0.1).visible_glossy = False
 # The looking glass: old silvering gone grey in patches, in a carved gilt frame with a crest.
-silvering = mat(lambda m: ramp(m, noise(m, (9, 9, 9), 4), linear("#2a343a"), linear("#9aa8ae"), 0.55, 0.7), 0.05, 1.0, age=0)
+silvering = mat(lambda m: ramp(m, noise(m, (40, 40, 40), 3), linear("#6a767a"), linear("#a4b0b4"), 0.2, 0.8), 0.06, 1.0, age=0)
 box(-1.72, -0.68, -0.04, 0, 1.38, 2.72, silvering, 0)
 for width, depth in ((0.1, 0.07), (0.05, 0.1)):
     frame(-1.72 - width, -0.68 + width, 1.38 - width, 2.72 + width, -0.01, width, depth, GILT)
@@ -156,7 +156,7 @@ light((0.2, -1.6, 2.2), "#9ad0e0", 30, 0.4, (0.2, -1.6, 0.7), 70)
 light((0.0, -5.0, 2.2), "#7a98d0", 80, 2.5, (0, 0, 1))
 # Moonlight thrown back off the dust sheets: a pale wash over the room, where the player searches.
 light((0.0, -4.4, 2.6), "#c8d4e8", 60, 2.0, (0.0, -1.4, 0.5), spread=75)
-light((-1.2, -0.6, 1.6), "#50c8e0", 10, 0.1)
+light((-1.2, -0.6, 1.6), "#50c8e0", 10, 0.1).visible_glossy = False
 room.scenery("candles", "curtains", "mirror", "portraits", "sheets", "fire", "sofa", "chair", "rug", "table", "books", "window", "bookcase", "shelves", "jars", "sheet music", "candlesticks",
              "trunk", "hatbox", "footstool", "pedestal")
 
