@@ -151,7 +151,7 @@ with room.overlay():
 
 sun((0.6, 1.0, -0.5), "#8aaae8", 1.0, 0.03)
 light((2.2, 0.8, 2.0), "#7a9ae0", 60, 0.8, (1.5, -1.5, 0.6), 70)
-light((-1.5, -3.0, 2.8), "#7a60c0", 70, 1.0)
+light((-1.5, -3.0, 2.8), "#7a60c0", 70, 1.0).visible_glossy = False
 light((0.2, -1.6, 2.2), "#9ad0e0", 30, 0.4, (0.2, -1.6, 0.7), 70)
 light((0.0, -5.0, 2.2), "#7a98d0", 80, 2.5, (0, 0, 1))
 # Moonlight thrown back off the dust sheets: a pale wash over the room, where the player searches.
