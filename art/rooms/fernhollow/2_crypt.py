@@ -8,9 +8,22 @@ from kit import *
 room = Room("fernhollow", 2, "crypt")
 camera((0.3, -5.2, 1.68), (0.0, 0, 1.12), 22)
 
-old_stone = stone("#2a3234", "#5e6a6a", 0.6)
-dark_stone = stone("#181e20", "#3a4446")
-flags = stone("#1e2426", "#4a5456", 0.5)
+
+
+def fine_stone(dark, light, rough=0.85):
+    """Damp limestone: a fine grain and a shade per block, with no large blotches."""
+    colour = lambda m: multiply(m, ramp(m, noise(m, (24, 24, 24), 4), linear(dark), linear(light), 0.25, 0.75), per_island(m, 0.6))
+    return mat(colour, rough, bump=70, age=0)
+
+
+def carved(svg, ground):
+    """A stone face with something cut into it, from a picture mapped across it."""
+    return mat(picture_colour(svg_picture(f'<rect width="200" height="260" fill="{ground}"/>' + svg, 200, 260, 300)), 0.85, bump=80, age=0)
+
+
+old_stone = fine_stone("#2e3638", "#5e6a6a", 0.6)
+dark_stone = fine_stone("#1c2224", "#3a4446")
+flags = fine_stone("#222a2c", "#4a5456", 0.5)
 moss = mat(lambda m: multiply(m, linear("#2a4a3a"), per_island(m, 0.6)), 0.95, age=0)
 rotten = wood("#1a1a16", "#3a3a30", (2, 30, 30), 0.8)
 
@@ -56,14 +69,18 @@ for x in (-2.6, -1.9, 1.4, 2.1):
             laid.location = (x - 0.2 + RANDOM.uniform(0, 0.04), -0.24 + k * 0.06, 1.33 + row * 0.045)
     for dx in (-0.12, 0.12):
         group(lambda: urn(dark_stone), (x + dx, -0.14, 1.89), 0)
-# Memorial tablets and iron hooks on the back wall, more niches high up.
-for x0, x1, z0, z1 in ((-3.15, -2.85, 1.9, 2.35), (-1.45, -1.05, 1.95, 2.5), (0.75, 1.15, 1.95, 2.5), (2.55, 2.95, 1.9, 2.35)):
-    box(x0, x1, -0.07, 0.0, z0, z1, mat("#5a625e", 0.8, age=14), 0.012)
-    for line in range(4):
-        lz = z0 + 0.08 + line * (z1 - z0 - 0.12) / 4
-        box(x0 + 0.05, x1 - 0.05 - (line % 2) * 0.06, -0.075, -0.07, lz, lz + 0.012, mat("#2a302e", 0.9), 0)
+# Memorial tablets cut with their epitaphs on the back wall, more niches high up.
+EPITAPHS = (("HERE", "RESTETH", "EDMUND", "VANE", "1621"), ("PRAY", "FOR THE", "SOUL OF", "MARGERY", "ASKE"), ("IN", "MEMORY", "OF ROBERT", "HALE", "1648"), ("MARY", "WIFE OF", "JOHN", "CLEVE", "1655"))
+for k, (x0, x1, z0, z1) in enumerate(((-3.15, -2.85, 1.9, 2.35), (-1.45, -1.05, 1.95, 2.5), (0.75, 1.15, 1.95, 2.5), (2.55, 2.95, 1.9, 2.35))):
+    lines = "".join(
+        f'<text x="100" y="{62 + n * 38}" font-family="Vollkorn" font-weight="700" font-size="{30 if n in (2, 3) else 24}" text-anchor="middle" fill="#1c2020">{line}</text>'
+        for n, line in enumerate(EPITAPHS[k])
+    )
+    tablet = carved('<rect x="10" y="10" width="180" height="240" fill="none" stroke="#2a302e" stroke-width="5"/>' + lines, "#7a827c")
+    grid(lambda u, v: (x0 + (x1 - x0) * u, -0.075, z0 + (z1 - z0) * v), 1, 1, tablet)
+    box(x0, x1, -0.07, 0.0, z0, z1, old_stone, 0.012)
 for x in (-3.0, -1.25, 0.95, 2.75):
-    box(x - 0.14, x + 0.14, -0.2, 0.01, 1.0, 1.2, mat("#08090a", 0.95), 0)
+    box(x - 0.14, x + 0.14, -0.2, 0.01, 1.0, 1.2, mat("#262a2a", 0.95, age=0), 0)
     for k in range(3):
         lathe([(0, 0), (0.035, 0), (0.04, 0.05), (0.02, 0.09), (0, 0.09)], CERAMIC if k == 1 else bone, (x - 0.08 + k * 0.08, -0.1, 1.0), segments=10)
 # Chains hang from the ribs of the vault, and roots have broken through it.
@@ -82,7 +99,12 @@ for x, colour in ((-1.55, "#3a2a5a"), (1.75, "#1e4a48")):
     for k in range(7):
         length = 0.95 - abs(k - 3) * 0.06 - RANDOM.uniform(0, 0.12)
         box(x - 0.26 + k * 0.075, x - 0.19 + k * 0.075, -1.2, -1.19, 2.72 - length, 2.72, cloth, 0.002)
-    box(x - 0.12, x + 0.12, -1.205, -1.195, 2.2, 2.42, mat("#8a8aa0", 0.4, 0.6, age=20), 0.003)
+    emblem = svg_picture(
+        f'<rect width="100" height="100" fill="{colour}"/><path d="M50 8L88 26V56Q88 80 50 94Q12 80 12 56V26Z" fill="#b89a50" stroke="#e0c878" stroke-width="3"/>'
+        '<path d="M50 22V82M28 44H72" stroke="#5a1e1e" stroke-width="9"/>',
+        100, 100, 200,
+    )
+    grid(lambda u, v: (x - 0.13 + 0.26 * u, -1.206, 2.16 + 0.28 * v), 1, 1, mat(picture_colour(emblem), 0.8, age=0))
 for x in (-0.75, 0.75):
     box(x - 0.02, x + 0.02, -0.16, 0.0, 1.5, 1.54, IRON, 0.004)
     box(x - 0.05, x + 0.05, -0.21, -0.11, 1.54, 1.56, IRON, 0.004)
@@ -119,19 +141,21 @@ model("0:crate", (-2.4, -2.2, 0), 30, 0.55, tint="#3a4040")
 model("S:wood_logs", (2.4, -0.9, 0), 40, 0.6)
 for x, y in ((-2.9, -1.4), (-1.4, -2.8), (2.8, -2.8)):
     lathe([(0, 0), (0.2, 0.02), (0.24, 0.2), (0.16, 0.42), (0.06, 0.5), (0, 0.5)], moss, (x, y, 0), segments=10)
-for x, y, z in ((-0.6, -1.4, 0.85), (0.7, -1.5, 0.85), (-2.2, -0.4, 0.72), (1.5, -0.4, 0.72)):
-    candle((x, y, z), 0.07, 2, IRON)
-# Guttered candles on the floor and in the ossuary, warm against the moonlight.
+# Guttered candles on the altar, the coffins and the floor, warm against the moonlight.
 # Bare stubs stuck in their own wax, so that none of them reads as a candlestick.
-for x, y, z, h in ((-1.9, -3.0, 0.0, 0.12), (-1.75, -3.15, 0.0, 0.07), (1.3, -3.3, 0.0, 0.1), (2.2, -2.3, 0.0, 0.14),
+for x, y, z, h in ((-0.6, -1.4, 0.85, 0.07), (0.7, -1.5, 0.85, 0.06), (-2.2, -0.4, 0.72, 0.08), (1.5, -0.4, 0.72, 0.07),
+                   (-1.9, -3.0, 0.0, 0.12), (-1.75, -3.15, 0.0, 0.07), (1.3, -3.3, 0.0, 0.1), (2.2, -2.3, 0.0, 0.14),
                    (-0.3, -0.5, 0.0, 0.09), (2.32, -2.18, 0.0, 0.08), (-1.82, -2.85, 0.0, 0.05)):
     lathe([(0, 0), (0.05, 0), (0.03, 0.012), (0.018, 0.015), (0.018, h), (0, h)], WAX, (x, y, z), segments=12)
     flame((x, y, z + h))
     light((x, y - 0.05, z + h + 0.1), "#ffb070", 1.5, 0.04)
 
 with room.overlay():
-    # A near pillar, cut by the left edge.
-    lathe([(0.34, 0), (0.3, 0.2), (0.26, 0.25), (0.26, 3.0), (0, 3.0)], old_stone, (-0.85, -3.9, 0), segments=20)
+    # A near pillar, cut by the left edge: a base, then drums of stone each a shade of its own.
+    lathe([(0.36, 0), (0.34, 0.16), (0.28, 0.22), (0, 0.22)], dark_stone, (-0.85, -3.9, 0), segments=28)
+    for k in range(9):
+        z = 0.22 + k * 0.31
+        lathe([(0.26, z), (0.262, z + 0.02), (0.262, z + 0.29), (0.255, z + 0.305), (0, z + 0.305)], RANDOM.choice((old_stone, dark_stone)), (-0.85 + RANDOM.uniform(-0.006, 0.006), -3.9, 0), segments=28)
 
 sun((0.1, 1.0, -0.7), "#8aa8e0", 0.8, 0.02)
 light((0.0, 0.4, 2.4), "#7a9ae0", 40, 0.3, (0.0, -1.5, 0.8), 40)
@@ -157,7 +181,7 @@ room.item("goblet", goblet(SILVER), 24, within=altar)
 room.item("rat", "noto:rat", 30, within=floor_area)
 room.item("bat", "noto:bat", 34, within=(100, 60, 900, 200), pose="hang")
 room.item("spider", "noto:spider", 22, within=(100, 150, 900, 300), pose="hang")
-room.item("key", puff("old-key", metallic=0.6), 28, within=(300, 120, 700, 300), pose="hang", roll=-40)
+room.item("key", puff("skeleton-key", SILVER, 0.6), 28, within=altar, pose="lie", turn=-30)
 room.item("lantern", lantern(), 34, within=floor_area)
 room.item("shield", "noto:shield", 32, within=(100, 120, 900, 300), pose="hang")
 room.item("dagger", "noto:dagger", 36, within=right_coffin, pose="lie")
@@ -173,17 +197,17 @@ room.item("owl", "noto:owl", 30, within=niches)
 room.item("butterfly", "noto:butterfly", 22, within=(100, 60, 900, 250), pose="hang", roll=20)
 room.item("treasure chest", "noto:treasure-chest", 32, within=floor_area)
 room.item("flask", flask("#30c0b0"), 26, within=left_coffin)
-room.item("rose", "noto:wilted-flower", 30, within=right_coffin)
+room.item("rose", "noto:rose", 30, within=right_coffin, pose="lie")
 room.item("prayer beads", "noto:prayer-beads", 30, within=left_coffin, pose="lie")
 room.item("chess king", chess_king(mat("#d8ccb0", 0.35, age=6)), 26, within=right_coffin)
-room.item("mushroom", "noto:brown-mushroom", 22, within=floor_area)
-room.item("shovel", "noto:shovel", 56, within=(120, 430, 920, 486))
+room.item("mushroom", "noto:brown-mushroom", 22, within=(120, 390, 520, 486))
+room.item("shovel", "noto:shovel", 56, within=(120, 430, 920, 486), pose="lie", turn=15)
 room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 24, within=(300, 150, 700, 300), pose="hang")
 room.item("crystal ball", "noto:crystal-ball", 28, within=altar)
 room.item("snail", "noto:snail", 20, within=floor_area)
-room.item("book", book("#7a4a30", 0.05), 34, within=left_coffin, pose="lie")
+room.item("book", book("#9a5a36", 0.05), 34, within=left_coffin, pose="lie")
 room.item("candlestick", candlestick(IRON), 36, within=floor_area)
-room.item("frog", "noto:frog", 26, within=floor_area)
+room.item("frog", "noto:frog", 26, within=left_coffin)
 room.item("jug", jug(mat("#6a7a80", 0.4, age=8)), 28, within=right_coffin)
 room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
 room.item("lizard", "noto:lizard", 30, within=(100, 150, 900, 300), pose="hang")
