@@ -170,7 +170,7 @@ TEST(GlCompositor, ATextureOfPartOfAnImageHoldsWhatACopyOfThatPartWould)
         const auto inPlace = compositor->createPartTexture(image, area);
         EXPECT_EQ(inPlace->width(), area.width);
         EXPECT_EQ(inPlace->height(), area.height);
-        EXPECT_EQ(compositor->textureBytes(), before + area.width * area.height * 4u);
+        EXPECT_EQ(compositor->textureBytes(), before + std::size_t{4} * area.width * area.height);
         const Image drawn = drawnAlone(*compositor, *inPlace);
         EXPECT_TRUE(std::equal(drawn.pixels().begin(), drawn.pixels().end(), expected.pixels().begin()))
             << area.x << "," << area.y << " " << area.width << "x" << area.height;
