@@ -6,6 +6,7 @@ import math
 import numpy as np
 
 from kit import *
+from kit.room import SECOND
 
 room = Room("fernhollow", 4, "marsh landing")
 camera((0.3, -6.0, 1.6), (0.2, 0, 1.0), 24)
@@ -157,5 +158,14 @@ for k, area in enumerate((jetty, steps, cottage_wall, boat)):
     room.gem(20, within=area, cut=k, symbol=f"gem_4_{k + 1}")
 
 room.second_visit(moves=31, moved_pieces=2, moved_gems=3, choosable=30)
+# Out among the reeds of the right-hand stage no lantern reaches the umbrella's own front and it reads as black,
+# and the deck is too full for it: in the second visit it stands at the near end of the jetty, in the lanterns' glow.
+umbrella = next(t for t in room.order[SECOND] if t.word == "umbrella")
+for area in (jetty, (20, 300, 700, 480)):
+    try:
+        room.move_aside(umbrella, area, visit=SECOND)
+        break
+    except AssertionError:
+        continue  # no room there: anywhere along the lit boardwalk
 
 room.bake(exposure=2.0, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.1))
