@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
 """Checks the baked rooms in content/modules against what their layouts must hold, and checks that a player can
 find what a round asks for: on screen, above the panel, clear of every other choosable item, mostly in view, and
-not hidden under an overlay; and that no overlay has a hole where a thing stands in front of it.
+not hidden under an overlay, nor too dark to be seen (its brightest tenth near black); and that no overlay has a
+hole where a thing stands in front of it.
 
-With --dark it also refuses a choosable thing too dark to be seen: one whose brightest tenth is near black; with
---contrast, one that hardly stands out from the ring of background round it. With --words it refuses a word a
-player would take for another thing in the room: a look-alike word (lamp and lantern), a wallpaper's motif, or a
-thing that another item's picture shows (the fish on a fishing rod). With --size it refuses a choosable thing
-less than 12 stage pixels across in either direction.
+With --contrast it also refuses a choosable thing that hardly stands out from the ring of background round it.
+With --words it refuses a word a player would take for another thing in the room: a look-alike word (lamp and
+lantern), a wallpaper's motif, or a thing that another item's picture shows (the fish on a fishing rod). With
+--size it refuses a choosable thing less than 12 stage pixels across in either direction.
 
-usage: tools/art/check_rooms.py [--dark] [--contrast] [--words] [--size] [GAME[/KEY]]...
+usage: tools/art/check_rooms.py [--contrast] [--words] [--size] [GAME[/KEY]]...
 (exit status 1 when anything is wrong)
 """
 import json
@@ -33,7 +33,7 @@ SHADOW_BLACK = 3  # a shadow's pixels are black; the darkest thing is a little l
 DARKEST_SEEN = 40  # luminance, of 255, that the brightest tenth of a choosable thing's pixels must reach
 ITEM_TYPES = ("it", "itmulti")
 LEAST_ACROSS = 24  # pixels at twice the stage: the narrowest a choosable thing may be, in each direction
-OPTIONS = ("--dark", "--contrast", "--words", "--size")
+OPTIONS = ("--contrast", "--words", "--size")
 
 class Room:
     def __init__(self, game, key):
@@ -294,8 +294,7 @@ def check_findability(room, expected):
                 room.fault(f"{label} is mostly hidden ({report['visible']:.0%} in view)")
             taps.append((label, _tap_area(room, left, top, alpha)))
             opaques.append((label, left, top, opaque))
-            if "--dark" in room.options:
-                check_brightness(room, label, part.get("art") or label, opaque)
+            check_brightness(room, label, part.get("art") or label, opaque)
             if "--contrast" in room.options:
                 check_contrast(room, label, part.get("art") or label, left, top, opaque)
             if "--size" in room.options and index is not None:
