@@ -109,8 +109,9 @@ def credits(repo):
         by_library.setdefault((row["library"], row["licence"]), []).append(row)
     for (library, licence), rows in sorted(by_library.items()):
         lines.append(f"Models from the {library} furniture library. Licence: {licence or 'see the library'}.")
-        for row in sorted(rows, key=lambda r: r["name"]):
-            lines.append(f"  {row['name']}, by {row['creator'] or 'unknown'}")
+        # Two models of one name and maker (two rocks) are one line of thanks.
+        for name, creator in sorted({(row["name"], row["creator"] or "unknown") for row in rows}):
+            lines.append(f"  {name}, by {creator}")
         lines.append("")
     for icon_set in sorted(icon_sets):
         lines.append(ICON_CREDITS[icon_set])
