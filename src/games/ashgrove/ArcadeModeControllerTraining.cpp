@@ -79,7 +79,6 @@ void ArcadeModeControllerTraining::btnClick(const ButtonClick& click)
     }
     if (click.name == ModeSelectScreen::RETURN_TO_MAP) {
         close(modeSelectScreen_);
-        dropReadiedRoom();
         return;
     }
     if (click.name == LEVEL_MENU) {
@@ -110,9 +109,6 @@ void ArcadeModeControllerTraining::checkMapBtnClick(const ButtonClick& click)
     ScreenSet* screens = screenSet();
     modeSelectScreen_ = screens ? screens->modeSelect(*slot) : nullptr;
     show(modeSelectScreen_);
-    if (const auto room = roomOfSlot(*slot); room && modeSelectScreen_) {
-        readyRoomAhead(ashgroveRound(), *room);
-    }
 }
 
 void ArcadeModeControllerTraining::startHoScene(std::uint32_t slot)

@@ -103,16 +103,12 @@ void ArcadeModeController::onMapBtnClicked(std::size_t slot)
     close(modeSelectScreen_);
     modeSelectScreen_ = screens_.modeSelect(slot);
     show(modeSelectScreen_);
-    if (modeSelectScreen_ && slot < SLOT_ROOMS.size()) {
-        readyRoomAhead(briarstoneRound(), SLOT_ROOMS[slot]);
-    }
 }
 
 void ArcadeModeController::onModeSelectScreenClick(const ButtonClick& click)
 {
     if (click.name == ModeSelectScreen::RETURN_TO_MAP) {
         close(modeSelectScreen_);
-        dropReadiedRoom();
         return;
     }
     // The chooser has set the find mode itself; only its mode buttons start a room.
@@ -143,14 +139,12 @@ void ArcadeModeController::startHoScene(std::uint32_t scene)
     const HoType mode = running.constants.HO_TYPE;
     currentScene_ = makeRoom(running, briarstoneRound(), SLOT_ROOMS[scene], mode, std::move(road));
     if (!currentScene_) {
-        dropReadiedRoom();
         running.log(fmt::format("The arcade's slot {} cannot be played; back to the map", scene + 1));
         running.ticker().renew();
         showMap();
         return;
     }
     show(currentScene_);
-    dropReadiedRoom();
 }
 
 void ArcadeModeController::onSceneFinished(runtime::Event& event)

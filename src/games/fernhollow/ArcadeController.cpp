@@ -108,7 +108,6 @@ void ArcadeController::btnClick(const ButtonClick& click)
     if (variants_) {
         if (click.name == ModeSelectScreen::RETURN_TO_MAP) {
             close(variants_);
-            dropReadiedRoom();
         } else if (ModeSelectScreen::modeOf(click.name)) {
             // The chooser has set the variant in the play state.
             close(variants_);
@@ -143,9 +142,6 @@ void ArcadeController::pick(std::uint32_t scene)
         dropScene();
         variants_ = screens().modeSelect(scene);
         show(variants_);
-        if (variants_ && scene < arcadeSlots().size()) {
-            readyRoomAhead(fernhollowRound(), arcadeSlots().at(scene).room);
-        }
         return;
     }
     // The scene in play was picked again: back to it, its countdown going on where it stood.
@@ -166,9 +162,7 @@ void ArcadeController::startScene()
     }
     constants.NUMBER_HO_ITEMS = Constants::HO_ITEMS;
     close(map_);
-    const bool played = play(makeRoom(running, fernhollowRound(), slot.room, constants.HO_TYPE, road()));
-    dropReadiedRoom();
-    if (!played) {
+    if (!play(makeRoom(running, fernhollowRound(), slot.room, constants.HO_TYPE, road()))) {
         // A room that cannot be played leaves the player on the map, free to choose another.
         constants.extras.clear();
         showMap();

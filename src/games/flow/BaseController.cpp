@@ -69,18 +69,11 @@ RoundRoad BaseController::roomRoad(const RoundTable& table) const
     return road;
 }
 
-void BaseController::readyRoomAhead(const RoundTable& table, std::string_view key)
-{
-    roomAhead_.clear();
-    readyRoom(game(), table, key, roomAhead_);
-}
-
 bool BaseController::playRoom(const RoundTable& table, std::string_view key, HoType mode, RoundRoad road)
 {
     close(currentScene_);
     currentScene_ = makeRoom(game(), table, key, mode, std::move(road));
     show(currentScene_);
-    dropReadiedRoom();
     return static_cast<bool>(currentScene_);
 }
 
@@ -178,7 +171,6 @@ void BaseController::destroy()
     }
     destroyed_ = true;
     nextPictures_.clear();
-    roomAhead_.clear();
     Game& running = game();
     running.bus().offAll(this);
     close(currentScene_);

@@ -60,10 +60,6 @@ protected:
     /// Readies the pictures of what the controller shows once the scene has ended, while the scene's ending
     /// effect still runs; nothing by default. They are kept until the next screen is shown.
     virtual void readyAfterScene(runtime::PicturesAhead& into) { static_cast<void>(into); }
-    /// Starts decoding what room `key` shows first (see `readyRoom`), for a chooser that waits to start it. Held
-    /// until `dropReadiedRoom`: once the room is on the root, or the chooser goes without starting it.
-    void readyRoomAhead(const RoundTable& table, std::string_view key);
-    void dropReadiedRoom() { roomAhead_.clear(); }
     /// Reports "playing"; mode controllers then build the scene.
     virtual void startHoScene(std::uint32_t scene);
     void showShop();
@@ -106,8 +102,6 @@ private:
     std::uint32_t currentSceneNum_;
     /// What `readyAfterScene` readied, held until a screen comes.
     runtime::PicturesAhead nextPictures_;
-    /// What `readyRoomAhead` readied.
-    runtime::PicturesAhead roomAhead_;
     bool destroyed_ = false;
 };
 

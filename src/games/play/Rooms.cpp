@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "games/core/Game.h"
-#include "games/core/LayoutPictures.h"
 #include "games/play/SpyGlassHoScenes.h"
 #include "runtime/modules/ModuleFile.h"
 #include "runtime/modules/Symbols.h"
@@ -31,32 +30,6 @@ CheckedLayout loadRoomLayout(Game& game, const RoundTable& table, const RoomInfo
     runtime::Symbols& symbols = game.symbols();
     return checkLayout(readRoomLayout(label, text), table.layouts, table.ranges, room.reach,
                        [&symbols](std::string_view name) { return symbols.has(name); });
-}
-
-void readyRoom(Game& game, const RoundTable& table, std::string_view key, runtime::PicturesAhead& into)
-{
-    const RoomInfo* room = findRoom(table.rooms, key);
-    if (!room) {
-        return;
-    }
-    runtime::Symbols& symbols = game.symbols();
-    try {
-        const CheckedLayout layout = loadRoomLayout(game, table, *room);
-        for (const LayoutEntry& entry : layout.layout.entries) {
-            const bool decoration = entry.type == EntryType::Picture || entry.type == EntryType::PlainPicture ||
-                                    entry.type == EntryType::Graphic;
-            if (decoration) {
-                into.add(symbols, entry.art);
-            }
-        }
-    } catch (const LayoutError&) {
-        return;
-    }
-    readyLayoutPictures(symbols, game.layout(table.panelLayout), into);
-    if (room->view == RoomView::Torch) {
-        into.add(symbols, SpyGlassHoScenes::CURTAIN);
-        into.add(symbols, SpyGlassHoScenes::MASK);
-    }
 }
 
 runtime::Ref<BaseHO> makeRoom(Game& game, const RoundTable& table, std::string_view key, HoType mode, RoundRoad road)

@@ -7,7 +7,6 @@
 
 #include "games/core/HoType.h"
 #include "games/play/BaseHO.h"
-#include "runtime/modules/PicturesAhead.h"
 
 namespace games {
 
@@ -16,12 +15,6 @@ RoundRoad roadOf(Game& game, const RoundTable& table);
 
 /// Reads and checks the layout of `room`; throws `LayoutError`.
 CheckedLayout loadRoomLayout(Game& game, const RoundTable& table, const RoomInfo& room);
-
-/// Starts decoding into `into` the large pictures that the round of room `key` draws first, whatever its find
-/// mode: its decorations, its panel and, in a torch room, the curtain and the torch's opening. A controller calls
-/// it as soon as the player has picked the room, while the find-mode chooser waits for a tap, so the round's
-/// first frame takes pixels ready. An unknown room or a refused layout readies nothing: `makeRoom` tells of it.
-void readyRoom(Game& game, const RoundTable& table, std::string_view key, runtime::PicturesAhead& into);
 
 /// The round of room `key` in find mode `mode` (where the game's rooms take one; otherwise the play state's), or
 /// null when the game has no such room or its layout is refused.

@@ -214,11 +214,7 @@ const Texture& Picture::textureFor(Compositor& compositor)
         // The source can give these pixels again; until then the texture is the only copy. Its size is what the
         // file decoded to, which is none for a damaged body behind a sound header: that one is not decoded again.
         knownSize_ = Size{static_cast<double>(texture_->width()), static_cast<double>(texture_->height())};
-        if (ahead_.discard) {
-            ahead_.discard(std::exchange(image_, Image{}));
-        } else {
-            image_ = Image{};
-        }
+        image_ = Image{};
         decoded_ = false;
     }
     return *texture_;

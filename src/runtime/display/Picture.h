@@ -31,9 +31,6 @@ struct DecodeAhead {
     std::function<void()> start;
     /// Lets go of what was started and not taken yet.
     std::function<void()> cancel;
-    /// Frees pixels that are in a texture now; handing a large picture's pages back to the system takes a while,
-    /// which the frame that shows it first has no time for.
-    std::function<void(Image)> discard;
 };
 
 class Picture {

@@ -21,23 +21,9 @@ BackgroundJobs::~BackgroundJobs()
 
 void BackgroundJobs::post(std::function<void()> job)
 {
-    add(std::move(job), false);
-}
-
-void BackgroundJobs::postFirst(std::function<void()> job)
-{
-    add(std::move(job), true);
-}
-
-void BackgroundJobs::add(std::function<void()> job, bool first)
-{
     {
         const std::lock_guard hold(mutex_);
-        if (first) {
-            jobs_.push_front(std::move(job));
-        } else {
-            jobs_.push_back(std::move(job));
-        }
+        jobs_.push_back(std::move(job));
         // A thread more only while none waits for work, up to the most.
         if (idle_ == 0 && threads_.size() < most_) {
             threads_.emplace_back([this] { work(); });

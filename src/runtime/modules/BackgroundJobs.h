@@ -23,12 +23,8 @@ public:
 
     /// Runs `job` on one of the threads, soon. A job must catch what it throws: nobody is there to report it.
     void post(std::function<void()> job);
-    /// Runs `job` before every job not started yet: for short work that hands memory back, which should not wait
-    /// behind the decoding that takes more.
-    void postFirst(std::function<void()> job);
 
 private:
-    void add(std::function<void()> job, bool first);
     void work();
 
     std::size_t most_;

@@ -34,8 +34,7 @@ Ref<Picture> PictureCache::picture(std::string_view name)
     const PictureSource source(module_, *symbol, decoder_, told_, jobs_);
     auto picture =
         std::make_shared<Picture>(source, symbol->density, size,
-                                  DecodeAhead{[source] { source.startAhead(); }, [source] { source.cancelAhead(); },
-                                              [source](Image pixels) { source.discard(std::move(pixels)); }});
+                                  DecodeAhead{[source] { source.startAhead(); }, [source] { source.cancelAhead(); }});
     held_.insert_or_assign(std::string(name), picture);
     return picture;
 }

@@ -149,18 +149,9 @@ void PictureSource::cancelAhead() const
     }
     // Handing a large picture's pages back to the system takes a while; a screen that goes leaves many of them,
     // so the cache's threads free them while the next one is built.
-    if (unwanted.pixels) {
-        discard(std::move(*unwanted.pixels));
-    }
-}
-
-void PictureSource::discard(Image pixels) const
-{
-    // Small blocks go back to the heap at once; a job would cost more than freeing them here.
-    constexpr std::size_t FREED_ELSEWHERE_BYTES = std::size_t{256} * 1024;
     const auto jobs = jobs_.lock();
-    if (jobs && pixels.byteSize() >= FREED_ELSEWHERE_BYTES) {
-        jobs->postFirst([held = std::make_shared<Image>(std::move(pixels))]() mutable { held.reset(); });
+    if (unwanted.pixels && jobs) {
+        jobs->post([pixels = std::make_shared<Decoded>(std::move(unwanted))]() mutable { pixels.reset(); });
     }
 }
 

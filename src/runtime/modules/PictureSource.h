@@ -40,8 +40,6 @@ public:
     /// Lets go of the decoding ahead: a job not started yet does nothing, a running one drops what it decodes,
     /// and what a finished one decoded goes now.
     void cancelAhead() const;
-    /// Frees `pixels` on the cache's threads, or here once the cache is gone.
-    void discard(Image pixels) const;
 
 private:
     struct Ahead;

@@ -48,12 +48,6 @@ public:
     virtual ~Compositor() = default;
 
     virtual std::shared_ptr<Texture> createTexture(const Image& image) = 0;
-    /// A texture of the pixels of `area` of `image`, as of `image.copy(area)`; a back end that can read them in
-    /// place spares the copy.
-    virtual std::shared_ptr<Texture> createPartTexture(const Image& image, PixelRect area)
-    {
-        return createTexture(image.copy(area));
-    }
     virtual void updateTexture(Texture& texture, const Image& image) = 0;
     /// Bytes held by all live textures and layers, not counting the frame itself. Layers kept for reuse count
     /// too, until a whole frame has gone by without using them.

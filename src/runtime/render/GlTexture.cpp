@@ -1,9 +1,6 @@
 #include "runtime/render/GlTexture.h"
 
-#include <GLES2/gl2ext.h>
-
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 namespace runtime {
@@ -36,37 +33,6 @@ bool allOpaque(const Image& image)
            std::all_of(pixels.begin(), pixels.end(), [](const Rgba& pixel) { return pixel.a == 255; });
 }
 
-bool allOpaque(const Image& image, PixelRect area)
-{
-    if (area.empty()) {
-        return false;
-    }
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        const Rgba* row = &image.at(area.x, y);
-        if (!std::all_of(row, row + area.width, [](const Rgba& pixel) { return pixel.a == 255; })) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool hasExtension(const char* name)
-{
-    const auto* listed = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    if (listed == nullptr) {
-        return false;
-    }
-    const std::size_t length = std::strlen(name);
-    for (const char* at = std::strstr(listed, name); at != nullptr; at = std::strstr(at + length, name)) {
-        const bool starts = at == listed || at[-1] == ' ';
-        const bool ends = at[length] == ' ' || at[length] == '\0';
-        if (starts && ends) {
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 GlSurface createRenderTarget(int width, int height)
@@ -90,60 +56,17 @@ void destroyRenderTarget(GlSurface& surface)
     surface = {};
 }
 
-GlResources::GlResources() : unpacksParts_(hasExtension("GL_EXT_unpack_subimage")) {}
-
 GlResources::~GlResources()
 {
     for (Pooled& pooled : free_) {
         destroyRenderTarget(pooled.surface);
     }
-    for (GlSurface& spare : spare_) {
-        glDeleteTextures(1, &spare.texture);
-    }
 }
 
 GlSurface GlResources::createTexture(const Image& image)
 {
-    return createTexture(image, PixelRect{0, 0, image.width(), image.height()});
-}
-
-GlSurface GlResources::createTexture(const Image& image, PixelRect area)
-{
-    const PixelRect whole{0, 0, image.width(), image.height()};
-    const bool part = area != whole;
-    if (part && (!unpacksParts_ || area.empty() || area.intersected(whole) != area)) {
-        return createTexture(image.copy(area));
-    }
-    GlSurface surface = storageFor(area.width, area.height);
-    surface.opaque = allOpaque(image, area);
-    if (area.empty()) {
-        return surface;
-    }
-    glBindTexture(GL_TEXTURE_2D, surface.texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (part) {
-        // The rows of the part lie a whole image's row apart.
-        glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, image.width());
-    }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &image.at(area.x, area.y));
-    if (part) {
-        glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, 0);
-    }
-    return surface;
-}
-
-GlSurface GlResources::storageFor(int width, int height)
-{
-    const auto spare = std::find_if(spare_.begin(), spare_.end(), [&](const GlSurface& surface) {
-        return surface.width == width && surface.height == height;
-    });
-    if (spare != spare_.end()) {
-        const GlSurface surface = *spare;
-        spare_.erase(spare);
-        return surface;
-    }
-    const GlSurface surface{newTexture(width, height, nullptr), 0, width, height};
+    const GlSurface surface{newTexture(image.width(), image.height(), image.pixels().data()), 0, image.width(),
+                            image.height(), allOpaque(image)};
     bytes_ += surface.bytes();
     return surface;
 }
@@ -166,23 +89,8 @@ void GlResources::replaceTexture(GlSurface& surface, const Image& image)
 
 void GlResources::destroyTexture(GlSurface& surface)
 {
-    // Only large storage is worth keeping, and only a little of it: what nobody takes over adds to the frame's peak.
-    constexpr std::size_t SPARE_FROM_BYTES = std::size_t{1} << 20;
-    constexpr std::size_t MOST_SPARES = 2;
-    if (surface.texture != 0 && surface.bytes() >= SPARE_FROM_BYTES) {
-        spare_.push_back(surface);
-        surface = {};
-    }
-    if (spare_.size() > MOST_SPARES) {
-        GlSurface& oldest = spare_.front();
-        bytes_ -= oldest.bytes();
-        glDeleteTextures(1, &oldest.texture);
-        spare_.erase(spare_.begin());
-    }
-    if (surface.texture != 0) {
-        bytes_ -= surface.bytes();
-        glDeleteTextures(1, &surface.texture);
-    }
+    bytes_ -= surface.bytes();
+    glDeleteTextures(1, &surface.texture);
     surface = {};
 }
 
@@ -233,11 +141,6 @@ void GlResources::trimPool()
         }
     }
     free_ = std::move(kept);
-    for (GlSurface& spare : spare_) {
-        bytes_ -= spare.bytes();
-        glDeleteTextures(1, &spare.texture);
-    }
-    spare_.clear();
 }
 
 std::size_t GlResources::pooledBytes() const
@@ -245,9 +148,6 @@ std::size_t GlResources::pooledBytes() const
     std::size_t bytes = 0;
     for (const Pooled& pooled : free_) {
         bytes += pooled.surface.bytes();
-    }
-    for (const GlSurface& spare : spare_) {
-        bytes += spare.bytes();
     }
     return bytes;
 }

@@ -1,7 +1,6 @@
 #pragma once
-/// Textures of the GL back end, and what they share: the count of bytes they hold, a small pool of render
-/// targets (a texture with a framebuffer drawing into it) that layers and filter passes reuse from frame to frame,
-/// and the storage of pictures let go since the last frame, which a picture of the same size takes over.
+/// Textures of the GL back end, and what they share: the count of bytes they hold and a small pool of render
+/// targets (a texture with a framebuffer drawing into it) that layers and filter passes reuse from frame to frame.
 
 #include <GLES2/gl2.h>
 
@@ -27,16 +26,13 @@ struct GlSurface {
 
 class GlResources {
 public:
+    GlResources() = default;
     ~GlResources();
     GlResources(const GlResources&) = delete;
     GlResources& operator=(const GlResources&) = delete;
 
-    /// Reads whether the context can upload part of an image in place; the context must be current.
-    GlResources();
-    /// A texture of the premultiplied pixels of `area` of `image` (all of it by default), counted until
-    /// `destroyTexture`.
+    /// A texture of premultiplied pixels, counted until `destroyTexture`.
     GlSurface createTexture(const Image& image);
-    GlSurface createTexture(const Image& image, PixelRect area);
     void replaceTexture(GlSurface& surface, const Image& image);
     void destroyTexture(GlSurface& surface);
 
@@ -47,11 +43,11 @@ public:
     /// A render target of exactly this size, from the pool when one is free; its pixels are left as they were.
     GlSurface acquireTarget(int width, int height);
     void releaseTarget(GlSurface surface);
-    /// Deletes the free targets that nobody took since the last trim, and every spare texture storage.
+    /// Deletes the free targets that nobody took since the last trim.
     void trimPool();
 
     std::size_t bytes() const { return bytes_; }
-    /// Of `bytes`, the free targets in the pool and the spare texture storage.
+    /// Of `bytes`, the free targets in the pool.
     std::size_t pooledBytes() const;
     /// Of `bytes`, the render targets made by `createCountedTarget` and not destroyed yet.
     std::size_t countedTargetBytes() const { return countedTargetBytes_; }
@@ -62,17 +58,8 @@ private:
         bool taken = false;
     };
 
-    /// Storage of `width` x `height` for a new texture: a spare one when there is one, else new.
-    GlSurface storageFor(int width, int height);
-
     /// `taken`: given back since the last trim, so in use lately and worth keeping.
     std::vector<Pooled> free_;
-    /// The last few large textures let go since the last frame ended. The software driver clears every new
-    /// texture and the system hands it fresh pages, which costs a room picture more than its copy does; a screen
-    /// that follows another often has pictures of the same size, so it takes them over in its first frame.
-    std::vector<GlSurface> spare_;
-    /// Whether the context reads a part of a wider image in place (GL_EXT_unpack_subimage).
-    bool unpacksParts_ = false;
     std::size_t bytes_ = 0;
     std::size_t countedTargetBytes_ = 0;
 };

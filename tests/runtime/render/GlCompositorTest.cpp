@@ -1,11 +1,9 @@
-// What only the GL back end does: showing frames through the platform's hook, reusing its render targets and the
-// storage of textures let go, and reading part of an image in place.
+// What only the GL back end does: showing frames through the platform's hook, and reusing its render targets.
 
 #include "runtime/render/GlCompositor.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -130,88 +128,6 @@ TEST(GlCompositor, CountsTheFreeRenderTargetsItKeepsApartUntilADrawnFrameGoesByW
     frame(false);
     EXPECT_EQ(compositor->pooledBytes(), 0u);
     EXPECT_EQ(compositor->textureBytes(), pictureBytes);
-}
-
-/// A picture whose every pixel differs from its neighbours, some of them see-through.
-Image speckled(int width, int height)
-{
-    Image image(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const auto alpha = static_cast<std::uint8_t>((x + y) % 3 == 0 ? 255 : 120);
-            const auto level = static_cast<std::uint8_t>((x * 7 + y * 13) % alpha);
-            image.at(x, y) = Rgba{level, static_cast<std::uint8_t>(alpha - level), 0, alpha};
-        }
-    }
-    return image;
-}
-
-Image drawnAlone(Compositor& compositor, const Texture& texture)
-{
-    constexpr int kFrame = 32;
-    compositor.beginFrame(kFrame, kFrame, {0, 0, kFrame, kFrame}, kBlue);
-    compositor.drawTexture(texture, {0, 0, 1.0 * texture.width(), 1.0 * texture.height()}, Matrix::translation(1, 2),
-                           {}, Smoothing::Nearest);
-    compositor.endFrame();
-    return compositor.readPixels();
-}
-
-TEST(GlCompositor, ATextureOfPartOfAnImageHoldsWhatACopyOfThatPartWould)
-{
-    const auto compositor = makeGlCompositor();
-    if (!compositor) {
-        GTEST_SKIP() << "no GL ES 2 context on this machine";
-    }
-    const Image image = speckled(40, 24);
-    for (const PixelRect area : {PixelRect{5, 3, 20, 11}, PixelRect{0, 0, 40, 24}, PixelRect{39, 23, 1, 1}}) {
-        const auto fromCopy = compositor->createTexture(image.copy(area));
-        const Image expected = drawnAlone(*compositor, *fromCopy);
-        const std::size_t before = compositor->textureBytes();
-        const auto inPlace = compositor->createPartTexture(image, area);
-        EXPECT_EQ(inPlace->width(), area.width);
-        EXPECT_EQ(inPlace->height(), area.height);
-        EXPECT_EQ(compositor->textureBytes(), before + std::size_t{4} * area.width * area.height);
-        const Image drawn = drawnAlone(*compositor, *inPlace);
-        EXPECT_TRUE(std::equal(drawn.pixels().begin(), drawn.pixels().end(), expected.pixels().begin()))
-            << area.x << "," << area.y << " " << area.width << "x" << area.height;
-    }
-}
-
-TEST(GlCompositor, ANewTextureTakesOverTheLargeStorageOfOneOfItsSizeLetGoSinceTheLastFrame)
-{
-    const auto compositor = makeGlCompositor();
-    if (!compositor) {
-        GTEST_SKIP() << "no GL ES 2 context on this machine";
-    }
-    constexpr int kSide = 512;
-    const std::size_t before = compositor->textureBytes();
-    const std::size_t bytes = std::size_t{kSide} * kSide * 4;
-    auto left = compositor->createTexture(Image(kSide, kSide, kRed));
-    static_cast<void>(drawnAlone(*compositor, *left));
-    left.reset();
-    // Kept for the next picture of its size, and counted as kept for reuse until a frame ends.
-    EXPECT_EQ(compositor->textureBytes(), before + bytes);
-    EXPECT_EQ(compositor->pooledBytes(), bytes);
-    const Image speckles = speckled(kSide, kSide);
-    const auto taken = compositor->createTexture(speckles);
-    EXPECT_EQ(compositor->textureBytes(), before + bytes);
-    EXPECT_EQ(compositor->pooledBytes(), 0u);
-    // It shows its own pixels, none of the red left in the storage, and blends as its own pixels ask.
-    const auto fresh = compositor->createTexture(speckles);
-    const Image expected = drawnAlone(*compositor, *fresh);
-    const Image drawn = drawnAlone(*compositor, *taken);
-    EXPECT_TRUE(std::equal(drawn.pixels().begin(), drawn.pixels().end(), expected.pixels().begin()));
-
-    // Small storage goes at once; storage of another shape is not taken; what nobody took goes as the frame ends.
-    compositor->createTexture(Image(24, 16, kRed)).reset();
-    EXPECT_EQ(compositor->pooledBytes(), 0u);
-    left = compositor->createTexture(Image(kSide, kSide, kRed));
-    left.reset();
-    const auto other = compositor->createTexture(Image(kSide / 2, kSide * 2, kRed));
-    EXPECT_EQ(compositor->pooledBytes(), bytes);
-    static_cast<void>(drawnAlone(*compositor, *other));
-    EXPECT_EQ(compositor->pooledBytes(), 0u);
-    EXPECT_EQ(compositor->textureBytes(), before + 3 * bytes);
 }
 
 // Wholly opaque drawing skips blending; what is partly see-through, or made so, must still show what lies under it.
