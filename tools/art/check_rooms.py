@@ -7,7 +7,8 @@ hole where a thing stands in front of it.
 With --contrast it also refuses a choosable thing that hardly stands out from the ring of background round it.
 With --words it refuses a word a player would take for another thing in the room: a look-alike word (lamp and
 lantern), a wallpaper's motif, or a thing that another item's picture shows (the fish on a fishing rod). With
---size it refuses a choosable thing less than 12 stage pixels across in either direction.
+--size it refuses a choosable thing less than 8 stage pixels across its narrow way, or smaller than 200 square stage
+pixels in all (a 10 by 20 thing): a long thin thing is easy to see, a speck is not.
 
 usage: tools/art/check_rooms.py [--contrast] [--words] [--size] [GAME[/KEY]]...
 (exit status 1 when anything is wrong)
@@ -32,7 +33,8 @@ OPAQUE = 0.5
 SHADOW_BLACK = 3  # a shadow's pixels are black; the darkest thing is a little lighter
 DARKEST_SEEN = 40  # luminance, of 255, that the brightest tenth of a choosable thing's pixels must reach
 ITEM_TYPES = ("it", "itmulti")
-LEAST_ACROSS = 24  # pixels at twice the stage: the narrowest a choosable thing may be, in each direction
+LEAST_ACROSS = 16  # pixels at twice the stage: the narrowest a choosable thing may be, its narrow way
+LEAST_AREA = 800  # square pixels at twice the stage: the least a choosable thing's rectangle may cover
 OPTIONS = ("--contrast", "--words", "--size")
 
 class Room:
@@ -322,8 +324,10 @@ def check_brightness(room, label, name, opaque):
 
 def check_size(room, label, width, height):
     """A choosable thing must be big enough to see and tap: a 5-pixel-wide spoon is neither."""
-    if width < LEAST_ACROSS or height < LEAST_ACROSS:
+    if min(width, height) < LEAST_ACROSS:
         room.fault(f"{label} is {width / 2:g} by {height / 2:g} stage pixels, under {LEAST_ACROSS // 2:g} across")
+    elif width * height < LEAST_AREA:
+        room.fault(f"{label} is {width / 2:g} by {height / 2:g} stage pixels, under {LEAST_AREA // 4:g} square pixels")
 
 
 RING = (6, 20)  # pixels at twice the stage: the ring of background round a thing that it is seen against

@@ -1,5 +1,5 @@
-"""The content check's rules for what a player can see of a thing: at least 12 stage pixels across each way, and
-standing out from the background round it. Each case is a small made-up Briarstone room with one item."""
+"""The content check's rules for what a player can see of a thing: at least 8 stage pixels across its narrow way and
+200 square stage pixels in all, and standing out from the background round it. Each case is a small made-up Briarstone room with one item."""
 import os
 import sys
 import tempfile
@@ -46,18 +46,20 @@ def thing(width, height, grey, picture=(80, 80)):
 
 
 class Sight(unittest.TestCase):
-    def test_a_thing_narrower_than_twelve_stage_pixels_either_way_is_too_small(self):
+    def test_a_thing_too_thin_or_too_small_in_all_is_too_small(self):
         cases = [
             # (width, height at twice the stage, too small); the picture's rectangle is larger in every case
-            (60, 23, True),
-            (23, 60, True),
-            (24, 24, False),
+            (60, 15, True),  # a thin line
+            (15, 60, True),
+            (16, 60, False),  # thin, but long enough to see
+            (24, 30, True),  # a speck: 12 by 15 stage pixels
+            (40, 20, False),
             (70, 40, False),
         ]
         for width, height, small in cases:
             with self.subTest(width=width, height=height):
                 faults = faults_of(thing(width, height, 200), 100, ["--size"])
-                self.assertEqual(any("across" in f for f in faults), small, faults)
+                self.assertEqual(any("stage pixels, under" in f for f in faults), small, faults)
                 self.assertEqual(faults_of(thing(width, height, 200), 100, []), [], "only asked for")
 
     def test_a_thing_that_hardly_differs_from_the_ground_round_it_is_lost(self):
