@@ -19,6 +19,15 @@ if(GLIMMER_SANITIZE)
   add_link_options(-fsanitize=${GLIMMER_SANITIZE})
 endif()
 
+# Debug information is most of what a build writes, since every test program carries its own copy of the
+# libraries'. Compressed it takes a fraction of the room, and debuggers, sanitizers and profilers read it as it is.
+include(CheckCXXCompilerFlag)
+check_cxx_compiler_flag(-gz=zlib GLIMMER_COMPRESSED_DEBUG)
+if(GLIMMER_COMPRESSED_DEBUG)
+  add_compile_options(-gz=zlib)
+  add_link_options(-gz=zlib)
+endif()
+
 # glimmer_folder(NAME DEPS target...): the library made of the .cpp files beside the calling CMakeLists.txt.
 function(glimmer_folder name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
