@@ -3,8 +3,6 @@ looking glass on the left, a wardrobe and a moonlit window on the right, a chest
 overlay is the near bedpost with its drawn-back curtain."""
 import math
 
-from mathutils import Vector
-
 from kit import *
 from kit.room import FIRST, SECOND
 
@@ -69,19 +67,10 @@ candle((-1.9, -0.3, 0.78), 0.1, 4)
 candle((-1.0, -0.6, 0.6), 0.12, 5)
 
 
-def glow(px, py, colour, watts):
-    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
-    hit = screen_ray(px, py)
-    if hit:
-        point, normal, _ = hit
-        # Not seen in the looking glass, where it would show as a lamp that is not in the room.
-        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25).visible_glossy = False
-
-
 # Candlelight spilling over the dressing table, the floor before it and by the night table, the foot of the bed
 # and the window corner, where small things lie that the room's few lamps leave in the dark.
 for px, py, watts in ((150, 335, 6), (110, 440, 9), (300, 440, 9), (345, 430, 7), (415, 452, 7), (540, 440, 8), (790, 425, 9), (790, 320, 5)):
-    glow(px, py, "#ffc8a0", watts)
+    glow(px, py, "#ffc8a0", watts, in_mirrors=False)
 room.scenery("candlesticks", "bed", "pillows", "curtains", "mirror", "wardrobe", "chair", "rug", "candles", "books", "window")
 
 dressing = (20, 300, 300, 350)
