@@ -1,5 +1,6 @@
 """Putting a thing down where the camera sees a surface: at a given stage pixel, or somewhere in a stage
-rectangle where it is clear of the other findable things, well in view, and not inside a wall.
+rectangle where it is clear of the other findable things, well in view, not inside a wall, and held: a standing
+thing by what is under it, a hung one by the wall behind it.
 
 The search works on a frozen copy of the room's surfaces (everything but the findable things), so that trying a
 spot costs a few ray casts and a projection, not a scene update.
@@ -11,6 +12,7 @@ import numpy as np
 from mathutils import Matrix, Vector
 from mathutils.bvhtree import BVHTree
 
+from . import spots
 from .camera import SENSOR_WIDTH, STAGE_HEIGHT, STAGE_WIDTH, pixels_per_metre, screen_direction
 from .shapes import stand_on_origin, vertices
 
@@ -233,6 +235,11 @@ class Placer:
             return self._refuse("tap square")
         if check_walls and pose != HANG and self._inside(location, size, turn):
             return self._refuse("inside something")
+        # A standing thing rests on what is below it, a hung one on the wall behind it, each across its breadth.
+        if pose != HANG and not spots.rests(self.surfaces.cast, location, size, turn):
+            return self._refuse("over an edge")
+        if pose == HANG and not spots.hangs(self.surfaces.cast, location, normal, size, turn):
+            return self._refuse("off the wall's edge")
         visible = self._visible(points[:-8])
         if visible < wanted_visibility:
             return self._refuse("hidden")

@@ -4,7 +4,6 @@ overlay is the near bedpost with its drawn-back curtain."""
 import math
 
 from kit import *
-from kit.room import FIRST, SECOND
 
 room = Room("ashgrove", 5, "bedchamber")
 camera((-0.3, -5.4, 1.7), (0.15, 0, 1.1), 24)
@@ -79,7 +78,6 @@ chest = (380, 420, 700, 460)
 night_table = (280, 330, 420, 370)
 wardrobe_top = (800, 80, 960, 130)
 sill = (720, 300, 860, 340)
-floor_area = (20, 380, 860, 486)
 for area in (dressing, bed, chest, sill):
     room.region(*area)
 
@@ -134,74 +132,5 @@ room.second_visit(drop=("kite",), moves=19, later=(("owl", 33), ("ribbon", 12)),
     (42, "goblet", goblet(), 28, dict(within=(20, 480, 1000, 595))),
     (43, "globe", globe(), 44, dict(within=(20, 480, 1000, 595))),
 ])
-
-
-def centre(box):
-    return (box[0] + box[2]) / 2, (box[1] + box[3]) / 2
-
-
-def near(a, b, reach):
-    (ax, ay), (bx, by) = centre(a), centre(b)
-    return abs(ax - bx) < reach and abs(ay - by) < reach
-
-
-MOVED_FAR = 60  # stage pixels a moved thing's middle must shift, in either direction, to be seen to have moved
-TAP_REACH = 50  # nor may its middle come this near another's, whose taps it would take
-
-
-def displaced(thing):
-    return not near(thing.spots[FIRST].box, thing.spots[SECOND].box, MOVED_FAR)
-
-
-def crowding(thing):
-    box = thing.spots[SECOND].box
-    return [o for o in room.order[SECOND] if o is not thing and o.kind == "item" and o.spots.get(SECOND) and near(box, o.spots[SECOND].box, TAP_REACH)]
-
-
-def hold(thing, spot):
-    thing.spots[SECOND] = spot
-    thing.object.location, thing.object.rotation_euler.z = spot.location, spot.turn
-
-
-def relocate(thing, away_from, loose=True):
-    """Puts a thing of the second visit elsewhere, well away from where it lay in the first and clear of its
-    neighbours' taps; False, with it back where it was, when no surface has room."""
-    was = thing.spots[SECOND]
-    # Clear of the neighbours' taps where there is room for it, else only clear of them as the placing demands.
-    for strict in (True, False) if loose else (True,):
-        for within in [thing.search] + [area for area in (dressing, bed, chest, sill, floor_area) if area != thing.search]:
-            for attempt in range(3):
-                try:
-                    room.move_aside(thing, within, away_from=away_from, visit=SECOND)
-                except AssertionError:
-                    break  # no room on this surface: try the next
-                if displaced(thing) and not (strict and crowding(thing)):
-                    return True
-                hold(thing, was)
-    hold(thing, was)
-    return False
-
-
-def staying(besides):
-    return [t for t in room.order[SECOND] if t.kind == "item" and t is not besides and t.spots.get(FIRST) and not t.moved(SECOND)]
-
-
-# The visit may only turn a thing where it stood, or nudge it, which a player cannot see as a move. Each such
-# one goes elsewhere, or back exactly where it was, with one that stayed moving in its stead, so that the
-# visit moves as many as it says and each of them visibly.
-for thing in list(room.order[SECOND]):
-    if thing.kind == "item" and thing.spots.get(FIRST) and thing.moved(SECOND) and not displaced(thing):
-        if relocate(thing, thing):
-            continue
-        hold(thing, thing.spots[FIRST])
-        if not any(relocate(other, other) for other in staying(thing)):
-            print(f"@ {thing.symbol} stays, and nothing could move in its stead", flush=True)
-# A thing that moved keeps out of its new neighbours' tap squares.
-for thing in room.order[SECOND]:
-    if thing.kind == "item" and thing.moved(SECOND) and crowding(thing):
-        relocate(thing, crowding(thing)[0], loose=False)
-moved = [t for t in room.order[SECOND] if t.kind == "item" and t.spots.get(FIRST) and t.moved(SECOND)]
-unseen = [t.symbol for t in moved if not displaced(t)]
-print(f"@ {len(moved)} things moved in the second visit, of which {len(unseen)} too little to see: {unseen}", flush=True)
 
 room.bake(exposure=1.4, shaft=(740, 60, 880, 330, -200, 300, 0.2), shadow=(0.002, 0.003, 0.01))
