@@ -209,6 +209,8 @@ class Room:
         for rectangle, least_visible, shrink in fallbacks:
             if spot:
                 break
+            # Beyond its own rectangle whatever the camera sees is tried: only a spot that holds it up will do.
+            self._placer().held = True
             if shrink != 1.0:
                 made.data.transform(__import__("mathutils").Matrix.Scale(shrink, 4))
                 thing.size = thing.size * shrink
@@ -220,6 +222,7 @@ class Room:
             spot = self._search(thing, None, rectangle, bottom, least_visible, visit)
         self._placer().tap_rule = True
         self._placer().clearance = placing.CLEARANCE
+        self._placer().held = False
         self._placer().covers = None
         refusals = dict(self._placer().refusals)
         self._placer().refusals.clear()
@@ -457,9 +460,6 @@ class Room:
                 thing.object.hide_viewport = True
         counts = {kind: sum(1 for t in self.findables if t.kind == kind and t.moved(SECOND)) for kind in ("item", "piece", "gem")}
         print(f"@ the second visit moves {counts}", flush=True)
-        wanted = ROOMS[self.game.name][f"{self.number}_2"].get("moved")
-        if wanted and tuple(counts.values()) != tuple(wanted):
-            print(f"@ the catalogue asks for {tuple(wanted)} moved", flush=True)
 
     def _restore(self, thing, visit):
         spot = thing.spots[visit]
@@ -489,6 +489,8 @@ class Room:
             return lambda spot: similar_depth(spot) and spots.seen_to_move(first, spot.box) and not (strict and spots.crowds(spot.box, neighbours))
 
         self._placer().covers = self._covering(visit, position, gem_position)
+        # Its new place is any region of the room, or anywhere: only a spot that holds it up will do.
+        self._placer().held = True
         spot = None
         for strict in (True, False):
             for attempt in range(12 if strict else 4):
@@ -505,6 +507,7 @@ class Room:
                 spot = self._search(thing, None, (0, 0, 1024, bottom), bottom, 0.65 if attempt < 3 else COVERED, visit, avoid=centre, accept=elsewhere(strict))
             if spot:
                 break
+        self._placer().held = False
         self._placer().covers = None
         refusals = dict(self._placer().refusals)
         self._placer().refusals.clear()
@@ -513,6 +516,7 @@ class Room:
             return True
         # Nowhere free to go: it stays where it was, which a second visit allows.
         print(f"@ {thing.symbol} stays in its place: {refusals}", flush=True)
+        self.__dict__.setdefault("_stayed", []).append(thing.symbol)
         self._restore(thing, FIRST)
         thing.spots[visit] = thing.spots[FIRST]
         return False
@@ -563,11 +567,28 @@ class Room:
             decoys = sorted(d["symbol"] for d in self.decoys) if visit == FIRST else []
             assert decoys == sorted(needs.get("decoys", [])), f"{key}: decoys {decoys}"
 
+    def _check_moves(self):
+        """As many moved items, pieces and gems in the second visit as the catalogue names, counted as the room
+        check counts them; else the bake stops (a draft only says so), naming what found nowhere to go."""
+        wanted = ROOMS[self.game.name].get(f"{self.number}_2", {}).get("moved")
+        if SECOND not in self.order or not wanted:
+            return
+        counts = tuple(sum(1 for t in self.findables if t.kind == kind and t.moved(SECOND)) for kind in ("item", "piece", "gem"))
+        if counts == tuple(wanted):
+            return
+        stayed = [symbol for symbol in getattr(self, "_stayed", []) if not any(t.symbol == symbol and t.moved(SECOND) for t in self.findables)]
+        message = f"{self._name()}: the second visit moves {counts} items, pieces and gems, not {tuple(wanted)}; found nowhere to go: {stayed}"
+        if DRAFT:
+            print(f"@ {message}", flush=True)
+        else:
+            raise NoRoom(message)
+
     def bake(self, **look):
         from .baking import bake_room
 
         if not DRAFT:
             self._check_counts()
+        self._check_moves()
 
         self.look = look
         # Start every room from the first visit with the overlay in its first place.

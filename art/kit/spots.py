@@ -7,9 +7,10 @@ metres of `origin` along `direction`. Boxes are stage rectangles (left, top, rig
 import math
 
 REACH = 0.6  # of each half of a thing's footprint (or face): where, besides its middle, it must meet its support
-# But never nearer its middle than a quarter of its height, within these bounds (metres): a flat thing (an inflated
-# icon is a slab a few centimetres deep) needs ground before and behind it, or it stands like a card on a rail.
-FOOTING = (0.03, 0.05)
+# But never nearer its middle than a quarter of its height, within these bounds (metres), nor only along its own
+# axes: a flat thing (an inflated icon is a slab a few centimetres deep), however it is turned, needs ground before
+# and behind it, or it stands like a card on a rail or on the top edge of a headboard.
+FOOTING = (0.045, 0.06)
 GAP = 0.03  # metres that a support may lie below a thing's base or behind its back; a fifth of its height if more
 MOVED_FAR = 60  # stage pixels a moved thing's middle must shift, one way or the other, for a player to see it move
 TAP_REACH = 50  # nor should its middle come this near another's each way, whose taps it would take
@@ -33,9 +34,11 @@ def rests(cast, location, size, turn):
     reach = half + _gap(size)
     footing = min(max(float(size[2]) / 4, FOOTING[0]), FOOTING[1])
     wide, deep = (max(REACH * float(extent) / 2, footing) for extent in size[:2])
-    for a, d in ((0, 0), (wide, 0), (-wide, 0), (0, deep), (0, -deep)):
+    own = [(a * c - d * s, a * s + d * c) for a, d in ((wide, 0), (-wide, 0), (0, deep), (0, -deep))]
+    world = [(footing, 0), (-footing, 0), (0, footing), (0, -footing)]
+    for dx, dy in [(0, 0)] + own + world:
         # From its middle height down, so that a bump of the support under the base counts as meeting it.
-        if cast((x + a * c - d * s, y + a * s + d * c, z + half), (0.0, 0.0, -1.0), reach) is None:
+        if cast((x + dx, y + dy, z + half), (0.0, 0.0, -1.0), reach) is None:
             return False
     return True
 

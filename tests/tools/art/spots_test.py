@@ -54,6 +54,7 @@ class Spots(unittest.TestCase):
             ("vase on the dado rail", VASE, (1, -0.025, 0.95), 0, False),
             # Deep enough for its own few centimetres, not for a thing of its height.
             ("flat icon on the headboard's top edge", FLAT, (0, -0.04, 1.6), 0, False),
+            ("flat icon turned on the headboard's top edge", FLAT, (0, -0.04, 1.6), math.radians(40), False),
             ("flat icon on the table", FLAT, (-1.5, -0.75, 0.75), 0, True),
             ("vase in the air", VASE, (0, -2, 0.5), 0, False),
         ]
