@@ -4,6 +4,7 @@ overlay is the near bedpost with its drawn-back curtain."""
 import math
 
 from kit import *
+from kit.room import SECOND
 
 room = Room("ashgrove", 5, "bedchamber")
 camera((-0.3, -5.4, 1.7), (0.15, 0, 1.1), 24)
@@ -132,5 +133,16 @@ room.second_visit(drop=("kite",), moves=19, later=(("owl", 33), ("ribbon", 12)),
     (42, "goblet", goblet(), 28, dict(within=(20, 480, 1000, 595))),
     (43, "globe", globe(), 44, dict(within=(20, 480, 1000, 595))),
 ])
+# Left to find room anywhere, the scissors would lie up on the cornice and the apple in the dark under the chair:
+# the scissors go to the lit floor, the apple among the pillows or on a table by the wall, about as far off as it
+# lay before.
+for word, areas in (("scissors", ((200, 400, 440, 486), (760, 400, 1000, 486), chest)), ("apple", ((450, 290, 800, 350), dressing, sill))):
+    thing = next(t for t in room.order[SECOND] if t.word == word)
+    for area in areas:
+        try:
+            room.move_aside(thing, area, visit=SECOND)
+            break
+        except AssertionError:
+            continue  # no room there: try the next
 
 room.bake(exposure=1.4, shaft=(740, 60, 880, 330, -200, 300, 0.2), shadow=(0.002, 0.003, 0.01))
