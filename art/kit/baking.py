@@ -42,6 +42,17 @@ def _show(room, visit, things=True, overlays=True):
             part.hide_render = not overlays
 
 
+def _write_places(room, visit, path):
+    """Where a draft put each thing, for holding one arrangement against another: {symbol: [box, moved]}."""
+    places = {}
+    for thing in room.findables:
+        spot = thing.spots.get(visit)
+        if spot:
+            places[thing.symbol] = [[round(v, 1) for v in spot.box], visit != FIRST and thing.moved(visit)]
+    with open(path, "w") as out:
+        json.dump(places, out, indent=0, sort_keys=True)
+
+
 def _render(room, width, samples, label):
     return post.denoise(shoot(width, samples, label=label))
 
@@ -76,6 +87,7 @@ def bake_room(room):
     if draft:
         for visit in visits:
             _show(room, visit)
+            _write_places(room, visit, os.path.join(previews, f"{_key(room, visit)}-places.json"))
             full = _render(room, width, samples, f"draft {_key(room, visit)}")
             picture = post.grade(full, post.haze(full, **room.look), **room.look)
             post.to_image(picture).save(os.path.join(previews, f"{_key(room, visit)}-draft.png"))

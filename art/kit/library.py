@@ -128,7 +128,10 @@ def svg_picture(body, width, height, pixels=512):
     ).encode()
     path = os.path.join(workspace.CACHE, f"{hashlib.md5(text).hexdigest()}-{pixels}.png")
     if not os.path.exists(path):
-        subprocess.run(["rsvg-convert", "-w", str(pixels), "-o", path], input=text, check=True)
+        # Written aside and then moved into place, so that another bake running beside this one never reads half.
+        partial = f"{path}.{os.getpid()}"
+        subprocess.run(["rsvg-convert", "-w", str(pixels), "-o", partial], input=text, check=True)
+        os.replace(partial, path)
     return path
 
 

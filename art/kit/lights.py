@@ -4,11 +4,12 @@ import math
 import bpy
 from mathutils import Vector
 
+from .camera import screen_ray
 from .materials import BRASS, FLAME, WAX, glow_material, linear, ramp, node
 from .shapes import grid, lathe, scene
 from .workspace import RANDOM
 
-__all__ = ["light", "sun", "world_colour", "glowing", "flame", "candle", "fire", "lit_window"]
+__all__ = ["light", "glow", "sun", "world_colour", "glowing", "flame", "candle", "fire", "lit_window"]
 
 
 def light(at, colour, watts, radius=0.05, aim=None, spread=180):
@@ -26,6 +27,18 @@ def light(at, colour, watts, radius=0.05, aim=None, spread=180):
         made.rotation_euler = (Vector(aim) - Vector(at)).to_track_quat("-Z", "Y").to_euler()
     else:
         data.shadow_soft_size = radius
+    return made
+
+
+def glow(px, py, colour, watts, in_mirrors=True):
+    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen; None
+    when the pixel sees nothing. Out of `in_mirrors`, a looking glass does not show it as a lamp that is not there."""
+    hit = screen_ray(px, py)
+    if not hit:
+        return None
+    point, normal, _ = hit
+    made = light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
+    made.visible_glossy = in_mirrors
     return made
 
 

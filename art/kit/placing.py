@@ -1,5 +1,6 @@
 """Putting a thing down where the camera sees a surface: at a given stage pixel, or somewhere in a stage
-rectangle where it is clear of the other findable things, well in view, and not inside a wall.
+rectangle where it is clear of the other findable things, well in view, not inside a wall, and, where the placing
+chose the spot for itself, held: a standing thing by what is under it, a hung one by the wall behind it.
 
 The search works on a frozen copy of the room's surfaces (everything but the findable things), so that trying a
 spot costs a few ray casts and a projection, not a scene update.
@@ -11,6 +12,7 @@ import numpy as np
 from mathutils import Matrix, Vector
 from mathutils.bvhtree import BVHTree
 
+from . import spots
 from .camera import SENSOR_WIDTH, STAGE_HEIGHT, STAGE_WIDTH, pixels_per_metre, screen_direction
 from .shapes import stand_on_origin, vertices
 
@@ -170,6 +172,9 @@ class Placer:
         self.covers = None
         # Why spots were turned down, for the message when nothing fits.
         self.refusals = {}
+        # Whether a spot must hold the thing up across its breadth. A script's own rectangle names the surface it
+        # means; a spot the placing finds for itself elsewhere (a fallback, a second visit's move) may be any.
+        self.held = False
 
     def _refuse(self, reason):
         self.refusals[reason] = self.refusals.get(reason, 0) + 1
@@ -233,6 +238,11 @@ class Placer:
             return self._refuse("tap square")
         if check_walls and pose != HANG and self._inside(location, size, turn):
             return self._refuse("inside something")
+        # A standing thing rests on what is below it, a hung one on the wall behind it, each across its breadth.
+        if self.held and pose != HANG and not spots.rests(self.surfaces.cast, location, size, turn):
+            return self._refuse("over an edge")
+        if self.held and pose == HANG and not spots.hangs(self.surfaces.cast, location, normal, size, turn):
+            return self._refuse("off the wall's edge")
         visible = self._visible(points[:-8])
         if visible < wanted_visibility:
             return self._refuse("hidden")

@@ -11,7 +11,7 @@ import os
 import bpy
 from mathutils import Vector
 
-from . import library, placing
+from . import library, placing, spots
 from .camera import screen_direction
 from .games import GAMES
 from .order import overlays_over
@@ -24,6 +24,10 @@ FIRST = 1
 MOVED_SIZE_CHANGE = 1.35
 COVERED = 0.55  # below this share in view, a thing that stays put in a second visit is moved out from under an overlay
 SECOND = 2
+
+
+class NoRoom(AssertionError):
+    """A thing that finds no spot where it is held, in view and clear of the others: the bake stops, naming it."""
 
 
 class Findable:
@@ -48,8 +52,10 @@ class Findable:
         return self.symbol + "_moved"
 
     def moved(self, visit):
+        """Moved as a player sees it, and as the room check counts it: by how far its middle shifted on the stage.
+        A visit's placing leaves a thing exactly where it was, or puts it that far off."""
         first, other = self.spots.get(FIRST), self.spots.get(visit)
-        return bool(first and other) and ((first.location - other.location).length > 1e-4 or abs(first.turn - other.turn) > 1e-4)
+        return bool(first and other) and other is not first and spots.seen_to_move(first.box, other.box)
 
 
 def _shape(needs):
@@ -203,6 +209,8 @@ class Room:
         for rectangle, least_visible, shrink in fallbacks:
             if spot:
                 break
+            # Beyond its own rectangle whatever the camera sees is tried: only a spot that holds it up will do.
+            self._placer().held = True
             if shrink != 1.0:
                 made.data.transform(__import__("mathutils").Matrix.Scale(shrink, 4))
                 thing.size = thing.size * shrink
@@ -214,6 +222,7 @@ class Room:
             spot = self._search(thing, None, rectangle, bottom, least_visible, visit)
         self._placer().tap_rule = True
         self._placer().clearance = placing.CLEARANCE
+        self._placer().held = False
         self._placer().covers = None
         refusals = dict(self._placer().refusals)
         self._placer().refusals.clear()
@@ -223,11 +232,16 @@ class Room:
             made.hide_render = made.hide_viewport = True
             thing.spots[visit] = None
             return False
-        assert spot, f"no room for {thing.symbol} ({thing.word}) near {hint}: {refusals}"
+        if not spot:
+            # Nothing left to try: stop here rather than leave it hanging in the air or standing on nothing.
+            raise NoRoom(f"{self._name()}: no room for {thing.symbol} ({thing.word}) near {hint}: {refusals}")
         thing.spots[visit] = spot
         if thing not in self.findables:
             self.findables.append(thing)
         return True
+
+    def _name(self):
+        return f"{self.game.name} {self.number}"
 
     def _covering(self, visit, index, gem_position):
         """A tree of the overlays that the layout draws over this thing, or None."""
@@ -257,23 +271,28 @@ class Room:
 
     def move_aside(self, thing, within, away_from=None, visit=FIRST):
         """Finds a placed thing another spot in a stage rectangle, well away from `away_from` (another thing) if
-        given, everything else staying where it is."""
+        given, everything else staying where it is. In a later visit the new spot is one where the thing is seen to
+        have moved from its first."""
         index = self.order[visit].index(thing) if thing in self.order[visit] else None
         bottom = self.game.panel_top if index is None or index <= self.choosable[visit] else 600
         avoid = None
         if away_from is not None:
             box = away_from.spots[visit].box
             avoid = ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
+        first = thing.spots[FIRST].box if visit != FIRST and thing.spots.get(FIRST) else None
+        accept = (lambda spot: spots.seen_to_move(first, spot.box)) if first else None
         self._placer().covers = self._covering(visit, index, None)
         spot = None
         # A crowded room may leave it room only a little closer to its neighbours, and a little less in view.
         for clearance, least_visible in ((placing.CLEARANCE, 0.8), (placing.CLEARANCE // 2, 0.65)):
             self._placer().clearance = clearance
-            spot = spot or self._search(thing, None, within, bottom, least_visible, visit, avoid=avoid)
+            spot = spot or self._search(thing, None, within, bottom, least_visible, visit, avoid=avoid, accept=accept)
         self._placer().clearance = placing.CLEARANCE
         self._placer().covers = None
-        assert spot, f"no room for {thing.symbol} ({thing.word}) in {within}: {self._placer().refusals}"
+        refusals = dict(self._placer().refusals)
         self._placer().refusals.clear()
+        if not spot:
+            raise NoRoom(f"{self._name()}: no room for {thing.symbol} ({thing.word}) in {within}: {refusals}")
         thing.spots[visit] = spot
 
     def _taken_boxes(self, visit, leaving_out):
@@ -462,20 +481,33 @@ class Room:
             # A thing moved much nearer or farther would change size on the screen, and give itself away.
             return 1 / MOVED_SIZE_CHANGE < pixels_per_metre(spot.location) / before < MOVED_SIZE_CHANGE
 
+        neighbours = self._taken_boxes(visit, thing)
+
+        def elsewhere(strict):
+            # Far enough from its first place to be seen to have moved, at a like depth, and where there is room
+            # clear of its neighbours' middles, whose taps it would take.
+            return lambda spot: similar_depth(spot) and spots.seen_to_move(first, spot.box) and not (strict and spots.crowds(spot.box, neighbours))
+
         self._placer().covers = self._covering(visit, position, gem_position)
+        # Its new place is any region of the room, or anywhere: only a spot that holds it up will do.
+        self._placer().held = True
         spot = None
-        for attempt in range(12):
-            region = regions[RANDOM.randrange(len(regions))]
-            if thing.pose != placing.HANG:
-                thing.object.rotation_euler.z = thing.spots[FIRST].turn + math.radians(RANDOM.uniform(-50, 50))
-            spot = self._search(thing, None, region, bottom, 0.8, visit, avoid=centre, accept=similar_depth)
+        for strict in (True, False):
+            for attempt in range(12 if strict else 4):
+                region = regions[RANDOM.randrange(len(regions))]
+                if thing.pose != placing.HANG:
+                    thing.object.rotation_euler.z = thing.spots[FIRST].turn + math.radians(RANDOM.uniform(-50, 50))
+                spot = self._search(thing, None, region, bottom, 0.8, visit, avoid=centre, accept=elsewhere(strict))
+                if spot:
+                    break
+            for attempt in range(6):
+                if spot:
+                    break
+                # Crowded where it belongs: anywhere in view at a like depth, a little less in view.
+                spot = self._search(thing, None, (0, 0, 1024, bottom), bottom, 0.65 if attempt < 3 else COVERED, visit, avoid=centre, accept=elsewhere(strict))
             if spot:
                 break
-        for attempt in range(6):
-            if spot:
-                break
-            # Crowded where it belongs: anywhere in view at a like depth, a little less in view.
-            spot = self._search(thing, None, (0, 0, 1024, bottom), bottom, 0.65 if attempt < 3 else COVERED, visit, avoid=centre, accept=similar_depth)
+        self._placer().held = False
         self._placer().covers = None
         refusals = dict(self._placer().refusals)
         self._placer().refusals.clear()
@@ -484,6 +516,7 @@ class Room:
             return True
         # Nowhere free to go: it stays where it was, which a second visit allows.
         print(f"@ {thing.symbol} stays in its place: {refusals}", flush=True)
+        self.__dict__.setdefault("_stayed", []).append(thing.symbol)
         self._restore(thing, FIRST)
         thing.spots[visit] = thing.spots[FIRST]
         return False
@@ -534,11 +567,28 @@ class Room:
             decoys = sorted(d["symbol"] for d in self.decoys) if visit == FIRST else []
             assert decoys == sorted(needs.get("decoys", [])), f"{key}: decoys {decoys}"
 
+    def _check_moves(self):
+        """As many moved items, pieces and gems in the second visit as the catalogue names, counted as the room
+        check counts them; else the bake stops (a draft only says so), naming what found nowhere to go."""
+        wanted = ROOMS[self.game.name].get(f"{self.number}_2", {}).get("moved")
+        if SECOND not in self.order or not wanted:
+            return
+        counts = tuple(sum(1 for t in self.findables if t.kind == kind and t.moved(SECOND)) for kind in ("item", "piece", "gem"))
+        if counts == tuple(wanted):
+            return
+        stayed = [symbol for symbol in getattr(self, "_stayed", []) if not any(t.symbol == symbol and t.moved(SECOND) for t in self.findables)]
+        message = f"{self._name()}: the second visit moves {counts} items, pieces and gems, not {tuple(wanted)}; found nowhere to go: {stayed}"
+        if DRAFT:
+            print(f"@ {message}", flush=True)
+        else:
+            raise NoRoom(message)
+
     def bake(self, **look):
         from .baking import bake_room
 
         if not DRAFT:
             self._check_counts()
+        self._check_moves()
 
         self.look = look
         # Start every room from the first visit with the overlay in its first place.

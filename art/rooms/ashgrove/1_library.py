@@ -2,8 +2,6 @@
 table stands in front, a globe and an armchair by it. Candle-lit at dusk, brass and dark oak."""
 import math
 
-from mathutils import Vector
-
 from kit import *
 
 room = Room("ashgrove", 1, "library")
@@ -75,14 +73,6 @@ light((2.4, -2.7, 1.3), "#ffb070", 10, 0.05)
 light((0.5, -5.2, 2.4), "#9ab0e0", 50, 2.5, (0, 0, 1))
 light((-2.2, -1.6, 2.4), "#ffb878", 40, 0.4, (-2.2, 0, 1.6), 90)
 light((2.2, -1.6, 2.4), "#ffb878", 40, 0.4, (2.2, 0, 1.6), 90)
-
-
-def glow(px, py, colour, watts):
-    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
-    hit = screen_ray(px, py)
-    if hit:
-        point, normal, _ = hit
-        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
 
 
 # The top shelves under the cornice, which the chandelier and the wall lamps leave in shadow.

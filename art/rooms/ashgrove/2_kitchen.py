@@ -3,8 +3,6 @@ stands to the left, a window with a sink to the right, and a long scrubbed table
 overlay is a bench end and a braid of onions hanging from the nearest beam."""
 import math
 
-from mathutils import Vector
-
 from kit import *
 
 room = Room("ashgrove", 2, "kitchen")
@@ -90,14 +88,6 @@ light((2.0, 0.8, 1.8), "#8aa8e0", 30, 0.6, (2.0, -1, 1.0), 60)
 light((0.3, -5.0, 2.3), "#a8b8e0", 40, 2.5, (0, 0, 1))
 candle((-0.9, -2.3, 0.8), 0.14, 6)
 candle((2.0, -0.3, 0.92), 0.1, 4)
-
-
-def glow(px, py, colour, watts):
-    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
-    hit = screen_ray(px, py)
-    if hit:
-        point, normal, _ = hit
-        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
 
 
 # The flags by the barrel, where the fire and the window do not reach.

@@ -2,8 +2,6 @@
 the back, a workbench by the stairs, lantern light. The overlay is a near cask on its trestle at the right."""
 import math
 
-from mathutils import Vector
-
 from kit import *
 
 room = Room("ashgrove", 3, "wine cellar")
@@ -92,14 +90,6 @@ right_racks = (640, 160, 900, 360)
 stairs = (760, 330, 1000, 470)
 for area in (workbench, shelf, cask_tops, stairs, racks, right_racks, (330, 430, 700, 480)):
     room.region(*area)
-
-
-def glow(px, py, colour, watts):
-    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
-    hit = screen_ray(px, py)
-    if hit:
-        point, normal, _ = hit
-        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
 
 
 # Where the lamps do not reach: the gap between the crates, where the flask stands in the second visit.

@@ -3,10 +3,8 @@ looking glass on the left, a wardrobe and a moonlit window on the right, a chest
 overlay is the near bedpost with its drawn-back curtain."""
 import math
 
-from mathutils import Vector
-
 from kit import *
-from kit.room import FIRST, SECOND
+from kit.room import SECOND
 
 room = Room("ashgrove", 5, "bedchamber")
 camera((-0.3, -5.4, 1.7), (0.15, 0, 1.1), 24)
@@ -69,19 +67,10 @@ candle((-1.9, -0.3, 0.78), 0.1, 4)
 candle((-1.0, -0.6, 0.6), 0.12, 5)
 
 
-def glow(px, py, colour, watts):
-    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
-    hit = screen_ray(px, py)
-    if hit:
-        point, normal, _ = hit
-        # Not seen in the looking glass, where it would show as a lamp that is not in the room.
-        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25).visible_glossy = False
-
-
 # Candlelight spilling over the dressing table, the floor before it and by the night table, the foot of the bed
 # and the window corner, where small things lie that the room's few lamps leave in the dark.
 for px, py, watts in ((150, 335, 6), (110, 440, 9), (300, 440, 9), (345, 430, 7), (415, 452, 7), (540, 440, 8), (790, 425, 9), (790, 320, 5)):
-    glow(px, py, "#ffc8a0", watts)
+    glow(px, py, "#ffc8a0", watts, in_mirrors=False)
 room.scenery("candlesticks", "bed", "pillows", "curtains", "mirror", "wardrobe", "chair", "rug", "candles", "books", "window")
 
 dressing = (20, 300, 300, 350)
@@ -90,7 +79,6 @@ chest = (380, 420, 700, 460)
 night_table = (280, 330, 420, 370)
 wardrobe_top = (800, 80, 960, 130)
 sill = (720, 300, 860, 340)
-floor_area = (20, 380, 860, 486)
 for area in (dressing, bed, chest, sill):
     room.region(*area)
 
@@ -145,74 +133,16 @@ room.second_visit(drop=("kite",), moves=19, later=(("owl", 33), ("ribbon", 12)),
     (42, "goblet", goblet(), 28, dict(within=(20, 480, 1000, 595))),
     (43, "globe", globe(), 44, dict(within=(20, 480, 1000, 595))),
 ])
-
-
-def centre(box):
-    return (box[0] + box[2]) / 2, (box[1] + box[3]) / 2
-
-
-def near(a, b, reach):
-    (ax, ay), (bx, by) = centre(a), centre(b)
-    return abs(ax - bx) < reach and abs(ay - by) < reach
-
-
-MOVED_FAR = 60  # stage pixels a moved thing's middle must shift, in either direction, to be seen to have moved
-TAP_REACH = 50  # nor may its middle come this near another's, whose taps it would take
-
-
-def displaced(thing):
-    return not near(thing.spots[FIRST].box, thing.spots[SECOND].box, MOVED_FAR)
-
-
-def crowding(thing):
-    box = thing.spots[SECOND].box
-    return [o for o in room.order[SECOND] if o is not thing and o.kind == "item" and o.spots.get(SECOND) and near(box, o.spots[SECOND].box, TAP_REACH)]
-
-
-def hold(thing, spot):
-    thing.spots[SECOND] = spot
-    thing.object.location, thing.object.rotation_euler.z = spot.location, spot.turn
-
-
-def relocate(thing, away_from, loose=True):
-    """Puts a thing of the second visit elsewhere, well away from where it lay in the first and clear of its
-    neighbours' taps; False, with it back where it was, when no surface has room."""
-    was = thing.spots[SECOND]
-    # Clear of the neighbours' taps where there is room for it, else only clear of them as the placing demands.
-    for strict in (True, False) if loose else (True,):
-        for within in [thing.search] + [area for area in (dressing, bed, chest, sill, floor_area) if area != thing.search]:
-            for attempt in range(3):
-                try:
-                    room.move_aside(thing, within, away_from=away_from, visit=SECOND)
-                except AssertionError:
-                    break  # no room on this surface: try the next
-                if displaced(thing) and not (strict and crowding(thing)):
-                    return True
-                hold(thing, was)
-    hold(thing, was)
-    return False
-
-
-def staying(besides):
-    return [t for t in room.order[SECOND] if t.kind == "item" and t is not besides and t.spots.get(FIRST) and not t.moved(SECOND)]
-
-
-# The visit may only turn a thing where it stood, or nudge it, which a player cannot see as a move. Each such
-# one goes elsewhere, or back exactly where it was, with one that stayed moving in its stead, so that the
-# visit moves as many as it says and each of them visibly.
-for thing in list(room.order[SECOND]):
-    if thing.kind == "item" and thing.spots.get(FIRST) and thing.moved(SECOND) and not displaced(thing):
-        if relocate(thing, thing):
-            continue
-        hold(thing, thing.spots[FIRST])
-        if not any(relocate(other, other) for other in staying(thing)):
-            print(f"@ {thing.symbol} stays, and nothing could move in its stead", flush=True)
-# A thing that moved keeps out of its new neighbours' tap squares.
-for thing in room.order[SECOND]:
-    if thing.kind == "item" and thing.moved(SECOND) and crowding(thing):
-        relocate(thing, crowding(thing)[0], loose=False)
-moved = [t for t in room.order[SECOND] if t.kind == "item" and t.spots.get(FIRST) and t.moved(SECOND)]
-unseen = [t.symbol for t in moved if not displaced(t)]
-print(f"@ {len(moved)} things moved in the second visit, of which {len(unseen)} too little to see: {unseen}", flush=True)
+# Left to find room anywhere, the scissors would lie up on the cornice and the apple in the dark under the chair:
+# the scissors go to the lit floor, the apple among the pillows or on a table by the wall, about as far off as it
+# lay before.
+for word, areas in (("scissors", ((200, 400, 440, 486), (760, 400, 1000, 486), chest)), ("apple", ((450, 290, 800, 350), dressing, sill))):
+    thing = next(t for t in room.order[SECOND] if t.word == word)
+    for area in areas:
+        try:
+            room.move_aside(thing, area, visit=SECOND)
+            break
+        except AssertionError:
+            continue  # no room there: try the next
 
 room.bake(exposure=1.4, shaft=(740, 60, 880, 330, -200, 300, 0.2), shadow=(0.002, 0.003, 0.01))

@@ -2,8 +2,6 @@
 altar, rows of oak pews, an organ's pipes on the right, and candles everywhere."""
 import math
 
-from mathutils import Vector
-
 from kit import *
 
 room = Room("ashgrove", 7, "chapel")
@@ -76,14 +74,6 @@ for row in range(3):
 light((0.0, -3.5, 3.4), "#ffc088", 60, 1.0)
 light((0.0, -0.3, 2.8), "#8080ff", 18, 1.2, (0, -2, 1.0), 90)
 light((0.3, -5.8, 2.4), "#9aa8d8", 40, 2.5, (0, 0, 1))
-
-
-def glow(px, py, colour, watts):
-    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
-    hit = screen_ray(px, py)
-    if hit:
-        point, normal, _ = hit
-        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
 
 
 # The organ's bench, in the shadow of its pipes.

@@ -4,8 +4,6 @@ paper and ink tins, and tall north windows giving an even grey-blue light. The c
 room, looking down its length. The overlay is a tall stack of paper bundles at the near right."""
 import math
 
-from mathutils import Vector
-
 from kit import *
 
 room = Room("briarstone", 11, "printing works")
@@ -189,14 +187,6 @@ light((0.0, -3.0, 3.2), "#fff0d8", 80, 2.0)
 light((-2.5, -3.5, 2.5), "#ffe0b8", 50, 1.0)
 light((0.0, -6.0, 2.2), "#c8d4e4", 50, 2.5, (0, 0, 1))
 sun((0.4, 1.0, -0.8), "#f0f4ff", 1.2, 0.1)
-
-
-def glow(px, py, colour, watts):
-    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
-    hit = screen_ray(px, py)
-    if hit:
-        point, normal, _ = hit
-        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
 
 
 # The floor before the press, in the shadow of its bed.

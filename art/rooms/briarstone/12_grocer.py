@@ -5,8 +5,6 @@ through the door at the right. The camera looks along the counter from the left.
 grain and a tea chest at the near left."""
 import math
 
-from mathutils import Vector
-
 from kit import *
 
 room = Room("briarstone", 12, "grocer's shop")
@@ -126,14 +124,6 @@ jar_shelves = (60, 80, 980, 240)
 floor_area = (80, 410, 960, 482)
 for area in (counter, drawer_tops, floor_area):
     room.region(*area)
-
-
-def glow(px, py, colour, watts):
-    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
-    hit = screen_ray(px, py)
-    if hit:
-        point, normal, _ = hit
-        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
 
 
 # Where the lamps do not reach: the top jar shelf and the corner by the door, where a bottle and a bucket are.

@@ -5,8 +5,6 @@ inside, hard sunlight outside. The camera stands in the middle bay. The overlay 
 the near left."""
 import math
 
-from mathutils import Vector
-
 from kit import *
 
 room = Room("briarstone", 14, "chandler's store")
@@ -139,14 +137,6 @@ light((-3.0, -2.5, 2.4), "#ffb868", 60, 0.8)
 light((3.0, -2.5, 2.4), "#ffb868", 60, 0.8)
 light((0.2, -6.0, 2.2), "#c0d0e0", 40, 2.5, (0, 0, 1))
 world_colour("#a8c8e8", 0.3)
-
-
-def glow(px, py, colour, watts):
-    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
-    hit = screen_ray(px, py)
-    if hit:
-        point, normal, _ = hit
-        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
 
 
 # The wall below the vault, which the lamps on the piers leave dim.

@@ -1,8 +1,6 @@
 """Briarstone, room 2: the potter's yard workshop. Rough stone walls hung with drying pots, a wheel by the open
 door to the sunny yard, a brick kiln glowing in the corner, racks of glazed jugs and a clay-spattered bench.
 The overlay is a stack of big storage jars in the near left corner."""
-from mathutils import Vector
-
 from kit import *
 
 room = Room("briarstone", 2, "pottery")
@@ -66,14 +64,6 @@ kiln_top = (40, 150, 250, 250)
 floor_area = (80, 420, 940, 482)
 for area in (shelves, bench_top, floor_area):
     room.region(*area)
-
-
-def glow(px, py, colour, watts):
-    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
-    hit = screen_ray(px, py)
-    if hit:
-        point, normal, _ = hit
-        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
 
 
 def bright_top():

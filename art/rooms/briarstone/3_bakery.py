@@ -78,14 +78,6 @@ light((-1.0, -2.6, 2.6), "#ffc890", 70, 1.0)
 light((0.0, -5.3, 2.2), "#c8d0e0", 45, 2.5, (0, 0, 1))
 
 
-def glow(px, py, colour, watts):
-    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
-    hit = screen_ray(px, py)
-    if hit:
-        point, normal, _ = hit
-        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
-
-
 # Under the cooling table, out of the sun from the window.
 glow(843, 452, "#ffd8a0", 8)
 room.scenery("loaves", "bread", "oven", "fire", "racks", "trough", "flour", "sacks", "bins", "baskets", "trays", "barrel", "logs", "wheelbarrow", "door", "counter", "scales", "papers", "linen")

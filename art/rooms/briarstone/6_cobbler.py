@@ -4,8 +4,6 @@ and a treadle machine by the stove. The camera stands high in the doorway, looki
 overlay is the shop's half door and a sack of offcuts at the near left."""
 import math
 
-from mathutils import Vector
-
 from kit import *
 
 room = Room("briarstone", 6, "cobbler's shop")
@@ -104,14 +102,6 @@ floor_area = (120, 400, 980, 482)
 walls = (20, 60, 420, 200)
 for area in (bench_top, racks, floor_area):
     room.region(*area)
-
-
-def glow(px, py, colour, watts):
-    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
-    hit = screen_ray(px, py)
-    if hit:
-        point, normal, _ = hit
-        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
 
 
 def pale_frame(made):

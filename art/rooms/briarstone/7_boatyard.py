@@ -4,8 +4,6 @@ cauldron and tools on every beam. The camera stands low by the keel, looking up 
 sail hung up to be mended at the near right."""
 import math
 
-from mathutils import Vector
-
 from kit import *
 
 room = Room("briarstone", 7, "boatbuilder's shed")
@@ -104,14 +102,6 @@ walls = (20, 80, 300, 330)
 right_wall = (760, 80, 1010, 320)
 for area in (floor_area, bench_top, planks_top):
     room.region(*area)
-
-
-def glow(px, py, colour, watts):
-    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
-    hit = screen_ray(px, py)
-    if hit:
-        point, normal, _ = hit
-        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
 
 
 def brass_lantern():

@@ -4,8 +4,6 @@ long mirror and a skylight that pours cool light down the middle of the shop. Th
 counter. The overlay is the end of a rail of finished coats at the near left."""
 import math
 
-from mathutils import Vector
-
 from kit import *
 
 room = Room("briarstone", 9, "tailor's shop")
@@ -90,14 +88,6 @@ light((0.0, -1.8, 3.0), "#dde8ff", 220, 1.4, (0, -1.8, 0), 70)
 light((-2.2, -2.5, 2.5), "#ffd0a0", 60, 1.0)
 light((2.2, -2.5, 2.5), "#ffd0a0", 60, 1.0)
 light((0.0, -4.8, 2.0), "#c8d0e8", 40, 2.5, (0, 0, 1))
-
-
-def glow(px, py, colour, watts):
-    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
-    hit = screen_ray(px, py)
-    if hit:
-        point, normal, _ = hit
-        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
 
 
 # The floor in the right-hand corner, beyond the reach of the skylight.

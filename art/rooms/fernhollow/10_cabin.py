@@ -4,8 +4,6 @@ nets on the curved timbers, glass floats and rope overhead. The overlay is a coi
 near left corner."""
 import math
 
-from mathutils import Vector
-
 from kit import *
 
 room = Room("fernhollow", 10, "captain's cabin")
@@ -119,14 +117,6 @@ chest = (60, 340, 260, 380)
 floor_area = (120, 410, 900, 486)
 for area in (chart_table, window_bench, bunk, floor_area):
     room.region(*area)
-
-
-def glow(px, py, colour, watts):
-    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
-    hit = screen_ray(px, py)
-    if hit:
-        point, normal, _ = hit
-        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
 
 
 def brass_lantern():

@@ -1,8 +1,6 @@
 """Fernhollow, room 12: the taproom of the Drowned Lantern, the inn that closed when the marsh rose. A long bar
 with kegs behind it, settles by a cold inglenook, lanterns hanging from the beams and cobwebs in every
 corner. The overlay is the end of a settle in the near right corner."""
-from mathutils import Vector
-
 from kit import *
 from kit.placing import covered_share
 from kit.room import FIRST
@@ -73,14 +71,6 @@ mantel = (20, 200, 380, 240)
 floor_area = (100, 420, 900, 486)
 for area in (bar_top, table_top, floor_area, settle):
     room.region(*area)
-
-
-def glow(px, py, colour, watts):
-    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
-    hit = screen_ray(px, py)
-    if hit:
-        point, normal, _ = hit
-        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
 
 
 def pale_frame(made):

@@ -6,8 +6,6 @@ import math
 import bpy
 from mathutils import Matrix
 
-from mathutils import Vector
-
 from kit import *
 from kit.placing import covered_share
 from kit.room import FIRST
@@ -178,14 +176,6 @@ floor_area = (100, 400, 920, 486)
 walls = (40, 80, 1000, 300)
 for area in (frame_feet, crates, floor_area):
     room.region(*area)
-
-
-def glow(px, py, colour, watts):
-    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
-    hit = screen_ray(px, py)
-    if hit:
-        point, normal, _ = hit
-        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
 
 
 # Where the lamps do not reach: the boards where the crow perches and the bucket stands.

@@ -3,8 +3,6 @@ a cauldron on the hearth, a work table by the window where the moon looks in. Th
 herbs and the corner of a cupboard in the near left."""
 import math
 
-from mathutils import Vector
-
 from kit import *
 
 room = Room("fernhollow", 3, "herbalist's hut")
@@ -75,14 +73,6 @@ light((-1.0, -2.5, 2.6), "#8070c0", 80, 0.8)
 light((-1.9, -1.6, 2.2), "#70c0b0", 45, 0.6, (-1.9, 0, 1.5), 90)
 light((0.2, -5.0, 2.0), "#7a98d0", 90, 2.5, (0, 0, 1))
 candle((1.8, -0.5, 0.85), 0.12, 5, SILVER)
-
-
-def glow(px, py, colour, watts):
-    """A soft light a little before what the camera sees at a stage pixel, so that what lies there is seen."""
-    hit = screen_ray(px, py)
-    if hit:
-        point, normal, _ = hit
-        light(tuple(Vector(point) + Vector(normal) * 0.3 + Vector((0, 0, 0.15))), colour, watts, 0.25)
 
 
 # The top of the cupboard, in the shadow of the rafters.
