@@ -6,6 +6,7 @@
 #include "runtime/render/GlFilters.h"
 #include "runtime/render/GlHalfSize.h"
 #include "runtime/render/GlQuad.h"
+#include "runtime/render/GlQuadBatch.h"
 #include "runtime/render/GlShaders.h"
 #include "runtime/render/PixelMath.h"
 
@@ -45,20 +46,6 @@ bool hasPixels(const Texture& texture)
     return texture.width() > 0 && texture.height() > 0;
 }
 
-/// Draws what covers its pixels wholly without blending: over a premultiplied destination the result is the same
-/// to the bit, and the software driver then skips whatever earlier drawing the quad hides (the clear, the
-/// stage's background under a room picture) instead of shading and blending it all.
-void drawSolid(const GlProgram& program, const GlQuad& quad, PixelRect area, bool solid)
-{
-    if (!solid) {
-        drawQuad(program, quad, area);
-        return;
-    }
-    glDisable(GL_BLEND);
-    drawQuad(program, quad, area);
-    glEnable(GL_BLEND);
-}
-
 }  // namespace
 
 GlCompositor::GlCompositor(FramePresenter present)
@@ -66,6 +53,8 @@ GlCompositor::GlCompositor(FramePresenter present)
       resources_(std::make_shared<GlResources>()), filters_(std::make_unique<GlFilters>(*shaders_, *resources_)),
       targets_(*resources_)
 {
+    // Gathered quads name textures that must still hold the pixels they were drawn with.
+    resources_->beforeChange([this] { batch_.flush(); });
     for (const GlProgram* program : {&shaders_->textured, &shaders_->transformed, &shaders_->colorMatrix}) {
         useSamplers(*program, nullptr);
     }
@@ -76,6 +65,7 @@ GlCompositor::GlCompositor(FramePresenter present)
 
 GlCompositor::~GlCompositor()
 {
+    resources_->beforeChange({});
     if (canvas_.texture != 0) {
         destroyRenderTarget(canvas_);
     }
@@ -88,6 +78,7 @@ std::shared_ptr<Texture> GlCompositor::createTexture(const Image& image)
 
 void GlCompositor::updateTexture(Texture& texture, const Image& image)
 {
+    batch_.flush();
     glTexture(texture).replace(image);
 }
 
@@ -119,6 +110,7 @@ void GlCompositor::beginFrame(int width, int height, PixelRect damage, Rgba back
         cleared = whole;
     }
     damage_ = cleared;
+    batch_.flush();
     useOwnState();
     targets_.start(canvas_, whole, cleared);
     if (!cleared.empty()) {
@@ -133,6 +125,7 @@ void GlCompositor::endFrame()
     if (!targets_.active()) {
         return;
     }
+    batch_.flush();
     targets_.finish();
     if ((present_.whole || present_.part) && canvas_.texture != 0) {
         present();
@@ -192,6 +185,7 @@ const GlSurface* GlCompositor::halfSizeOf(const GlTexture& texture, Smoothing sm
     if (!texture.wantsHalfSize()) {
         return nullptr;
     }
+    batch_.flush();
     texture.keepHalfSize(drawnAtHalfSize(*resources_, shaders_->textured, texture.surface(), smoothing), smoothing);
     targets_.bind();
     return texture.halfSize(smoothing);
@@ -200,18 +194,24 @@ const GlSurface* GlCompositor::halfSizeOf(const GlTexture& texture, Smoothing sm
 void GlCompositor::drawSurface(const GlSurface& surface, const Rect& source, const Matrix& matrix,
                                const ColorTransform& color, Smoothing smoothing)
 {
-    const GlProgram& program = color.identity() ? shaders_->textured : shaders_->transformed;
-    glUseProgram(program.id());
+    GlQuadBatch::State state;
+    state.program = color.identity() ? &shaders_->textured : &shaders_->transformed;
+    state.texture = surface.texture;
+    state.smoothing = smoothing;
+    // What covers its pixels wholly is drawn without blending: over a premultiplied destination the result is
+    // the same to the bit, and the software driver then skips whatever earlier drawing the quad hides (the
+    // clear, the stage's background under a room picture) instead of shading and blending it all.
+    state.blend = !(surface.opaque && color.identity());
     if (!color.identity()) {
         const UnitColorTransform unit = UnitColorTransform::of(color);
-        glUniform4fv(program.uniform("u_multiply"), 1, unit.multiply);
-        glUniform4fv(program.uniform("u_add"), 1, unit.add);
+        std::copy(std::begin(unit.multiply), std::end(unit.multiply), state.first.begin());
+        std::copy(std::begin(unit.add), std::end(unit.add), state.second.begin());
     }
-    bindSurface(surface, smoothing);
+    state.area = targets_.area();
     const double width = surface.width;
     const double height = surface.height;
     const Rect uvs{source.x / width, source.y / height, source.width / width, source.height / height};
-    drawSolid(program, GlQuad::placed(source, matrix, uvs), targets_.area(), surface.opaque && color.identity());
+    batch_.add(state, GlQuad::placed(source, matrix, uvs));
 }
 
 void GlCompositor::fillRect(const Rect& rect, const Matrix& matrix, Rgba color)
@@ -219,20 +219,24 @@ void GlCompositor::fillRect(const Rect& rect, const Matrix& matrix, Rgba color)
     if (rect.empty() || targets_.clip().empty()) {
         return;
     }
-    const GlProgram& program = shaders_->fill;
-    glUseProgram(program.id());
+    GlQuadBatch::State state;
+    state.program = &shaders_->fill;
+    state.blend = color.a != 255;
     const Color4 fill = Color4::of(color);
-    glUniform4f(program.uniform("u_color"), fill.r, fill.g, fill.b, fill.a);
-    drawSolid(program, GlQuad::placed(rect, matrix, {}), targets_.area(), color.a == 255);
+    state.first = {fill.r, fill.g, fill.b, fill.a};
+    state.area = targets_.area();
+    batch_.add(state, GlQuad::placed(rect, matrix, {}));
 }
 
 void GlCompositor::beginLayer(PixelRect area)
 {
+    batch_.flush();
     targets_.openLayer(area);
 }
 
 std::shared_ptr<Texture> GlCompositor::endLayer()
 {
+    batch_.flush();
     const GlSurface surface = targets_.closeLayer();
     return std::make_shared<GlTexture>(surface, surface.texture != 0, resources_);
 }
@@ -241,6 +245,7 @@ std::shared_ptr<Texture> GlCompositor::applyFilters(const Texture& input, const 
                                                     Point& origin)
 {
     const GlTexture& gl = glTexture(input);
+    batch_.flush();
     origin = {};
     if (!hasPixels(gl)) {
         return std::make_shared<GlTexture>(GlSurface{}, false, resources_);
@@ -268,6 +273,7 @@ void GlCompositor::drawMasked(const Texture& content, const Texture& mask, Pixel
     if (area.empty() || !hasPixels(glContent) || !hasPixels(glMask) || targets_.clip().empty()) {
         return;
     }
+    batch_.flush();
     const GlProgram& program = shaders_->masked;
     glUseProgram(program.id());
     glContent.bind(Smoothing::Nearest);
@@ -286,11 +292,13 @@ void GlCompositor::drawMasked(const Texture& content, const Texture& mask, Pixel
 
 void GlCompositor::pushClip(PixelRect area)
 {
+    batch_.flush();
     targets_.pushClip(area);
 }
 
 void GlCompositor::popClip()
 {
+    batch_.flush();
     targets_.popClip();
 }
 
@@ -299,6 +307,7 @@ Image GlCompositor::readPixels()
     if (canvas_.framebuffer == 0) {
         return {};
     }
+    batch_.flush();
     Image image(canvas_.width, canvas_.height);
     glBindFramebuffer(GL_FRAMEBUFFER, canvas_.framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
