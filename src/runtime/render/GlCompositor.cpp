@@ -1,5 +1,6 @@
 #include "runtime/render/GlCompositor.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <type_traits>
 
@@ -39,6 +40,35 @@ void useOwnState()
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glEnableVertexAttribArray(kPositionAttribute);
     glEnableVertexAttribArray(kUvAttribute);
+}
+
+/// The pixels of `target`, a render target just drawn and still bound, moved into a plain texture of its size;
+/// its own texture and framebuffer go. The software driver finishes all drawing so far before each draw that
+/// samples a texture once drawn into, which costs a room's frame a wait of a millisecond or more for every such
+/// texture in it; a plain texture costs that once, here.
+GlSurface settled(GlSurface target)
+{
+    GLuint plain = 0;
+    glGenTextures(1, &plain);
+    glBindTexture(GL_TEXTURE_2D, plain);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, target.width, target.height, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    const GlSurface copy{plain, 0, target.width, target.height, target.opaque};
+    destroyRenderTarget(target);
+    return copy;
+}
+
+/// Whether `matrix` moves by whole pixels alone, so that each texel falls on one pixel's centre, where smoothing
+/// reads it alone: drawn without smoothing, it shows the same for less work.
+bool wholePixelShift(const Matrix& matrix)
+{
+    constexpr double EXACT = 1e-6;
+    const auto whole = [](double value) { return std::abs(value - std::round(value)) < EXACT; };
+    return std::abs(matrix.a - 1) < EXACT && std::abs(matrix.d - 1) < EXACT && matrix.b == 0 && matrix.c == 0 &&
+           whole(matrix.tx) && whole(matrix.ty);
 }
 
 bool hasPixels(const Texture& texture)
@@ -170,7 +200,7 @@ void GlCompositor::drawTexture(const Texture& texture, const Rect& source, const
     if (const auto halved = halfSizeMatrix(gl.width(), gl.height(), matrix)) {
         if (const GlSurface* copy = halfSizeOf(gl, smoothing)) {
             const Rect inCopy{source.x / 2, source.y / 2, source.width / 2, source.height / 2};
-            drawSurface(*copy, inCopy, *halved, color, smoothing);
+            drawSurface(*copy, inCopy, *halved, color, wholePixelShift(*halved) ? Smoothing::Nearest : smoothing);
             return;
         }
     }
@@ -186,7 +216,9 @@ const GlSurface* GlCompositor::halfSizeOf(const GlTexture& texture, Smoothing sm
         return nullptr;
     }
     batch_.flush();
-    texture.keepHalfSize(drawnAtHalfSize(*resources_, shaders_->textured, texture.surface(), smoothing), smoothing);
+    // The copy is drawn at every frame that shows its texture, and serves better as a plain texture.
+    texture.keepHalfSize(settled(drawnAtHalfSize(*resources_, shaders_->textured, texture.surface(), smoothing)),
+                         smoothing);
     targets_.bind();
     return texture.halfSize(smoothing);
 }
