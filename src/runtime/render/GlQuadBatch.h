@@ -1,7 +1,7 @@
 #pragma once
 /// Quads drawn one after another with the same program, uniforms, texture and blending, gathered so that they go
 /// to GL as one draw. The software driver spends more on each draw (checking state, setting up its bins, copying
-/// uniforms) than on the few triangles of a quad, and a room is drawn as a hundred or more of them. Within one draw
+/// uniforms) than on the few triangles of a quad, and a room is drawn as fifty to a hundred of them. Within one draw
 /// GL still blends the triangles in the order given, so a batch shows what its quads drawn one by one would.
 ///
 /// What the batch holds is drawn when a quad of other state comes, and whenever its owner is about to change GL
@@ -18,8 +18,8 @@ namespace runtime {
 
 class GlQuadBatch {
 public:
-    /// What the quads of one draw share. `colors` are the program's `u_multiply` and `u_add`, or `u_color` and
-    /// nothing; `area` is the frame area that the bound target covers.
+    /// What the quads of one draw share. `first` and `second` are the program's `u_multiply` and `u_add`, or its
+    /// `u_color` and nothing; `area` is the frame area that the bound target covers.
     struct State {
         const GlProgram* program = nullptr;
         GLuint texture = 0;
@@ -36,13 +36,8 @@ public:
     void add(const State& state, const GlQuad& quad);
     /// Draws what the batch holds into the bound target, under the scissor set now. Blending is left on.
     void flush();
-    /// Quads gathered and not drawn yet.
-    std::size_t pending() const { return vertices_.size() / kFloatsPerQuad; }
 
 private:
-    /// Two triangles of four floats a corner: position, then texture coordinates.
-    static constexpr std::size_t kFloatsPerQuad = 6 * 4;
-
     State state_;
     std::vector<float> vertices_;
 };
