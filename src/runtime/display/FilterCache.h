@@ -31,6 +31,9 @@ public:
     /// until drawn, and once the mask or anything in it changed.
     std::shared_ptr<Texture> maskLayer;
     Matrix maskMatrix;
+    /// The layer shown through the mask's layer, as drawn into a layer of `area` itself; null until both stood
+    /// still for a frame, and once either changed.
+    std::shared_ptr<Texture> masked;
     /// The compositor that made it: a picture's `draw` uses another.
     const Compositor* compositor = nullptr;
 
@@ -50,7 +53,11 @@ public:
     /// The filters changed: the layer stays, its filtered result goes.
     void filtersChanged() { texture.reset(); }
     /// The mask changed: the object's layer stays, the mask's goes.
-    void maskChanged() { maskLayer.reset(); }
+    void maskChanged()
+    {
+        maskLayer.reset();
+        masked.reset();
+    }
 };
 
 }  // namespace runtime

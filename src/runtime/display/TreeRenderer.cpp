@@ -149,6 +149,7 @@ void TreeRenderer::renderMasked(const DisplayObject& object, const DisplayObject
     const RenderContext inLayer = local.unculled();
     std::shared_ptr<Texture> content;
     FilterCache* kept = nullptr;
+    bool contentKept = false;
     if (object.filters_.empty()) {
         // Without filters the cache holds the drawn content, so that a mask moving over still content (a torch
         // over its curtain) only draws the mask again. Content moved by whole pixels (a zoomed torch room
@@ -163,6 +164,7 @@ void TreeRenderer::renderMasked(const DisplayObject& object, const DisplayObject
         if (cache && cache->fits(local.matrix(), compositor, shift) && cache->color == local.color() &&
             movedBy(cache->area, shift) == area) {
             content = cache->source;
+            contentKept = true;
             cache->area = area;
             cache->matrix = local.matrix();
         } else {
@@ -188,8 +190,10 @@ void TreeRenderer::renderMasked(const DisplayObject& object, const DisplayObject
     // rest then costs no more than its curtain's layer.
     const Matrix maskMatrix = local.matrix() * mask.matrixTo(&object);
     std::shared_ptr<Texture> alpha;
+    bool maskKept = false;
     if (kept && kept->maskLayer && kept->maskMatrix == maskMatrix) {
         alpha = kept->maskLayer;
+        maskKept = true;
     } else {
         compositor.beginLayer(area);
         RenderContext maskContext = (kept ? inLayer : local).with(maskMatrix, ColorTransform{});
@@ -198,9 +202,24 @@ void TreeRenderer::renderMasked(const DisplayObject& object, const DisplayObject
         if (kept) {
             kept->maskLayer = alpha;
             kept->maskMatrix = maskMatrix;
+            kept->masked.reset();
         }
     }
-    compositor.drawMasked(*content, *alpha, area);
+    if (!contentKept || !maskKept) {
+        compositor.drawMasked(*content, *alpha, area);
+        return;
+    }
+    // Content and mask that stood still since the last frame keep their product too, drawn as one picture: a
+    // curtain over the whole room read through its mask, two textures for every pixel, is most of such a room's
+    // frame. A torch on the move draws its mask anew at each frame and never pays for the product.
+    if (!kept->masked) {
+        compositor.beginLayer(area);
+        compositor.drawMasked(*content, *alpha, area);
+        kept->masked = compositor.endLayer();
+    }
+    const Texture& product = *kept->masked;
+    compositor.drawTexture(product, Rect{0, 0, 1.0 * product.width(), 1.0 * product.height()},
+                           Matrix::translation(area.x, area.y), ColorTransform{}, Smoothing::Nearest);
 }
 
 }  // namespace runtime

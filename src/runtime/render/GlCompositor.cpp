@@ -1,11 +1,13 @@
 #include "runtime/render/GlCompositor.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <type_traits>
 
 #include "runtime/render/GlFilters.h"
 #include "runtime/render/GlHalfSize.h"
 #include "runtime/render/GlQuad.h"
+#include "runtime/render/GlQuadBatch.h"
 #include "runtime/render/GlShaders.h"
 #include "runtime/render/PixelMath.h"
 
@@ -40,23 +42,38 @@ void useOwnState()
     glEnableVertexAttribArray(kUvAttribute);
 }
 
+/// The pixels of `target`, a render target just drawn and still bound, moved into a plain texture of its size;
+/// its own texture and framebuffer go. The software driver finishes all drawing so far before each draw that
+/// samples a texture once drawn into, which costs a room's frame a wait of a millisecond or more for every such
+/// texture in it; a plain texture costs that once, here.
+GlSurface settled(GlSurface target)
+{
+    GLuint plain = 0;
+    glGenTextures(1, &plain);
+    glBindTexture(GL_TEXTURE_2D, plain);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, target.width, target.height, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    const GlSurface copy{plain, 0, target.width, target.height, target.opaque};
+    destroyRenderTarget(target);
+    return copy;
+}
+
+/// Whether `matrix` moves by whole pixels alone, so that each texel falls on one pixel's centre, where smoothing
+/// reads it alone: drawn without smoothing, it shows the same for less work.
+bool wholePixelShift(const Matrix& matrix)
+{
+    constexpr double EXACT = 1e-6;
+    const auto whole = [](double value) { return std::abs(value - std::round(value)) < EXACT; };
+    return std::abs(matrix.a - 1) < EXACT && std::abs(matrix.d - 1) < EXACT && matrix.b == 0 && matrix.c == 0 &&
+           whole(matrix.tx) && whole(matrix.ty);
+}
+
 bool hasPixels(const Texture& texture)
 {
     return texture.width() > 0 && texture.height() > 0;
-}
-
-/// Draws what covers its pixels wholly without blending: over a premultiplied destination the result is the same
-/// to the bit, and the software driver then skips whatever earlier drawing the quad hides (the clear, the
-/// stage's background under a room picture) instead of shading and blending it all.
-void drawSolid(const GlProgram& program, const GlQuad& quad, PixelRect area, bool solid)
-{
-    if (!solid) {
-        drawQuad(program, quad, area);
-        return;
-    }
-    glDisable(GL_BLEND);
-    drawQuad(program, quad, area);
-    glEnable(GL_BLEND);
 }
 
 }  // namespace
@@ -66,6 +83,8 @@ GlCompositor::GlCompositor(FramePresenter present)
       resources_(std::make_shared<GlResources>()), filters_(std::make_unique<GlFilters>(*shaders_, *resources_)),
       targets_(*resources_)
 {
+    // Gathered quads name textures that must still hold the pixels they were drawn with.
+    resources_->beforeChange([this] { batch_.flush(); });
     for (const GlProgram* program : {&shaders_->textured, &shaders_->transformed, &shaders_->colorMatrix}) {
         useSamplers(*program, nullptr);
     }
@@ -76,6 +95,7 @@ GlCompositor::GlCompositor(FramePresenter present)
 
 GlCompositor::~GlCompositor()
 {
+    resources_->beforeChange({});
     if (canvas_.texture != 0) {
         destroyRenderTarget(canvas_);
     }
@@ -88,6 +108,7 @@ std::shared_ptr<Texture> GlCompositor::createTexture(const Image& image)
 
 void GlCompositor::updateTexture(Texture& texture, const Image& image)
 {
+    batch_.flush();
     glTexture(texture).replace(image);
 }
 
@@ -119,6 +140,7 @@ void GlCompositor::beginFrame(int width, int height, PixelRect damage, Rgba back
         cleared = whole;
     }
     damage_ = cleared;
+    batch_.flush();
     useOwnState();
     targets_.start(canvas_, whole, cleared);
     if (!cleared.empty()) {
@@ -133,6 +155,7 @@ void GlCompositor::endFrame()
     if (!targets_.active()) {
         return;
     }
+    batch_.flush();
     targets_.finish();
     if ((present_.whole || present_.part) && canvas_.texture != 0) {
         present();
@@ -177,7 +200,7 @@ void GlCompositor::drawTexture(const Texture& texture, const Rect& source, const
     if (const auto halved = halfSizeMatrix(gl.width(), gl.height(), matrix)) {
         if (const GlSurface* copy = halfSizeOf(gl, smoothing)) {
             const Rect inCopy{source.x / 2, source.y / 2, source.width / 2, source.height / 2};
-            drawSurface(*copy, inCopy, *halved, color, smoothing);
+            drawSurface(*copy, inCopy, *halved, color, wholePixelShift(*halved) ? Smoothing::Nearest : smoothing);
             return;
         }
     }
@@ -192,7 +215,10 @@ const GlSurface* GlCompositor::halfSizeOf(const GlTexture& texture, Smoothing sm
     if (!texture.wantsHalfSize()) {
         return nullptr;
     }
-    texture.keepHalfSize(drawnAtHalfSize(*resources_, shaders_->textured, texture.surface(), smoothing), smoothing);
+    batch_.flush();
+    // The copy is drawn at every frame that shows its texture, and serves better as a plain texture.
+    texture.keepHalfSize(settled(drawnAtHalfSize(*resources_, shaders_->textured, texture.surface(), smoothing)),
+                         smoothing);
     targets_.bind();
     return texture.halfSize(smoothing);
 }
@@ -200,18 +226,24 @@ const GlSurface* GlCompositor::halfSizeOf(const GlTexture& texture, Smoothing sm
 void GlCompositor::drawSurface(const GlSurface& surface, const Rect& source, const Matrix& matrix,
                                const ColorTransform& color, Smoothing smoothing)
 {
-    const GlProgram& program = color.identity() ? shaders_->textured : shaders_->transformed;
-    glUseProgram(program.id());
+    GlQuadBatch::State state;
+    state.program = color.identity() ? &shaders_->textured : &shaders_->transformed;
+    state.texture = surface.texture;
+    state.smoothing = smoothing;
+    // What covers its pixels wholly is drawn without blending: over a premultiplied destination the result is
+    // the same to the bit, and the software driver then skips whatever earlier drawing the quad hides (the
+    // clear, the stage's background under a room picture) instead of shading and blending it all.
+    state.blend = !(surface.opaque && color.identity());
     if (!color.identity()) {
         const UnitColorTransform unit = UnitColorTransform::of(color);
-        glUniform4fv(program.uniform("u_multiply"), 1, unit.multiply);
-        glUniform4fv(program.uniform("u_add"), 1, unit.add);
+        std::copy(std::begin(unit.multiply), std::end(unit.multiply), state.first.begin());
+        std::copy(std::begin(unit.add), std::end(unit.add), state.second.begin());
     }
-    bindSurface(surface, smoothing);
+    state.area = targets_.area();
     const double width = surface.width;
     const double height = surface.height;
     const Rect uvs{source.x / width, source.y / height, source.width / width, source.height / height};
-    drawSolid(program, GlQuad::placed(source, matrix, uvs), targets_.area(), surface.opaque && color.identity());
+    batch_.add(state, GlQuad::placed(source, matrix, uvs));
 }
 
 void GlCompositor::fillRect(const Rect& rect, const Matrix& matrix, Rgba color)
@@ -219,20 +251,24 @@ void GlCompositor::fillRect(const Rect& rect, const Matrix& matrix, Rgba color)
     if (rect.empty() || targets_.clip().empty()) {
         return;
     }
-    const GlProgram& program = shaders_->fill;
-    glUseProgram(program.id());
+    GlQuadBatch::State state;
+    state.program = &shaders_->fill;
+    state.blend = color.a != 255;
     const Color4 fill = Color4::of(color);
-    glUniform4f(program.uniform("u_color"), fill.r, fill.g, fill.b, fill.a);
-    drawSolid(program, GlQuad::placed(rect, matrix, {}), targets_.area(), color.a == 255);
+    state.first = {fill.r, fill.g, fill.b, fill.a};
+    state.area = targets_.area();
+    batch_.add(state, GlQuad::placed(rect, matrix, {}));
 }
 
 void GlCompositor::beginLayer(PixelRect area)
 {
+    batch_.flush();
     targets_.openLayer(area);
 }
 
 std::shared_ptr<Texture> GlCompositor::endLayer()
 {
+    batch_.flush();
     const GlSurface surface = targets_.closeLayer();
     return std::make_shared<GlTexture>(surface, surface.texture != 0, resources_);
 }
@@ -241,6 +277,7 @@ std::shared_ptr<Texture> GlCompositor::applyFilters(const Texture& input, const 
                                                     Point& origin)
 {
     const GlTexture& gl = glTexture(input);
+    batch_.flush();
     origin = {};
     if (!hasPixels(gl)) {
         return std::make_shared<GlTexture>(GlSurface{}, false, resources_);
@@ -268,6 +305,7 @@ void GlCompositor::drawMasked(const Texture& content, const Texture& mask, Pixel
     if (area.empty() || !hasPixels(glContent) || !hasPixels(glMask) || targets_.clip().empty()) {
         return;
     }
+    batch_.flush();
     const GlProgram& program = shaders_->masked;
     glUseProgram(program.id());
     glContent.bind(Smoothing::Nearest);
@@ -286,11 +324,13 @@ void GlCompositor::drawMasked(const Texture& content, const Texture& mask, Pixel
 
 void GlCompositor::pushClip(PixelRect area)
 {
+    batch_.flush();
     targets_.pushClip(area);
 }
 
 void GlCompositor::popClip()
 {
+    batch_.flush();
     targets_.popClip();
 }
 
@@ -299,6 +339,7 @@ Image GlCompositor::readPixels()
     if (canvas_.framebuffer == 0) {
         return {};
     }
+    batch_.flush();
     Image image(canvas_.width, canvas_.height);
     glBindFramebuffer(GL_FRAMEBUFFER, canvas_.framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "runtime/render/Compositor.h"
+#include "runtime/render/GlQuadBatch.h"
 #include "runtime/render/GlTargets.h"
 #include "runtime/render/GlTexture.h"
 
@@ -68,6 +69,8 @@ private:
     /// The persistent frame, kept between frames.
     GlSurface canvas_;
     GlTargets targets_;
+    /// Quads gathered for one draw; sent before anything else changes GL state.
+    GlQuadBatch batch_;
 };
 
 }  // namespace runtime

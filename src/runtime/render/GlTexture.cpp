@@ -73,6 +73,7 @@ GlSurface GlResources::createTexture(const Image& image)
 
 void GlResources::replaceTexture(GlSurface& surface, const Image& image)
 {
+    changing();
     surface.opaque = allOpaque(image);
     if (surface.width == image.width() && surface.height == image.height()) {
         glBindTexture(GL_TEXTURE_2D, surface.texture);
@@ -89,6 +90,7 @@ void GlResources::replaceTexture(GlSurface& surface, const Image& image)
 
 void GlResources::destroyTexture(GlSurface& surface)
 {
+    changing();
     bytes_ -= surface.bytes();
     glDeleteTextures(1, &surface.texture);
     surface = {};
@@ -104,6 +106,7 @@ GlSurface GlResources::createCountedTarget(int width, int height)
 
 void GlResources::destroyCountedTarget(GlSurface& surface)
 {
+    changing();
     bytes_ -= surface.bytes();
     countedTargetBytes_ -= surface.bytes();
     destroyRenderTarget(surface);
@@ -136,6 +139,7 @@ void GlResources::trimPool()
         if (pooled.taken) {
             kept.push_back({pooled.surface, false});
         } else {
+            changing();
             bytes_ -= pooled.surface.bytes();
             destroyRenderTarget(pooled.surface);
         }

@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,10 @@ public:
     GlResources(const GlResources&) = delete;
     GlResources& operator=(const GlResources&) = delete;
 
+    /// Called before any texture or render target here is deleted or given new pixels, so that drawing gathered
+    /// and not yet sent to GL goes first, with the pixels it was given.
+    void beforeChange(std::function<void()> hook) { beforeChange_ = std::move(hook); }
+
     /// A texture of premultiplied pixels, counted until `destroyTexture`.
     GlSurface createTexture(const Image& image);
     void replaceTexture(GlSurface& surface, const Image& image);
@@ -53,6 +58,13 @@ public:
     std::size_t countedTargetBytes() const { return countedTargetBytes_; }
 
 private:
+    void changing() const
+    {
+        if (beforeChange_) {
+            beforeChange_();
+        }
+    }
+
     struct Pooled {
         GlSurface surface;
         bool taken = false;
@@ -60,6 +72,7 @@ private:
 
     /// `taken`: given back since the last trim, so in use lately and worth keeping.
     std::vector<Pooled> free_;
+    std::function<void()> beforeChange_;
     std::size_t bytes_ = 0;
     std::size_t countedTargetBytes_ = 0;
 };

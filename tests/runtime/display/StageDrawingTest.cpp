@@ -244,15 +244,17 @@ TEST(StageDrawing, AMaskAtRestIsDrawnAgainOnlyWhenItOrWhatItHoldsChanges)
     ASSERT_EQ(partial.layers, 2) << "the curtain's layer and the mask's";
 
     // Each step either leaves the mask alone or changes it; only a change draws its layer again, and every frame
-    // shows what a stage drawn afresh shows.
+    // shows what a stage drawn afresh shows. The first frame in which curtain and mask both stood still since the
+    // last one draws one layer more, of the curtain through its mask, which serves until either changes.
     const std::vector<std::pair<const char*, std::function<void()>>> steps{
         {"all drawn again, nothing changed", [&] { stage->invalidateAll(); }},
+        {"all drawn again, the product kept", [&] { stage->invalidateAll(); }},
         {"what the mask holds moved", [&] { hole->setPosition(120, 90); }},
         {"the mask moved", [&] { opening->setPosition(-30, 20); }},
         {"something beside it changed", [&] { stage->addChild(block(10, 10, 0xFF0000)); }},
         {"what the mask holds was redrawn", [&] { hole->graphics().drawRect(100, 0, 50, 50); }},
     };
-    const std::vector<int> layersAfter{2, 3, 4, 4, 5};
+    const std::vector<int> layersAfter{3, 3, 4, 5, 6, 7};
     for (std::size_t step = 0; step < steps.size(); ++step) {
         steps[step].second();
         stage->renderFrame(partial);

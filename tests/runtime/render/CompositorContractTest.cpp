@@ -237,6 +237,29 @@ TEST_P(CompositorContract, UpdatedTexturesDrawTheirNewPixels)
     EXPECT_EQ(c().readPixels().at(0, 0), kGreen);
 }
 
+// Draws may be sent to the back end later than they are asked for; they must still land in order, each with the
+// pixels its texture had when it was asked for.
+TEST_P(CompositorContract, DrawsLandInOrderWithThePixelsTheirTexturesHadThen)
+{
+    const auto texture = c().createTexture(quartered());
+    auto passing = c().createTexture(Image(1, 1, kBlue));
+    fullFrame(4, kBlack, [&] {
+        c().drawTexture(*texture, {0, 0, 1, 1}, Matrix::scaling(4, 4), {}, Smoothing::Nearest);  // red, all of it
+        c().drawTexture(*texture, {1, 0, 1, 1}, Matrix::scaling(2, 4), {}, Smoothing::Nearest);  // green, right half
+        c().drawTexture(*passing, {0, 0, 1, 1}, Matrix::translation(3, 3), {}, Smoothing::Nearest);
+        passing.reset();
+        c().updateTexture(*texture, Image(2, 2, kWhite));
+        c().drawTexture(*texture, {0, 0, 1, 1}, Matrix::translation(3, 0), {}, Smoothing::Nearest);
+    });
+    const Image pixels = c().readPixels();
+    EXPECT_EQ(pixels.at(0, 0), kRed);
+    EXPECT_EQ(pixels.at(1, 3), kRed);
+    EXPECT_EQ(pixels.at(2, 1), kGreen);
+    EXPECT_EQ(pixels.at(2, 3), kGreen);
+    EXPECT_EQ(pixels.at(3, 3), kBlue);
+    EXPECT_EQ(pixels.at(3, 0), kWhite);
+}
+
 TEST_P(CompositorContract, NothingToDrawIntoDrawsNothingAndBreaksNothing)
 {
     // A minimised window makes a frame of no pixels.
