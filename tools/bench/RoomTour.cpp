@@ -128,6 +128,13 @@ Json roomTour(const ProbeOptions& options)
         slowest = room.openMs > slowest->openMs ? &room : slowest;
         busiest = room.frameRatio() > busiest->frameRatio() ? &room : busiest;
     }
+    // One line a room, so that a change can be followed room by room and not only in the slowest and busiest.
+    for (const Room& room : rooms) {
+        notes.push_back(fmt::format("tour: {} opens in {:.0f} ms; a whole frame {:.1f} ms against {:.1f} ms for the "
+                                    "quad, {:.2f} times; by CPU {:.1f} ms against {:.1f} ms",
+                                    room.name, room.openMs, room.frames.room.wallMs, room.frames.quad.wallMs,
+                                    room.frameRatio(), room.frames.room.cpuMs, room.frames.quad.cpuMs));
+    }
     const FrameComparison& frames = busiest->frames;
     notes.push_back(fmt::format("tour: slowest to open: {}", slowestRooms(rooms)));
     notes.push_back(fmt::format("tour: slowest to open is {} ({:.0f} ms); busiest is {}, {:.1f} ms a whole frame "

@@ -31,7 +31,14 @@ Ref<Picture> PictureCache::picture(std::string_view name)
     // The header alone tells the size that layouts ask for long before the pixels are needed.
     const auto head = module_->readHead(symbol->path, PICTURE_HEAD_BYTES);
     const std::optional<Size> size = head ? pictureSizeOf(*head) : std::nullopt;
-    const PictureSource source(module_, *symbol, decoder_, told_, jobs_);
+    // A picture let go while its file was decoding (a screen closed as the next one opens) leaves the job to
+    // the next picture of that name.
+    std::shared_ptr<PictureSource::Ahead> running;
+    if (const auto earlier = aheads_.find(name); earlier != aheads_.end()) {
+        running = earlier->second.lock();
+    }
+    const PictureSource source(module_, *symbol, decoder_, told_, jobs_, std::move(running));
+    aheads_.insert_or_assign(std::string(name), source.ahead());
     auto picture =
         std::make_shared<Picture>(source, symbol->density, size,
                                   DecodeAhead{[source] { source.startAhead(); }, [source] { source.cancelAhead(); }});

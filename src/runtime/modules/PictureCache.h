@@ -44,6 +44,8 @@ private:
     std::shared_ptr<const ModuleFile> module_;
     PictureDecoder decoder_;
     std::map<std::string, Weak<Picture>, std::less<>> held_;
+    /// The decoding ahead of each picture made, by name; one outlives its picture only while a job decodes for it.
+    std::map<std::string, std::weak_ptr<PictureSource::Ahead>, std::less<>> aheads_;
     /// The pictures whose faults were told, shared with the pictures' sources.
     std::shared_ptr<std::set<std::string>> told_;
     /// Last, so that it goes first: its running jobs end while the module is still held.

@@ -10,7 +10,6 @@
 
 namespace runtime {
 
-/// A picture's decoding ahead of its first use, shared by its source and the job that does it.
 struct PictureSource::Ahead {
     enum class Stage { None, Queued, Running, Done };
 
@@ -48,9 +47,10 @@ Decoded decodeFile(const ModuleFile& module, const PictureSymbol& symbol, const 
 }  // namespace
 
 PictureSource::PictureSource(Weak<const ModuleFile> module, PictureSymbol symbol, PictureDecoder decoder,
-                             std::shared_ptr<std::set<std::string>> told, Weak<BackgroundJobs> jobs)
+                             std::shared_ptr<std::set<std::string>> told, Weak<BackgroundJobs> jobs,
+                             std::shared_ptr<Ahead> running)
     : module_(std::move(module)), symbol_(std::move(symbol)), decoder_(std::move(decoder)), told_(std::move(told)),
-      jobs_(std::move(jobs)), ahead_(std::make_shared<Ahead>())
+      jobs_(std::move(jobs)), ahead_(running ? std::move(running) : std::make_shared<Ahead>())
 {
 }
 
@@ -162,6 +162,8 @@ std::optional<Decoded> PictureSource::takeAhead() const
         ahead_->stage = Ahead::Stage::None;
         return std::nullopt;
     }
+    // Wanted now, even if the source that started it let it go.
+    ahead_->unwanted = false;
     ahead_->done.wait(hold, [&] { return ahead_->stage != Ahead::Stage::Running; });
     if (ahead_->stage != Ahead::Stage::Done) {
         return std::nullopt;

@@ -29,9 +29,16 @@ public:
         std::string fault;
     };
 
-    /// `told` holds the pictures whose faults were told, shared by all the sources of one cache.
+    /// A picture's decoding ahead of its first use, shared by its source and the job that does it.
+    struct Ahead;
+
+    /// `told` holds the pictures whose faults were told, shared by all the sources of one cache. `running`, when
+    /// given, is the decoding ahead of an earlier source of the same file that went while its job still ran: this
+    /// source takes it over, so that a screen that follows another showing the same picture waits for that job
+    /// instead of decoding the file again.
     PictureSource(Weak<const ModuleFile> module, PictureSymbol symbol, PictureDecoder decoder,
-                  std::shared_ptr<std::set<std::string>> told, Weak<BackgroundJobs> jobs);
+                  std::shared_ptr<std::set<std::string>> told, Weak<BackgroundJobs> jobs,
+                  std::shared_ptr<Ahead> running = nullptr);
 
     /// The pixels, or none when the file cannot be decoded (told once) or the module is gone.
     Image operator()() const;
@@ -40,10 +47,10 @@ public:
     /// Lets go of the decoding ahead: a job not started yet does nothing, a running one drops what it decodes,
     /// and what a finished one decoded goes now.
     void cancelAhead() const;
+    /// Its decoding ahead, which outlives it while a job decodes for it.
+    std::weak_ptr<Ahead> ahead() const { return ahead_; }
 
 private:
-    struct Ahead;
-
     /// What the job decoded, once it has; nothing when no job is under way. A job that has not started yet is
     /// taken back: decoding here is sooner than waiting for a thread.
     std::optional<Decoded> takeAhead() const;

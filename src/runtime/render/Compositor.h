@@ -48,6 +48,12 @@ public:
     virtual ~Compositor() = default;
 
     virtual std::shared_ptr<Texture> createTexture(const Image& image) = 0;
+    /// A texture of the pixels of `area` of `image`, which must lie within it: what `createTexture` makes of a copy
+    /// of that part, which a back end that reads the part in place spares.
+    virtual std::shared_ptr<Texture> createPartTexture(const Image& image, PixelRect area)
+    {
+        return createTexture(image.copy(area));
+    }
     virtual void updateTexture(Texture& texture, const Image& image) = 0;
     /// Bytes held by all live textures and layers, not counting the frame itself. Layers kept for reuse count
     /// too, until a whole frame has gone by without using them.

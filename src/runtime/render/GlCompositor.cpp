@@ -106,6 +106,11 @@ std::shared_ptr<Texture> GlCompositor::createTexture(const Image& image)
     return std::make_shared<GlTexture>(resources_->createTexture(image), false, resources_);
 }
 
+std::shared_ptr<Texture> GlCompositor::createPartTexture(const Image& image, PixelRect area)
+{
+    return std::make_shared<GlTexture>(resources_->createTexture(image, area), false, resources_);
+}
+
 void GlCompositor::updateTexture(Texture& texture, const Image& image)
 {
     batch_.flush();

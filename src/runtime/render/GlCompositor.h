@@ -30,6 +30,7 @@ public:
     GlCompositor& operator=(const GlCompositor&) = delete;
 
     std::shared_ptr<Texture> createTexture(const Image& image) override;
+    std::shared_ptr<Texture> createPartTexture(const Image& image, PixelRect area) override;
     void updateTexture(Texture& texture, const Image& image) override;
     std::size_t textureBytes() const override;
     std::size_t pooledBytes() const override;

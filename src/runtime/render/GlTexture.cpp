@@ -1,6 +1,9 @@
 #include "runtime/render/GlTexture.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace runtime {
@@ -26,11 +29,40 @@ GLuint newTexture(int width, int height, const void* pixels)
     return texture;
 }
 
+bool allOpaque(const Image& image, PixelRect area)
+{
+    if (area.empty()) {
+        return false;
+    }
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const Rgba* row = &image.at(area.x, y);
+        if (!std::all_of(row, row + area.width, [](const Rgba& pixel) { return pixel.a == 255; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool allOpaque(const Image& image)
 {
-    const auto pixels = image.pixels();
-    return !pixels.empty() &&
-           std::all_of(pixels.begin(), pixels.end(), [](const Rgba& pixel) { return pixel.a == 255; });
+    return allOpaque(image, PixelRect{0, 0, image.width(), image.height()});
+}
+
+bool hasExtension(const char* name)
+{
+    const auto* listed = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (listed == nullptr) {
+        return false;
+    }
+    const std::size_t length = std::strlen(name);
+    for (const char* at = std::strstr(listed, name); at != nullptr; at = std::strstr(at + length, name)) {
+        const bool starts = at == listed || at[-1] == ' ';
+        const bool ends = at[length] == ' ' || at[length] == '\0';
+        if (starts && ends) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -67,6 +99,28 @@ GlSurface GlResources::createTexture(const Image& image)
 {
     const GlSurface surface{newTexture(image.width(), image.height(), image.pixels().data()), 0, image.width(),
                             image.height(), allOpaque(image)};
+    bytes_ += surface.bytes();
+    return surface;
+}
+
+GlSurface GlResources::createTexture(const Image& image, PixelRect area)
+{
+    if (!unpacksParts_) {
+        unpacksParts_ = hasExtension("GL_EXT_unpack_subimage");
+    }
+    const PixelRect whole{0, 0, image.width(), image.height()};
+    if (area == whole) {
+        return createTexture(image);
+    }
+    // Without the extension, or for a part that is not all inside, the part is copied out first.
+    if (!*unpacksParts_ || area.empty() || area.intersected(whole) != area) {
+        return createTexture(image.copy(area));
+    }
+    // A mostly clear picture's visible part is most of a large image: reading it in place spares a copy of it.
+    glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, image.width());
+    const GlSurface surface{newTexture(area.width, area.height, &image.at(area.x, area.y)), 0, area.width, area.height,
+                            allOpaque(image, area)};
+    glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, 0);
     bytes_ += surface.bytes();
     return surface;
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "runtime/render/Compositor.h"
@@ -36,8 +37,10 @@ public:
     /// and not yet sent to GL goes first, with the pixels it was given.
     void beforeChange(std::function<void()> hook) { beforeChange_ = std::move(hook); }
 
-    /// A texture of premultiplied pixels, counted until `destroyTexture`.
+    /// A texture of premultiplied pixels (of `area` of `image`, which must lie within it), counted until
+    /// `destroyTexture`.
     GlSurface createTexture(const Image& image);
+    GlSurface createTexture(const Image& image, PixelRect area);
     void replaceTexture(GlSurface& surface, const Image& image);
     void destroyTexture(GlSurface& surface);
 
@@ -73,6 +76,8 @@ private:
     /// `taken`: given back since the last trim, so in use lately and worth keeping.
     std::vector<Pooled> free_;
     std::function<void()> beforeChange_;
+    /// Whether the context reads part of a wider image in place (GL_EXT_unpack_subimage), once asked.
+    std::optional<bool> unpacksParts_;
     std::size_t bytes_ = 0;
     std::size_t countedTargetBytes_ = 0;
 };

@@ -7,7 +7,7 @@ PiecedTexture::PiecedTexture(Compositor& compositor, const Image& image, const s
 {
     pieces_.reserve(pieces.size());
     for (const VisiblePiece& piece : pieces) {
-        pieces_.push_back({compositor.createTexture(image.copy(piece.held)), piece.shown, piece.held});
+        pieces_.push_back({compositor.createPartTexture(image, piece.held), piece.shown, piece.held});
     }
 }
 

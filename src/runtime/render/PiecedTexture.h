@@ -21,7 +21,7 @@ public:
         PixelRect held;
     };
 
-    /// Textures made by `compositor` of the `pieces` of `image`.
+    /// Textures made by `compositor` of the `pieces` of `image`, read from it in place where the compositor can.
     PiecedTexture(Compositor& compositor, const Image& image, const std::vector<VisiblePiece>& pieces);
 
     int width() const override { return width_; }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <new>
 #include <string>
@@ -159,6 +160,43 @@ TEST_F(PictureCacheTest, WhatWasDecodedAheadGoesWhenThePictureLeavesTheStageUndr
     bitmap->removeFromParent();
     EXPECT_EQ(wide->pixel(5, 3), 0xFFFFFFFFu);
     EXPECT_EQ(calls, 2) << "the pixels decoded ahead were let go, so they are decoded again when asked for";
+}
+
+TEST_F(PictureCacheTest, APictureMadeAgainWhileItsFileDecodesForOneLetGoWaitsForThatDecoding)
+{
+    const auto module = open({{"manifest.xml", manifestXml()}, {"pictures/wide.png", pngOf(6, 4)}});
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool gateOpen = false;
+    std::atomic<int> calls = 0;
+    PictureCache cache(module, [&](std::span<const std::uint8_t> bytes, std::string* error) {
+        ++calls;
+        std::unique_lock hold(mutex);
+        opened.wait(hold, [&] { return gateOpen; });
+        return decodeImage(bytes, error);
+    });
+    testing::FakeWindow window;
+    auto stage = make<Stage>(window);
+    auto first = make<Bitmap>(cache.picture("wide"), true);
+    stage->addChild(first);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (calls == 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(calls, 1);
+    // The screen that showed it goes while the job still decodes, and the next one shows the same picture.
+    first->removeFromParent();
+    first.reset();
+    EXPECT_EQ(cache.heldCount(), 0u);
+    const auto again = cache.picture("wide");
+    stage->addChild(make<Bitmap>(again, true));
+    {
+        const std::lock_guard hold(mutex);
+        gateOpen = true;
+    }
+    opened.notify_all();
+    EXPECT_EQ(again->pixel(5, 3), 0xFFFFFFFFu);
+    EXPECT_EQ(calls, 1) << "the running decoding was taken over, not started again";
 }
 
 TEST_F(PictureCacheTest, AFaultWhileDecodingAheadIsToldAndTheAppGoesOn)

@@ -1,9 +1,11 @@
-// What only the GL back end does: showing frames through the platform's hook, and reusing its render targets.
+// What only the GL back end does: showing frames through the platform's hook, reusing its render targets, and
+// reading part of an image in place.
 
 #include "runtime/render/GlCompositor.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -158,6 +160,64 @@ TEST(GlCompositor, BlendsAllButWhatIsWhollyOpaque)
     // The same texture given see-through pixels is blended again.
     compositor->updateTexture(*picture, Image(4, 4, halfGreen));
     EXPECT_NEAR(drawn({}, std::nullopt).b, 127, 1);
+}
+
+/// A picture whose every pixel differs from its neighbours, some of them see-through.
+Image speckled(int width, int height)
+{
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto alpha = static_cast<std::uint8_t>((x + y) % 3 == 0 ? 255 : 120);
+            const auto level = static_cast<std::uint8_t>((x * 7 + y * 13) % alpha);
+            image.at(x, y) = Rgba{level, static_cast<std::uint8_t>(alpha - level), 0, alpha};
+        }
+    }
+    return image;
+}
+
+Image drawnAlone(Compositor& compositor, const Texture& texture)
+{
+    constexpr int kFrame = 48;
+    compositor.beginFrame(kFrame, kFrame, {0, 0, kFrame, kFrame}, kBlue);
+    compositor.drawTexture(texture, {0, 0, 1.0 * texture.width(), 1.0 * texture.height()}, Matrix::translation(1, 2),
+                           {}, Smoothing::Nearest);
+    compositor.endFrame();
+    return compositor.readPixels();
+}
+
+TEST(GlCompositor, ATextureOfPartOfAnImageHoldsWhatACopyOfThatPartWould)
+{
+    const auto compositor = makeGlCompositor();
+    if (!compositor) {
+        GTEST_SKIP() << "no GL ES 2 context on this machine";
+    }
+    const Image image = speckled(40, 24);
+    Image opaque = image;
+    for (Rgba& pixel : opaque.pixels()) {
+        pixel.a = 255;
+    }
+    // A part inside, the whole, a last pixel, and parts of an opaque image, which are drawn without blending.
+    const std::vector<std::pair<const Image*, PixelRect>> parts{
+        {&image, {5, 3, 20, 11}}, {&image, {0, 0, 40, 24}}, {&image, {39, 23, 1, 1}}, {&opaque, {7, 0, 33, 24}}};
+    for (const auto& [source, area] : parts) {
+        const auto fromCopy = compositor->createTexture(source->copy(area));
+        const Image expected = drawnAlone(*compositor, *fromCopy);
+        const std::size_t before = compositor->textureBytes();
+        const auto inPlace = compositor->createPartTexture(*source, area);
+        EXPECT_EQ(inPlace->width(), area.width);
+        EXPECT_EQ(inPlace->height(), area.height);
+        EXPECT_EQ(compositor->textureBytes(), before + area.width * area.height * 4u);
+        const Image drawn = drawnAlone(*compositor, *inPlace);
+        EXPECT_TRUE(std::equal(drawn.pixels().begin(), drawn.pixels().end(), expected.pixels().begin()))
+            << area.x << "," << area.y << " " << area.width << "x" << area.height;
+    }
+    // What is drawn next reads whole images as before.
+    const auto whole = compositor->createTexture(image);
+    const auto copied = compositor->createTexture(image.copy({0, 0, 40, 24}));
+    const Image drawn = drawnAlone(*compositor, *whole);
+    const Image expected = drawnAlone(*compositor, *copied);
+    EXPECT_TRUE(std::equal(drawn.pixels().begin(), drawn.pixels().end(), expected.pixels().begin()));
 }
 
 }  // namespace
