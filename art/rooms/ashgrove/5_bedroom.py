@@ -4,6 +4,7 @@ overlay is the near bedpost with its drawn-back curtain."""
 import math
 
 from kit import *
+from kit.room import FIRST, SECOND
 
 room = Room("ashgrove", 5, "bedchamber")
 camera((-0.3, -5.4, 1.7), (0.15, 0, 1.1), 24)
@@ -36,7 +37,16 @@ for x in (-0.4, 1.6):
 box(-0.5, 1.7, -2.15, 0, 2.4, 2.55, walnut, 0.02)
 curtain(-0.5, 0.0, -0.15, 0.3, 2.4, damask, 0.6)
 group(lambda: curtain(-0.5, 0.0, 0, 0.3, 2.4, damask, 0.6), (1.2, -0.15, 0), 180)
+# The blanket chest at the bed's foot: panelled and bound in brass, a quilt folded over its front edge.
 box(-0.3, 1.5, -2.5, -2.1, 0, 0.5, walnut, 0.02)
+for x0, x1 in ((-0.22, 0.52), (0.66, 1.42)):
+    panel(x0, x1, 0.08, 0.42, -2.5, walnut)
+for x in (-0.3, 1.44):
+    box(x, x + 0.06, -2.52, -2.08, 0, 0.5, BRASS, 0.004)
+box(0.54, 0.66, -2.52, -2.5, 0.36, 0.46, BRASS, 0.003)
+quilt = mat("#c8b890", 0.95, age=6)
+box(1.08, 1.44, -2.52, -2.34, 0.5, 0.525, quilt, 0.01)
+box(1.08, 1.44, -2.535, -2.51, 0.32, 0.525, quilt, 0.008)
 
 # Dressing table and looking glass on the left, wardrobe and window on the right.
 cabinet(-2.9, -1.7, 0.78, walnut, 0.5, 2)
@@ -50,6 +60,11 @@ box(2.3, 3.15, -0.7, 0, 0, 2.2, walnut, 0.02)
 panel(2.35, 3.1, 0.1, 2.1, -0.7, walnut)
 group(lambda: book_pile(2), (-1.3, -0.9, 0), 30)
 rug(1.8, 2.4, os.path.join(WORK, "furniture/KatorLegaz/katorlegaz/oriental-rug/rug.jpg"), (0.5, -3.1, 0), 0)
+# On the floor before the chest: a footstool in the bed's damask.
+for x in (1.72, 2.08):
+    for y in (-2.75, -3.05):
+        box(x - 0.02, x + 0.02, y - 0.02, y + 0.02, 0, 0.22, walnut, 0.004)
+box(1.66, 2.14, -3.1, -2.7, 0.22, 0.32, damask, 0.03)
 group(lambda: table(0.5, 0.5, 0.6, walnut), (-1.0, -0.6, 0), 0)
 
 with room.overlay():
@@ -70,7 +85,7 @@ candle((-1.0, -0.6, 0.6), 0.12, 5)
 # and the window corner, where small things lie that the room's few lamps leave in the dark.
 for px, py, watts in ((150, 335, 6), (110, 440, 9), (300, 440, 9), (345, 430, 7), (415, 452, 7), (540, 440, 8), (790, 425, 9), (790, 320, 5)):
     glow(px, py, "#ffc8a0", watts, in_mirrors=False)
-room.scenery("candlesticks", "bed", "pillows", "curtains", "mirror", "wardrobe", "chair", "rug", "candles", "books", "window")
+room.scenery("candlesticks", "bed", "pillows", "curtains", "mirror", "wardrobe", "chair", "rug", "candles", "books", "window", "chest", "quilt", "footstool")
 
 dressing = (20, 300, 300, 350)
 bed = (330, 320, 760, 420)
@@ -84,7 +99,7 @@ for area in (dressing, bed, chest, sill):
 room.item("perfume", perfume_bottle(), 28, within=dressing)
 room.item("comb", "0:comb", 36, within=dressing, pose="lie")
 room.item("necklace", "noto:prayer-beads", 34, within=dressing, pose="lie")
-room.item("ring", "noto:ring", 24, within=dressing)
+room.item("ring", "noto:ring", 30, within=dressing)
 room.item("lipstick", "noto:lipstick", 26, within=dressing)
 room.item("teddy bear", "0:teddyBear", 46, within=bed, turn=-20)
 room.item("doll", "S:doll", 50, within=bed)
@@ -107,7 +122,7 @@ room.item("gloves", "noto:gloves", 30, within=bed, pose="lie")
 room.item("umbrella", "noto:closed-umbrella", 54, within=(860, 280, 1010, 470))
 room.item("letter", "noto:envelope", 28, within=bed, pose="lie")
 room.item("toothbrush", "noto:toothbrush", 30, within=sill, pose="lie")
-room.item("snail", "noto:snail", 22, within=(280, 330, 1000, 470))
+room.item("snail", "noto:snail", 28, within=(280, 330, 1000, 470))
 room.item("key", puff("old-key", metallic=0.5), 30, within=(840, 220, 910, 330), pose="hang", roll=-40)
 room.item("bell", bell(SILVER), 26, within=night_table)
 room.item("crown", puff("crown", GILT, 1.4), 28, within=wardrobe_top)
@@ -121,9 +136,33 @@ room.item("lantern", lantern(), 40, within=(280, 330, 1000, 470))
 room.item("dog", "B:bulldog", 70, within=(420, 480, 760, 595), turn=-30)
 room.item("boots", "0:bootie", 44, within=(20, 480, 420, 595), turn=30)
 room.item("kite", "noto:kite", 40, within=(20, 480, 1000, 595), pose="lie")
-room.gem(20, within=dressing)
+# Green: the second visit may lay it on the red bedspread, where a red stone is lost.
+room.gem(20, within=dressing, colour="#1a8a40")
 room.gem(20, within=bed, cut=1)
 room.gem(20, within=wardrobe_top, colour="#1a50c0")
+
+# Nothing stands on the cornice or on the headboard's top edge: what found room only there goes down onto the
+# furniture or the floor.
+def perched(box):
+    return box[3] < 75 or (455 < (box[0] + box[2]) / 2 < 790 and 220 < box[3] < 250)
+
+
+def put_down(visit):
+    for thing in [t for t in room.order[visit] if t.kind == "item"] + room.gem_order[visit]:
+        spot = thing.spots.get(visit)
+        if not spot or thing.pose == "hang" or not perched(spot.box) or (visit != FIRST and spot is thing.spots.get(FIRST)):
+            continue
+        for within in (dressing, bed, chest, sill, night_table, (20, 380, 860, 486)):
+            try:
+                room.move_aside(thing, within, visit=visit)
+            except AssertionError:
+                continue  # no room there: try the next surface
+            if not perched(thing.spots[visit].box):
+                print(f"@ {thing.symbol} is put down from its perch", flush=True)
+                break
+
+
+put_down(FIRST)
 
 room.second_visit(drop=("kite",), moves=19, later=(("owl", 33), ("ribbon", 12)), added=[
     (39, "shell", "noto:spiral-shell", 24, dict(within=(20, 480, 1000, 595))),
@@ -132,5 +171,7 @@ room.second_visit(drop=("kite",), moves=19, later=(("owl", 33), ("ribbon", 12)),
     (42, "goblet", goblet(), 28, dict(within=(20, 480, 1000, 595))),
     (43, "globe", globe(), 44, dict(within=(20, 480, 1000, 595))),
 ])
+
+put_down(SECOND)
 
 room.bake(exposure=1.4, shaft=(740, 60, 880, 330, -200, 300, 0.2), shadow=(0.002, 0.003, 0.01))
