@@ -3,6 +3,7 @@ nets and lifebuoys hang on the plank walls, and the open end looks out over the 
 import math
 
 from kit import *
+from kit.room import FIRST
 
 room = Room("ashgrove", 10, "boathouse")
 camera((0.0, -5.8, 1.9), (0.0, 0, 0.9), 24)
@@ -137,21 +138,21 @@ right_shelves = (720, 200, 1010, 330)
 left_jetty = (20, 330, 340, 486)
 right_jetty = (690, 330, 1010, 486)
 boat = (360, 330, 660, 420)
-# The plank walls either side of the opening; the sky beyond it holds nothing.
-left_wall = (40, 70, 370, 195)
+# The plank wall right of the opening; the sky beyond it holds nothing.
 right_wall = (650, 70, 990, 195)
 for area in (left_shelves, right_shelves, left_jetty, right_jetty):
     room.region(*area)
 
 room.item("fishing rod", "noto:fishing-pole", 60, within=right_jetty)
-room.item("fish", "noto:fish", 36, within=left_jetty, pose="lie")
+# A picnic teapot left on the planks; a fish here would be taken for the one on the rod's line.
+room.item("teapot", "noto:teapot", 34, within=left_jetty)
 room.item("anchor", puff("anchor", metal("#9a9a94", 0.4, 20), 1.2), 40, at=(770, 130), pose="hang")
 room.item("compass", "noto:compass", 30, within=left_shelves, pose="lie")
 room.item("telescope", "noto:telescope", 44, within=right_shelves)
 bucket = join([lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], wood("#9a7040", "#c8a070", (2, 30, 30))),
                *[lathe([(0.122 + z * 0.11, z - 0.008), (0.13 + z * 0.11, z - 0.008), (0.13 + z * 0.11, z + 0.008), (0.122 + z * 0.11, z + 0.008)], BRASS) for z in (0.05, 0.2)]], "bucket")
 room.item("bucket", bucket, 38, within=right_jetty)
-room.item("oil lamp", oil_lamp(), 34, within=right_jetty)
+room.item("toolbox", "noto:toolbox", 38, within=right_jetty)
 # A coil of rope lying on the planks: round turns side by side, a second layer on top.
 hemp = mat("#d0b27a", 0.9, bump=90, age=4)
 turns = [(0.19, 0.0), (0.155, 0.0), (0.12, 0.0), (0.085, 0.0), (0.17, 0.032), (0.135, 0.032)]
@@ -187,13 +188,29 @@ room.item("gloves", "noto:gloves", 28, within=left_shelves, pose="lie")
 room.item("teddy bear", "0:teddyBear", 38, within=(20, 490, 1000, 595), turn=-20)
 room.item("ball", ball("#2a6a9a", 0.06), 28, within=(20, 490, 1000, 595))
 room.item("lobster", "noto:lobster", 40, within=(20, 490, 1000, 595))
-room.item("shovel", "noto:shovel", 56, within=(20, 490, 1000, 595))
+room.item("shovel", "noto:shovel", 56, within=(20, 440, 340, 595))
 room.item("slippers", "0:slippers", 40, within=(20, 490, 1000, 595), turn=20)
 room.item("mouse", "noto:mouse", 22, within=(20, 490, 1000, 595))
 room.item("kite", "noto:kite", 40, within=(20, 490, 1000, 595), pose="lie")
 room.gem(20, within=left_shelves)
 room.gem(20, within=right_shelves, cut=1)
 room.gem(20, within=left_jetty, colour="#1a50c0")
-room.gem(20, within=left_wall, cut=1, colour="#c01830")
+# Green, on the shelves among the jars: on the red lifebuoy, and among the red jars, a red stone was lost.
+room.gem(20, within=left_shelves, cut=1)
+
+# Nothing floats on the lake: what found room only on the water goes onto the shelves, the jetties or the boat.
+for thing in [t for t in room.order[FIRST] if t.kind == "item"] + room.gem_order[FIRST]:
+    if thing.spots[FIRST].location.z < -0.47:
+        for within in (right_shelves, left_shelves, right_jetty, left_jetty, boat, (20, 200, 1010, 486), (20, 420, 1010, 595)):
+            try:
+                room.move_aside(thing, within)
+            except AssertionError:
+                continue  # no room there: try the next surface
+            if thing.spots[FIRST].location.z >= -0.47:
+                print(f"@ {thing.symbol} comes in off the water", flush=True)
+                break
+        else:
+            # Under the panel, where no round asks for it, a thing may stay in the shallows.
+            assert thing in room.order[FIRST][35:], f"{thing.symbol} finds nowhere to stand but the water"
 
 room.bake(exposure=1.45, shaft=(380, 100, 640, 330, 0, 300, 0.2))

@@ -110,7 +110,10 @@ room.item("rolling pin", scroll(mat("#c8a878", 0.6, age=6)), 54, within=table_to
 room.item("jug", jug(blue_delft), 34, within=dresser_top, turn=30)
 room.item("bowl", bowl(mat("#b86a3a", 0.4, age=8)), 40, within=table_top)
 room.item("mortar", mortar(), 34, within=sink_top)
-room.item("pepper mill", pepper_mill(), 32, within=mantel)
+# Turned in pale beech and stood among the plates: a dark mill was lost on the dresser's dark back.
+mill = pepper_mill()
+mill.data.materials[0] = wood("#9a6a3a", "#d8b07a", rough=0.3)
+room.item("pepper mill", mill, 32, within=dresser)
 room.item("egg cup", egg_cup(), 22, within=table_top)
 room.item("bread", "0:bread", 44, within=table_top, turn=30)
 room.item("cheese", "noto:cheese-wedge", 32, within=table_top)
@@ -132,7 +135,7 @@ room.item("pretzel", "noto:pretzel", 30, within=dresser, pose="hang")
 room.item("pie", "noto:pie", 38, within=table_top)
 room.item("mouse", "noto:mouse", 26, within=hearth_floor)
 room.item("pear", "noto:pear", 24, within=jar_shelves)
-room.item("butter", "0:butter", 30, within=jar_shelves)
+room.item("butter", "0:butter", 44, within=jar_shelves)
 room.item("bottle", bottle("#6a3a20"), 38, within=sink_top)
 room.item("teaspoon", "B:spoon", 34, within=table_top, pose="lie", turn=40)
 room.item("goblet", goblet(PEWTER), 26, within=dresser_top)
@@ -150,8 +153,10 @@ eggs = [(lathe([(math.sin(a / 12 * math.pi) * 0.022, (1 - math.cos(a / 12 * math
 room.multi("eggs", eggs)
 room.gem(20, within=dresser)
 room.gem(20, within=mantel, cut=1)
-room.gem(20, within=jar_shelves, cut=0, colour="#1a50c0")
-room.gem(20, within=table_top, cut=1, colour="#c01830")
+# By the window over the sink, and on the hearth stones by the fire: the crowded table and the shelves high in
+# the shadowed corner left them only the bare plaster.
+room.gem(20, within=sink_top, cut=0, colour="#1a50c0")
+room.gem(20, within=(380, 335, 620, 385), cut=1, colour="#c01830")
 
 room.second_visit(drop=("bell",), moves=17, later=(("milk", 33), ("pie", 38)), overlay_shift=(-60, 0), added=[
     (40, "walnut", "noto:chestnut", 20, dict(within=(150, 470, 640, 520))),

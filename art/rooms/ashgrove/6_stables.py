@@ -4,7 +4,9 @@ visit adds a harness hanging at the top left as a second overlay."""
 import math
 
 from kit import *
-from kit.room import SECOND
+from kit.camera import to_stage
+from kit.placing import overlaps
+from kit.room import FIRST, SECOND
 
 room = Room("ashgrove", 6, "stables")
 camera((-0.4, -5.6, 1.65), (0.2, 0, 1.15), 23)
@@ -52,6 +54,8 @@ model("0:crate", (2.6, -2.6, 0), 20, 0.8, tint="#a08060")
 for x in (-2.2, 0.2):
     lathe([(0, 0), (0.22, 0.0), (0.25, 0.04), (0.04, 0.06), (0, 0.06)], mat("#4a2a18", 0.6, age=8), (x, -0.05, 1.9))
 shelf_unit(-0.5, 1.5, (1.95,), dark_boards, 0.3)
+# A shelf for tack and oddments high over the horse's stall.
+shelf_unit(-2.8, -1.1, (2.3,), dark_boards, 0.3)
 lathe([(0.0, 0), (0.06, 0), (0.06, 1.7), (0, 1.7)], dark_boards, (1.55, -0.4, 0))
 
 with room.overlay():
@@ -98,6 +102,7 @@ def item(word, *arguments, **options):
 
 
 shelf = (420, 170, 800, 230)
+stall_shelf = (90, 120, 290, 175)
 left_rail = (90, 290, 190, 318)
 right_side = (740, 300, 1000, 486)
 manger = (400, 275, 740, 312)
@@ -111,13 +116,22 @@ cart_top = (0, 330, 330, 486)
 lit_boards = (470, 110, 720, 165)
 lit_floor = (380, 400, 860, 486)
 # What moves in a second visit goes where the lanterns and the door light it, never onto the dark cobbles by the crate.
-for area in (shelf, manger, bench, bales, left_rail, cart_top, barrel_top, near_floor):
+for area in (shelf, stall_shelf, manger, bench, bales, left_rail, cart_top, barrel_top, near_floor):
     room.region(*area)
 
+# The gems are set out first: put among the things once every surface is taken, they found room only on the
+# horse and the posts.
+RANDOM.seed("stables gems")
+# Green stones: a red one was lost against the dark boards.
+room.gem(20, within=shelf, colour="#1a8a40", symbol="gem_6_1")
+room.gem(20, within=manger, cut=1, symbol="gem_6_2")
+room.gem(20, within=bales, colour="#1a50c0", symbol="gem_6_3")
+room.gem(20, within=bench, cut=1, symbol="gem_4")
 # A worn shoe is bright where it met the road; a dark one vanished into the boards.
 item("horseshoe", puff("horseshoe", mat("#8a8478", 0.4, 0.7), 0.6), 30, within=lit_boards, pose="hang")
 item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], wood("#8a5e34", "#c09860", (2, 30, 30))), 38, within=bench)
-item("oil lamp", oil_lamp(), 36, within=shelf)
+# A cob of corn for the horse, where an oil lamp would have been taken for the lanterns.
+item("corn cob", "noto:ear-of-corn", 36, within=shelf, pose="lie", roll=20)
 item("apple", "noto:red-apple", 22, within=manger)
 item("carrot", "noto:carrot", 30, within=manger, pose="lie", roll=20)
 item("boots", "0:bootie", 40, within=bench, turn=30)
@@ -158,10 +172,83 @@ item("sunflower", "noto:sunflower", 40, within=cart_top)
 item("mushroom", "noto:brown-mushroom", 22, within=cart_top)
 item("nest", "noto:nest-with-eggs", 34, within=cart_top)
 item("gloves", "noto:gloves", 28, within=cart_top, pose="lie")
-room.gem(20, within=shelf, symbol="gem_6_1")
-room.gem(20, within=manger, cut=1, symbol="gem_6_2")
-room.gem(20, within=bales, colour="#1a50c0", symbol="gem_6_3")
-room.gem(20, within=wall_boards, cut=1, colour="#c01830", symbol="gem_4")
+
+# A standing thing or gem that found room only on the horse, a stall post or a lantern's top goes down where
+# things are put; only the two high shelves hold things up high.
+horse = (175, 160, 340, 305)
+
+
+def across_stage(x0, x1, z, y=-0.15):
+    """(left, right, height) on the stage of a shelf's board."""
+    (left, top, _), (right, _, _) = to_stage((x0, y, z)), to_stage((x1, y, z))
+    return left, right, top
+
+
+# The hayloft shelf and the stall's shelf.
+high_shelves = [across_stage(-0.5, 1.5, 1.95), across_stage(-2.8, -1.1, 2.3)]
+print(f"@ the high shelves lie at {[[round(v) for v in shelf] for shelf in high_shelves]}", flush=True)
+surfaces = (bench, manger, shelf, stall_shelf, cart_top, bales, near_floor, barrel_top, (380, 310, 1000, 486), (0, 250, 1024, 486))
+
+
+def on_horse(thing, visit):
+    box = thing.spots[visit].box
+    return horse[0] < (box[0] + box[2]) / 2 < horse[2] and horse[1] < box[3] < horse[3]
+
+
+def astray(thing, visit):
+    box = thing.spots[visit].box
+    middle = (box[0] + box[2]) / 2
+    on_shelf = any(x0 < middle < x1 and abs(box[3] - y) < 25 for x0, x1, y in high_shelves)
+    perched = box[3] < 240 and not on_shelf
+    return thing.pose != "hang" and (on_horse(thing, visit) or perched)
+
+
+def put_down(thing, visit):
+    for within in surfaces:
+        for attempt in range(4):
+            try:
+                room.move_aside(thing, within, visit=visit)
+            except AssertionError:
+                break  # no room there: try the next surface
+            if not astray(thing, visit):
+                print(f"@ {thing.symbol} is put down from its perch", flush=True)
+                return
+    # Crowded as the stables are, a gem may keep a post's top; never the horse.
+    spot = thing.spots[visit]
+    if on_horse(thing, visit) and visit == SECOND and FIRST in thing.spots:
+        # It goes back where it lay in the first visit, and one that stayed moves in its stead, so that the visit
+        # moves as many as it says.
+        thing.spots[SECOND] = thing.spots[FIRST]
+        thing.object.location, thing.object.rotation_euler.z = thing.spots[FIRST].location, thing.spots[FIRST].turn
+        # What has moved into its old place makes way.
+        for other in [t for t in room.order[SECOND] + room.gem_order[SECOND] if t is not thing and t.spots.get(SECOND) and t.moved(SECOND)]:
+            if overlaps(thing.spots[SECOND].box, other.spots[SECOND].box):
+                for within in surfaces:
+                    try:
+                        room.move_aside(other, within, visit=SECOND)
+                    except AssertionError:
+                        continue
+                    if not astray(other, SECOND):
+                        break
+        for other in [t for t in room.order[SECOND] if t.kind == thing.kind and t is not thing and t.spots.get(FIRST) and not t.moved(SECOND)]:
+            for within in surfaces:
+                try:
+                    room.move_aside(other, within, visit=SECOND)
+                except AssertionError:
+                    continue
+                if not astray(other, SECOND):
+                    print(f"@ {thing.symbol} stays in its place and {other.symbol} moves instead", flush=True)
+                    return
+                other.spots[SECOND] = other.spots[FIRST]
+                other.object.location, other.object.rotation_euler.z = other.spots[FIRST].location, other.spots[FIRST].turn
+    if on_horse(thing, visit):
+        raise AssertionError(f"{thing.symbol} finds nowhere to stand but the horse")
+    print(f"@ {thing.symbol} stays on its perch at {[round(v) for v in spot.box]}", flush=True)
+
+
+for thing in [t for t in room.order[FIRST] if t.kind == "item"] + room.gem_order[FIRST]:
+    if astray(thing, FIRST):
+        put_down(thing, FIRST)
 
 with room.overlay("deco_6_2", visits=(2,)):
     # A collar and harness hung from the near beam.
@@ -177,17 +264,9 @@ room.second_visit(drop=("cat",), moves=15, later=(("milk churn", 36), ("trumpet"
     (41, "bird", "noto:bird", 26, dict(within=(200, 60, 480, 200), pose="hang")),
 ])
 
-# A thing or gem moved in the second visit may have found the horse's head or back to stand on: it goes elsewhere.
-horse = (175, 160, 340, 305)
+# Likewise what the second visit moved or brought.
 for thing in [t for t in room.order[SECOND] if t.kind == "item"] + room.gem_order[SECOND]:
-    spot = thing.spots.get(SECOND)
-    if spot and thing.moved(SECOND) and horse[0] < (spot.box[0] + spot.box[2]) / 2 < horse[2] and horse[1] < spot.box[3] < horse[3]:
-        for within in (bench, manger, shelf, cart_top, bales, near_floor, barrel_top, (380, 310, 1000, 486)):
-            try:
-                room.move_aside(thing, within, visit=SECOND)
-                print(f"@ {thing.symbol} moves off the horse", flush=True)
-                break
-            except AssertionError:
-                continue  # no room there: try the next surface
+    if thing.spots.get(SECOND) and (FIRST not in thing.spots or thing.moved(SECOND)) and astray(thing, SECOND):
+        put_down(thing, SECOND)
 
 room.bake(exposure=1.35, shaft=(760, 80, 1000, 380, -300, 200, 0.3))

@@ -55,6 +55,8 @@ for row in range(3):
         y = -2.3 - row * 1.0
         box(x - 1.05, x + 1.05, y - 0.2, y + 0.2, 0.42, 0.47, oak, 0.01)
         box(x - 1.05, x + 1.05, y + 0.18, y + 0.24, 0.47, 0.95, oak, 0.01)
+        # The book ledge along the top of the back, for the row behind: where things are left lying.
+        box(x - 1.05, x + 1.05, y + 0.12, y + 0.36, 0.95, 0.98, oak, 0.008)
         for end in (x - 1.05, x + 1.0):
             box(end, end + 0.05, y - 0.22, y + 0.24, 0, 1.0, oak, 0.01)
 for k in range(11):
@@ -86,6 +88,9 @@ pews_left = (40, 330, 470, 486)
 pews_right = (560, 330, 1000, 486)
 organ = (750, 250, 1000, 330)
 walls = (60, 60, 960, 230)
+# The stone either side of the rose window: nothing hangs on the glass.
+left_wall = (60, 60, 410, 230)
+right_wall = (610, 60, 960, 230)
 lectern = (160, 250, 300, 320)
 for area in (altar_step, pews_left, pews_right, organ):
     room.region(*area)
@@ -103,12 +108,12 @@ room.item("lantern", lantern(), 34, within=pews_left)
 room.item("trumpet", "noto:trumpet", 40, within=organ)
 room.item("harp", "noto:harp", 44, within=organ)
 room.item("violin", "noto:violin", 54, within=pews_right, roll=-30)
-room.item("owl", "noto:owl", 30, within=walls, pose="hang")
-room.item("shield", "noto:shield", 36, within=walls, pose="hang")
+room.item("owl", "noto:owl", 30, within=left_wall, pose="hang")
+room.item("shield", "noto:shield", 36, within=right_wall, pose="hang")
 room.item("dagger", "noto:dagger", 40, within=walls, pose="hang")
 room.item("bouquet", "noto:bouquet", 36, within=altar_step)
 room.item("urn", urn(), 32, within=altar_step)
-room.item("coins", coin_stack(6), 16, within=altar)
+room.item("coins", coin_stack(6), 22, within=altar)
 room.item("ring", "noto:ring", 22, within=pews_left)
 room.item("hat", "S:chapeau", 40, within=pews_right)
 room.item("gloves", "noto:gloves", 28, within=pews_left, pose="lie")
@@ -130,6 +135,7 @@ room.item("slippers", "0:slippers", 44, within=(40, 490, 1000, 595), turn=20)
 room.gem(20, within=altar_step)
 room.gem(20, within=pews_left, cut=1)
 room.gem(20, within=pews_right, colour="#1a50c0")
-room.gem(20, within=walls, cut=1, colour="#c01830")
+# Among the organ's pipes: a stone set on the wall stood on the window's lead.
+room.gem(20, within=organ, cut=1, colour="#c01830")
 
 room.bake(exposure=1.4, shaft=(380, 200, 650, 330, 0, 300, 0.25))

@@ -3,6 +3,7 @@ stands and a sofa, portraits of composers, a fire in a marble grate; evening, la
 import math
 
 from kit import *
+from kit.room import FIRST
 
 room = Room("ashgrove", 8, "music room")
 camera((0.3, -5.6, 1.7), (0.0, 0, 1.15), 24)
@@ -10,7 +11,8 @@ camera((0.3, -5.6, 1.7), (0.0, 0, 1.15), 24)
 rosewood = wood("#2a1008", "#642c16")
 panelled = wood("#4a2a14", "#8a5a30", (30, 30, 2), 0.45)
 floor = wood("#3a2414", "#7a5030", (35, 2, 2), 0.3)
-paper = wallpaper("#2a3450", "#b0985a", "lyre")
+# Treble clefs on the paper: lyres there would be taken for the lyre on the wall.
+paper = wallpaper("#2a3450", "#b0985a", "g-clef")
 marble = stone("#a89a88", "#e0d4c0")
 
 planks(-3.6, 3.6, -6, 0, floor, 0.12)
@@ -31,9 +33,16 @@ model("0:pianoBench", (-1.2, -1.1, 0), 0, 1.0, tint="#4a2818")
 group(lambda: (mantelpiece(-0.8, 0.8, 1.2, marble, 0.35), blocks(-0.5, 0.5, 0, 0.85, -0.05, stone("#301c14", "#6a3c28")), fire(0, -0.3, 0.08, 16)), (-3.18, -2.6, 0), 90)
 for x, z in ((-2.2, 1.9), (-0.2, 1.9)):
     picture(x - 0.35, x + 0.35, z, z + 0.8, -0.02, landscape(("#3a2a1c", "#a07a50"), ["#5a4a30", "#3a3020", "#1a140c"], (200, 100), int(x * 10) + 70))
+# A rosewood cabinet between the piano and the window for what the piano's top has no room for, with a pile
+# of music books at its end.
+cabinet(-0.3, 1.2, 0.95, rosewood, 0.45, 3, -0.06)
+group(lambda: book_pile(3), (1.0, -0.3, 0.95), -15)
 model("B:sofa2", (0.6, -2.6, 0), 200, 0.9, tint="#8a3a3a")
 group(lambda: table(0.6, 0.5, 0.55, rosewood), (2.2, -1.4, 0), 15)
-for at in ((-0.1, -1.0, 0), (1.1, -1.4, 0)):
+# A tea table by the fire.
+group(lambda: table(0.55, 0.45, 0.6, rosewood), (-2.3, -1.9, 0), -10)
+# A music stand before the end of the piano, clear of the cabinet.
+for at in ((-0.6, -1.3, 0),):
     lathe([(0, 0), (0.18, 0), (0.02, 0.05), (0.015, 1.1), (0, 1.1)], IRON, at)
     group(lambda: box(-0.22, 0.22, -0.02, 0.02, 0, 0.3, IRON, 0.005), (at[0], at[1], 1.05), 0)
     for part in group(lambda: box(-0.2, 0.2, -0.005, 0.005, 0, 0.28, PAPER, 0), (at[0], at[1] - 0.03, 1.07), 0):
@@ -55,16 +64,17 @@ light((-2.2, -3.4, 2.4), "#ffc890", 30, 0.8, (-2.9, -2.4, 1.0))
 box(1.55, 2.65, -0.42, 0.0, 0, 0.42, panelled, 0.01)
 box(1.58, 2.62, -0.4, -0.02, 0.42, 0.5, mat("#6a3040", 0.9, age=4), 0.03)
 light((2.1, -1.2, 1.6), "#ffd0a0", 20, 0.6, (2.1, -0.2, 0.5))
-room.scenery("candlesticks", "piano", "sofa", "music stands", "sheet music", "fire", "portraits", "plant", "curtains", "candles", "rug", "window seat", "cushion")
+room.scenery("candlesticks", "piano", "cabinet", "books", "sofa", "music stand", "sheet music", "fire", "portraits", "plant", "curtains", "candles", "rug", "window seat", "cushion", "tables")
 
 piano_top = (170, 235, 430, 268)
 mantel = (0, 250, 130, 330)
-sofa = (350, 360, 760, 440)
-side_table = (760, 330, 930, 380)
-sill = (700, 380, 900, 420)
+# The sofa has its back to us: what lies on its seat is hidden, so nothing is put there.
+side_table = (795, 400, 925, 432)
 window_seat = (700, 372, 850, 402)
+sideboard = (470, 295, 660, 325)
 floor_front = (120, 400, 1000, 486)
-for area in (piano_top, sofa, side_table, floor_front, window_seat):
+tea_table = (100, 360, 260, 400)
+for area in (piano_top, side_table, floor_front, window_seat, sideboard, tea_table):
     room.region(*area)
 
 # A metronome in pale walnut, its brass pendulum standing proud of the case, so that it shows on the dark piano.
@@ -76,19 +86,19 @@ rod.rotation_euler.y = math.radians(12)
 weight = box(-0.018, 0.018, -0.08, -0.064, 0.17, 0.2, BRASS, 0.003)
 weight.location.x = 0.028
 room.item("metronome", join([case, rod, weight], "metronome"), 34, within=piano_top)
-room.item("violin", "noto:violin", 60, within=sofa, roll=-30)
-room.item("trumpet", "noto:trumpet", 44, within=sofa)
+room.item("violin", "noto:violin", 60, within=floor_front, roll=-30)
+room.item("trumpet", "noto:trumpet", 44, within=sideboard)
 room.item("flute", "noto:flute", 50, within=floor_front, pose="lie")
 room.item("drum", "noto:drum", 40, within=floor_front)
 room.item("maracas", "noto:maracas", 36, within=side_table)
 room.item("harp", "noto:harp", 70, within=floor_front)
 room.item("banjo", "noto:banjo", 60, within=floor_front, roll=-20)
-room.item("accordion", "noto:accordion", 44, within=sofa)
+room.item("accordion", "noto:accordion", 44, within=floor_front)
 room.item("saxophone", "noto:saxophone", 54, within=floor_front)
 room.item("bell", bell(), 28, within=piano_top)
 room.item("clock", "noto:mantelpiece-clock", 36, within=mantel)
-room.item("vase", vase(mat("#8a2a3a", 0.3, age=10), 1), 34, within=piano_top)
-room.item("teacup", "S:cup", 24, within=side_table)
+room.item("vase", vase(mat("#8a2a3a", 0.3, age=10), 1), 34, within=sideboard)
+room.item("teacup", "S:cup", 24, within=tea_table)
 room.item("teapot", "S:teapot", 36, within=side_table, turn=60)
 # A marble bust of a composer on its plinth: head, neck and shoulders turned on the lathe.
 marble_white = stone("#d8d0c4", "#f4eee4", 0.4)
@@ -101,30 +111,57 @@ nose = box(-0.008, 0.008, -0.065, -0.045, 0.29, 0.315, marble_white, 0.004)
 room.item("bust", join([plinth, chest, neck, head, nose], "bust"), 36, within=piano_top)
 room.item("lyre", puff("lyre", GILT, 0.6), 40, within=(200, 80, 1000, 230), pose="hang")
 room.item("owl", "noto:owl", 30, within=piano_top)
-room.item("cat", "S:cat", 50, within=sofa)
+room.item("cat", "S:cat", 50, within=floor_front)
 ink = lathe([(0, 0), (0.045, 0), (0.045, 0.03), (0.02, 0.04), (0.016, 0.05), (0, 0.05)], CERAMIC, segments=24)
 quill = lathe([(0, 0), (0.004, 0.01), (0.012, 0.08), (0.01, 0.14), (0, 0.16)], mat("#f0ece0", 0.7, age=2), (0, 0, 0.03), segments=6)
 quill.rotation_euler.y = math.radians(20)
 quill.scale = (1, 0.3, 1)
 room.item("inkwell", join([ink, lathe([(0.016, 0.05), (0.016, 0.055), (0, 0.056)], BRASS), quill], "inkwell"), 24, within=mantel)
-room.item("spectacles", "noto:glasses", 30, within=sofa, pose="lie")
-room.item("rose", "noto:rose", 28, within=side_table, pose="lie")
+room.item("spectacles", "noto:glasses", 30, within=sideboard, pose="lie")
+room.item("rose", "noto:rose", 28, within=tea_table, pose="lie")
 room.item("key", puff("old-key", metallic=0.5), 28, within=(200, 80, 1000, 230), pose="hang", roll=-40)
 room.item("hat", "S:chapeau", 40, within=floor_front)
-room.item("gloves", "noto:gloves", 28, within=sofa, pose="lie")
-room.item("goblet", goblet(), 26, within=side_table)
+room.item("gloves", "noto:gloves", 28, within=sideboard, pose="lie")
+room.item("goblet", goblet(), 26, within=sideboard)
 room.item("ribbon", "noto:ribbon", 28, within=piano_top)
 room.item("butterfly", "noto:butterfly", 24, within=(200, 80, 1000, 230), pose="hang", roll=15)
-room.item("hourglass", hourglass(), 26, within=mantel)
-room.item("crown", puff("crown", BRASS, 1.4), 28, within=piano_top)
+# Against the window light, where its dark frame shows; by the dark grate it was lost.
+room.item("hourglass", hourglass(), 26, within=window_seat)
+room.item("crown", puff("crown", BRASS, 1.4), 28, within=sideboard)
 room.item("snail", "noto:snail", 20, within=floor_front)
-room.item("teddy bear", "0:teddyBear", 40, within=window_seat, turn=-20)
+# Hung by the window: the floor and the furniture have no room left for a teddy bear.
+room.item("wind chime", "noto:wind-chime", 40, within=(550, 80, 700, 230), pose="hang")
 room.item("mouse", "noto:mouse", 22, within=floor_front)
-room.item("umbrella", "noto:closed-umbrella", 50, within=floor_front)
-room.item("shell", "noto:spiral-shell", 24, within=sill)
+# Hung on the side wall: an umbrella found no corner of the floor to lean in.
+room.item("guitar", "noto:guitar", 56, within=(905, 80, 1010, 300), pose="hang")
+room.item("shell", "noto:spiral-shell", 24, within=window_seat)
 room.item("rocking horse", "0:caballito", 70, within=(200, 490, 800, 595), turn=20)
 room.gem(20, within=piano_top)
-room.gem(20, within=sofa, cut=1)
-room.gem(20, within=(200, 80, 1000, 230), colour="#1a50c0")
+room.gem(20, within=sideboard, cut=1)
+room.gem(20, within=tea_table, colour="#1a50c0")
+
+# What found room only on a portrait's frame, the window's glazing bars or the music stand goes where things are put
+# down.
+perches = ((185, 60, 300, 225), (428, 60, 545, 225), (712, 90, 838, 368), (368, 280, 446, 362))
+
+
+def perched(thing):
+    box = thing.spots[FIRST].box
+    return any(x0 < (box[0] + box[2]) / 2 < x1 and y0 < box[3] < y1 for x0, y0, x1, y1 in perches)
+
+
+for thing in [t for t in room.order[FIRST] if t.pose != "hang"] + room.gem_order[FIRST]:
+    if not perched(thing):
+        continue
+    for within in (sideboard, tea_table, side_table, window_seat, piano_top, (280, 385, 375, 410), floor_front):
+        try:
+            room.move_aside(thing, within)
+        except AssertionError:
+            continue  # no room there: try the next surface
+        if not perched(thing):
+            print(f"@ {thing.symbol} comes down from its perch", flush=True)
+            break
+    else:
+        print(f"@ {thing.symbol} finds nowhere to stand but a frame or the window", flush=True)
 
 room.bake(exposure=1.35, shaft=(700, 60, 880, 380, -220, 300, 0.2))

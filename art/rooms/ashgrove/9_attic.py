@@ -3,6 +3,7 @@ a dressmaker's dummy, a rocking chair and a lifetime of things put away, lit by 
 import math
 
 from kit import *
+from kit.room import FIRST
 
 room = Room("ashgrove", 9, "attic")
 camera((0.0, -5.0, 1.55), (0.1, 0, 1.2), 23)
@@ -55,6 +56,8 @@ jars_row(-1.15, 0.55, 0.95, -0.15, [mat("#6a5a3a", 0.5, age=8), CERAMIC, glass("
 shelf_unit(0.9, 2.3, (0.55, 1.0), dusty, 0.3)
 jars_row(0.95, 1.6, 0.55, -0.15, [mat("#5a4a3a", 0.5, age=8), glass("#7a6a50", 0.2), mat("#8a3a2a", 0.4, metallic=0.5, age=6)])
 model("0:crate", (2.3, -2.2, 0), 25, 0.7, tint="#8a7050")
+# An old kitchen table put up here, its top a home for odds and ends.
+group(lambda: table(0.9, 0.55, 0.72, dusty), (1.05, -2.1, 0), -8)
 group(lambda: book_pile(5), (0.5, -1.6, 0), 40)
 group(lambda: book_pile(3), (-2.4, -2.5, 0), -10)
 
@@ -101,7 +104,7 @@ light((-1.85, -1.55, 1.35), "#ffb060", 16, 0.08)
 light((0.0, 1.0, 2.1), "#5a78d0", 40, 0.6, (0, -3, 0.5), 60)
 light((0.0, -3.0, 2.5), "#ffb878", 30, 0.8)
 light((0.0, -4.8, 1.8), "#7a8ac0", 30, 2.0, (0, 0, 1))
-room.scenery("trunks", "boxes", "jars", "books", "rafters", "window", "chair", "lamp", "crate", "dummy", "dust sheets", "mirror",
+room.scenery("trunks", "boxes", "jars", "books", "rafters", "window", "chair", "table", "lamp", "crate", "dummy", "dust sheets", "mirror",
               "paintings", "carpet", "rug", "lavender", "hops")
 
 trunk_left = (120, 300, 420, 360)
@@ -109,8 +112,9 @@ trunk_right = (640, 320, 900, 380)
 shelves = (330, 300, 640, 400)
 floor = (100, 380, 1000, 486)
 boxes = (380, 300, 560, 360)
+old_table = (600, 360, 760, 400)
 rafter_wall = (200, 100, 800, 260)
-for area in (trunk_left, trunk_right, shelves, floor):
+for area in (trunk_left, trunk_right, shelves, floor, old_table):
     room.region(*area)
 
 room.item("baby doll", "S:doll", 44, within=trunk_left)
@@ -120,7 +124,8 @@ room.item("globe", globe(), 40, within=floor)
 room.item("birdcage", lathe([(0, 0), (0.12, 0), (0.12, 0.02), (0.1, 0.02), (0.1, 0.2), (0.06, 0.28), (0.01, 0.3), (0, 0.33)], BRASS, segments=12), 40, within=trunk_left)
 room.item("hatbox", lathe([(0, 0), (0.16, 0), (0.16, 0.16), (0.165, 0.16), (0.165, 0.2), (0, 0.2)], mat("#6a8ab0", 0.6, age=6)), 36, within=trunk_right)
 candlestick = room.item("candlestick", candlestick(), 32, within=shelves)
-room.item("lantern", lantern(), 36, within=floor)
+# An accordion on the boards: a lantern there would be taken for the oil lamps that light the room.
+room.item("accordion", "noto:accordion", 40, within=floor)
 room.item("umbrella", "noto:closed-umbrella", 50, within=floor)
 room.item("top hat", "noto:top-hat", 34, within=trunk_left)
 room.item("boots", "0:bootie", 38, within=floor, turn=30)
@@ -140,13 +145,15 @@ room.item("mouse", "noto:mouse", 22, within=floor)
 room.item("owl", "noto:owl", 30, within=trunk_right)
 room.item("candle stub", candle_stub(), 22, within=trunk_left)
 room.item("scroll", scroll(), 36, within=shelves, turn=10)
-basket = room.item("basket", "S:shopping-basket", 38, within=floor)
+# On the cardboard boxes: the boards are crowded.
+basket = room.item("basket", "S:shopping-basket", 38, within=boxes)
 room.item("yarn", "noto:yarn", 24, within=trunk_left)
 room.item("scissors", "0:cissors_swap", 30, within=trunk_right, pose="lie")
-room.item("clock", "noto:mantelpiece-clock", 34, within=shelves)
+room.item("clock", "noto:mantelpiece-clock", 34, within=old_table)
 room.item("crown", puff("crown", BRASS, 1.4), 28, within=shelves)
-room.item("trumpet", "noto:trumpet", 40, within=floor)
-room.item("nesting dolls", "noto:nesting-dolls", 30, within=shelves)
+room.item("trumpet", "noto:trumpet", 40, within=old_table)
+# On the old table: the crowded middle shelves left them only the bare gable wall.
+room.item("nesting dolls", "noto:nesting-dolls", 30, within=old_table)
 room.item("key", puff("old-key", metallic=0.5), 28, within=rafter_wall, pose="hang", roll=-40)
 room.item("wheel", "noto:wheel", 50, within=(100, 490, 1000, 595))
 room.item("slippers", "0:slippers", 44, within=(100, 490, 1000, 595), turn=20)
@@ -157,6 +164,8 @@ room.gem(20, within=(560, 280, 900, 400), cut=1)
 room.gem(20, within=floor, colour="#1a50c0")
 # Where the candlestick first lands, the basket's tap square may take its taps. Moved last of all, it leaves every
 # other place as it was.
-room.move_aside(candlestick, (100, 300, 1000, 486), away_from=basket)
+near = [abs(sum(candlestick.spots[FIRST].box[k::2]) - sum(basket.spots[FIRST].box[k::2])) / 2 < 60 for k in (0, 1)]
+if all(near):
+    room.move_aside(candlestick, (100, 300, 1000, 486), away_from=basket)
 
 room.bake(exposure=1.6, shaft=(430, 120, 600, 300, 0, 300, 0.3), shadow=(0.002, 0.004, 0.012))
