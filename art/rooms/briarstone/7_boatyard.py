@@ -125,7 +125,7 @@ room.item("axe", "noto:axe", 40, within=walls, pose="hang")
 room.item("hammer", "noto:hammer", 34, within=planks_top, pose="lie")
 room.item("wrench", "noto:wrench", 32, within=bench_top, pose="lie")
 room.item("toolbox", "noto:toolbox", 36, within=floor_area)
-room.item("fish", "noto:fish", 34, within=floor_area, pose="lie")
+room.item("octopus", "noto:octopus", 32, within=floor_area)
 room.item("crab", "noto:crab", 28, within=floor_area)
 room.item("shell", "noto:spiral-shell", 22, within=bench_top)
 room.item("bluebird", "noto:bird", 30, within=hull_top)
@@ -142,15 +142,16 @@ room.item("teapot", "S:teapot", 30, within=planks_top, turn=40)
 room.item("teacup", "S:cup", 22, within=bench_top)
 room.item("apple", "noto:red-apple", 22, within=hull_top)
 room.item("bread", "0:bread", 32, within=bench_top)
-room.item("cheese", "noto:cheese-wedge", 26, within=planks_top)
-room.item("bottle", bottle("#3a6a4a"), 30, within=floor_area)
-room.item("turtle", "noto:turtle", 30, within=floor_area)
+room.item("cheese", "noto:cheese-wedge", 26, within=bench_top)
+room.item("bottle", bottle("#3a6a4a"), 36, within=floor_area)
+turtle = room.item("turtle", "noto:turtle", 30, within=floor_area)
 room.item("snail", "noto:snail", 20, within=planks_top)
 room.item("knot", "noto:knot", 30, within=right_wall, pose="hang")
 room.item("lifebuoy", "noto:ring-buoy", 40, within=walls, pose="hang")
 room.item("kite", "noto:kite", 40, within=right_wall, pose="hang", roll=15)
 broom = room.item("broom", "S:broom", 100, within=floor_area, roll=6)
-room.item("lobster", "noto:lobster", 32, within=planks_top)
+# A chart of the bay pinned up by the bench: the floor and the planks have no room left.
+room.item("map", "noto:world-map", 40, within=right_wall, pose="hang")
 
 # The broom came to lean just above the hat, whose tap square would take taps meant for the broom's foot.
 for within in (hull_top, planks_top, (380, 420, 720, 482)):
@@ -159,5 +160,7 @@ for within in (hull_top, planks_top, (380, 420, 720, 482)):
         break
     except AssertionError:
         continue  # no room there: try the next surface
+# The turtle found the floor full and went up onto the high beam: it comes down to the boat and the planks.
+room.move_aside(turtle, (20, 340, 1000, 482))
 
 room.bake(exposure=1.15, shaft=(300, 60, 720, 330, 0, 400, 0.35))
