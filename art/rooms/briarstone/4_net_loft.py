@@ -115,6 +115,8 @@ light((0.0, 1.5, 2.0), "#ffd8a0", 120, 1.2, (0, -2.0, 0.5), 70)
 light((-2.0, -2.5, 2.6), "#ffc890", 60, 1.0)
 light((2.0, -2.5, 2.6), "#f0d0a0", 50, 1.0)
 light((0.0, -5.5, 2.2), "#c0d0e0", 50, 2.5, (0, 0, 1))
+# The floor in the far left corner, past the barrel, where the lamps do not reach.
+glow(30, 440, "#ffd8a8", 10)
 room.scenery("nets", "floats", "corks", "boxes", "rope", "truss", "beams", "stones", "bench", "table", "shelves", "jars", "barrel", "crates", "chair", "baskets", "papers", "books", "window", "masts", "oars", "oilskins",
               "gansey", "pegs", "tide table", "chart", "needles", "geraniums", "pots")
 

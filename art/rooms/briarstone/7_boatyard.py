@@ -134,7 +134,8 @@ room.item("cat", "S:cat", 44, within=floor_area)
 room.item("mouse", "noto:mouse", 22, within=planks_top)
 room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
 hat = room.item("hat", "S:chapeau", 36, within=hull_top)
-room.item("fishing rod", "noto:fishing-pole", 54, within=floor_area)
+# Racked on the wall: the floor has no room left for it.
+room.item("fishing rod", "noto:fishing-pole", 50, within=walls, pose="hang")
 room.item("key", puff("old-key", metallic=0.6), 28, within=right_wall, pose="hang", roll=-40)
 room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=walls, pose="hang")
 room.item("bell", bell(BRASS), 26, within=bench_top)
@@ -142,7 +143,7 @@ room.item("teapot", "S:teapot", 30, within=planks_top, turn=40)
 room.item("teacup", "S:cup", 22, within=bench_top)
 room.item("apple", "noto:red-apple", 22, within=hull_top)
 room.item("bread", "0:bread", 32, within=bench_top)
-room.item("cheese", "noto:cheese-wedge", 26, within=bench_top)
+cheese = room.item("cheese", "noto:cheese-wedge", 26, within=bench_top)
 room.item("bottle", bottle("#3a6a4a"), 36, within=floor_area)
 turtle = room.item("turtle", "noto:turtle", 30, within=floor_area)
 room.item("snail", "noto:snail", 20, within=planks_top)
@@ -160,7 +161,9 @@ for within in (hull_top, planks_top, (380, 420, 720, 482)):
         break
     except AssertionError:
         continue  # no room there: try the next surface
-# The turtle found the floor full and went up onto the high beam: it comes down to the boat and the planks.
-room.move_aside(turtle, (20, 340, 1000, 482))
+# What found the floor full and went up onto the high beam comes down to the boat, the bench and the planks.
+for thing in (cheese, turtle):
+    if thing.spots[1].box[1] < 200:
+        room.move_aside(thing, (20, 300, 1000, 482))
 
 room.bake(exposure=1.15, shaft=(300, 60, 720, 330, 0, 400, 0.35))

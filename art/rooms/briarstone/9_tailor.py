@@ -92,6 +92,8 @@ light((0.0, -4.8, 2.0), "#c8d0e8", 40, 2.5, (0, 0, 1))
 
 # The floor in the right-hand corner, beyond the reach of the skylight.
 glow(905, 455, "#ffd8a0", 6)
+# The top of the right-hand shelves, under the cornice.
+glow(817, 112, "#ffe0c0", 8)
 room.scenery("cloth", "bolts", "rolls", "shelves", "painting", "counter", "patterns", "papers", "chalk", "yardstick", "forms", "coats", "rail", "armchair", "boxes", "rug")
 
 counter = (280, 300, 700, 340)
@@ -132,7 +134,7 @@ room.item("key", puff("old-key", metallic=0.6), 28, within=left_shelves, pose="l
 room.item("butterfly", "noto:butterfly", 22, within=(340, 60, 680, 160), pose="hang", roll=20)
 room.item("owl", "noto:owl", 30, within=right_shelves)
 room.item("teddy bear", "0:teddyBear", 40, within=chair, turn=-20)
-room.item("rose", "noto:rose", 30, within=counter, pose="lie")
+room.item("rose", "noto:rose", 34, within=right_shelves)
 room.item("apple", "noto:red-apple", 22, within=left_shelves)
 room.item("hourglass", hourglass(), 26, within=right_shelves)
 room.item("magnifier", "noto:magnifying-glass-tilted-left", 30, within=right_shelves, pose="lie")
