@@ -230,6 +230,11 @@ room.item("teapot", "S:teapot", 30, within=crates_tops, turn=40)
 room.item("snail", "noto:snail", 20, within=floor_area)
 room.item("rabbit", "S:rabbit", 32, within=floor_area)
 room.item("apple", "noto:red-apple", 22, within=left_stall)
-room.item("broom", "S:broom", 100, within=floor_area, roll=6)
+# No room is left on the cobbles: the broom hangs on a nail in the right-hand pier.
+room.item("broom", "S:broom", 90, within=(800, 150, 910, 330), pose="hang")
+
+# The shade at either end, past the stalls, where the sun does not reach.
+for px, py in ((45, 330), (45, 405), (975, 310), (985, 400)):
+    glow(px, py, "#ffd8a8", 10)
 
 room.bake(exposure=1.25)

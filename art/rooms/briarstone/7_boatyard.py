@@ -125,7 +125,7 @@ room.item("axe", "noto:axe", 40, within=walls, pose="hang")
 room.item("hammer", "noto:hammer", 34, within=planks_top, pose="lie")
 room.item("wrench", "noto:wrench", 32, within=bench_top, pose="lie")
 room.item("toolbox", "noto:toolbox", 36, within=floor_area)
-room.item("fish", "noto:fish", 34, within=floor_area, pose="lie")
+room.item("octopus", "noto:octopus", 32, within=floor_area)
 room.item("crab", "noto:crab", 28, within=floor_area)
 room.item("shell", "noto:spiral-shell", 22, within=bench_top)
 room.item("bluebird", "noto:bird", 30, within=hull_top)
@@ -134,7 +134,8 @@ room.item("cat", "S:cat", 44, within=floor_area)
 room.item("mouse", "noto:mouse", 22, within=planks_top)
 room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
 hat = room.item("hat", "S:chapeau", 36, within=hull_top)
-room.item("fishing rod", "noto:fishing-pole", 54, within=floor_area)
+# Racked on the wall: the floor has no room left for it.
+room.item("fishing rod", "noto:fishing-pole", 50, within=walls, pose="hang")
 room.item("key", puff("old-key", metallic=0.6), 28, within=right_wall, pose="hang", roll=-40)
 room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=walls, pose="hang")
 room.item("bell", bell(BRASS), 26, within=bench_top)
@@ -142,15 +143,16 @@ room.item("teapot", "S:teapot", 30, within=planks_top, turn=40)
 room.item("teacup", "S:cup", 22, within=bench_top)
 room.item("apple", "noto:red-apple", 22, within=hull_top)
 room.item("bread", "0:bread", 32, within=bench_top)
-room.item("cheese", "noto:cheese-wedge", 26, within=planks_top)
-room.item("bottle", bottle("#3a6a4a"), 30, within=floor_area)
-room.item("turtle", "noto:turtle", 30, within=floor_area)
+cheese = room.item("cheese", "noto:cheese-wedge", 26, within=bench_top)
+room.item("bottle", bottle("#3a6a4a"), 36, within=floor_area)
+turtle = room.item("turtle", "noto:turtle", 30, within=floor_area)
 room.item("snail", "noto:snail", 20, within=planks_top)
 room.item("knot", "noto:knot", 30, within=right_wall, pose="hang")
 room.item("lifebuoy", "noto:ring-buoy", 40, within=walls, pose="hang")
 room.item("kite", "noto:kite", 40, within=right_wall, pose="hang", roll=15)
 broom = room.item("broom", "S:broom", 100, within=floor_area, roll=6)
-room.item("lobster", "noto:lobster", 32, within=planks_top)
+# A chart of the bay pinned up by the bench: the floor and the planks have no room left.
+room.item("map", "noto:world-map", 40, within=right_wall, pose="hang")
 
 # The broom came to lean just above the hat, whose tap square would take taps meant for the broom's foot.
 for within in (hull_top, planks_top, (380, 420, 720, 482)):
@@ -159,5 +161,9 @@ for within in (hull_top, planks_top, (380, 420, 720, 482)):
         break
     except AssertionError:
         continue  # no room there: try the next surface
+# What found the floor full and went up onto the high beam comes down to the boat, the bench and the planks.
+for thing in (cheese, turtle):
+    if thing.spots[1].box[1] < 200:
+        room.move_aside(thing, (20, 300, 1000, 482))
 
 room.bake(exposure=1.15, shaft=(300, 60, 720, 330, 0, 400, 0.35))
