@@ -119,14 +119,7 @@ for area in (chart_table, window_bench, bunk, floor_area):
     room.region(*area)
 
 
-def brass_lantern():
-    made = lantern()
-    # Brass catches what light there is; a black iron frame does not.
-    made.data.materials[0] = BRASS
-    return made
-
-
-# Where the lamps do not reach: the floor by the bunk, where the crab and the lantern stand.
+# Where the lamps do not reach: the floor by the bunk.
 glow(248, 452, "#c0d0f0", 10)
 glow(332, 452, "#c0d0f0", 10)
 room.item("compass", "noto:compass", 26, within=chart_table, pose="lie")
@@ -135,22 +128,24 @@ room.item("anchor", puff("anchor", IRON, 0.6), 34, within=floor_area)
 room.item("bluebird", "noto:bird", 30, within=window_bench)
 room.item("skull", "noto:skull", 26, within=chest)
 room.item("hourglass", hourglass(), 26, within=chart_table)
-room.item("bottle", bottle("#305a60"), 30, within=window_bench)
+room.item("bottle", bottle("#4a8a90", 0.2), 30, within=window_bench)
 room.item("globe", globe(), 36, within=bunk)
 room.item("dagger", "noto:dagger", 36, within=chart_table, pose="lie")
 room.item("key", puff("old-key", metallic=0.6), 28, within=(60, 100, 960, 280), pose="hang", roll=-40)
 room.item("crab", "noto:crab", 28, within=floor_area)
-room.item("fish", "noto:fish", 32, within=window_bench, pose="lie")
+# An octopus from the nets: a fish would be taken for the one on the fishing rod's line.
+room.item("octopus", "noto:octopus", 32, within=window_bench)
 room.item("lobster", "noto:lobster", 34, within=floor_area)
 room.item("shell", "noto:spiral-shell", 22, within=window_bench)
-room.item("coins", coin_stack(6), 18, within=chart_table)
+room.item("coins", coin_stack(8), 22, within=chart_table)
 room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
 room.item("rat", "noto:rat", 30, within=floor_area)
 room.item("tankard", tankard(), 28, within=chart_table)
-room.item("lantern", brass_lantern(), 32, within=floor_area)
+# The skipper's parrot on his sea chest; a lantern would be taken for the lamp over the chart table.
+room.item("parrot", "noto:parrot", 34, within=chest)
 room.item("bell", bell(BRASS), 26, within=bunk)
 room.item("goblet", goblet(SILVER), 24, within=chest)
-room.item("scroll", scroll(), 34, within=bunk, turn=10)
+room.item("scroll", scroll(), 48, within=bunk, turn=10)
 room.item("top hat", "noto:top-hat", 32, within=bunk)
 room.item("sailboat", "noto:sailboat", 34, within=window_bench)
 room.item("crown", puff("crown", GILT, 1.4), 26, within=chest)
@@ -162,7 +157,8 @@ room.item("fishing rod", "noto:fishing-pole", 54, within=floor_area)
 room.item("turtle", "noto:turtle", 30, within=floor_area)
 room.item("candle", candle_stub(), 22, within=chest)
 room.item("shield", "noto:shield", 32, within=(60, 100, 960, 280), pose="hang")
-room.item("duck", "noto:duck", 28, within=bunk)
+# On the moonlit sill of the left window: in the bunk's shadow the brown duck is lost.
+room.item("duck", "noto:duck", 30, within=(190, 300, 340, 330))
 room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=(60, 100, 960, 280), pose="hang")
 room.item("snail", "noto:snail", 20, within=floor_area)
 

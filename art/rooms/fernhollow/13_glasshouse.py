@@ -42,6 +42,24 @@ for x0, x1 in ((-3.6, -0.8), (0.8, 3.6)):
     for k in range(int((x1 - x0) / 0.5)):
         if RANDOM.random() < 0.55:
             pot(x0 + 0.25 + k * 0.5, -0.25, 0.9)
+            # Most pots still hold what was last potted up, grown leggy.
+            if RANDOM.random() < 0.7:
+                model("0:decorativePlant", (x0 + 0.25 + k * 0.5, -0.25, 1.08), RANDOM.uniform(0, 90), RANDOM.uniform(0.22, 0.32))
+    # Seed trays of seedlings on the lower shelf, and pots stacked upside down between them.
+    for k in range(int((x1 - x0) / 0.7)):
+        tx = x0 + 0.2 + k * 0.7 + RANDOM.uniform(-0.05, 0.05)
+        box(tx, tx + 0.36, -0.55, -0.2, 0.34, 0.39, bench_wood, 0.005)
+        for sx in range(5):
+            for sy in range(3):
+                lathe([(0.004, 0), (0.003, 0.04), (0.012, 0.05), (0, 0.055)], leaf, (tx + 0.04 + sx * 0.07, -0.5 + sy * 0.1, 0.39), segments=5)
+        for n in range(RANDOM.randint(1, 3)):
+            lathe([(0, 0), (0.1, 0), (0.07, 0.13), (0, 0.13)], terracotta, (tx + 0.5, -0.35, 0.34 + n * 0.04), segments=14)
+# Hanging pots of trailing fern on chains from the roof ribs.
+for x, y in ((-2.66, -1.8), (2.66, -2.2), (-0.38, -2.6)):
+    lathe([(0, 0), (0.08, 0.01), (0.16, 0.1), (0.17, 0.13), (0, 0.12)], terracotta, (x, y, 2.35), segments=16)
+    model("0:decorativePlant", (x, y, 2.45), RANDOM.uniform(0, 90), 0.35)
+    for dx in (-0.12, 0.12):
+        lathe([(0.007, 0), (0.007, 0.8), (0, 0.8)], IRON, (x + dx, y, 2.45), segments=6)
 group(lambda: table(1.4, 0.7, 0.85, bench_wood, 0.07, False), (0.0, -1.6, 0), 0)
 lathe([(0, 0), (0.3, 0), (0.33, 0.45), (0.3, 0.9), (0, 0.9)], bench_wood, (2.9, -1.6, 0), segments=20)
 for x, y in ((-2.7, -1.4), (-0.1, -0.5), (2.0, -2.6)):
@@ -67,7 +85,7 @@ light((0.0, -1.0, 3.0), "#7a9ae0", 70, 1.0, (0, -1.5, 0), 80)
 light((-2.0, -3.0, 2.6), "#7060c0", 60, 1.0)
 light((2.0, -2.6, 2.4), "#50b0a0", 55, 1.0)
 light((0.0, -5.6, 2.0), "#6a88c0", 60, 2.5, (0, 0, 1))
-room.scenery("pots", "plants", "ferns", "benches", "table", "barrel", "glass", "panes", "wheelbarrow", "lanterns", "papers", "box")
+room.scenery("pots", "plants", "ferns", "benches", "table", "barrel", "glass", "panes", "wheelbarrow", "lanterns", "papers", "box", "seed trays", "seedlings", "chains")
 
 left_bench = (30, 300, 420, 340)
 right_bench = (600, 300, 1000, 340)
@@ -94,7 +112,8 @@ room.item("bluebird", "noto:bird", 28, within=left_bench)
 room.item("rose", "noto:rose", 30, within=right_bench, pose="lie")
 room.item("nest", "noto:nest-with-eggs", 30, within=right_bench)
 room.item("lemon", "noto:lemon", 22, within=potting)
-room.item("spider", "noto:spider", 22, within=(100, 60, 920, 280), pose="hang")
+# On the panes round the moon, where a black spider shows.
+room.item("spider", "noto:spider", 24, within=(430, 100, 600, 200), pose="hang")
 room.item("bat", "noto:bat", 32, within=(100, 40, 920, 240), pose="hang")
 room.item("hourglass", hourglass(), 26, within=right_bench)
 room.item("crystal ball", "noto:crystal-ball", 28, within=potting, alpha=0.83984375)
@@ -106,7 +125,7 @@ room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.
 room.item("turtle", "noto:turtle", 30, within=floor_area)
 room.item("grapes", "noto:grapes", 26, within=left_bench)
 room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
-room.item("oil lamp", oil_lamp(), 30, within=low_shelves)
+room.item("watering can", puff("watering-can", mat("#6a8a7a", 0.35, 0.6), 0.8), 36, within=low_shelves)
 room.item("rabbit", "S:rabbit", 32, within=floor_area)
 room.item("green apple", "noto:green-apple", 22, within=potting)
 room.item("bell", bell(BRASS), 24, within=potting)

@@ -36,11 +36,16 @@ group(lambda: (mantelpiece(-0.85, 0.85, 1.2, marble, 0.32), blocks(-0.5, 0.5, 0,
 # The fire's own lights stay out of the looking glass, which would show them as bare orbs.
 light((-1.2, -0.5, 0.5), "#50c8e0", 14, 0.1).visible_glossy = False
 # The looking glass: old silvering gone grey in patches, in a carved gilt frame with a crest.
-silvering = mat(lambda m: ramp(m, noise(m, (40, 40, 40), 3), linear("#6a767a"), linear("#a4b0b4"), 0.2, 0.8), 0.06, 1.0, age=0)
+# Half metal, so that the grey of the old silvering shows in a dark room and the glass does not read as a hole.
+silvering = mat(lambda m: ramp(m, noise(m, (40, 40, 40), 3), linear("#8a969a"), linear("#c4ccd0"), 0.2, 0.8), 0.18, 0.55, age=0)
 box(-1.72, -0.68, -0.04, 0, 1.38, 2.72, silvering, 0)
 for width, depth in ((0.1, 0.07), (0.05, 0.1)):
     frame(-1.72 - width, -0.68 + width, 1.38 - width, 2.72 + width, -0.01, width, depth, GILT)
 lathe([(0.0, 0), (0.16, 0), (0.1, 0.06), (0.04, 0.1), (0.06, 0.16), (0, 0.2)], GILT, (-1.2, -0.06, 2.82))
+# A key board under the shelves by the door, with its brass hooks.
+box(-2.88, -2.32, -0.03, 0, 1.36, 1.54, rosewood, 0.006)
+for x in (-2.78, -2.6, -2.42):
+    box(x - 0.008, x + 0.008, -0.07, -0.03, 1.47, 1.485, BRASS, 0.003)
 
 
 
@@ -158,7 +163,7 @@ light((0.0, -5.0, 2.2), "#7a98d0", 80, 2.5, (0, 0, 1))
 light((0.0, -4.4, 2.6), "#c8d4e8", 60, 2.0, (0.0, -1.4, 0.5), spread=75)
 light((-1.2, -0.6, 1.6), "#50c8e0", 10, 0.1).visible_glossy = False
 room.scenery("candles", "curtains", "mirror", "portraits", "sheets", "fire", "sofa", "chair", "rug", "table", "books", "window", "bookcase", "shelves", "jars", "sheet music", "candlesticks",
-             "trunk", "hatbox", "footstool", "pedestal")
+             "trunk", "hatbox", "footstool", "pedestal", "key board", "hooks")
 
 mantel = (200, 230, 460, 290)
 tea_table = (420, 380, 640, 420)
@@ -183,7 +188,7 @@ room.item("hourglass", hourglass(), 26, within=sill)
 room.item("rose", "noto:wilted-flower", 30, within=sill)
 room.item("goblet", goblet(SILVER), 24, within=mantel)
 room.item("inkwell", inkwell(), 22, within=tea_table)
-room.item("key", puff("skeleton-key", BRASS, 0.6), 30, within=(20, 150, 200, 300), pose="hang", roll=-40)
+room.item("key", puff("skeleton-key", BRASS, 0.6), 30, within=(158, 256, 228, 288), pose="hang", roll=-40)
 room.item("bell", bell(SILVER), 24, within=sill)
 room.item("letter", "noto:envelope", 28, within=sheeted_sofa, pose="lie")
 room.item("doll", "S:doll", 46, within=sheeted_sofa)
@@ -195,7 +200,8 @@ room.item("skull", "noto:skull", 26, within=sill)
 room.item("music box", "noto:treasure-chest", 28, within=cabinet_top)
 room.item("lantern", lantern(), 34, within=floor_area)
 room.item("bat", "noto:bat", 34, within=(260, 60, 1000, 200), pose="hang")
-room.item("spider", "noto:spider", 24, within=(600, 60, 1000, 220), pose="hang")
+# On the pale paper above the bookcase: on the velvet curtains a black spider is lost.
+room.item("spider", "noto:spider", 26, within=(440, 70, 630, 135), pose="hang")
 room.item("gloves", "noto:gloves", 28, within=tea_table, pose="lie")
 room.item("vase", vase(mat("#3a6a7a", 0.3, age=10), 1), 34, within=sill)
 room.item("spool of thread", "noto:thread", 26, within=floor_area)
@@ -204,7 +210,8 @@ room.item("chess king", chess_king(), 26, within=tea_table)
 room.item("umbrella", "noto:closed-umbrella", 50, within=(20, 380, 300, 486))
 room.item("mouse", "noto:mouse", 22, within=floor_area)
 room.item("teddy bear", "0:teddyBear", 40, within=(20, 380, 400, 486), turn=-20)
-spoons = [("B:spoon", 30, dict(within=area, pose="lie", roll=15)) for area in (mantel, sill, floor_area)]
+# The one on the floor is seen edge on, so it is drawn larger.
+spoons = [("B:spoon", size, dict(within=area, pose="lie", roll=15)) for area, size in ((mantel, 30), (sill, 30), (floor_area, 42))]
 room.multi("spoons", spoons)
 
 room.bake(exposure=2.1, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(700, 60, 980, 330, -180, 300, 0.22))

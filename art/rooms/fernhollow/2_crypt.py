@@ -79,8 +79,10 @@ for k, (x0, x1, z0, z1) in enumerate(((-3.15, -2.85, 1.9, 2.35), (-1.45, -1.05, 
     tablet = carved('<rect x="10" y="10" width="180" height="240" fill="none" stroke="#2a302e" stroke-width="5"/>' + lines, "#7a827c")
     grid(lambda u, v: (x0 + (x1 - x0) * u, -0.075, z0 + (z1 - z0) * v), 1, 1, tablet)
     box(x0, x1, -0.07, 0.0, z0, z1, old_stone, 0.012)
+# Stone ledges on corbels below them hold the cremation pots.
 for x in (-3.0, -1.25, 0.95, 2.75):
-    box(x - 0.14, x + 0.14, -0.2, 0.01, 1.0, 1.2, mat("#262a2a", 0.95, age=0), 0)
+    box(x - 0.17, x + 0.17, -0.22, 0.01, 0.95, 1.0, old_stone, 0.01)
+    box(x - 0.05, x + 0.05, -0.14, 0.01, 0.82, 0.95, dark_stone, 0.01)
     for k in range(3):
         lathe([(0, 0), (0.035, 0), (0.04, 0.05), (0.02, 0.09), (0, 0.09)], CERAMIC if k == 1 else bone, (x - 0.08 + k * 0.08, -0.1, 1.0), segments=10)
 # Chains hang from the ribs of the vault, and roots have broken through it.
@@ -163,6 +165,8 @@ light((-1.8, -3.0, 2.4), "#6050a0", 50, 1.0)
 light((1.8, -2.6, 2.2), "#4aa098", 45, 1.0)
 light((0.0, -1.4, 2.5), "#a0b0d0", 25, 0.6)
 light((0.0, -5.0, 2.0), "#5a78b0", 40, 2.5, (0, 0, 1))
+# A guttering light in the corner left of the altar, where the cat sits on the flags.
+light((-1.5, -2.4, 0.55), "#ffc890", 6, 0.2)
 # Candlelight low over the floor, where the player searches.
 light((0.0, -4.2, 1.6), "#ffc890", 45, 2.0, (0.0, -1.6, 0.2), spread=70)
 room.scenery("coffins", "pillars", "arches", "niches", "candles", "grating", "barrel", "crate", "logs", "sacks", "bones", "lid", "urns", "tablets", "chains", "roots", "rubble", "puddles", "drum", "banners", "brackets")
@@ -181,7 +185,7 @@ room.item("goblet", goblet(SILVER), 24, within=altar)
 room.item("rat", "noto:rat", 30, within=floor_area)
 room.item("bat", "noto:bat", 34, within=(100, 60, 900, 200), pose="hang")
 room.item("spider", "noto:spider", 22, within=(100, 150, 900, 300), pose="hang")
-room.item("key", puff("skeleton-key", SILVER, 0.6), 28, within=altar, pose="lie", turn=-30)
+room.item("key", puff("skeleton-key", SILVER, 0.6), 38, within=altar, pose="lie", turn=-30)
 room.item("lantern", lantern(), 34, within=floor_area)
 room.item("shield", "noto:shield", 32, within=(100, 120, 900, 300), pose="hang")
 room.item("dagger", "noto:dagger", 36, within=right_coffin, pose="lie")
@@ -190,9 +194,10 @@ room.item("bell", bell(SILVER), 24, within=right_coffin)
 room.item("hourglass", hourglass(), 26, within=left_coffin)
 room.item("axe", "noto:axe", 40, within=floor_area, pose="lie")
 room.item("vase", vase(mat("#3a6a7a", 0.3, age=10), 1), 30, within=right_coffin)
-room.item("scroll", scroll(), 34, within=altar, turn=10)
-room.item("coins", coin_stack(6), 18, within=altar)
-room.item("black cat", "noto:black-cat", 40, within=floor_area)
+room.item("scroll", scroll(), 48, within=altar, turn=10)
+room.item("coins", coin_stack(8), 22, within=altar)
+# On the pale flags left of the altar, where a black cat shows.
+room.item("black cat", "noto:black-cat", 40, within=(180, 430, 340, 486))
 room.item("owl", "noto:owl", 30, within=niches)
 room.item("butterfly", "noto:butterfly", 22, within=(100, 60, 900, 250), pose="hang", roll=20)
 room.item("treasure chest", "noto:treasure-chest", 32, within=floor_area)
@@ -206,10 +211,12 @@ room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 24, within=(300, 150, 700
 room.item("crystal ball", "noto:crystal-ball", 28, within=altar)
 room.item("snail", "noto:snail", 20, within=floor_area)
 room.item("book", book("#9a5a36", 0.05), 34, within=left_coffin, pose="lie")
-room.item("candlestick", candlestick(IRON), 36, within=floor_area)
+# A padlock on the grating's bars; a candlestick would be one more of the candles.
+room.item("padlock", "noto:locked", 30, within=(440, 100, 580, 170), pose="hang")
 room.item("frog", "noto:frog", 26, within=left_coffin)
 room.item("jug", jug(mat("#6a7a80", 0.4, age=8)), 28, within=right_coffin)
-room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
+# Pale tan leather: dark boots are lost on the flags.
+room.item("boots", model("0:bootie", material=mat("#a08060", 0.6, age=8)), 34, within=(640, 400, 940, 486), turn=30)
 room.item("lizard", "noto:lizard", 30, within=(100, 150, 900, 300), pose="hang")
 
 room.bake(exposure=2.7, shadow=(0.004, 0.008, 0.014), warmth=(0.88, 1.0, 1.14), shaft=(440, 190, 620, 380, -60, 300, 0.3))

@@ -110,7 +110,7 @@ def lancet(xc, half, z0, spring, y, glass_picture):
 def coffin():
     """An elm coffin stood on its foot, with a brass name plate and handles."""
     elm = wood("#4a2c18", "#8a5a34", (30, 30, 2), 0.5)
-    outline = [(-0.17, 0), (0.17, 0), (0.28, 1.3), (0.2, 1.8), (-0.2, 1.8), (-0.28, 1.3)]
+    outline = [(-0.15, 0), (0.15, 0), (0.34, 1.3), (0.2, 1.8), (-0.2, 1.8), (-0.34, 1.3)]
 
     def slab(points, y0, y1, material):
         n = len(points)
@@ -119,6 +119,8 @@ def coffin():
 
     parts = [slab(outline, 0, 0.32, elm), slab([(x * 0.9, 0.05 + z * 0.94) for x, z in outline], -0.04, 0, elm)]
     parts.append(box(-0.09, 0.09, -0.05, -0.04, 1.1, 1.22, BRASS, 0.004))
+    # A raised cross down the lid, so that it reads as a coffin and not as a plank.
+    parts += [box(-0.025, 0.025, -0.07, -0.04, 0.25, 1.0, elm, 0.008), box(-0.14, 0.14, -0.07, -0.04, 0.72, 0.77, elm, 0.008)]
     parts += [box(x - 0.02, x + 0.02, 0.08, 0.24, z, z + 0.03, BRASS, 0.004) for z in (0.45, 0.95) for x in (-0.22 - z * 0.02, 0.22 + z * 0.02)]
     return join(parts, "coffin")
 
@@ -205,9 +207,12 @@ for k in range(170):
         made.location = (cx + RANDOM.uniform(-0.06, 0.06), cy + RANDOM.uniform(-0.06, 0.06), 0)
         made.rotation_euler = (math.radians(RANDOM.uniform(-25, 25)), math.radians(RANDOM.uniform(-25, 25)), 0)
 leaf = mat(lambda m: multiply(m, ramp(m, node(m, "NewGeometry").outputs["Random Per Island"], linear("#7a3010"), linear("#c08a30"), 0, 1), per_island(m, 0.6)), 0.7, age=0)
+# A leaf: pointed at both ends, broad in the middle, with its stalk.
+LEAF_OUTLINE = [(0.04 * math.cos(a / 10 * math.pi), 0.018 * math.copysign(abs(math.sin(a / 10 * math.pi)) ** 1.4, math.sin(a / 10 * math.pi))) for a in range(20)]
 for k in range(700):
     x, y = RANDOM.uniform(-3.6, 4.8), RANDOM.uniform(-4.2, 2.5)
-    group(lambda: box(-0.032, 0.032, -0.014, 0.014, 0.0, 0.004, leaf, 0.003), (x, y, RANDOM.uniform(0, 0.006)), RANDOM.uniform(0, 180))
+    group(lambda: (mesh([(px, py, 0.002) for px, py in LEAF_OUTLINE], [tuple(range(len(LEAF_OUTLINE)))], leaf),
+                   box(0.04, 0.056, -0.002, 0.002, 0.0, 0.003, leaf, 0.001)), (x, y, RANDOM.uniform(0, 0.006)), RANDOM.uniform(0, 180))
 # A path up the middle, a bench, lanterns on posts.
 for y in np.arange(-4.0, 1.2, 0.45):
     box(-0.5, 0.8, y, y + 0.4, -0.04, 0.02, old_stone, 0.03)
@@ -278,7 +283,7 @@ room.item("mushroom", "noto:brown-mushroom", 22, within=stones)
 room.item("rat", "noto:rat", 30, within=stones)
 room.item("crown", puff("crown", SILVER, 1.4), 28, within=wall_top)
 room.item("goblet", goblet(SILVER), 24, within=bench)
-room.item("coffin", coffin(), 54, within=near_path, turn=35)
+room.item("coffin", coffin(), 58, within=near_path, turn=15)
 room.item("vase", vase(mat("#b8d8e4", 0.3, age=10), 1), 30, within=near_path)
 room.item("butterfly", "noto:butterfly", 24, within=church, pose="hang", roll=15)
 room.item("crystal ball", "noto:crystal-ball", 28, within=stones)
