@@ -1,5 +1,7 @@
 #include "runtime/render/GlQuadBatch.h"
 
+#include <cstddef>
+
 #include "runtime/render/GlTexture.h"
 
 namespace runtime {
@@ -7,8 +9,8 @@ namespace {
 
 /// The corners of a quad's two triangles, in the order that its triangle strip gives them, so that each triangle
 /// is set up from the same first corner as when the quad was drawn alone.
-constexpr std::array<int, 6> kStripCorners{0, 1, 2, 2, 1, 3};
-constexpr GLsizei kStride = 4 * sizeof(float);
+constexpr std::array<std::size_t, 6> STRIP_CORNERS{0, 1, 2, 2, 1, 3};
+constexpr GLsizei STRIDE = 4 * sizeof(float);
 
 }  // namespace
 
@@ -18,7 +20,7 @@ void GlQuadBatch::add(const State& state, const GlQuad& quad)
         flush();
         state_ = state;
     }
-    for (const int corner : kStripCorners) {
+    for (const std::size_t corner : STRIP_CORNERS) {
         vertices_.insert(vertices_.end(), {quad.position[2 * corner], quad.position[2 * corner + 1],
                                            quad.uv[2 * corner], quad.uv[2 * corner + 1]});
     }
@@ -48,8 +50,8 @@ void GlQuadBatch::flush()
     if (!state_.blend) {
         glDisable(GL_BLEND);
     }
-    glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, kStride, vertices_.data());
-    glVertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, kStride, vertices_.data() + 2);
+    glVertexAttribPointer(kPositionAttribute, 2, GL_FLOAT, GL_FALSE, STRIDE, vertices_.data());
+    glVertexAttribPointer(kUvAttribute, 2, GL_FLOAT, GL_FALSE, STRIDE, vertices_.data() + 2);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / 4));
     if (!state_.blend) {
         glEnable(GL_BLEND);
