@@ -2,6 +2,7 @@
 import math
 
 import bpy
+from mathutils import Matrix
 
 from .materials import GILT, linear
 from .shapes import lathe, mesh, stand_on_origin
@@ -45,6 +46,6 @@ def gem_object(game, cut=0, colour=None):
         made = _faceted([(0, 0), (0.45, 0.2), (0.5, 0.5), (0.4, 0.7), (0, 0.75)], material, 10)
     if kind in ("round", "moon"):
         # Lay the brilliant on its side so that its table looks at us.
-        made.data.transform(__import__("mathutils").Matrix.Rotation(math.radians(-75), 4, "X"))
+        made.data.transform(Matrix.Rotation(math.radians(-75), 4, "X"))
     stand_on_origin(made)
     return made

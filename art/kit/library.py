@@ -32,6 +32,8 @@ used_icon_sets = set()
 # as things of their own in the room.
 used_icons = set()
 motifs = set()
+# The icon sets read so far, by name.
+_icon_sets = {}
 
 
 def _read_catalogues():
@@ -112,12 +114,11 @@ def icon_body(icon_set, name, motif=False):
     """The SVG markup of an icon; `motif` when it is printed on scenery as a pattern."""
     if motif:
         motifs.add(name)
-    cache = icon_body.__dict__.setdefault("sets", {})
-    if icon_set not in cache:
-        cache[icon_set] = json.load(open(os.path.join(workspace.ICONS, icon_set, "icons.json")))
+    if icon_set not in _icon_sets:
+        _icon_sets[icon_set] = json.load(open(os.path.join(workspace.ICONS, icon_set, "icons.json")))
     used_icon_sets.add(icon_set)
     used_icons.add(f"{icon_set}:{name}")
-    return cache[icon_set]["icons"][name]["body"]
+    return _icon_sets[icon_set]["icons"][name]["body"]
 
 
 def svg_picture(body, width, height, pixels=512):

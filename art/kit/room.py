@@ -7,12 +7,13 @@ where it is clear of the others, mostly in view and, when the round can ask for 
 import contextlib
 import math
 import os
+import random
 
 import bpy
-from mathutils import Vector
+from mathutils import Matrix, Vector
 
 from . import library, placing, spots
-from .camera import screen_direction
+from .camera import pixels_per_metre, screen_direction
 from .games import GAMES
 from .order import overlays_over
 from catalogue import ROOMS
@@ -91,6 +92,8 @@ class Room:
         self.look = {}
         self.decoys = []
         self._pending = []
+        self._covers = {}  # the overlays drawn over a thing, as a tree, by visit and overlay names
+        self._stayed = []  # symbols that found nowhere to move to in the second visit
 
     # What the room is made of.
 
@@ -212,7 +215,7 @@ class Room:
             # Beyond its own rectangle whatever the camera sees is tried: only a spot that holds it up will do.
             self._placer().held = True
             if shrink != 1.0:
-                made.data.transform(__import__("mathutils").Matrix.Scale(shrink, 4))
+                made.data.transform(Matrix.Scale(shrink, 4))
                 thing.size = thing.size * shrink
                 thing.size_px *= shrink
             # The last resort lets a thing that no round asks for sit closer: it is never tapped as an item,
@@ -248,7 +251,7 @@ class Room:
         names = [n for n in overlays_over(self, visit, index=index, gem_position=gem_position) if n in self.overlays]
         if not names:
             return None
-        trees = self.__dict__.setdefault("_covers", {})
+        trees = self._covers
         key = (visit, tuple(names))
         if key not in trees:
             # Built when first asked for in a visit, after any shift of the overlay in that visit.
@@ -340,13 +343,11 @@ class Room:
 
     def _true_to_size(self, thing, spot):
         """False (and the thing rescaled) when at this spot it would cover other than its asked-for pixels."""
-        from .camera import pixels_per_metre
-
         wanted = thing.size_px / pixels_per_metre(spot.location)
         ratio = wanted / max(float(max(thing.size)), 1e-6)
         if abs(ratio - 1) < 0.12:
             return True
-        thing.object.data.transform(__import__("mathutils").Matrix.Scale(ratio, 4))
+        thing.object.data.transform(Matrix.Scale(ratio, 4))
         thing.size = thing.size * ratio
         return False
 
@@ -360,7 +361,7 @@ class Room:
     def second_visit(self, drop=(), moves=0, moved_pieces=0, moved_gems="all", added=(), later=(), overlay_shift=None, choosable=30, seed=7):
         """The first visit's entries less `drop`, with `moves` of them put elsewhere; `added` are (index, word,
         source, size, options) of new items; `later` are (word, index) of kept items listed at another place."""
-        pick = __import__("random").Random(seed)
+        pick = random.Random(seed)
         self.choosable[SECOND] = choosable
         self.shape[SECOND] = _shape(ROOMS[self.game.name][f"{self.number}_2"])
         entries = [e for e in self.order[FIRST] if e.word not in drop]
@@ -473,8 +474,6 @@ class Room:
         centre = ((first[0] + first[2]) / 2, (first[1] + first[3]) / 2)
         chosen = position is None or position <= self.choosable[visit]
         bottom = self.game.panel_top if chosen else 600
-        from .camera import pixels_per_metre
-
         before = pixels_per_metre(thing.spots[FIRST].location)
 
         def similar_depth(spot):
@@ -516,15 +515,13 @@ class Room:
             return True
         # Nowhere free to go: it stays where it was, which a second visit allows.
         print(f"@ {thing.symbol} stays in its place: {refusals}", flush=True)
-        self.__dict__.setdefault("_stayed", []).append(thing.symbol)
+        self._stayed.append(thing.symbol)
         self._restore(thing, FIRST)
         thing.spots[visit] = thing.spots[FIRST]
         return False
 
     def _shift_overlay(self, shift):
         """Moves the overlay across the view so that it lands `shift` stage pixels further on."""
-        from .camera import pixels_per_metre
-
         parts = self.overlays[f"deco_{self.number}_1"]
         middle = sum((p.matrix_world.translation for p in parts), Vector()) / len(parts)
         scale = pixels_per_metre(middle)
@@ -576,7 +573,7 @@ class Room:
         counts = tuple(sum(1 for t in self.findables if t.kind == kind and t.moved(SECOND)) for kind in ("item", "piece", "gem"))
         if counts == tuple(wanted):
             return
-        stayed = [symbol for symbol in getattr(self, "_stayed", []) if not any(t.symbol == symbol and t.moved(SECOND) for t in self.findables)]
+        stayed = [symbol for symbol in self._stayed if not any(t.symbol == symbol and t.moved(SECOND) for t in self.findables)]
         message = f"{self._name()}: the second visit moves {counts} items, pieces and gems, not {tuple(wanted)}; found nowhere to go: {stayed}"
         if DRAFT:
             print(f"@ {message}", flush=True)
