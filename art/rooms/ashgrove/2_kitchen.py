@@ -4,6 +4,7 @@ overlay is a bench end and a braid of onions hanging from the nearest beam."""
 import math
 
 from kit import *
+from kit.room import SECOND
 
 room = Room("ashgrove", 2, "kitchen")
 camera((0.25, -5.5, 1.75), (0.0, 0, 1.05), 24)
@@ -166,5 +167,28 @@ room.second_visit(drop=("bell",), moves=17, later=(("milk", 33), ("pie", 38)), o
     (44, "lantern", lantern(), 44, dict(within=(700, 480, 1000, 595))),
     (45, "coins", coin_stack(5), 16, dict(within=(150, 470, 640, 520))),
 ])
+
+# The pans hang from the beams on their chains: what the second visit puts on one goes to a table or a shelf.
+pans = ((200, 60, 345, 125), (630, 60, 775, 125))
+
+
+def on_a_pan(thing):
+    box = thing.spots[SECOND].box
+    return any(x0 < (box[0] + box[2]) / 2 < x1 and y0 < box[3] < y1 for x0, y0, x1, y1 in pans)
+
+
+for thing in [t for t in room.order[SECOND] if t.kind == "item"] + room.gem_order[SECOND]:
+    if not on_a_pan(thing):
+        continue
+    for area in (table_top, dresser_top, sink_top, mantel):
+        try:
+            room.move_aside(thing, area, visit=SECOND)
+        except AssertionError:
+            continue  # no room there: try the next
+        if not on_a_pan(thing):
+            print(f"@ {thing.symbol} comes down from a pan", flush=True)
+            break
+    else:
+        print(f"@ {thing.symbol} finds nowhere to stand but a pan", flush=True)
 
 room.bake(exposure=1.3, shaft=(700, 120, 880, 330, -200, 300, 0.18))
