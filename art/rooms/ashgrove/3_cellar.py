@@ -3,6 +3,7 @@ the back, a workbench by the stairs, lantern light. The overlay is a near cask o
 import math
 
 from kit import *
+from kit.room import SECOND
 
 room = Room("ashgrove", 3, "wine cellar")
 camera((-0.2, -5.2, 1.6), (0.1, 0, 1.05), 23)
@@ -148,5 +149,23 @@ room.second_visit(drop=("pear", "lemon", "magnet", "teapot"), moves=16, overlay_
     (38, "stopwatch", "noto:stopwatch", 26, dict(within=(250, 480, 700, 595))),
     (39, "pumpkin", "noto:jack-o-lantern", 36, dict(within=(600, 480, 1000, 595))),
 ])
+
+# Where the second visit is left to itself: the flask would go into the dark of the left rack, the dagger so close
+# to the spoon that its tap square takes the spoon's taps, and the broom up onto a rack's top. The flask goes where
+# the lamps reach, the dagger away from the spoon and the broom back down to the floor.
+def in_second(word):
+    return next(t for t in room.order[SECOND] if t.word == word)
+
+
+spoon = in_second("spoon")
+for word, areas, away in (("flask", (cask_tops, workbench, shelf), None), ("dagger", (cask_tops, workbench, shelf), spoon),
+                          ("broom", ((700, 380, 1000, 595), (250, 430, 700, 595)), None)):
+    thing = in_second(word)
+    for area in areas:
+        try:
+            room.move_aside(thing, area, away_from=away, visit=SECOND)
+            break
+        except AssertionError:
+            continue  # no room there: try the next
 
 room.bake(exposure=2.1, shadow=(0.006, 0.004, 0.003))
