@@ -117,6 +117,8 @@ light((2.0, -2.5, 2.6), "#f0d0a0", 50, 1.0)
 light((0.0, -5.5, 2.2), "#c0d0e0", 50, 2.5, (0, 0, 1))
 # The floor in the far left corner, past the barrel, where the lamps do not reach.
 glow(30, 440, "#ffd8a8", 10)
+# Under the chair by the bench, where the boots stand in its shadow.
+glow(577, 450, "#ffd8a8", 10)
 room.scenery("nets", "floats", "corks", "boxes", "rope", "truss", "beams", "stones", "bench", "table", "shelves", "jars", "barrel", "crates", "chair", "baskets", "papers", "books", "window", "masts", "oars", "oilskins",
               "gansey", "pegs", "tide table", "chart", "needles", "geraniums", "pots")
 
@@ -166,7 +168,8 @@ room.item("horseshoe", puff("horseshoe", steel, 1.0), 24, within=right_wall, pos
 room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
 room.item("turtle", "noto:turtle", 30, within=floor_area)
 room.item("pear", "noto:pear", 22, within=right_shelf)
-room.item("shovel", "noto:shovel", 54, within=floor_area)
+# Hung on the wall past the net: the floor has no room left for it, and it came to float among the net's corks.
+room.item("shovel", "noto:shovel", 54, within=(880, 175, 965, 300), pose="hang", roll=-20)
 # Hung by its crook from a peg: the floor has no room left for it.
 room.item("umbrella", "noto:closed-umbrella", 46, within=walls, pose="hang")
 room.item("butterfly", "noto:butterfly", 22, within=right_wall, pose="hang", roll=20)
