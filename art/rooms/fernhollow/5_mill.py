@@ -174,6 +174,8 @@ room.item("basket", "S:shopping-basket", 36, within=floor_area)
 room.item("tankard", tankard(), 30, within=barrels)
 room.item("chestnut", "noto:chestnut", 22, within=stones)
 room.item("anchor", puff("anchor", SILVER, 0.6), 34, within=floor_area)
-room.multi("coins", [(coin_stack(7), 22, dict(within=area)) for area in (stones, barrels, floor_area)])
+# The barrel tops are full: the second stack goes on the far side of the right-hand stone, not up on a beam.
+right_stone = (580, 345, 650, 380)
+room.multi("coins", [(coin_stack(7), 22, dict(within=area)) for area in (stones, right_stone, floor_area)])
 
 room.bake(exposure=2.8, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.1), shaft=(700, 100, 950, 480, -120, 300, 0.25))
