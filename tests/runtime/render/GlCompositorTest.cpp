@@ -27,7 +27,7 @@ TEST(GlCompositor, PresentsEachFrameUprightOnTheDefaultFramebuffer)
     int presented = 0;
     GlCompositor compositor(FramePresenter{[&] { ++presented; }, {}});
     compositor.beginFrame(kSide, kSide, {0, 0, kSide, kSide}, kBlue);
-    compositor.fillRect({0, 0, kSide, kSide / 4}, {}, kRed);  // the top rows
+    compositor.fillRect({0, 0, kSide, kSide / 4.0}, {}, kRed);  // the top rows
     compositor.endFrame();
     EXPECT_EQ(presented, 1);
 
@@ -106,7 +106,7 @@ TEST(GlCompositor, CountsTheFreeRenderTargetsItKeepsApartUntilADrawnFrameGoesByW
         GTEST_SKIP() << "no GL ES 2 context on this machine";
     }
     const auto picture = compositor->createTexture(Image(20, 20, kRed));
-    const std::size_t pictureBytes = 20u * 20 * 4;
+    const std::size_t pictureBytes = std::size_t{20} * 20 * 4;
     const auto frame = [&](bool layered) {
         compositor->beginFrame(64, 64, {0, 0, 64, 64}, kBlue);
         if (layered) {
@@ -207,7 +207,7 @@ TEST(GlCompositor, ATextureOfPartOfAnImageHoldsWhatACopyOfThatPartWould)
         const auto inPlace = compositor->createPartTexture(*source, area);
         EXPECT_EQ(inPlace->width(), area.width);
         EXPECT_EQ(inPlace->height(), area.height);
-        EXPECT_EQ(compositor->textureBytes(), before + area.width * area.height * 4u);
+        EXPECT_EQ(compositor->textureBytes(), before + std::size_t{4} * area.width * area.height);
         const Image drawn = drawnAlone(*compositor, *inPlace);
         EXPECT_TRUE(std::equal(drawn.pixels().begin(), drawn.pixels().end(), expected.pixels().begin()))
             << area.x << "," << area.y << " " << area.width << "x" << area.height;
@@ -239,7 +239,7 @@ TEST(GlCompositor, ATextureAssembledOfPartsHoldsWhatOneAssembledOnTheCpuWould)
     const auto assembled = compositor->createAssembledTexture(image, 30, 20, parts);
     EXPECT_EQ(assembled->width(), 30);
     EXPECT_EQ(assembled->height(), 20);
-    EXPECT_EQ(compositor->textureBytes(), before + 30u * 20 * 4);
+    EXPECT_EQ(compositor->textureBytes(), before + std::size_t{30} * 20 * 4);
     const Image drawn = drawnAlone(*compositor, *assembled);
     const Image expected = drawnAlone(*compositor, *onCpu);
     EXPECT_TRUE(std::equal(drawn.pixels().begin(), drawn.pixels().end(), expected.pixels().begin()));
