@@ -108,6 +108,16 @@ std::string slowestRooms(std::vector<Room> rooms)
     return listed;
 }
 
+/// A room's whole frame against the quad's, by the wall clock and by CPU.
+std::string framesOf(const Room& room)
+{
+    const FrameComparison& frames = room.frames;
+    return fmt::format("a whole frame {:.1f} ms against {:.1f} ms for the quad, {:.2f} times; by CPU {:.1f} ms "
+                       "against {:.1f} ms, {:.2f} times",
+                       frames.room.wallMs, frames.quad.wallMs, room.frameRatio(), frames.room.cpuMs, frames.quad.cpuMs,
+                       frames.room.cpuMs / frames.quad.cpuMs);
+}
+
 }  // namespace
 
 Json roomTour(const ProbeOptions& options)
@@ -130,17 +140,11 @@ Json roomTour(const ProbeOptions& options)
     }
     // One line a room, so that a change can be followed room by room and not only in the slowest and busiest.
     for (const Room& room : rooms) {
-        notes.push_back(fmt::format("tour: {} opens in {:.0f} ms; a whole frame {:.1f} ms against {:.1f} ms for the "
-                                    "quad, {:.2f} times; by CPU {:.1f} ms against {:.1f} ms",
-                                    room.name, room.openMs, room.frames.room.wallMs, room.frames.quad.wallMs,
-                                    room.frameRatio(), room.frames.room.cpuMs, room.frames.quad.cpuMs));
+        notes.push_back(fmt::format("tour: {} opens in {:.0f} ms; {}", room.name, room.openMs, framesOf(room)));
     }
-    const FrameComparison& frames = busiest->frames;
     notes.push_back(fmt::format("tour: slowest to open: {}", slowestRooms(rooms)));
-    notes.push_back(fmt::format("tour: slowest to open is {} ({:.0f} ms); busiest is {}, {:.1f} ms a whole frame "
-                                "against {:.1f} ms for one quad; by CPU {:.1f} ms against {:.1f} ms, {:.2f} times",
-                                slowest->name, slowest->openMs, busiest->name, frames.room.wallMs, frames.quad.wallMs,
-                                frames.room.cpuMs, frames.quad.cpuMs, frames.room.cpuMs / frames.quad.cpuMs));
+    notes.push_back(fmt::format("tour: slowest to open is {} ({:.0f} ms); busiest is {}: {}", slowest->name,
+                                slowest->openMs, busiest->name, framesOf(*busiest)));
     Json figures{
         {"roomOpenMs", slowest->openMs}, {"frameRatio", busiest->frameRatio()}, {"peakRssMb", peakResidentMb()}};
     return Json{{"figures", figures}, {"notes", notes}};

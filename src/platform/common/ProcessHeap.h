@@ -5,6 +5,11 @@
 /// once held; and the library's sliding threshold would keep a picture's freed pixels in the heap for the next
 /// one. So every thread shares one heap, and blocks the size of a picture's pixels or more come from the system
 /// and go back to it the moment they are freed, whichever thread frees them.
+///
+/// The software GL driver takes the memory of a frame's drawing in many smaller blocks and frees them all when the
+/// frame is done. Were the free top of the heap given back to the system at once, the next frame would take it
+/// back page by page, a fault for each: a room's frame spent a tenth of its time so. So the heap keeps that much
+/// free at its top.
 
 #include <cstddef>
 
@@ -12,6 +17,9 @@ namespace platform::common {
 
 /// Blocks of at least this many bytes come from the system itself; smaller ones from the shared heap.
 inline constexpr std::size_t SYSTEM_BLOCK_BYTES = std::size_t{256} * 1024;
+
+/// Free bytes at the top of the shared heap that it keeps rather than give back to the system.
+inline constexpr std::size_t KEPT_FREE_BYTES = std::size_t{32} * 1024 * 1024;
 
 /// Sets the heap up as above. Address-checking builds keep their own heap, which ignores it.
 void setUpProcessHeap();

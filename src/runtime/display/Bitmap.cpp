@@ -104,8 +104,9 @@ void Bitmap::drawContent(RenderContext& context) const
         }
         const Rect drawn{part.x / density - shown.x, part.y / density - shown.y, part.width / density,
                          part.height / density};
-        context.drawTexture(*piece.texture, Rect{part.x - piece.held.x, part.y - piece.held.y, part.width, part.height},
-                            drawn, smoothing);
+        const Rect inTexture{part.x - piece.held.x + piece.placed.x, part.y - piece.held.y + piece.placed.y, part.width,
+                             part.height};
+        context.drawTexture(*piece.texture, inTexture, drawn, smoothing);
     }
 }
 

@@ -27,9 +27,10 @@ public:
     Matrix matrix;
     /// The colour the layer was drawn with: a masked object's layer holds its colour, a filtered one's does not.
     ColorTransform color;
-    /// A masked object's mask drawn into a layer of `area`, and the mask's matrix to target pixels then. Null
+    /// A masked object's mask drawn into a layer of `maskArea`, and the mask's matrix to target pixels then. Null
     /// until drawn, and once the mask or anything in it changed.
     std::shared_ptr<Texture> maskLayer;
+    PixelRect maskArea;
     Matrix maskMatrix;
     /// The layer shown through the mask's layer, as drawn into a layer of `area` itself; null until both stood
     /// still for a frame, and once either changed.

@@ -191,7 +191,8 @@ void TreeRenderer::renderMasked(const DisplayObject& object, const DisplayObject
     const Matrix maskMatrix = local.matrix() * mask.matrixTo(&object);
     std::shared_ptr<Texture> alpha;
     bool maskKept = false;
-    if (kept && kept->maskLayer && kept->maskMatrix == maskMatrix) {
+    // The layer covers the area it was drawn for: content that grew or moved needs the mask over its new area.
+    if (kept && kept->maskLayer && kept->maskMatrix == maskMatrix && kept->maskArea == area) {
         alpha = kept->maskLayer;
         maskKept = true;
     } else {
@@ -201,6 +202,7 @@ void TreeRenderer::renderMasked(const DisplayObject& object, const DisplayObject
         alpha = compositor.endLayer();
         if (kept) {
             kept->maskLayer = alpha;
+            kept->maskArea = area;
             kept->maskMatrix = maskMatrix;
             kept->masked.reset();
         }
@@ -215,7 +217,7 @@ void TreeRenderer::renderMasked(const DisplayObject& object, const DisplayObject
     if (!kept->masked) {
         compositor.beginLayer(area);
         compositor.drawMasked(*content, *alpha, area);
-        kept->masked = compositor.endLayer();
+        kept->masked = compositor.endKeptLayer();
     }
     const Texture& product = *kept->masked;
     compositor.drawTexture(product, Rect{0, 0, 1.0 * product.width(), 1.0 * product.height()},

@@ -38,6 +38,10 @@ Ref<Picture> PictureCache::picture(std::string_view name)
         running = earlier->second.lock();
     }
     const PictureSource source(module_, *symbol, decoder_, told_, jobs_, std::move(running));
+    // Entries of pictures let go, whose jobs are over, serve nobody: a long run through many rooms would keep one
+    // for every picture it ever showed.
+    std::erase_if(aheads_, [](const auto& entry) { return entry.second.expired(); });
+    std::erase_if(held_, [](const auto& entry) { return entry.second.expired(); });
     aheads_.insert_or_assign(std::string(name), source.ahead());
     auto picture =
         std::make_shared<Picture>(source, symbol->density, size,

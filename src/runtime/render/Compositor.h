@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "runtime/render/ColorTransform.h"
 #include "runtime/render/Filter.h"
@@ -43,6 +44,14 @@ public:
 
 enum class Smoothing { Nearest, Linear };
 
+/// Where pixels of an image go in a texture assembled of several parts: those of `from` land with their top-left
+/// corner at (`x`, `y`).
+struct ImagePart {
+    PixelRect from;
+    int x = 0;
+    int y = 0;
+};
+
 class Compositor {
 public:
     virtual ~Compositor() = default;
@@ -54,6 +63,10 @@ public:
     {
         return createTexture(image.copy(area));
     }
+    /// A texture of `width` x `height` holding the `parts` of `image`, each of which must lie within it and land
+    /// within the texture. What no part covers holds no defined pixels: nothing may read it.
+    virtual std::shared_ptr<Texture> createAssembledTexture(const Image& image, int width, int height,
+                                                            const std::vector<ImagePart>& parts);
     virtual void updateTexture(Texture& texture, const Image& image) = 0;
     /// Bytes held by all live textures and layers, not counting the frame itself. Layers kept for reuse count
     /// too, until a whole frame has gone by without using them.
@@ -84,6 +97,9 @@ public:
     virtual void beginLayer(PixelRect area) = 0;
     /// Ends the innermost layer and returns it, as a texture whose pixel (0, 0) is the area's top-left corner.
     virtual std::shared_ptr<Texture> endLayer() = 0;
+    /// Ends the innermost layer as `endLayer` does, for a texture to be drawn at many frames to come: a back end
+    /// may move it where it reads faster.
+    virtual std::shared_ptr<Texture> endKeptLayer() { return endLayer(); }
     /// A new texture of `input` with `filters` applied in order; it grows by the filters' margin in pixels,
     /// `origin` gets how far its top-left corner lies above and left of the input's.
     virtual std::shared_ptr<Texture> applyFilters(const Texture& input, const FilterList& filters, double pixelScale,

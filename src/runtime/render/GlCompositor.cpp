@@ -42,35 +42,6 @@ void useOwnState()
     glEnableVertexAttribArray(kUvAttribute);
 }
 
-/// The pixels of `target`, a render target just drawn and still bound, moved into a plain texture of its size;
-/// its own texture and framebuffer go. The software driver finishes all drawing so far before each draw that
-/// samples a texture once drawn into, which costs a room's frame a wait of a millisecond or more for every such
-/// texture in it; a plain texture costs that once, here.
-GlSurface settled(GlSurface target)
-{
-    GLuint plain = 0;
-    glGenTextures(1, &plain);
-    glBindTexture(GL_TEXTURE_2D, plain);
-    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, target.width, target.height, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    const GlSurface copy{plain, 0, target.width, target.height, target.opaque};
-    destroyRenderTarget(target);
-    return copy;
-}
-
-/// Whether `matrix` moves by whole pixels alone, so that each texel falls on one pixel's centre, where smoothing
-/// reads it alone: drawn without smoothing, it shows the same for less work.
-bool wholePixelShift(const Matrix& matrix)
-{
-    constexpr double EXACT = 1e-6;
-    const auto whole = [](double value) { return std::abs(value - std::round(value)) < EXACT; };
-    return std::abs(matrix.a - 1) < EXACT && std::abs(matrix.d - 1) < EXACT && matrix.b == 0 && matrix.c == 0 &&
-           whole(matrix.tx) && whole(matrix.ty);
-}
-
 bool hasPixels(const Texture& texture)
 {
     return texture.width() > 0 && texture.height() > 0;
@@ -111,9 +82,14 @@ std::shared_ptr<Texture> GlCompositor::createPartTexture(const Image& image, Pix
     return std::make_shared<GlTexture>(resources_->createTexture(image, area), false, resources_);
 }
 
+std::shared_ptr<Texture> GlCompositor::createAssembledTexture(const Image& image, int width, int height,
+                                                              const std::vector<ImagePart>& parts)
+{
+    return std::make_shared<GlTexture>(resources_->createTexture(image, width, height, parts), false, resources_);
+}
+
 void GlCompositor::updateTexture(Texture& texture, const Image& image)
 {
-    batch_.flush();
     glTexture(texture).replace(image);
 }
 
@@ -129,11 +105,13 @@ std::size_t GlCompositor::pooledBytes() const
 
 std::size_t GlCompositor::halfSizeBytes() const
 {
-    return resources_->countedTargetBytes();
+    return resources_->copyBytes();
 }
 
 void GlCompositor::beginFrame(int width, int height, PixelRect damage, Rgba background)
 {
+    // What is still gathered belongs to the frame before, and may be drawn into the canvas about to go.
+    batch_.flush();
     const PixelRect whole{0, 0, std::max(width, 0), std::max(height, 0)};
     PixelRect cleared = damage.intersected(whole);
     if (canvas_.width != whole.width || canvas_.height != whole.height) {
@@ -145,7 +123,7 @@ void GlCompositor::beginFrame(int width, int height, PixelRect damage, Rgba back
         cleared = whole;
     }
     damage_ = cleared;
-    batch_.flush();
+    ++frames_;
     useOwnState();
     targets_.start(canvas_, whole, cleared);
     if (!cleared.empty()) {
@@ -217,13 +195,11 @@ const GlSurface* GlCompositor::halfSizeOf(const GlTexture& texture, Smoothing sm
     if (const GlSurface* copy = texture.halfSize(smoothing)) {
         return copy;
     }
-    if (!texture.wantsHalfSize()) {
+    if (!texture.wantsHalfSize(frames_)) {
         return nullptr;
     }
     batch_.flush();
-    // The copy is drawn at every frame that shows its texture, and serves better as a plain texture.
-    texture.keepHalfSize(settled(drawnAtHalfSize(*resources_, shaders_->textured, texture.surface(), smoothing)),
-                         smoothing);
+    texture.keepHalfSize(drawnAtHalfSize(*resources_, shaders_->textured, texture.surface(), smoothing), smoothing);
     targets_.bind();
     return texture.halfSize(smoothing);
 }
@@ -276,6 +252,18 @@ std::shared_ptr<Texture> GlCompositor::endLayer()
     batch_.flush();
     const GlSurface surface = targets_.closeLayer();
     return std::make_shared<GlTexture>(surface, surface.texture != 0, resources_);
+}
+
+std::shared_ptr<Texture> GlCompositor::endKeptLayer()
+{
+    batch_.flush();
+    const GlSurface surface = targets_.closeLayer();
+    if (surface.texture == 0) {
+        return std::make_shared<GlTexture>(surface, false, resources_);
+    }
+    const GlSurface plain = resources_->settle(surface, true);
+    targets_.bind();
+    return std::make_shared<GlTexture>(plain, false, resources_);
 }
 
 std::shared_ptr<Texture> GlCompositor::applyFilters(const Texture& input, const FilterList& filters, double pixelScale,

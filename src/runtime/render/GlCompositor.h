@@ -5,6 +5,7 @@
 /// frames for `readPixels`. Layers and filter passes draw into render targets from a small pool; clips are scissor
 /// rectangles.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -31,6 +32,8 @@ public:
 
     std::shared_ptr<Texture> createTexture(const Image& image) override;
     std::shared_ptr<Texture> createPartTexture(const Image& image, PixelRect area) override;
+    std::shared_ptr<Texture> createAssembledTexture(const Image& image, int width, int height,
+                                                    const std::vector<ImagePart>& parts) override;
     void updateTexture(Texture& texture, const Image& image) override;
     std::size_t textureBytes() const override;
     std::size_t pooledBytes() const override;
@@ -45,6 +48,7 @@ public:
 
     void beginLayer(PixelRect area) override;
     std::shared_ptr<Texture> endLayer() override;
+    std::shared_ptr<Texture> endKeptLayer() override;
     std::shared_ptr<Texture> applyFilters(const Texture& input, const FilterList& filters, double pixelScale,
                                           Point& origin) override;
     void drawMasked(const Texture& content, const Texture& mask, PixelRect area) override;
@@ -64,6 +68,8 @@ private:
     FramePresenter present_;
     /// What the frame under way redraws, in window pixels.
     PixelRect damage_;
+    /// Frames begun so far.
+    std::uint64_t frames_ = 0;
     std::unique_ptr<GlShaders> shaders_;
     std::shared_ptr<GlResources> resources_;
     std::unique_ptr<GlFilters> filters_;

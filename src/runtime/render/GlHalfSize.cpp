@@ -13,6 +13,11 @@ constexpr int MIN_HALVED_PIXELS = 512 * 256;
 constexpr double EXACT = 1e-6;
 constexpr double HALF = 0.5;
 
+bool whole(double value)
+{
+    return std::abs(value - std::round(value)) < EXACT;
+}
+
 /// Whether one axis, scaled by `scale` and shifted by `shift`, can be drawn from the copy.
 bool halvable(double scale, double shift)
 {
@@ -21,10 +26,16 @@ bool halvable(double scale, double shift)
         return false;
     }
     // Below half size the frame resamples anyway; at half size each pixel of the copy is one frame pixel.
-    return size < HALF - EXACT || std::abs(shift - std::round(shift)) < EXACT;
+    return size < HALF - EXACT || whole(shift);
 }
 
 }  // namespace
+
+bool wholePixelShift(const Matrix& matrix)
+{
+    return std::abs(matrix.a - 1) < EXACT && std::abs(matrix.d - 1) < EXACT && matrix.b == 0 && matrix.c == 0 &&
+           whole(matrix.tx) && whole(matrix.ty);
+}
 
 std::optional<Matrix> halfSizeMatrix(int width, int height, const Matrix& matrix)
 {
@@ -41,16 +52,19 @@ GlSurface drawnAtHalfSize(GlResources& resources, const GlProgram& textured, con
                           Smoothing smoothing)
 {
     const PixelRect frame{0, 0, surface.width / 2, surface.height / 2};
-    GlSurface copy = resources.createCountedTarget(frame.width, frame.height);
-    copy.opaque = surface.opaque;
-    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+    GlSurface target = createRenderTarget(frame.width, frame.height);
+    target.opaque = surface.opaque;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, frame.width, frame.height);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glUseProgram(textured.id());
     bindSurface(surface, smoothing);
-    const Rect whole{0, 0, static_cast<double>(surface.width), static_cast<double>(surface.height)};
-    drawQuad(textured, GlQuad::placed(whole, Matrix::scaling(HALF, HALF), {0, 0, 1, 1}), frame);
+    const Rect all{0, 0, static_cast<double>(surface.width), static_cast<double>(surface.height)};
+    drawQuad(textured, GlQuad::placed(all, Matrix::scaling(HALF, HALF), {0, 0, 1, 1}), frame);
+    // The copy is drawn at every frame that shows its texture.
+    const GlSurface copy = resources.settle(target, false);
+    resources.countCopy(copy);
     return copy;
 }
 

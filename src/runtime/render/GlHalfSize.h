@@ -20,8 +20,12 @@ namespace runtime {
 /// exactly half size its pixels must also fall on whole frame pixels, as they do in the copy.
 std::optional<Matrix> halfSizeMatrix(int width, int height, const Matrix& matrix);
 
-/// A new render target, counted by `resources`, holding `surface` drawn at half size with `smoothing` by the
-/// `textured` program. GL state that drawing into a target sets is left changed.
+/// Whether `matrix` moves by whole pixels alone, so that each texel falls on one pixel's centre, where smoothing
+/// reads it alone: drawn without smoothing, a copy so placed shows the same for less work.
+bool wholePixelShift(const Matrix& matrix);
+
+/// A new plain texture, counted by `resources` as a copy, holding `surface` drawn at half size with `smoothing` by
+/// the `textured` program. GL state that drawing into a target sets is left changed.
 GlSurface drawnAtHalfSize(GlResources& resources, const GlProgram& textured, const GlSurface& surface,
                           Smoothing smoothing);
 

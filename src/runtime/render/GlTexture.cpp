@@ -105,15 +105,12 @@ GlSurface GlResources::createTexture(const Image& image)
 
 GlSurface GlResources::createTexture(const Image& image, PixelRect area)
 {
-    if (!unpacksParts_) {
-        unpacksParts_ = hasExtension("GL_EXT_unpack_subimage");
-    }
     const PixelRect whole{0, 0, image.width(), image.height()};
     if (area == whole) {
         return createTexture(image);
     }
     // Without the extension, or for a part that is not all inside, the part is copied out first.
-    if (!*unpacksParts_ || area.empty() || area.intersected(whole) != area) {
+    if (!unpacksParts() || area.empty() || area.intersected(whole) != area) {
         return createTexture(image.copy(area));
     }
     // A mostly clear picture's visible part is most of a large image: reading it in place spares a copy of it.
@@ -123,6 +120,42 @@ GlSurface GlResources::createTexture(const Image& image, PixelRect area)
     glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, 0);
     bytes_ += surface.bytes();
     return surface;
+}
+
+GlSurface GlResources::createTexture(const Image& image, int width, int height, const std::vector<ImagePart>& parts)
+{
+    const GlSurface surface{newTexture(width, height, nullptr), 0, width, height, false};
+    const bool inPlace = unpacksParts();
+    if (inPlace) {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, image.width());
+    }
+    for (const ImagePart& part : parts) {
+        const PixelRect& from = part.from;
+        if (from.empty()) {
+            continue;
+        }
+        if (inPlace) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, from.width, from.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            &image.at(from.x, from.y));
+        } else {
+            const Image copy = image.copy(from);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, part.x, part.y, from.width, from.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            copy.pixels().data());
+        }
+    }
+    if (inPlace) {
+        glPixelStorei(GL_UNPACK_ROW_LENGTH_EXT, 0);
+    }
+    bytes_ += surface.bytes();
+    return surface;
+}
+
+bool GlResources::unpacksParts()
+{
+    if (!unpacksParts_) {
+        unpacksParts_ = hasExtension("GL_EXT_unpack_subimage");
+    }
+    return *unpacksParts_;
 }
 
 void GlResources::replaceTexture(GlSurface& surface, const Image& image)
@@ -150,20 +183,33 @@ void GlResources::destroyTexture(GlSurface& surface)
     surface = {};
 }
 
-GlSurface GlResources::createCountedTarget(int width, int height)
+GlSurface GlResources::settle(GlSurface target, bool pooled)
 {
-    const GlSurface surface = createRenderTarget(width, height);
-    bytes_ += surface.bytes();
-    countedTargetBytes_ += surface.bytes();
-    return surface;
+    // The software driver finishes all drawing so far before each draw that samples a texture once drawn into,
+    // which costs a frame a wait of a millisecond or more for every such texture in it: what is drawn at frame
+    // after frame serves better as a plain texture, which costs that once, here.
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    const GlSurface plain{newTexture(target.width, target.height, nullptr), 0, target.width, target.height,
+                          target.opaque};
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, target.width, target.height);
+    bytes_ += plain.bytes();
+    if (pooled) {
+        releaseTarget(target);
+    } else {
+        destroyRenderTarget(target);
+    }
+    return plain;
 }
 
-void GlResources::destroyCountedTarget(GlSurface& surface)
+void GlResources::countCopy(const GlSurface& copy)
 {
-    changing();
-    bytes_ -= surface.bytes();
-    countedTargetBytes_ -= surface.bytes();
-    destroyRenderTarget(surface);
+    copyBytes_ += copy.bytes();
+}
+
+void GlResources::destroyCopy(GlSurface& copy)
+{
+    copyBytes_ -= copy.bytes();
+    destroyTexture(copy);
 }
 
 GlSurface GlResources::acquireTarget(int width, int height)
@@ -231,7 +277,7 @@ GlTexture::~GlTexture()
 void GlTexture::replace(const Image& image)
 {
     dropHalfSize();
-    halfDraws_ = 0;
+    halfFrames_ = 0;
     resources_->replaceTexture(surface_, image);
 }
 
@@ -240,14 +286,18 @@ const GlSurface* GlTexture::halfSize(Smoothing smoothing) const
     return half_.texture != 0 && halfSmoothing_ == smoothing ? &half_ : nullptr;
 }
 
-bool GlTexture::wantsHalfSize() const
+bool GlTexture::wantsHalfSize(std::uint64_t frame) const
 {
     if (pooled_) {
         return false;
     }
-    // The first draw of a picture is part of the frame that shows it first, which has enough to do.
-    constexpr int DRAWS_BEFORE_COPY = 1;
-    return ++halfDraws_ > DRAWS_BEFORE_COPY;
+    if (halfFrames_ == 0 || frame != lastHalfFrame_) {
+        ++halfFrames_;
+        lastHalfFrame_ = frame;
+    }
+    // The first frame that shows a picture has enough to do.
+    constexpr int FRAMES_BEFORE_COPY = 1;
+    return halfFrames_ > FRAMES_BEFORE_COPY;
 }
 
 void GlTexture::keepHalfSize(GlSurface copy, Smoothing smoothing) const
@@ -260,7 +310,7 @@ void GlTexture::keepHalfSize(GlSurface copy, Smoothing smoothing) const
 void GlTexture::dropHalfSize() const
 {
     if (half_.texture != 0) {
-        resources_->destroyCountedTarget(half_);
+        resources_->destroyCopy(half_);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,12 +42,19 @@ public:
     /// `destroyTexture`.
     GlSurface createTexture(const Image& image);
     GlSurface createTexture(const Image& image, PixelRect area);
+    /// A texture of `width` x `height` holding the `parts` of `image` (see Compositor::createAssembledTexture).
+    GlSurface createTexture(const Image& image, int width, int height, const std::vector<ImagePart>& parts);
     void replaceTexture(GlSurface& surface, const Image& image);
     void destroyTexture(GlSurface& surface);
 
-    /// A render target outside the pool that is counted until `destroyCountedTarget` (a texture's copy).
-    GlSurface createCountedTarget(int width, int height);
-    void destroyCountedTarget(GlSurface& surface);
+    /// A plain texture, counted until `destroyTexture`, holding the pixels of `target`, a render target drawn
+    /// into; the target goes back to the pool when `pooled`, else it is deleted. Leaves the target's framebuffer
+    /// bound.
+    GlSurface settle(GlSurface target, bool pooled);
+
+    /// Counts `copy`, a texture made of another's pixels (its copy at half size), apart, until `destroyCopy`.
+    void countCopy(const GlSurface& copy);
+    void destroyCopy(GlSurface& copy);
 
     /// A render target of exactly this size, from the pool when one is free; its pixels are left as they were.
     GlSurface acquireTarget(int width, int height);
@@ -57,10 +65,12 @@ public:
     std::size_t bytes() const { return bytes_; }
     /// Of `bytes`, the free targets in the pool.
     std::size_t pooledBytes() const;
-    /// Of `bytes`, the render targets made by `createCountedTarget` and not destroyed yet.
-    std::size_t countedTargetBytes() const { return countedTargetBytes_; }
+    /// Of `bytes`, the copies counted by `countCopy` and not destroyed yet.
+    std::size_t copyBytes() const { return copyBytes_; }
 
 private:
+    /// Whether the context reads part of a wider image in place (GL_EXT_unpack_subimage).
+    bool unpacksParts();
     void changing() const
     {
         if (beforeChange_) {
@@ -76,10 +86,10 @@ private:
     /// `taken`: given back since the last trim, so in use lately and worth keeping.
     std::vector<Pooled> free_;
     std::function<void()> beforeChange_;
-    /// Whether the context reads part of a wider image in place (GL_EXT_unpack_subimage), once asked.
+    /// What `unpacksParts` found, once asked.
     std::optional<bool> unpacksParts_;
     std::size_t bytes_ = 0;
-    std::size_t countedTargetBytes_ = 0;
+    std::size_t copyBytes_ = 0;
 };
 
 /// Binds `surface` to the active texture unit, sampled as asked.
@@ -107,9 +117,10 @@ public:
 
     /// Its copy at half size (GlHalfSize) drawn with `smoothing`, when it has one.
     const GlSurface* halfSize(Smoothing smoothing) const;
-    /// Counts a draw that its copy at half size could have served; true when the copy is worth making now. A
-    /// layer changes at every frame, and a picture drawn only once (on its way out) is not worth a copy.
-    bool wantsHalfSize() const;
+    /// Counts a draw in `frame` that its copy at half size could have served; true when the copy is worth making
+    /// now. A layer changes at every frame, and a picture drawn in one frame only (on its way out) is not worth a
+    /// copy; a picture drawn in parts (PiecedTexture) is drawn several times a frame.
+    bool wantsHalfSize(std::uint64_t frame) const;
     /// Keeps `copy` as its copy at half size for `smoothing`, replacing any other; it goes with the pixels.
     void keepHalfSize(GlSurface copy, Smoothing smoothing) const;
 
@@ -121,7 +132,9 @@ private:
     std::shared_ptr<GlResources> resources_;
     mutable GlSurface half_;
     mutable Smoothing halfSmoothing_ = Smoothing::Nearest;
-    mutable int halfDraws_ = 0;
+    /// Frames that drew it where its copy could have served, and the last of them.
+    mutable int halfFrames_ = 0;
+    mutable std::uint64_t lastHalfFrame_ = 0;
 };
 
 }  // namespace runtime

@@ -1,7 +1,8 @@
 #pragma once
-/// The texture of a mostly clear picture from a file: one texture for each of its visible pieces, each drawn at
-/// its place, so that drawing the picture blends only where it shows something. It answers the size of the whole
-/// picture, as the texture of all its pixels would.
+/// The texture of a mostly clear picture from a file: its visible pieces, each drawn at its place, so that drawing
+/// the picture blends only where it shows something. The pieces that blend share one texture, side by side, so
+/// that one draw can take them all; an opaque piece keeps a texture of its own, which is drawn without blending.
+/// It answers the size of the whole picture, as the texture of all its pixels would.
 
 #include <functional>
 #include <memory>
@@ -14,11 +15,12 @@ namespace runtime {
 
 class PiecedTexture final : public Texture {
 public:
-    /// A piece's texture holds the image's pixels of `held`, and is drawn for those of `shown`.
+    /// The image's pixels of `held` lie in `texture` at `placed`, and are drawn for those of `shown`.
     struct Piece {
         std::shared_ptr<Texture> texture;
         PixelRect shown;
         PixelRect held;
+        PixelRect placed;
     };
 
     /// Textures made by `compositor` of the `pieces` of `image`, read from it in place where the compositor can.

@@ -218,11 +218,12 @@ TEST(Bitmap, OnlyAViewerThatWouldBeDrawnStartsDecodingAhead)
     EXPECT_EQ(starts, 1);
 }
 
-/// 96x64 pixels, clear but for two soft-edged patches of 12x10 far apart, in colours that tell pixels apart.
-Image patchesOnClear()
+/// 96x64 pixels, clear but for two soft-edged patches of 12x10 far apart with their top-left corners at
+/// `corners`, in colours that tell pixels apart.
+Image patchesOnClear(std::pair<std::pair<int, int>, std::pair<int, int>> corners = {{10, 8}, {70, 44}})
 {
     Image image(96, 64);
-    for (const auto& [left, top] : {std::pair{10, 8}, {70, 44}}) {
+    for (const auto& [left, top] : {corners.first, corners.second}) {
         for (int y = top; y < top + 10; ++y) {
             for (int x = left; x < left + 12; ++x) {
                 const auto a = static_cast<std::uint8_t>(x == left || y == top + 9 ? 90 : 255);
@@ -273,6 +274,7 @@ TEST(Bitmap, APictureFromAFileHoldsOnlyItsVisiblePiecesAndDrawsTheSamePixels)
     };
     const std::vector<std::pair<const char*, Image>> images{
         {"a patch on a clear picture", patchesOnClear()},
+        {"patches in the picture's corners", patchesOnClear({{0, 0}, {84, 54}})},
         {"a wholly clear picture", Image(96, 64)},
         {"an opaque picture", numbered(96, 64)->image()},
     };
@@ -296,9 +298,10 @@ TEST(Bitmap, APictureFromAFileHoldsOnlyItsVisiblePiecesAndDrawsTheSamePixels)
         }
     }
 
-    // What the textures hold: each patch with the pixel that smoothing reaches and one more, nothing, or all.
+    // What the textures hold: each patch with the pixel that smoothing reaches and one more, and two copies of
+    // its edge around that, side by side in one texture; nothing; or all.
     const std::vector<std::pair<Image, std::size_t>> held{
-        {patchesOnClear(), 2u * 16 * 14 * 4}, {Image(96, 64), 0u}, {numbered(96, 64)->image(), 96u * 64 * 4}};
+        {patchesOnClear(), 2u * 20 * 18 * 4}, {Image(96, 64), 0u}, {numbered(96, 64)->image(), 96u * 64 * 4}};
     for (const auto& [image, bytes] : held) {
         CountingCompositor compositor;
         FakeWindow window(80, 60);

@@ -188,6 +188,33 @@ TEST_P(CompositorContract, LayersAreUnclippedCapturesOfTheFrameAtItsOwnPixels)
     EXPECT_EQ(pixels.at(6, 6), kBlack);
 }
 
+TEST_P(CompositorContract, AKeptLayerDrawsAtLaterFramesWhatItCapturedAndIsCountedWhileItLives)
+{
+    const std::size_t before = c().textureBytes();
+    std::shared_ptr<Texture> kept;
+    fullFrame(4, kBlack, [&] {
+        c().beginLayer({1, 1, 2, 2});
+        c().fillRect({0, 0, 4, 4}, {}, kRed);
+        c().fillRect({2, 2, 1, 1}, {}, kGreen);
+        kept = c().endKeptLayer();
+    });
+    ASSERT_EQ(kept->width(), 2);
+    ASSERT_EQ(kept->height(), 2);
+    EXPECT_GE(c().textureBytes(), before + 16);
+    fullFrame(4, kBlue, [&] {
+        c().drawTexture(*kept, {0, 0, 2, 2}, Matrix::translation(2, 0), {}, Smoothing::Nearest);
+    });
+    const Image pixels = c().readPixels();
+    EXPECT_EQ(pixels.at(0, 0), kBlue);
+    EXPECT_EQ(pixels.at(2, 0), kRed);
+    EXPECT_EQ(pixels.at(2, 1), kRed);
+    EXPECT_EQ(pixels.at(3, 1), kGreen);
+    kept.reset();
+    fullFrame(4, kBlack, [] {});
+    fullFrame(4, kBlack, [] {});
+    EXPECT_EQ(c().textureBytes(), before);
+}
+
 TEST_P(CompositorContract, MaskedDrawsKeepContentWhereTheMaskIs)
 {
     std::shared_ptr<Texture> content;
@@ -245,17 +272,19 @@ TEST_P(CompositorContract, DrawsLandInOrderWithThePixelsTheirTexturesHadThen)
     auto passing = c().createTexture(Image(1, 1, kBlue));
     fullFrame(4, kBlack, [&] {
         c().drawTexture(*texture, {0, 0, 1, 1}, Matrix::scaling(4, 4), {}, Smoothing::Nearest);  // red, all of it
-        c().drawTexture(*texture, {1, 0, 1, 1}, Matrix::scaling(2, 4), {}, Smoothing::Nearest);  // green, right half
         c().drawTexture(*passing, {0, 0, 1, 1}, Matrix::translation(3, 3), {}, Smoothing::Nearest);
         passing.reset();
+        // Green over the top right quarter, drawn with the texture just before its pixels change.
+        c().drawTexture(*texture, {1, 0, 1, 1}, Matrix::scaling(2, 2), {}, Smoothing::Nearest);
         c().updateTexture(*texture, Image(2, 2, kWhite));
         c().drawTexture(*texture, {0, 0, 1, 1}, Matrix::translation(3, 0), {}, Smoothing::Nearest);
     });
     const Image pixels = c().readPixels();
     EXPECT_EQ(pixels.at(0, 0), kRed);
     EXPECT_EQ(pixels.at(1, 3), kRed);
+    EXPECT_EQ(pixels.at(2, 3), kRed);
     EXPECT_EQ(pixels.at(2, 1), kGreen);
-    EXPECT_EQ(pixels.at(2, 3), kGreen);
+    EXPECT_EQ(pixels.at(3, 1), kGreen);
     EXPECT_EQ(pixels.at(3, 3), kBlue);
     EXPECT_EQ(pixels.at(3, 0), kWhite);
 }

@@ -27,7 +27,7 @@ TEST(GlCompositor, PresentsEachFrameUprightOnTheDefaultFramebuffer)
     int presented = 0;
     GlCompositor compositor(FramePresenter{[&] { ++presented; }, {}});
     compositor.beginFrame(kSide, kSide, {0, 0, kSide, kSide}, kBlue);
-    compositor.fillRect({0, 0, kSide, kSide / 4}, {}, kRed);  // the top rows
+    compositor.fillRect({0, 0, kSide, kSide / 4.0}, {}, kRed);  // the top rows
     compositor.endFrame();
     EXPECT_EQ(presented, 1);
 
@@ -106,7 +106,7 @@ TEST(GlCompositor, CountsTheFreeRenderTargetsItKeepsApartUntilADrawnFrameGoesByW
         GTEST_SKIP() << "no GL ES 2 context on this machine";
     }
     const auto picture = compositor->createTexture(Image(20, 20, kRed));
-    const std::size_t pictureBytes = 20u * 20 * 4;
+    const std::size_t pictureBytes = std::size_t{20} * 20 * 4;
     const auto frame = [&](bool layered) {
         compositor->beginFrame(64, 64, {0, 0, 64, 64}, kBlue);
         if (layered) {
@@ -207,17 +207,47 @@ TEST(GlCompositor, ATextureOfPartOfAnImageHoldsWhatACopyOfThatPartWould)
         const auto inPlace = compositor->createPartTexture(*source, area);
         EXPECT_EQ(inPlace->width(), area.width);
         EXPECT_EQ(inPlace->height(), area.height);
-        EXPECT_EQ(compositor->textureBytes(), before + area.width * area.height * 4u);
+        EXPECT_EQ(compositor->textureBytes(), before + std::size_t{4} * area.width * area.height);
         const Image drawn = drawnAlone(*compositor, *inPlace);
         EXPECT_TRUE(std::equal(drawn.pixels().begin(), drawn.pixels().end(), expected.pixels().begin()))
             << area.x << "," << area.y << " " << area.width << "x" << area.height;
     }
-    // What is drawn next reads whole images as before.
-    const auto whole = compositor->createTexture(image);
-    const auto copied = compositor->createTexture(image.copy({0, 0, 40, 24}));
+    // What is drawn next reads whole images as before, of any width.
+    const Image narrower = speckled(24, 40);
+    const auto whole = compositor->createTexture(narrower);
+    const auto copied = compositor->createTexture(narrower.copy({0, 0, 24, 40}));
     const Image drawn = drawnAlone(*compositor, *whole);
     const Image expected = drawnAlone(*compositor, *copied);
     EXPECT_TRUE(std::equal(drawn.pixels().begin(), drawn.pixels().end(), expected.pixels().begin()));
+}
+
+TEST(GlCompositor, ATextureAssembledOfPartsHoldsWhatOneAssembledOnTheCpuWould)
+{
+    const auto compositor = makeGlCompositor();
+    if (!compositor) {
+        GTEST_SKIP() << "no GL ES 2 context on this machine";
+    }
+    const Image image = speckled(40, 24);
+    // Parts that cover all of a 30x20 texture: blocks, the last row, and a column over another part.
+    const std::vector<ImagePart> parts{{{5, 3, 20, 11}, 0, 0},
+                                       {{30, 13, 10, 11}, 20, 0},
+                                       {{0, 23, 30, 1}, 0, 11},
+                                       {{10, 0, 30, 8}, 0, 12},
+                                       {{39, 5, 1, 8}, 29, 12}};
+    const auto onCpu = compositor->Compositor::createAssembledTexture(image, 30, 20, parts);
+    const std::size_t before = compositor->textureBytes();
+    const auto assembled = compositor->createAssembledTexture(image, 30, 20, parts);
+    EXPECT_EQ(assembled->width(), 30);
+    EXPECT_EQ(assembled->height(), 20);
+    EXPECT_EQ(compositor->textureBytes(), before + std::size_t{30} * 20 * 4);
+    const Image drawn = drawnAlone(*compositor, *assembled);
+    const Image expected = drawnAlone(*compositor, *onCpu);
+    EXPECT_TRUE(std::equal(drawn.pixels().begin(), drawn.pixels().end(), expected.pixels().begin()));
+    // What is made next reads whole images as before.
+    const Image narrower = speckled(24, 40);
+    const Image next = drawnAlone(*compositor, *compositor->createTexture(narrower));
+    const Image nextExpected = drawnAlone(*compositor, *compositor->createTexture(narrower.copy({0, 0, 24, 40})));
+    EXPECT_TRUE(std::equal(next.pixels().begin(), next.pixels().end(), nextExpected.pixels().begin()));
 }
 
 }  // namespace
