@@ -3,6 +3,7 @@ table stands in front, a globe and an armchair by it. Candle-lit at dusk, brass 
 import math
 
 from kit import *
+from kit.room import SECOND
 
 room = Room("ashgrove", 1, "library")
 camera((0.3, -5.6, 1.85), (0.05, 0, 1.15), 25)
@@ -94,7 +95,7 @@ room.item("globe", globe(), 62, within=table_top)
 room.item("hourglass", hourglass(), 34, within=left_shelves)
 room.item("owl", "noto:owl", 40, within=(110, 30, 330, 60))
 room.item("inkwell", inkwell(), 24, within=table_top)
-room.item("quill", "noto:feather", 40, within=table_top, pose="lie", roll=25)
+room.item("quill", "noto:feather", 50, within=table_top, pose="lie", roll=25)
 room.item("magnifier", "noto:magnifying-glass-tilted-left", 40, within=table_top, pose="lie")
 room.item("teapot", "S:teapot", 44, within=seat, turn=60)
 room.item("telescope", "noto:telescope", 52, within=right_shelves)
@@ -106,13 +107,17 @@ room.item("bell", bell(), 30, within=right_shelves)
 room.item("violin", "noto:violin", 70, within=(720, 420, 900, 480), roll=-30)
 room.item("teddy bear", "0:teddyBear", 56, within=(740, 400, 900, 480), turn=-20)
 room.item("key", puff("old-key", metallic=0.5), 34, within=cupboards, pose="hang", roll=-40)
-room.item("horseshoe", puff("horseshoe", IRON, 0.6), 28, within=above_window, pose="hang")
-room.item("chess king", chess_king(mat("#e8dcc0", 0.3, age=8)), 30, within=table_top)
+# Worn bright, so that it shows on the dark paper over the window and wherever the second visit hangs it.
+room.item("horseshoe", puff("horseshoe", mat("#9a9088", 0.45, 0.3, age=6), 0.6), 32, within=above_window, pose="hang")
+room.item("chess king", chess_king(mat("#e8dcc0", 0.3, age=8)), 38, within=table_top)
 room.item("spinning top", spinning_top(), 26, within=left_shelves)
 room.item("jug", jug(mat("#c8b890", 0.35, age=12)), 32, within=right_shelves, turn=40)
-room.item("decanter", decanter(), 36, within=left_shelves)
+# Sherry, not claret: a dark red decanter was lost against the dark books behind it.
+sherry = decanter()
+sherry.data.materials[0] = glass("#e0a850", 0.03)
+room.item("decanter", sherry, 36, within=left_shelves)
 room.item("tankard", tankard(), 28, within=right_shelves, turn=-30)
-room.item("scroll", scroll(), 40, within=left_shelves, turn=10)
+room.item("scroll", scroll(), 50, within=left_shelves, turn=10)
 room.item("coins", coin_stack(6), 18, within=table_top)
 room.item("apple", "noto:red-apple", 24, within=seat)
 room.item("snail", "noto:snail", 26, within=seat)
@@ -133,10 +138,22 @@ room.item("basket", "S:shopping-basket", 60, within=(700, 500, 830, 595))
 room.item("ball", ball("#2a6a9a", 0.06), 30, within=(170, 520, 420, 595))
 room.item("pear", "noto:pear", 26, within=(830, 500, 1000, 595))
 room.multi("puzzle", [(puff("jigsaw-piece", mat(c, 0.5, age=6), 0.5), 22, dict(within=(160, 470, 660, 595), pose="lie", turn=t)) for c, t in (("#a03a2a", 10), ("#2a6a3a", 70), ("#2a4a8a", -30), ("#b08a2a", 40), ("#6a2a6a", -60))])
-room.gem(22, within=left_shelves)
+room.gem(22, within=left_shelves, colour="#1a8a40")
 room.gem(22, within=(380, 330, 660, 380), cut=1)
 
 room.second_visit(drop=("pear",), moves=22, moved_pieces=2, moved_gems=1)
+# Left to find room anywhere, the second visit would stand the teapot in the plant's leaves, lean the violin on the
+# reading chair's back and put the inkwell in the dark at the top of the left bookcase: they go to the table, the
+# window seat and the floor by the window.
+for word, areas in (("teapot", (table_top, seat)), ("violin", (seat, (560, 420, 700, 486))), ("inkwell", (table_top, seat))):
+    thing = next(t for t in room.order[SECOND] if t.word == word)
+    for area in areas:
+        try:
+            room.move_aside(thing, area, visit=SECOND)
+            print(f"@ {thing.symbol} goes to {area}", flush=True)
+            break
+        except AssertionError as refused:
+            print(f"@ {refused}", flush=True)
 room.scenery("candlesticks", "books", "curtains", "candles", "papers", "table", "chair", "armchair", "plant", "ladder", "rug", "window")
 
 room.bake(exposure=1.35, shaft=(420, 80, 620, 330, 160, 300, 0.25))

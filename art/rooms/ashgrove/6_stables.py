@@ -203,6 +203,13 @@ def astray(thing, visit):
     return thing.pose != "hang" and (on_horse(thing, visit) or perched)
 
 
+def back_in_first_place(thing):
+    """Puts a thing of the second visit back where it lay in the first."""
+    spot = thing.spots[FIRST]
+    thing.spots[SECOND] = spot
+    thing.object.location, thing.object.rotation_euler.z = spot.location, spot.turn
+
+
 def put_down(thing, visit):
     for within in surfaces:
         for attempt in range(4):
@@ -218,8 +225,7 @@ def put_down(thing, visit):
     if on_horse(thing, visit) and visit == SECOND and FIRST in thing.spots:
         # It goes back where it lay in the first visit, and one that stayed moves in its stead, so that the visit
         # moves as many as it says.
-        thing.spots[SECOND] = thing.spots[FIRST]
-        thing.object.location, thing.object.rotation_euler.z = thing.spots[FIRST].location, thing.spots[FIRST].turn
+        back_in_first_place(thing)
         # What has moved into its old place makes way.
         for other in [t for t in room.order[SECOND] + room.gem_order[SECOND] if t is not thing and t.spots.get(SECOND) and t.moved(SECOND)]:
             if overlaps(thing.spots[SECOND].box, other.spots[SECOND].box):
@@ -239,8 +245,7 @@ def put_down(thing, visit):
                 if not astray(other, SECOND):
                     print(f"@ {thing.symbol} stays in its place and {other.symbol} moves instead", flush=True)
                     return
-                other.spots[SECOND] = other.spots[FIRST]
-                other.object.location, other.object.rotation_euler.z = other.spots[FIRST].location, other.spots[FIRST].turn
+                back_in_first_place(other)
     if on_horse(thing, visit):
         raise AssertionError(f"{thing.symbol} finds nowhere to stand but the horse")
     print(f"@ {thing.symbol} stays on its perch at {[round(v) for v in spot.box]}", flush=True)
