@@ -163,7 +163,7 @@ room.item("apple", "noto:red-apple", 22, within=hearth_edge)
 room.item("candlestick", candlestick(IRON), 34, within=hearth_edge)
 room.item("toolbox", "noto:toolbox", 36, within=floor_area)
 room.item("crown", "noto:crown", 28, within=bench_top)
-room.item("coins", coin_stack(6), 24, within=hearth_edge)
+coins = room.item("coins", coin_stack(6), 24, within=hearth_edge)
 room.item("helmet", puff("visored-helm", metal("#b0aca4", 0.4, 20), 1.0), 34, within=walls, pose="hang")
 room.item("bluebird", "noto:bird", 28, within=bench_top)
 snail = room.item("snail", "noto:snail", 20, within=floor_area)
@@ -173,5 +173,8 @@ saw.data.transform(Matrix.Rotation(math.radians(90), 4, "X"))
 room.item("saw", saw, 48, within=walls, pose="hang")
 # The snail found the floor full and crept up onto a rafter: it comes down to the floor and the bench.
 room.move_aside(snail, (300, 320, 1000, 482))
+# The coins found the hearth full and went down to the floor behind the water butt, where no light reaches:
+# they come up to the hearth, the anvil or the bench.
+room.move_aside(coins, (300, 280, 1000, 400))
 
 room.bake(exposure=1.35, shaft=(820, 60, 1020, 420, -300, 250, 0.35))

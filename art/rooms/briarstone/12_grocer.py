@@ -165,8 +165,8 @@ room.item("pepper mill", pepper_mill(), 26, within=counter)
 room.item("parrot", "noto:parrot", 30, within=jar_shelves)
 room.item("snail", "noto:snail", 20, within=floor_area)
 room.item("pineapple", "noto:pineapple", 36, within=floor_area)
-# Where the bottle first lands, the honey pot's tap square takes its taps. Moved last of all, it leaves every other
-# place as it was.
-room.move_aside(bottle_item, jar_shelves, away_from=honey_pot)
+# Where the bottle first lands, the honey pot's tap square takes its taps, and among the jars on the upper shelves
+# it is lost. Moved last of all, down to the bottom shelf against the plaster, it leaves every other place as it was.
+room.move_aside(bottle_item, drawer_tops, away_from=honey_pot)
 
 room.bake(exposure=1.3, shaft=(820, 80, 1020, 470, -300, 250, 0.3))
