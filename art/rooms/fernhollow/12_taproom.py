@@ -3,7 +3,7 @@ with kegs behind it, settles by a cold inglenook, lanterns hanging from the beam
 corner. The overlay is the end of a settle in the near right corner."""
 from kit import *
 from kit.placing import covered_share
-from kit.room import FIRST
+from kit.room import FIRST, SECOND
 
 room = Room("fernhollow", 12, "taproom")
 camera((-0.2, -5.8, 1.6), (0.1, 0, 1.1), 23)
@@ -145,5 +145,16 @@ for thing in list(room.order[FIRST]):
                 continue  # crowded there: look further afield
 
 room.second_visit(moves=34, choosable=30)
+# What moved and found room only up on the beams comes down to the bar, the tables and the floor.
+for thing in list(room.order[SECOND]):
+    spot = thing.spots.get(SECOND)
+    if thing.kind != "item" or not spot or spot is thing.spots.get(FIRST) or spot.box[1] > 150:
+        continue
+    for rectangle in (bar_top, table_top, settle, floor_area, (20, 170, 1000, 486)):
+        try:
+            room.move_aside(thing, rectangle, visit=SECOND)
+            break
+        except AssertionError:
+            continue  # crowded there: look further afield
 
 room.bake(exposure=2.8, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.1))

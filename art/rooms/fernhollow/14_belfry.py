@@ -103,10 +103,15 @@ model("0:thonet", (1.25, -2.5, 0), 140, 1.0, tint="#3a3430")
 model("0:thonet", (-1.25, -0.75, 0), -30, 1.0, tint="#3a3430")
 # The sexton's cupboard against the back wall between the frame's feet, tins of grease on it, planks before it.
 cabinet(-0.65, 0.65, 1.05, oak, 0.4, 2)
-jars_row(-0.6, 0.6, 1.05, -0.2, [metal("#5a5a50", 0.5, 40), metal("#6a4a30", 0.5, 40), mat("#3a4a3a", 0.6, age=10)])
+# Tins on the left of its top only: the right is kept for what was put down there.
+jars_row(-0.6, 0.0, 1.05, -0.2, [metal("#5a5a50", 0.5, 40), metal("#6a4a30", 0.5, 40), mat("#3a4a3a", 0.6, age=10)])
 for k in range(5):
     box(-0.7 + RANDOM.uniform(-0.05, 0.05), 0.7, -0.75 - k * 0.09, -0.67 - k * 0.09, 0, 0.035 + (k % 2) * 0.035, oak, 0.006)
 crate_stack(mat("#3a3e3c", 0.8, age=10), (-2.7, -2.0, 0), 2)
+# A shelf on brackets along the left wall, above the crates.
+box(-3.0, -2.74, -1.6, -0.3, 1.45, 1.5, oak, 0.01)
+for y in (-1.4, -0.5):
+    box(-3.0, -2.8, y - 0.02, y + 0.02, 1.25, 1.45, oak, 0.004)
 for k in range(9):
     box(2.3, 2.9, -0.5, -0.4, 0.3 + k * 0.4, 0.34 + k * 0.4, oak, 0.005)
 for x in (2.3, 2.9):
@@ -168,19 +173,23 @@ light((1.6, -2.4, 3.0), "#50b0a8", 60, 1.0)
 light((0.0, -4.8, 2.4), "#6a88c0", 90, 2.5, (0, 0, 1))
 light((-1.2, -2.6, 1.2), "#8a9ad8", 30, 0.6)
 light((1.4, -2.8, 1.4), "#6ab0c0", 30, 0.6)
-room.scenery("great bell", "wheel", "slates", "frame", "ropes", "beams", "louvres", "ladder", "crates", "barrel", "logs", "books", "sacks", "trapdoor", "candle", "sanctus", "sallies", "peal boards", "bench", "clockwork", "gears", "tarpaulin", "coil", "chairs", "chest", "cupboard", "tins", "planks")
+room.scenery("great bell", "wheel", "slates", "frame", "ropes", "beams", "louvres", "ladder", "crates", "barrel", "logs", "books", "sacks", "trapdoor", "candle", "sanctus", "sallies", "peal boards", "bench", "clockwork", "gears", "tarpaulin", "coil", "chairs", "chest", "cupboard", "tins", "planks", "shelf")
 
 frame_feet = (300, 430, 720, 470)
+left_shelf = (40, 235, 170, 280)
+cupboard_top = (515, 290, 590, 328)
 crates = (125, 300, 260, 380)  # clear of the web in the corner above the crates
 floor_area = (100, 400, 920, 486)
 walls = (40, 80, 1000, 300)
-for area in (frame_feet, crates, floor_area):
+for area in (frame_feet, crates, floor_area, left_shelf, cupboard_top):
     room.region(*area)
 
 
-# Where the lamps do not reach: the boards where the crow perches and the bucket stands.
+# Where the lamps do not reach: the boards where the crow perches and the bucket stands, and the foot of the
+# frame's right-hand post, where the lantern stands.
 glow(216, 440, "#c0d0f0", 10)
 glow(801, 416, "#c0d0f0", 6)
+glow(602, 435, "#c0d0f0", 6)
 room.item("crow", "noto:black-bird", 34, within=crates)
 room.item("owl", "noto:owl", 32, within=crates)
 room.item("bat", "noto:bat", 34, within=walls, pose="hang")
@@ -199,7 +208,7 @@ room.item("shield", "noto:shield", 32, within=walls, pose="hang")
 room.item("goblet", goblet(SILVER), 24, within=crates)
 room.item("scroll", scroll(), 46, within=floor_area, turn=10)
 room.item("black cat", "noto:black-cat", 40, within=floor_area)
-room.item("feather", "noto:feather", 30, within=floor_area, pose="lie", roll=20)
+room.item("feather", "noto:feather", 36, within=floor_area, pose="lie", roll=20)
 room.item("nest", "noto:nest-with-eggs", 30, within=crates)
 # The ringers' teapot; an oil lamp would be taken for the lantern.
 room.item("teapot", "noto:teapot", 30, within=frame_feet)
@@ -207,21 +216,24 @@ room.item("mouse", "noto:mouse", 22, within=frame_feet)
 room.item("lizard", "noto:lizard", 30, within=walls, pose="hang")
 room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], PEWTER), 32, within=floor_area)
 room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
-room.item("crystal ball", "noto:crystal-ball", 28, within=frame_feet)
+room.item("crystal ball", "noto:crystal-ball", 28, within=left_shelf)
 room.item("snail", "noto:snail", 20, within=floor_area)
-room.item("crescent", "noto:crescent-moon", 28, within=walls, pose="hang")
-room.item("axe", "noto:axe", 40, within=floor_area, pose="lie")
-room.item("flask", flask("#f0c040"), 28, within=crates)
+# The sexton's padlock on a nail: a crescent would hang beside the full moon in the openings.
+room.item("padlock", "noto:locked", 28, within=walls, pose="hang")
+room.item("axe", "noto:axe", 40, within=walls, pose="hang", roll=-30)
+room.item("flask", flask("#f0c040"), 28, within=left_shelf)
 room.item("chess king", chess_king(), 26, within=frame_feet)
 room.item("frog", "noto:frog", 24, within=floor_area)
-room.item("crown", puff("crown", SILVER, 1.4), 26, within=crates)
+room.item("crown", puff("crown", SILVER, 1.4), 26, within=cupboard_top)
 room.item("shovel", "noto:shovel", 54, within=floor_area)
 room.item("coins", coin_stack(8), 22, within=frame_feet)
 # Hung on a peg, for the boards are full.
 room.item("umbrella", "noto:closed-umbrella", 50, within=walls, pose="hang")
 room.item("turtle", "noto:turtle", 30, within=floor_area)
-for k, area in enumerate((frame_feet, crates, (130, 400, 920, 486))):
-    room.gem(20, within=area, cut=k, symbol=f"gem_14_{k + 1}")
+# The gems come after everything else, when the feet of the frame and the crates are taken: one on a rung of the
+# ladder by the right-hand opening, one on the left-hand shelf, one on the barrel's head.
+for k, (at, area) in enumerate((((872, 262), None), (None, left_shelf), ((862, 470), None))):
+    room.gem(20, at=at, within=area, cut=k, symbol=f"gem_14_{k + 1}")
 room.cobweb((6, 6), 170, "top left", symbol="paj_1_14")
 room.cobweb((1018, 6), 150, "top right", symbol="paj_2_14")
 room.cobweb((600, 80), 100, alpha=0.859375, symbol="paj_3_14")

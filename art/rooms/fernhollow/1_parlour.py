@@ -4,6 +4,7 @@ window full of moonlight over the marsh. The overlay is a sheeted armchair in th
 import math
 
 from kit import *
+from kit.room import FIRST
 
 room = Room("fernhollow", 1, "parlour")
 camera((-0.2, -5.6, 1.6), (0.1, 0, 1.2), 23)
@@ -199,7 +200,9 @@ room.item("perfume", perfume_bottle(), 26, within=mantel)
 room.item("skull", "noto:skull", 26, within=sill)
 room.item("music box", "noto:treasure-chest", 28, within=cabinet_top)
 room.item("lantern", lantern(), 34, within=floor_area)
-room.item("bat", "noto:bat", 34, within=(260, 60, 1000, 200), pose="hang")
+# On the paper above the shelves, where the candles reach: on the far wall a black bat is lost.
+glow(205, 130, "#c0d0f0", 8, in_mirrors=False)
+room.item("bat", "noto:bat", 34, within=(140, 90, 270, 175), pose="hang")
 # On the pale paper above the bookcase: on the velvet curtains a black spider is lost.
 room.item("spider", "noto:spider", 26, within=(440, 70, 630, 135), pose="hang")
 room.item("gloves", "noto:gloves", 28, within=tea_table, pose="lie")
@@ -210,8 +213,24 @@ room.item("chess king", chess_king(), 26, within=tea_table)
 room.item("umbrella", "noto:closed-umbrella", 50, within=(20, 380, 300, 486))
 room.item("mouse", "noto:mouse", 22, within=floor_area)
 room.item("teddy bear", "0:teddyBear", 40, within=(20, 380, 400, 486), turn=-20)
-# The one on the floor is seen edge on, so it is drawn larger.
-spoons = [("B:spoon", size, dict(within=area, pose="lie", roll=15)) for area, size in ((mantel, 30), (sill, 30), (floor_area, 42))]
-room.multi("spoons", spoons)
+# Lying, a spoon is seen edge on: they are drawn large enough to be tapped.
+spoons = [("B:spoon", size, dict(within=area, pose="lie", roll=15)) for area, size in ((mantel, 44), (sill, 44), (floor_area, 42))]
+spoons = room.multi("spoons", spoons)
+# Where the sill is full, the second spoon finds a ledge of its own, standing on the books or on the armchair's
+# back: it is dropped on the boards instead.
+spoon = spoons.pieces[1]
+if spoon.spots[FIRST].box[3] < 400 or spoon.spots[FIRST].box[0] > 840:
+    # move_aside finds a thing's place in the layout by its entry: a piece stands where its item does.
+    entry = room.order[FIRST].index(spoons)
+    room.order[FIRST].insert(entry, spoon)
+    try:
+        for area in ((130, 430, 380, 488), (560, 430, 900, 488), tea_table):
+            try:
+                room.move_aside(spoon, area)
+                break
+            except AssertionError:
+                continue  # no room there: further along the boards
+    finally:
+        room.order[FIRST].remove(spoon)
 
 room.bake(exposure=2.1, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(700, 60, 980, 330, -180, 300, 0.22))

@@ -4,6 +4,7 @@ herbs and the corner of a cupboard in the near left."""
 import math
 
 from kit import *
+from kit.room import SECOND
 
 room = Room("fernhollow", 3, "herbalist's hut")
 camera((0.2, -5.4, 1.65), (0.0, 0, 1.15), 24)
@@ -80,6 +81,10 @@ glow(933, 232, "#c0d0f0", 6)
 # The wall under the rafters, where the spider and the bat hang in both visits.
 glow(520, 150, "#c0d0f0", 8)
 glow(760, 130, "#c0d0f0", 8)
+# The boards under the table and by the cupboard, beyond the fire's reach, where the second visit puts things.
+glow(620, 455, "#c0d0f0", 8)
+glow(760, 445, "#c0d0f0", 8)
+glow(900, 450, "#c0d0f0", 8)
 room.scenery("candles", "candlesticks", "jars", "bottles", "herbs", "cauldron", "fire", "table", "cupboard", "barrel", "books", "window", "logs", "crates", "chair", "sacks", "rug", "papers", "shelves")
 
 shelves = (60, 140, 380, 360)
@@ -104,7 +109,8 @@ room.item("key", puff("old-key", metallic=0.6), 28, within=(820, 230, 1000, 400)
 room.item("frog", "noto:frog", 26, within=table_top)
 room.item("mushroom", "noto:brown-mushroom", 22, within=shelves)
 room.item("feather", "noto:feather", 32, within=table_top, pose="lie", roll=20)
-room.item("scroll", scroll(), 46, within=cupboard_top, turn=10)
+# Seen almost edge on up there, so drawn long.
+room.item("scroll", scroll(), 54, within=cupboard_top, turn=10)
 room.item("magnifier", "noto:magnifying-glass-tilted-left", 32, within=table_top, pose="lie")
 room.item("bell", bell(SILVER), 24, within=mantel)
 room.item("snail", "noto:snail", 20, within=floor_area)
@@ -128,5 +134,9 @@ room.item("trumpet", "noto:trumpet", 36, within=floor_area)
 room.item("basket", "S:shopping-basket", 40, within=(100, 490, 1000, 595))
 
 room.second_visit(moves=35, choosable=30)
+# A broom the height of a shelf's gap stood up among the jars is nowhere a player would look for it: on the boards.
+broom = next(t for t in room.order[SECOND] if t.word == "broom")
+if broom.spots[SECOND].box[3] < 420:
+    room.move_aside(broom, (200, 300, 640, 486), visit=SECOND)
 
 room.bake(exposure=2.3, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(560, 120, 760, 330, -150, 300, 0.25))

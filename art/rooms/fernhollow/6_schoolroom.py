@@ -51,7 +51,7 @@ picture(-1.6, 1.6, 2.5, 2.72, -0.01, svg_picture(letters, 520, 50, 1024), 0.0, p
 # The clock over the board stopped when the water came.
 face = svg_picture(
     '<rect width="100" height="100" fill="#2a2420"/><circle cx="50" cy="50" r="48" fill="#e4dcc4" stroke="#2a2420" stroke-width="4"/>'
-    + "".join(f'<text x="{50 + 36 * __import__("math").sin(k * 0.5236):.1f}" y="{54 + -36 * __import__("math").cos(k * 0.5236):.1f}" font-size="11" text-anchor="middle" font-family="serif">{k or 12}</text>' for k in range(12))
+    + "".join(f'<text x="{50 + 36 * math.sin(k * 0.5236):.1f}" y="{54 + -36 * math.cos(k * 0.5236):.1f}" font-size="11" text-anchor="middle" font-family="serif">{k or 12}</text>' for k in range(12))
     + '<path d="M50 50 L50 22 M50 50 L68 58" stroke="#1a1410" stroke-width="3"/>',
     100, 100, 256,
 )

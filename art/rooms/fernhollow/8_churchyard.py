@@ -7,6 +7,7 @@ import random
 import numpy as np
 
 from kit import *
+from kit.room import FIRST
 
 room = Room("fernhollow", 8, "churchyard")
 camera((0.0, -6.5, 1.5), (0.1, 0, 1.05), 23)
@@ -291,11 +292,22 @@ room.item("boots", "0:bootie", 34, within=near_path, turn=30)
 room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 26, within=ledge)
 room.item("compass", "noto:compass", 26, within=bench, pose="lie")
 room.item("bottle", bottle("#4a9a8a"), 30, within=near_path)
-room.item("dagger", "noto:dagger", 40, within=stones, pose="lie")
+# A ring left on a grave: a dagger laid flat found no room once the coffin stands among the graves.
+room.item("ring", "noto:ring", 24, within=stones)
 room.item("shield", "noto:shield", 32, within=ledge)
-room.item("tulip", "noto:tulip", 30, within=stones)
+room.item("tulip", "noto:tulip", 30, within=wall_top)
 room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], mat("#b4bcbc", 0.4, 0.6, age=8)), 34, within=near_path)
 room.item("turtle", "noto:turtle", 30, within=stones)
 room.gem(20, within=stones, symbol="gem_8_1")
+# Crowded out of the path, the boots find the wall top beyond the gate pier, out of every lantern's reach: they
+# come back among the graves, everything else staying where it is.
+boots = next(t for t in room.order[FIRST] if t.word == "boots")
+if boots.spots[FIRST].box[0] > 900:
+    for area in (near_path, stones, bench, wall_top):
+        try:
+            room.move_aside(boots, area)
+            break
+        except AssertionError:
+            continue  # no room there: further afield
 
 room.bake(exposure=2.2, shadow=(0.004, 0.008, 0.016), warmth=(0.88, 1.0, 1.12))
