@@ -276,7 +276,7 @@ class Room:
         """Finds a placed thing another spot in a stage rectangle, well away from `away_from` (another thing) if
         given, everything else staying where it is. In a later visit the new spot is one where the thing is seen to
         have moved from its first."""
-        index = self.order[visit].index(thing) if thing in self.order[visit] else None
+        index, gem_position = self._entry(thing, visit)
         bottom = self.game.panel_top if index is None or index <= self.choosable[visit] else 600
         avoid = None
         if away_from is not None:
@@ -284,7 +284,7 @@ class Room:
             avoid = ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
         first = thing.spots[FIRST].box if visit != FIRST and thing.spots.get(FIRST) else None
         accept = (lambda spot: spots.seen_to_move(first, spot.box)) if first else None
-        self._placer().covers = self._covering(visit, index, None)
+        self._placer().covers = self._covering(visit, index, gem_position)
         spot = None
         # A crowded room may leave it room only a little closer to its neighbours, and a little less in view.
         for clearance, least_visible in ((placing.CLEARANCE, 0.8), (placing.CLEARANCE // 2, 0.65)):
@@ -297,6 +297,35 @@ class Room:
         if not spot:
             raise NoRoom(f"{self._name()}: no room for {thing.symbol} ({thing.word}) in {within}: {refusals}")
         thing.spots[visit] = spot
+
+    def clear_of_cobwebs(self, free):
+        """Moves each item and piece that a cobweb covers by more than a quarter: near where it was asked for, within
+        `free` (a stage rectangle no web reaches), else anywhere in `free`. A web is drawn over everything and takes
+        every tap on it, so nothing stays beneath one."""
+        webs = [web["box"] for web in self.decoys]
+        for entry in list(self.order[FIRST]):
+            for thing in entry.pieces if entry.kind == "multi" else [entry]:
+                for _ in range(8):
+                    spot = thing.spots.get(FIRST)
+                    if not spot or not any(placing.covered_share(web, spot.box) > 0.25 for web in webs):
+                        break
+                    x0, y0, x1, y1 = thing.search
+                    near = (max(x0, free[0]), max(y0, free[1]), min(x1, free[2]), min(y1, free[3]))
+                    for rectangle in ([near] if near[0] < near[2] and near[1] < near[3] else []) + [free]:
+                        try:
+                            self.move_aside(thing, rectangle)
+                            break
+                        except NoRoom:
+                            continue  # crowded there: look further afield
+
+    def _entry(self, thing, visit):
+        """Where a thing stands in a visit's layout: the index of its entry (a piece's is its item's) for an item or
+        a piece, or its position among the gems; None for what the visit does not list."""
+        if thing.kind == "gem":
+            gems = self.gem_order.get(visit, [])
+            return None, gems.index(thing) if thing in gems else len(gems)
+        entry = thing.group or thing
+        return (self.order[visit].index(entry) if entry in self.order[visit] else None), None
 
     def _taken_boxes(self, visit, leaving_out):
         boxes = []

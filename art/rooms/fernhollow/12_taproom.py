@@ -2,7 +2,6 @@
 with kegs behind it, settles by a cold inglenook, lanterns hanging from the beams and cobwebs in every
 corner. The overlay is the end of a settle in the near right corner."""
 from kit import *
-from kit.placing import covered_share
 from kit.room import FIRST, SECOND
 
 room = Room("fernhollow", 12, "taproom")
@@ -126,23 +125,8 @@ room.cobweb((6, 6), 160, "top left")
 room.cobweb((1018, 6), 140, "top right")
 room.cobweb((520, 70), 80, alpha=0.859375)
 room.cobweb((1018, 230), 90, "top right")
-# The webs are drawn over everything and take every tap on them, so no item stays beneath one.
-webs = [web["box"] for web in room.decoys]
-for thing in list(room.order[FIRST]):
-    for _ in range(8):
-        spot = thing.spots.get(FIRST)
-        if not spot or not any(covered_share(web, spot.box) > 0.25 for web in webs):
-            break
-        # Below the high webs and left of the one at the right edge, no web reaches.
-        free = (20, 170, 920, 486)
-        x0, y0, x1, y1 = thing.search
-        near = (max(x0, free[0]), max(y0, free[1]), min(x1, free[2]), min(y1, free[3]))
-        for rectangle in ([near] if near[0] < near[2] and near[1] < near[3] else []) + [free]:
-            try:
-                room.move_aside(thing, rectangle)
-                break
-            except AssertionError:
-                continue  # crowded there: look further afield
+# Nothing stays beneath a web: below the high webs and left of the one at the right edge, no web reaches.
+room.clear_of_cobwebs((20, 170, 920, 486))
 
 room.second_visit(moves=34, choosable=30)
 # What moved and found room only up on the beams comes down to the bar, the tables and the floor.

@@ -7,8 +7,6 @@ import bpy
 from mathutils import Matrix
 
 from kit import *
-from kit.placing import covered_share
-from kit.room import FIRST
 
 room = Room("fernhollow", 14, "belfry")
 camera((0.2, -5.8, 1.7), (0.0, 0, 1.25), 24)
@@ -238,23 +236,7 @@ room.cobweb((6, 6), 170, "top left", symbol="paj_1_14")
 room.cobweb((1018, 6), 150, "top right", symbol="paj_2_14")
 room.cobweb((600, 80), 100, alpha=0.859375, symbol="paj_3_14")
 room.cobweb((6, 300), 110, "top left", symbol="paj_5_14")
-# The webs are drawn over everything and take every tap on them, so no item stays beneath one (the gems keep
-# to rectangles clear of them).
-webs = [web["box"] for web in room.decoys]
-for thing in list(room.order[FIRST]):
-    for _ in range(8):
-        spot = thing.spots.get(FIRST)
-        if not spot or not any(covered_share(web, spot.box) > 0.25 for web in webs):
-            break
-        # Below the high webs and between the low one and the right-hand ones, no web reaches.
-        free = (130, 160, 860, 486)
-        x0, y0, x1, y1 = thing.search
-        near = (max(x0, free[0]), max(y0, free[1]), min(x1, free[2]), min(y1, free[3]))
-        for rectangle in ([near] if near[0] < near[2] and near[1] < near[3] else []) + [free]:
-            try:
-                room.move_aside(thing, rectangle)
-                break
-            except AssertionError:
-                continue  # crowded there: look further afield
+# Nothing stays beneath a web (the gems keep to rectangles clear of them): below the high webs and between the low one and the right-hand ones, no web reaches.
+room.clear_of_cobwebs((130, 160, 860, 486))
 
 room.bake(exposure=2.8, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(180, 140, 520, 470, 60, 300, 0.22))

@@ -220,17 +220,11 @@ spoons = room.multi("spoons", spoons)
 # back: it is dropped on the boards instead.
 spoon = spoons.pieces[1]
 if spoon.spots[FIRST].box[3] < 400 or spoon.spots[FIRST].box[0] > 840:
-    # move_aside finds a thing's place in the layout by its entry: a piece stands where its item does.
-    entry = room.order[FIRST].index(spoons)
-    room.order[FIRST].insert(entry, spoon)
-    try:
-        for area in ((130, 430, 380, 488), (560, 430, 900, 488), tea_table):
-            try:
-                room.move_aside(spoon, area)
-                break
-            except AssertionError:
-                continue  # no room there: further along the boards
-    finally:
-        room.order[FIRST].remove(spoon)
+    for area in ((130, 430, 380, 488), (560, 430, 900, 488), tea_table):
+        try:
+            room.move_aside(spoon, area)
+            break
+        except AssertionError:
+            continue  # no room there: further along the boards
 
 room.bake(exposure=2.1, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(700, 60, 980, 330, -180, 300, 0.22))
