@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <tuple>
 
 namespace runtime {
 namespace {
@@ -12,8 +13,8 @@ namespace {
 /// (GlHalfSize) drawn smaller still reaches two pixels past the edge of the full-size texture.
 constexpr int GUTTER = 2;
 
-/// The widest a shared texture grows to put more pieces on one shelf; most GL contexts take textures this wide.
-constexpr int WIDEST = 4096;
+/// The longest side of a shared texture, where its pieces allow it; most GL contexts take textures this large.
+constexpr int LONGEST_SIDE = 4096;
 
 int even(int value)
 {
@@ -54,7 +55,9 @@ void addWithGutter(std::vector<ImagePart>& parts, PixelRect held, int x, int y)
 }
 
 /// Places `slots` on shelves, in `order`, left to right and then top to bottom, and returns the size they take.
-/// Of the widths at which a shelf ends after one slot or more, the one that takes the least room wins.
+/// Of the widths at which a shelf ends after one slot or more, the one whose size fits within the longest side and
+/// takes the least room wins, the squarer of two that take as much: pieces of one height would otherwise stand
+/// in one column, far taller than any texture may be.
 PixelRect packed(std::vector<PixelRect>& slots, const std::vector<std::size_t>& order)
 {
     const auto place = [&](int width) {
@@ -75,22 +78,28 @@ PixelRect packed(std::vector<PixelRect>& slots, const std::vector<std::size_t>& 
         }
         return y + shelf;
     };
+    // Too long a side first, then the room taken, then the longer side.
+    const auto cost = [](int width, int height) {
+        const int longer = std::max(width, height);
+        return std::tuple{std::max(longer - LONGEST_SIDE, 0), std::int64_t{width} * height, longer};
+    };
     int widest = 0;
     for (const PixelRect& slot : slots) {
         widest = std::max(widest, slot.width);
     }
     int best = widest;
-    std::int64_t bestArea = std::int64_t{widest} * place(widest);
+    auto bestCost = cost(widest, place(widest));
     int width = 0;
     for (const std::size_t index : order) {
         width += slots[index].width;
-        if (width > std::max(widest, WIDEST)) {
+        if (width > std::max(widest, LONGEST_SIDE)) {
             break;
         }
-        const std::int64_t area = std::int64_t{std::max(width, widest)} * place(std::max(width, widest));
-        if (area < bestArea) {
-            bestArea = area;
-            best = std::max(width, widest);
+        const int tried = std::max(width, widest);
+        const auto triedCost = cost(tried, place(tried));
+        if (triedCost < bestCost) {
+            bestCost = triedCost;
+            best = tried;
         }
     }
     const int height = place(best);
