@@ -6,6 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "runtime/render/PixelScan.h"
+
 namespace runtime {
 namespace {
 
@@ -27,20 +29,6 @@ GLuint newTexture(int width, int height, const void* pixels)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     return texture;
-}
-
-bool allOpaque(const Image& image, PixelRect area)
-{
-    if (area.empty()) {
-        return false;
-    }
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        const Rgba* row = &image.at(area.x, y);
-        if (!std::all_of(row, row + area.width, [](const Rgba& pixel) { return pixel.a == 255; })) {
-            return false;
-        }
-    }
-    return true;
 }
 
 bool allOpaque(const Image& image)

@@ -5,6 +5,8 @@
 #include <numeric>
 #include <tuple>
 
+#include "runtime/render/PixelScan.h"
+
 namespace runtime {
 namespace {
 
@@ -19,17 +21,6 @@ constexpr int LONGEST_SIDE = 4096;
 int even(int value)
 {
     return value + value % 2;
-}
-
-bool allOpaque(const Image& image, PixelRect area)
-{
-    for (int y = area.y; y < area.y + area.height; ++y) {
-        const Rgba* row = &image.at(area.x, y);
-        if (!std::all_of(row, row + area.width, [](const Rgba& pixel) { return pixel.a == 255; })) {
-            return false;
-        }
-    }
-    return !area.empty();
 }
 
 /// The parts that put `held` at (`x`, `y`) with its gutter around it.

@@ -89,4 +89,19 @@ inline const Rgba* lastAtOrBelow(const Rgba* from, const Rgba* to, std::uint8_t 
     return to;
 }
 
+/// Whether every pixel of `area`, which must lie within `image`, is fully opaque; false for an empty area.
+inline bool allOpaque(const Image& image, PixelRect area)
+{
+    if (area.empty()) {
+        return false;
+    }
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        const Rgba* row = &image.at(area.x, y);
+        if (firstAtOrBelow(row, row + area.width, pixel_scan::OPAQUE - 1) != row + area.width) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace runtime

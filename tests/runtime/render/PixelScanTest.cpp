@@ -42,5 +42,22 @@ TEST(PixelScan, AnswersAsEachPixelWouldAtEveryPlaceInABlock)
     }
 }
 
+TEST(PixelScan, AnAreaIsOpaqueOnlyWhenItHoldsPixelsAndNoneLetsLightThrough)
+{
+    // 40 pixels wide, so that rows hold whole blocks and a tail; one pixel all but opaque at (37, 5).
+    Image image(40, 8, kDark);
+    image.at(37, 5) = Rgba{0, 0, 0, 254};
+    const struct {
+        PixelRect area;
+        bool opaque;
+    } cases[] = {
+        {{0, 0, 40, 8}, false}, {{37, 5, 1, 1}, false}, {{20, 2, 18, 4}, false}, {{0, 0, 37, 8}, true},
+        {{0, 6, 40, 2}, true},  {{38, 0, 2, 8}, true},  {{5, 5, 0, 3}, false},   {{5, 5, 3, 0}, false},
+    };
+    for (const auto& [area, opaque] : cases) {
+        EXPECT_EQ(allOpaque(image, area), opaque) << area.x << "," << area.y << " " << area.width << "x" << area.height;
+    }
+}
+
 }  // namespace
 }  // namespace runtime
