@@ -227,6 +227,38 @@ TEST(StageDrawing, MaskedContentMovedByWholePixelsKeepsItsLayerAndDrawsOnlyItsMa
     }
 }
 
+TEST(StageDrawing, AMaskThatStaysWhereItWasWhileItsContentMovesIsDrawnOverTheContentsNewPlace)
+{
+    FakeWindow window(1024, 600);
+    auto stage = make<Stage>(window);
+    stage->addChild(block(1024, 600, 0x30A030));
+    auto room = make<Sprite>();
+    auto curtain = make<Sprite>();
+    curtain->addChild(block(200, 150, 0x101018));
+    curtain->addChild(block(20, 20, 0xC0C040));  // a mark, so that a layer put in the wrong place shows
+    curtain->setPosition(50, 40);
+    room->addChild(curtain);
+    stage->addChild(room);
+    // The opening is not in the room: it keeps its place on the stage as the room scrolls.
+    auto opening = block(80, 80, 0xFFFFFF);
+    opening->setPosition(60, 50);
+    stage->addChild(opening);
+    curtain->setMask(opening);
+    CountingCompositor partial;
+    stage->renderFrame(partial);
+    stage->renderFrame(partial);
+
+    // Scrolled by whole pixels, the curtain's layer moves with the room, and the mask, the same drawing, must be
+    // drawn over the layer's new area.
+    for (const int step : {1, 2, 3}) {
+        room->setPosition(-10.0 * step, -5.0 * step);
+        stage->renderFrame(partial);
+        CountingCompositor fresh;
+        stage->renderWhole(fresh);
+        EXPECT_EQ(differingPixels(partial.readPixels(), fresh.readPixels()), 0) << "after move " << step;
+    }
+}
+
 TEST(StageDrawing, AMaskAtRestIsDrawnAgainOnlyWhenItOrWhatItHoldsChanges)
 {
     FakeWindow window(400, 300);
