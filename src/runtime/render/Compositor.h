@@ -74,9 +74,9 @@ public:
     /// Of `textureBytes`, the layers that nobody holds, kept for reuse. Only a drawn frame lets them go, so a
     /// screen at rest, which draws none, keeps what the last frames gave back until something on it changes.
     virtual std::size_t pooledBytes() const { return 0; }
-    /// Of `textureBytes`, the copies at half size that large textures keep once drawn so twice. Each goes with
-    /// its texture or its pixels, but whether one is there says what was drawn lately, not what is alive: a
-    /// picture shown again has a new texture, which keeps a copy only from its second draw on.
+    /// Of `textureBytes`, the copies at half size that large textures keep once drawn so in two frames. Each goes
+    /// with its texture or its pixels, but whether one is there says what was drawn lately, not what is alive: a
+    /// picture shown again has a new texture, which keeps a copy only from the second frame that draws it so on.
     virtual std::size_t halfSizeBytes() const { return 0; }
 
     /// Starts a frame on a target of `size` pixels. Only `damage` is drawn; the rest keeps the last frame's

@@ -48,8 +48,8 @@ public:
     void destroyTexture(GlSurface& surface);
 
     /// A plain texture, counted until `destroyTexture`, holding the pixels of `target`, a render target drawn
-    /// into; the target goes back to the pool when `pooled`, else it is deleted. Leaves the target's framebuffer
-    /// bound.
+    /// into; the target goes back to the pool when `pooled`, else it is deleted. It binds the target's framebuffer
+    /// and leaves it bound, or none once deleted: drawing gathered for the frame must have gone to GL before.
     GlSurface settle(GlSurface target, bool pooled);
 
     /// Counts `copy`, a texture made of another's pixels (its copy at half size), apart, until `destroyCopy`.
