@@ -47,6 +47,7 @@ Image blobsOnClear(int width, int height, const std::vector<PixelRect>& blobs)
 std::vector<PixelRect> posts(int count, int height)
 {
     std::vector<PixelRect> rects;
+    rects.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         rects.push_back({40 + 96 * i, 0, 21, height});
     }
@@ -136,7 +137,8 @@ TEST(PiecedTexture, DrawnPieceByPieceOnGlItShowsWhatTheWholePictureShowsAtAnyZoo
     // a texture's copy at half size resamples it, and the two textures make their copies apart.)
     constexpr int ROUNDING = 2;
     constexpr Rgba BACKGROUND{20, 40, 60, 255};
-    for (const auto& [what, image] : samples()) {
+    for (const Sample& sample : samples()) {
+        const Image& image = sample.image;
         const auto pieces = visiblePieces(image);
         const PiecedTexture pieced(*compositor, image, pieces);
         const auto whole = compositor->createTexture(image);
@@ -166,7 +168,7 @@ TEST(PiecedTexture, DrawnPieceByPieceOnGlItShowsWhatTheWholePictureShowsAtAnyZoo
                 const Image expected = frame(showing.matrix, showing.smoothing, false);
                 const Image drawn = frame(showing.matrix, showing.smoothing, true);
                 EXPECT_LE(largestDifference(drawn, expected), ROUNDING)
-                    << what << ", " << showing.what << ", " << frameOf << " frame";
+                    << sample.what << ", " << showing.what << ", " << frameOf << " frame";
             }
         }
     }
