@@ -10,7 +10,8 @@
 /// frame is done. Were the free top of the heap given back to the system at once, the next frame would take it
 /// back page by page, a fault for each: a room's frame spent a tenth of its time so. So the heap keeps that much
 /// free at its top. The library takes a block from that free top whenever it can hold it, whatever its size: a
-/// picture's pixels that fit there come from the heap, not the system, and freed, they stay in the heap.
+/// picture's pixels that fit there come from the heap, not the system, and freed, they go back to the heap, to
+/// the system only if its free top then grows beyond what it keeps.
 
 #include <cstddef>
 
