@@ -4,7 +4,7 @@ overlay is a bench end and a braid of onions hanging from the nearest beam."""
 import math
 
 from kit import *
-from kit.room import SECOND
+from kit.room import FIRST, SECOND
 
 room = Room("ashgrove", 2, "kitchen")
 camera((0.25, -5.5, 1.75), (0.0, 0, 1.05), 24)
@@ -102,6 +102,7 @@ sink_top = (720, 390, 900, 430)
 mantel = (310, 215, 640, 245)
 jar_shelves = (900, 200, 1015, 330)
 hearth_floor = (360, 420, 600, 470)
+barrel_top = (880, 370, 995, 400)
 for area in (dresser_top, table_top, sink_top, mantel):
     room.region(*area)
 
@@ -168,7 +169,8 @@ room.second_visit(drop=("bell",), moves=17, later=(("milk", 33), ("pie", 38)), o
     (45, "coins", coin_stack(5), 16, dict(within=(150, 470, 640, 520))),
 ])
 
-# The pans hang from the beams on their chains: what the second visit puts on one goes to a table or a shelf.
+# The pans hang from the beams on their chains, and the flags are no place for the crockery: what the second visit
+# puts on a pan, or down on the floor when it stood higher, goes to a table or a shelf.
 pans = ((200, 60, 345, 125), (630, 60, 775, 125))
 
 
@@ -177,18 +179,23 @@ def on_a_pan(thing):
     return any(x0 < (box[0] + box[2]) / 2 < x1 and y0 < box[3] < y1 for x0, y0, x1, y1 in pans)
 
 
-for thing in [t for t in room.order[SECOND] if t.kind == "item"] + room.gem_order[SECOND]:
-    if not on_a_pan(thing):
+def out_of_place(thing):
+    fell = thing.spots[SECOND].location.z < 0.05 <= thing.spots[FIRST].location.z
+    return on_a_pan(thing) or fell
+
+
+for thing in [t for t in room.order[SECOND] if t.kind == "item" and FIRST in t.spots] + room.gem_order[SECOND]:
+    if not out_of_place(thing):
         continue
-    for area in (table_top, dresser_top, sink_top, mantel):
+    for area in (table_top, dresser_top, sink_top, mantel, dresser, jar_shelves, barrel_top):
         try:
             room.move_aside(thing, area, visit=SECOND)
         except AssertionError:
             continue  # no room there: try the next
-        if not on_a_pan(thing):
-            print(f"@ {thing.symbol} comes down from a pan", flush=True)
+        if not out_of_place(thing):
+            print(f"@ {thing.symbol} comes up onto a surface", flush=True)
             break
     else:
-        print(f"@ {thing.symbol} finds nowhere to stand but a pan", flush=True)
+        print(f"@ {thing.symbol} finds nowhere to stand but a pan or the floor", flush=True)
 
 room.bake(exposure=1.3, shaft=(700, 120, 880, 330, -200, 300, 0.18))
