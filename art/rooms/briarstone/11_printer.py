@@ -237,16 +237,20 @@ room.item("mouse", "noto:mouse", 22, within=floor_area)
 room.item("owl", "noto:owl", 30, within=shelves)
 room.item("hat", "S:chapeau", 36, within=floor_area)
 room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area)
-room.item("briefcase", "0:briefcase", 40, within=floor_area)
+# The dark leather on the drawer cabinet against the bright window, not in the shadow of the type frames.
+room.item("briefcase", "0:briefcase", 40, at=(330, 333), within=(305, 322, 355, 336))
 room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], metal("#b0aca4", 0.4, 20)), 32, within=floor_area)
-room.item("broom", "S:broom", 100, within=floor_area, roll=6)
+room.item("broom", "S:broom", 100, at=(928, 430), within=floor_area, roll=6)
 room.item("key", puff("old-key", metallic=0.6), 28, within=press_bed, pose="lie")
 room.item("bell", bell(BRASS), 24, within=type_top)
-room.item("coins", coin_stack(6), 24, within=press_bed)
-room.item("hammer", "noto:hammer", 34, within=ink_table, pose="lie")
-room.item("globe", globe(), 34, within=stacks)
+# Gold on the black iron of the press bed.
+room.item("coins", coin_stack(6), 30, at=(672, 412), within=(655, 400, 690, 416))
+# Hung on its nail over the shelves of reams.
+room.item("hammer", "noto:hammer", 34, at=(880, 175), within=(820, 150, 960, 200), pose="hang", roll=-30)
+room.item("globe", globe(), 34, at=(950, 286), within=(900, 280, 990, 292))
 room.item("snail", "noto:snail", 20, within=floor_area)
-room.item("calendar", "noto:spiral-calendar", 30, within=ink_table)
+# Hung on the wall between the left window and the specimen sheet.
+room.item("calendar", "noto:spiral-calendar", 30, at=(372, 235), within=(360, 215, 385, 255), pose="hang")
 room.item("butterfly", "noto:butterfly", 22, within=(380, 140, 660, 250), pose="hang", roll=20)
 
 room.bake(exposure=1.2)

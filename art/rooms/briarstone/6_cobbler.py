@@ -146,8 +146,8 @@ room.item("ribbon", "noto:ribbon", 26, within=racks)
 room.item("feather", "noto:feather", 30, within=bench_top, pose="lie")
 room.item("hourglass", pale_frame(hourglass()), 26, within=racks)
 room.item("toolbox", "noto:toolbox", 36, within=floor_area)
-# On the bench in the window's light: it had found room only on the floor in the dark beneath.
-room.item("comb", "0:comb", 34, within=(130, 395, 330, 435), pose="lie")
+# On the bench in the window's light, past the snail, not in the dark beneath it.
+room.item("comb", "0:comb", 28, at=(274, 434), within=(262, 426, 292, 440), pose="lie")
 room.item("handbag", "0:handbag", 36, within=floor_area)
 room.item("teddy bear", "0:teddyBear", 40, within=floor_area, turn=-20)
 
