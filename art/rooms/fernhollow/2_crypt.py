@@ -215,8 +215,9 @@ room.item("book", book("#9a5a36", 0.05), 34, within=left_coffin, pose="lie")
 room.item("padlock", "noto:locked", 30, within=(440, 100, 580, 170), pose="hang")
 room.item("frog", "noto:frog", 26, within=left_coffin)
 room.item("jug", jug(mat("#6a7a80", 0.4, age=8)), 28, within=right_coffin)
-# Pale tan leather: dark boots are lost on the flags.
-room.item("boots", model("0:bootie", material=mat("#a08060", 0.6, age=8)), 34, within=(640, 400, 940, 486), turn=30)
+# A mirror hung on the wall, where there is room: the flags are full, and boots found a place only up on a niche
+# behind an urn.
+room.item("mirror", "noto:mirror", 30, within=(100, 150, 900, 300), pose="hang")
 room.item("lizard", "noto:lizard", 30, within=(100, 150, 900, 300), pose="hang")
 
 room.bake(exposure=2.7, shadow=(0.004, 0.008, 0.014), warmth=(0.88, 1.0, 1.14), shaft=(440, 190, 620, 380, -60, 300, 0.3))

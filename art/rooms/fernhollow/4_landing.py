@@ -162,12 +162,15 @@ for k, area in enumerate((jetty, steps, cottage_wall, boat)):
 room.second_visit(moves=31, moved_pieces=2, moved_gems=3, choosable=30)
 # Out among the reeds of the right-hand stage no lantern reaches the umbrella's own front and it reads as black,
 # and the deck is too full for it: in the second visit it stands at the near end of the jetty, in the lanterns' glow.
-umbrella = next(t for t in room.order[SECOND] if t.word == "umbrella")
-for area in (jetty, (20, 300, 700, 480)):
-    try:
-        room.move_aside(umbrella, area, visit=SECOND)
-        break
-    except AssertionError:
-        continue  # no room there: anywhere along the lit boardwalk
+# The bottle's move would take it into the black reeds under the cottage's deck: it stands on the box behind the
+# barrel, in the lantern's light, or else out on the right-hand stage or the lit boardwalk.
+second = {t.word: t for t in room.order[SECOND]}
+for word, areas in (("umbrella", (jetty, (20, 300, 700, 480))), ("bottle", ((345, 412, 395, 440), right_stage, (400, 420, 560, 488)))):
+    for area in areas:
+        try:
+            room.move_aside(second[word], area, visit=SECOND)
+            break
+        except AssertionError:
+            continue  # no room there: look further along the lit boardwalk
 
 room.bake(exposure=2.0, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.1))
