@@ -198,15 +198,25 @@ room.gem(20, within=left_jetty, colour="#1a50c0")
 # Green, on the shelves among the jars: on the red lifebuoy, and among the red jars, a red stone was lost.
 room.gem(20, within=left_shelves, cut=1)
 
-# Nothing floats on the lake: what found room only on the water goes onto the shelves, the jetties or the boat.
+# Nothing floats on the lake: what found room only on the water, or on the far sill of the doors where it is hard to
+# see, goes onto the shelves, the jetties or the boat.
+doors = (395, 340, 630, 405)
+
+
+def astray(thing):
+    x0, y0, x1, y1 = thing.spots[FIRST].box
+    far = doors[0] < (x0 + x1) / 2 < doors[2] and doors[1] < y1 < doors[3]
+    return far or thing.spots[FIRST].location.z < -0.47
+
+
 for thing in [t for t in room.order[FIRST] if t.kind == "item"] + room.gem_order[FIRST]:
-    if thing.spots[FIRST].location.z < -0.47:
+    if astray(thing):
         for within in (right_shelves, left_shelves, right_jetty, left_jetty, boat, (20, 200, 1010, 486), (20, 420, 1010, 595)):
             try:
                 room.move_aside(thing, within)
             except AssertionError:
                 continue  # no room there: try the next surface
-            if thing.spots[FIRST].location.z >= -0.47:
+            if not astray(thing):
                 print(f"@ {thing.symbol} comes in off the water", flush=True)
                 break
         else:

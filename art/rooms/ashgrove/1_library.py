@@ -144,8 +144,8 @@ room.gem(22, within=(380, 330, 660, 380), cut=1)
 room.second_visit(drop=("pear",), moves=22, moved_pieces=2, moved_gems=1)
 # Left to find room anywhere, the second visit would stand the teapot in the plant's leaves, lean the violin on the
 # reading chair's back and put the inkwell in the dark at the top of the left bookcase: they go to the table, the
-# window seat and the floor by the window.
-for word, areas in (("teapot", (table_top, seat)), ("violin", (seat, (560, 420, 700, 486))), ("inkwell", (table_top, seat))):
+# window seat, a shelf or the floor by the window.
+for word, areas in (("teapot", (table_top, seat, (680, 220, 925, 350), (100, 220, 330, 350))), ("violin", (seat, (560, 420, 700, 486), (680, 280, 925, 350), (100, 280, 330, 350))), ("inkwell", (table_top, seat, (680, 220, 925, 350)))):
     thing = next(t for t in room.order[SECOND] if t.word == word)
     for area in areas:
         try:

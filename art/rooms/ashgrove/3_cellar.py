@@ -3,7 +3,7 @@ the back, a workbench by the stairs, lantern light. The overlay is a near cask o
 import math
 
 from kit import *
-from kit.room import SECOND
+from kit.room import FIRST, SECOND
 
 room = Room("ashgrove", 3, "wine cellar")
 camera((-0.2, -5.2, 1.6), (0.1, 0, 1.05), 23)
@@ -133,7 +133,7 @@ room.item("lemon", "noto:lemon", 20, within=shelf)
 room.item("magnet", "noto:magnet", 26, within=workbench)
 room.item("compass", "noto:compass", 28, within=shelf, pose="lie")
 room.item("cat", "S:cat", 76, within=(300, 500, 700, 595), turn=-40)
-room.item("broom", "S:broom", 150, within=(40, 380, 200, 595), roll=8)
+room.item("broom", "S:broom", 130, within=(600, 330, 760, 480), roll=8)
 room.gem(20, within=shelf)
 room.gem(20, within=cask_tops, cut=1)
 room.gem(20, within=(40, 160, 300, 360), colour="#1a50c0")
@@ -151,21 +151,38 @@ room.second_visit(drop=("pear", "lemon", "magnet", "teapot"), moves=16, overlay_
 ])
 
 # Where the second visit is left to itself: the flask would go into the dark of the left rack, the dagger so close
-# to the spoon that its tap square takes the spoon's taps, and the broom up onto a rack's top. The flask goes where
-# the lamps reach, the dagger away from the spoon and the broom back down to the floor.
+# to the spoon that its tap square takes the spoon's taps, or onto the near workbench at twice its size, and the
+# broom up onto a rack. The flask goes where the lamps reach, the dagger away from the spoon at its own depth, and
+# the broom back down to the floor.
 def in_second(word):
     return next(t for t in room.order[SECOND] if t.word == word)
 
 
+def breadth(thing, visit):
+    x0, y0, x1, y1 = thing.spots[visit].box
+    return max(x1 - x0, y1 - y0)
+
+
+def at_its_size(thing):
+    return breadth(thing, SECOND) < 1.25 * breadth(thing, FIRST)
+
+
+def on_the_floor(thing):
+    return thing.spots[SECOND].location.z < 0.05
+
+
 spoon = in_second("spoon")
-for word, areas, away in (("flask", (cask_tops, workbench, shelf), None), ("dagger", (cask_tops, workbench, shelf), spoon),
-                          ("broom", ((700, 380, 1000, 595), (250, 430, 700, 595)), None)):
+for word, areas, away, fits in (("flask", (cask_tops, workbench, shelf), None, lambda thing: True),
+                                ("dagger", (cask_tops, shelf, stairs, right_racks, racks), spoon, at_its_size),
+                                ("broom", ((330, 330, 760, 480), (250, 430, 700, 595)), None, on_the_floor)):
     thing = in_second(word)
-    for area in areas:
+    for area in [a for a in areas for _ in range(4)]:
         try:
             room.move_aside(thing, area, away_from=away, visit=SECOND)
-            break
         except AssertionError:
             continue  # no room there: try the next
+        if fits(thing):
+            break
+    print(f"@ {thing.symbol} in the second visit: {[round(v) for v in thing.spots[SECOND].box]}", flush=True)
 
 room.bake(exposure=2.1, shadow=(0.006, 0.004, 0.003))

@@ -133,10 +133,11 @@ room.second_visit(drop=("kite",), moves=19, later=(("owl", 33), ("ribbon", 12)),
     (42, "goblet", goblet(), 28, dict(within=(20, 480, 1000, 595))),
     (43, "globe", globe(), 44, dict(within=(20, 480, 1000, 595))),
 ])
-# Left to find room anywhere, the scissors would lie up on the cornice and the apple in the dark under the chair:
-# the scissors go to the lit floor, the apple among the pillows or on a table by the wall, about as far off as it
-# lay before.
-for word, areas in (("scissors", ((200, 400, 440, 486), (760, 400, 1000, 486), chest)), ("apple", ((450, 290, 800, 350), dressing, sill))):
+# Left to find room anywhere, the scissors would lie up on the cornice, the apple in the dark under the chair and the
+# gloves high on the wardrobe: the scissors go to the lit floor, the apple among the pillows or on a table by the
+# wall, about as far off as it lay before, and the gloves to the bed, the chest or a table.
+for word, areas in (("scissors", ((200, 400, 440, 486), (760, 400, 1000, 486), chest)), ("apple", ((450, 290, 800, 350), dressing, sill)),
+                    ("gloves", (bed, chest, dressing, night_table))):
     thing = next(t for t in room.order[SECOND] if t.word == word)
     for area in areas:
         try:

@@ -147,7 +147,7 @@ item("pear", "noto:pear", 22, within=manger)
 item("tankard", tankard(), 26, within=left_rail)
 item("owl", "noto:owl", 34, within=(380, 60, 1000, 140))
 item("key", puff("old-key", metallic=0.5), 30, within=wall_boards, pose="hang", roll=-40)
-item("basket", "S:shopping-basket", 40, within=bales)
+item("basket", "S:shopping-basket", 40, within=(150, 60, 380, 150), pose="hang")
 item("axe", "noto:axe", 44, within=wall_boards, pose="hang")
 item("kite", "noto:kite", 40, within=(60, 60, 380, 200), pose="hang")
 item("pumpkin", "noto:jack-o-lantern", 30, within=bench)
@@ -262,10 +262,10 @@ with room.overlay("deco_6_2", visits=(2,)):
     collar.location = (-1.7, -3.2, 2.4)
     box(-1.72, -1.68, -3.22, -3.18, 2.6, 3.2, mat("#3a2414", 0.6), 0)
 
-# The cat has gone mousing; a dog naps on the hay cart.
+# The cat has gone mousing; a dog naps on the floor in the light from the door.
 RANDOM.seed("stables, second visit")
 room.second_visit(drop=("cat",), moves=15, later=(("milk churn", 36), ("trumpet", 39), ("bottle", 40)), added=[
-    (11, "dog", "noto:dog", 40, dict(within=cart_top)),
+    (11, "dog", "noto:dog", 40, dict(within=lit_floor)),
     (41, "bird", "noto:bird", 26, dict(within=(200, 60, 480, 200), pose="hang")),
 ])
 
@@ -273,5 +273,19 @@ room.second_visit(drop=("cat",), moves=15, later=(("milk churn", 36), ("trumpet"
 for thing in [t for t in room.order[SECOND] if t.kind == "item"] + room.gem_order[SECOND]:
     if thing.spots.get(SECOND) and (FIRST not in thing.spots or thing.moved(SECOND)) and astray(thing, SECOND):
         put_down(thing, SECOND)
+
+# The dog lies down, on the floor or the cart, not on the rail of a stall.
+dog = next(t for t in room.order[SECOND] if t.word == "dog")
+for within in (lit_floor, floor, right_side, cart_top):
+    if dog.spots[SECOND].location.z < 0.6:
+        break
+    for attempt in range(4):
+        try:
+            room.move_aside(dog, within, visit=SECOND)
+        except AssertionError:
+            break  # no room there: try the next
+        if dog.spots[SECOND].location.z < 0.6:
+            break
+print(f"@ the dog lies at {[round(v) for v in dog.spots[SECOND].box]}", flush=True)
 
 room.bake(exposure=1.35, shaft=(760, 80, 1000, 380, -300, 200, 0.3))

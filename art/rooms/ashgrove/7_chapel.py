@@ -3,6 +3,7 @@ altar, rows of oak pews, an organ's pipes on the right, and candles everywhere."
 import math
 
 from kit import *
+from kit.room import FIRST
 
 room = Room("ashgrove", 7, "chapel")
 camera((0.2, -6.2, 1.7), (0.0, 0, 1.45), 23)
@@ -87,7 +88,6 @@ altar_step = (250, 320, 780, 360)
 pews_left = (40, 330, 470, 486)
 pews_right = (560, 330, 1000, 486)
 organ = (750, 250, 1000, 330)
-walls = (60, 60, 960, 230)
 # The stone either side of the rose window: nothing hangs on the glass.
 left_wall = (60, 60, 410, 230)
 right_wall = (610, 60, 960, 230)
@@ -97,20 +97,20 @@ for area in (altar_step, pews_left, pews_right, organ):
 
 room.item("chalice", goblet(GILT), 30, within=altar)
 room.item("bell", bell(GILT), 30, within=altar_step)
-room.item("dove", "noto:dove", 34, within=walls, pose="hang")
+room.item("dove", "noto:dove", 34, within=left_wall, pose="hang")
 room.item("blossom", "noto:white-flower", 34, within=altar_step)
-room.item("angel", "noto:baby-angel", 36, within=walls, pose="hang", alpha=0.80859375)
+room.item("angel", "noto:baby-angel", 36, within=right_wall, pose="hang", alpha=0.80859375)
 room.item("crown", puff("crown", GILT, 1.4), 30, within=pews_left)
 room.item("hourglass", hourglass(), 28, within=altar_step)
 room.item("scroll", scroll(), 38, within=pews_right, turn=20)
-room.item("key", puff("old-key", metallic=0.5), 30, within=walls, pose="hang", roll=-40)
+room.item("key", puff("old-key", metallic=0.5), 30, within=left_wall, pose="hang", roll=-40)
 room.item("lantern", lantern(), 34, within=pews_left)
 room.item("trumpet", "noto:trumpet", 40, within=organ)
 room.item("harp", "noto:harp", 44, within=organ)
 room.item("violin", "noto:violin", 54, within=pews_right, roll=-30)
 room.item("owl", "noto:owl", 30, within=left_wall, pose="hang")
 room.item("shield", "noto:shield", 36, within=right_wall, pose="hang")
-room.item("dagger", "noto:dagger", 40, within=walls, pose="hang")
+room.item("dagger", "noto:dagger", 40, within=(855, 60, 960, 240), pose="hang")
 room.item("bouquet", "noto:bouquet", 36, within=altar_step)
 room.item("urn", urn(), 32, within=altar_step)
 room.item("coins", coin_stack(6), 22, within=altar)
@@ -127,7 +127,7 @@ room.item("umbrella", "noto:closed-umbrella", 50, within=pews_left)
 room.item("feather", "noto:feather", 34, within=altar_step, pose="lie", roll=20)
 room.item("snail", "noto:snail", 20, within=altar_step)
 room.item("flask", flask("#c84848"), 28, within=organ)
-room.item("butterfly", "noto:butterfly", 24, within=walls, pose="hang", roll=15)
+room.item("butterfly", "noto:butterfly", 24, within=left_wall, pose="hang", roll=15)
 room.item("shell", "noto:spiral-shell", 24, within=pews_right)
 room.item("cat", "S:cat", 50, within=(560, 330, 1000, 486))
 room.item("ball", ball("#2a6a9a", 0.06), 30, within=(40, 490, 1000, 595))
@@ -137,5 +137,27 @@ room.gem(20, within=pews_left, cut=1)
 room.gem(20, within=pews_right, colour="#1a50c0")
 # Among the organ's pipes: a stone set on the wall stood on the window's lead.
 room.gem(20, within=organ, cut=1, colour="#c01830")
+
+# What the crowded pews and altar send off to look for room elsewhere may come to rest on the window's deep stone
+# sill, the arms of the altar cross or the tops of its candlesticks, where nothing would be left: it goes back down
+# to the altar, its step or a pew.
+no_rest = ((420, 180, 610, 235), (480, 240, 545, 300), (395, 250, 445, 300), (565, 250, 615, 300))
+
+
+def out_of_place(thing):
+    x0, y0, x1, y1 = thing.spots[FIRST].box
+    return any(a < (x0 + x1) / 2 < c and b < y1 < d for a, b, c, d in no_rest)
+
+
+for thing in [t for t in room.order[FIRST] if t.kind == "item"] + room.gem_order[FIRST]:
+    for area in (altar_step, altar, pews_right, pews_left, organ, lectern, (40, 330, 1000, 486)):
+        if not out_of_place(thing):
+            break
+        try:
+            room.move_aside(thing, area)
+        except AssertionError:
+            continue  # no room there: try the next
+    if out_of_place(thing):
+        print(f"@ {thing.symbol} finds nowhere but a sill, the cross or a candlestick", flush=True)
 
 room.bake(exposure=1.4, shaft=(380, 200, 650, 330, 0, 300, 0.25))

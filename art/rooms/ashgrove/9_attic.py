@@ -24,8 +24,8 @@ for side in (-1, 1):
         beam.rotation_euler.y = slope if side > 0 else math.pi - slope
         beam.location = (side * 0.3, 0, 3.0)
 box(-0.3, 0.3, -6, 0, 2.95, 3.1, rafters)
-# The round window.
-ring = lathe([(0.45, -0.06), (0.55, -0.06), (0.55, 0.06), (0.45, 0.06)], rafters, segments=40)
+# The round window, its frame a flat ring that nothing can be stood on.
+ring = lathe([(0.45, -0.025), (0.55, -0.025), (0.55, 0.025), (0.45, 0.025)], rafters, segments=40)
 ring.rotation_euler.x = math.radians(90)
 ring.location = (0, -0.05, 2.05)
 for a in (0, 90):
@@ -113,7 +113,9 @@ shelves = (330, 300, 640, 400)
 floor = (100, 380, 1000, 486)
 boxes = (380, 300, 560, 360)
 old_table = (640, 412, 840, 450)
-rafter_wall = (200, 100, 800, 260)
+# The gable wall either side of the round window, below where the roof boards come down to meet it.
+left_gable = (300, 190, 425, 262)
+right_gable = (575, 190, 690, 262)
 for area in (trunk_left, trunk_right, shelves, floor, old_table):
     room.region(*area)
 
@@ -129,9 +131,9 @@ room.item("accordion", "noto:accordion", 40, within=floor)
 room.item("umbrella", "noto:closed-umbrella", 50, within=floor)
 room.item("top hat", "noto:top-hat", 34, within=trunk_left)
 room.item("boots", "0:bootie", 38, within=floor, turn=30)
-room.item("dagger", "noto:dagger", 40, within=rafter_wall, pose="hang")
-room.item("shield", "noto:shield", 36, within=rafter_wall, pose="hang")
-room.item("kite", "noto:kite", 40, within=rafter_wall, pose="hang")
+room.item("dagger", "noto:dagger", 40, within=right_gable, pose="hang")
+room.item("shield", "noto:shield", 36, within=right_gable, pose="hang")
+room.item("kite", "noto:kite", 40, within=left_gable, pose="hang")
 room.item("violin", "noto:violin", 54, within=floor, roll=-30)
 room.item("spinning top", spinning_top(), 22, within=floor)
 room.item("drum", "noto:drum", 36, within=floor)
@@ -139,8 +141,8 @@ room.item("sled", "noto:sled", 50, within=floor)
 room.item("skates", "noto:ice-skate", 32, within=trunk_right)
 room.item("telescope", "noto:telescope", 46, within=floor)
 room.item("hourglass", hourglass(), 26, within=shelves)
-room.item("bat", "noto:bat", 34, within=rafter_wall, pose="hang")
-room.item("spider", "noto:spider", 22, within=rafter_wall, pose="hang")
+room.item("bat", "noto:bat", 34, within=right_gable, pose="hang")
+room.item("spider", "noto:spider", 22, within=(440, 130, 560, 250), pose="hang")
 room.item("mouse", "noto:mouse", 22, within=floor)
 room.item("owl", "noto:owl", 30, within=trunk_right)
 room.item("candle stub", candle_stub(), 22, within=trunk_left)
@@ -150,23 +152,50 @@ basket = room.item("basket", "S:shopping-basket", 38, within=boxes)
 room.item("yarn", "noto:yarn", 24, within=trunk_left)
 room.item("scissors", "0:cissors_swap", 30, within=trunk_right, pose="lie")
 room.item("clock", "noto:mantelpiece-clock", 34, within=old_table)
-room.item("crown", puff("crown", BRASS, 1.4), 28, within=shelves)
+room.item("crown", puff("crown", BRASS, 1.4), 28, within=(90, 385, 250, 410))
 # Hung on a nail in the gable wall: the shelves and the trunks have no room left for a trumpet.
-room.item("trumpet", "noto:trumpet", 40, within=rafter_wall, pose="hang")
+room.item("trumpet", "noto:trumpet", 40, within=left_gable, pose="hang")
 # On the old table: the crowded middle shelves left them only the bare gable wall.
 room.item("nesting dolls", "noto:nesting-dolls", 30, within=old_table)
-room.item("key", puff("old-key", metallic=0.5), 28, within=rafter_wall, pose="hang", roll=-40)
+room.item("key", puff("old-key", metallic=0.5), 28, within=left_gable, pose="hang", roll=-40)
 room.item("wheel", "noto:wheel", 50, within=(100, 490, 1000, 595))
 room.item("slippers", "0:slippers", 44, within=(100, 490, 1000, 595), turn=20)
 room.item("ball", ball("#b03020", 0.06), 30, within=(100, 490, 1000, 595))
 room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 40, within=(100, 490, 1000, 595))
 room.gem(20, within=trunk_left)
 room.gem(20, within=(560, 280, 900, 400), cut=1)
-room.gem(20, within=floor, colour="#1a50c0")
+room.gem(20, within=(560, 430, 1000, 486), colour="#1a50c0")
 # Where the candlestick first lands, the basket's tap square may take its taps. Moved last of all, it leaves every
 # other place as it was.
 near = [abs(sum(candlestick.spots[FIRST].box[k::2]) - sum(basket.spots[FIRST].box[k::2])) / 2 < 60 for k in (0, 1)]
 if all(near):
-    room.move_aside(candlestick, (100, 300, 1000, 486), away_from=basket)
+    # To a table, a trunk or the boards: the roof comes down low on the right, where it would stand on the rafters.
+    for area in (old_table, trunk_left, (100, 420, 900, 486)):
+        try:
+            room.move_aside(candlestick, area, away_from=basket)
+            break
+        except AssertionError:
+            continue  # no room there: try the next
+
+# What finds room only on the round window's frame or the top of the chair's back goes down to a shelf, a trunk, the
+# table or the floor.
+no_rest = ((415, 85, 585, 265), (290, 350, 350, 400))
+
+
+def out_of_place(thing):
+    x0, y0, x1, y1 = thing.spots[FIRST].box
+    return any(a < (x0 + x1) / 2 < c and b < y1 < d for a, b, c, d in no_rest)
+
+
+for thing in [t for t in room.order[FIRST] if t.kind == "item" and t.pose != "hang"] + room.gem_order[FIRST]:
+    for area in (shelves, trunk_left, trunk_right, old_table, boxes, (100, 420, 1000, 486)):
+        if not out_of_place(thing):
+            break
+        try:
+            room.move_aside(thing, area)
+        except AssertionError:
+            continue  # no room there: try the next
+    if out_of_place(thing):
+        print(f"@ {thing.symbol} finds nowhere but the window's frame or the chair", flush=True)
 
 room.bake(exposure=1.6, shaft=(430, 120, 600, 300, 0, 300, 0.3), shadow=(0.002, 0.004, 0.012))
