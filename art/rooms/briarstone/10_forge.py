@@ -165,14 +165,15 @@ room.item("toolbox", "noto:toolbox", 36, within=floor_area)
 room.item("crown", "noto:crown", 28, within=bench_top)
 coins = room.item("coins", coin_stack(6), 24, within=hearth_edge)
 room.item("helmet", puff("visored-helm", metal("#b0aca4", 0.4, 20), 1.0), 34, within=walls, pose="hang")
-room.item("bluebird", "noto:bird", 28, within=bench_top)
+# Perched on the end of the bench by the gloves, not up on a rafter.
+room.item("bluebird", "noto:bird", 28, at=(624, 336), within=(614, 330, 634, 342))
 snail = room.item("snail", "noto:snail", 20, within=floor_area)
 # The saw's model lies flat: stood on edge, its blade faces the room as it hangs on the wall.
 saw = model("S:scie-egoine")
 saw.data.transform(Matrix.Rotation(math.radians(90), 4, "X"))
 room.item("saw", saw, 48, within=walls, pose="hang")
-# The snail found the floor full and crept up onto a rafter: it comes down to the floor and the bench.
-room.move_aside(snail, (300, 320, 1000, 482))
+# The snail found the floor full and crept up onto a rafter: it comes down to the floor.
+room.move_aside(snail, (300, 380, 1000, 482))
 # The coins found the hearth full and went down to the floor behind the water butt, where no light reaches:
 # they come up to the hearth, the anvil or the bench.
 room.move_aside(coins, (300, 280, 1000, 400))

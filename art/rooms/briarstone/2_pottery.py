@@ -111,6 +111,7 @@ room.item("mouse", "noto:mouse", 22, within=floor_area)
 room.item("frog", "noto:frog", 24, within=wheel)
 room.item("spinning top", bright_top(), 22, within=wheel)
 room.item("screwdriver", "noto:screwdriver", 32, within=bench_top, pose="lie")
-room.item("duck", "noto:duck", 28, within=floor_area)
+# On the shoulder of the big jar in the doorway, against the daylight, not up on a rafter.
+room.item("duck", "noto:duck", 28, at=(813, 354), within=(798, 346, 828, 360))
 
 room.bake(exposure=1.3, shaft=(640, 100, 900, 470, -150, 300, 0.25))

@@ -1,7 +1,9 @@
 """Briarstone, room 3: the bakery behind the harbour steps, at the end of the morning bake. A domed oven in the
 back wall, a floury kneading trough, racks of loaves and baskets, sacks of flour and a half door open on the
 sunny street. The overlay is the linen hung between bakehouse and shop at the near right."""
-from mathutils import Vector
+import math
+
+from mathutils import Matrix, Vector
 
 from kit import *
 
@@ -80,6 +82,8 @@ light((0.0, -5.3, 2.2), "#c8d0e0", 45, 2.5, (0, 0, 1))
 
 # Under the cooling table, out of the sun from the window.
 glow(843, 452, "#ffd8a0", 8)
+# The side table by the door, where the iron bucket stands.
+glow(691, 372, "#ffd8a0", 8)
 room.scenery("loaves", "bread", "oven", "fire", "racks", "trough", "flour", "sacks", "bins", "baskets", "trays", "barrel", "logs", "wheelbarrow", "door", "counter", "scales", "papers", "linen")
 
 left_racks = (20, 180, 330, 420)
@@ -109,20 +113,26 @@ room.item("lantern", lantern(), 32, within=floor_area)
 room.item("broom", "S:broom", 100, within=floor_area, roll=6)
 room.item("teapot", "S:teapot", 30, within=oven_ledge, turn=40)
 room.item("teacup", "S:cup", 22, within=trough)
-room.item("spoon", "B:spoon", 44, within=trough, pose="lie")
+# The spoon's model runs away from the eye: turned crosswise first, so that laid down it lies across the trough's
+# lid with its bowl to the room instead of standing on its handle.
+spoon = model("B:spoon")
+spoon.data.transform(Matrix.Rotation(math.radians(90), 4, "Z"))
+room.item("spoon", spoon, 56, within=trough, pose="lie")
 room.item("salt", "noto:salt", 22, within=oven_ledge)
 room.item("carrot", "noto:carrot", 30, within=left_racks, pose="lie")
 room.item("garlic", "noto:garlic", 24, within=right_racks)
 room.item("chicken", "0:chicken", 36, within=floor_area, turn=30)
-room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 32, within=floor_area)
+# A bright tin bucket on the side table by the door, not a black iron one in the dark under the trough.
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], metal("#b0aca4", 0.4, 20)), 32, at=(691, 379), within=(676, 370, 706, 384))
 room.item("clock", "noto:mantelpiece-clock", 34, within=oven_ledge)
 room.item("hat", "S:chapeau", 36, within=floor_area)
 room.item("bell", bell(BRASS), 24, within=left_racks)
 room.item("hourglass", hourglass(), 26, within=trough)
 room.item("chestnut", "noto:chestnut", 22, within=left_racks)
 room.item("snail", "noto:snail", 20, within=floor_area)
-# Hung up above the racks and the oven: on the crowded floor it found no room and came to rest on a loaf.
-room.item("shovel", "noto:shovel", 54, within=(100, 60, 900, 170), pose="hang", roll=-30)
+# Hung on the plaster over the right-hand racks, below the beams: on the crowded floor it found no room and came to
+# rest on a loaf.
+room.item("shovel", "noto:shovel", 54, at=(720, 140), within=(660, 125, 780, 150), pose="hang", roll=-60)
 room.item("bluebird", "noto:bird", 28, within=right_racks)
 room.item("jug", jug(mat("#b0663a", 0.5, age=6)), 28, within=floor_area)
 room.item("butterfly", "noto:butterfly", 22, within=(100, 60, 900, 170), pose="hang", roll=20)

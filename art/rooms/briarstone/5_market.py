@@ -218,23 +218,26 @@ room.item("hat", "S:chapeau", 36, within=crates_tops)
 room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area, pose="lie")
 room.item("handbag", "0:handbag", 36, within=crates_tops)
 room.item("bell", bell(BRASS), 26, within=middle_stall)
-room.item("scales", "noto:balance-scale", 30, within=right_stall)
+# In the sun on the big crate at the front, not in the shade of the far arch.
+room.item("scales", "noto:balance-scale", 34, at=(62, 444), within=(40, 436, 100, 450))
 room.item("coins", coin_stack(6), 18, within=left_stall)
 room.item("lantern", lantern(), 32, within=crates_tops)
 room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], metal("#b8b8b0", 0.4, 20)), 32, within=floor_area)
 room.item("bluebird", "noto:bird", 28, within=arcade_wall, pose="hang")
 room.item("butterfly", "noto:butterfly", 22, within=arcade_wall, pose="hang", roll=20)
-room.item("jug", jug(mat("#b0663a", 0.5, age=6)), 28, within=crates_tops)
+# On the sunlit cobbles before the middle stall.
+room.item("jug", jug(mat("#b0663a", 0.5, age=6)), 32, at=(480, 470), within=(460, 455, 510, 476))
 room.item("bread", "0:bread", 34, within=crates_tops)
-room.item("teapot", "S:teapot", 30, within=crates_tops, turn=40)
+room.item("teapot", "S:teapot", 30, at=(47, 399), within=(30, 390, 70, 402), turn=40)
 room.item("snail", "noto:snail", 20, within=floor_area)
 room.item("rabbit", "S:rabbit", 32, within=floor_area)
-room.item("apple", "noto:red-apple", 22, within=left_stall)
+# At the near end of the left-hand stall, by the coins.
+room.item("apple", "noto:red-apple", 22, at=(124, 359), within=(116, 353, 132, 364))
 # No room is left on the cobbles: the broom hangs on a nail in the right-hand pier.
-room.item("broom", "S:broom", 90, within=(800, 150, 910, 330), pose="hang")
+room.item("broom", "S:broom", 90, at=(902, 168), within=(800, 150, 910, 330), pose="hang")
 
-# The shade at either end, past the stalls, where the sun does not reach.
-for px, py in ((45, 330), (45, 405), (975, 310), (985, 400)):
+# The shade at either end, past the stalls, where the sun does not reach, and the near end of the left-hand stall.
+for px, py in ((45, 330), (45, 405), (975, 310), (985, 400), (112, 340)):
     glow(px, py, "#ffd8a8", 10)
 
 room.bake(exposure=1.25)
