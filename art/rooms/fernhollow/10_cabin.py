@@ -5,6 +5,7 @@ near left corner."""
 import math
 
 from kit import *
+from kit.room import FIRST
 
 room = Room("fernhollow", 10, "captain's cabin")
 camera((0.0, -5.0, 1.55), (0.0, 0, 1.2), 23)
@@ -157,9 +158,21 @@ room.item("fishing rod", "noto:fishing-pole", 54, within=floor_area)
 room.item("turtle", "noto:turtle", 30, within=floor_area)
 room.item("candle", candle_stub(), 22, within=chest)
 room.item("shield", "noto:shield", 32, within=(60, 100, 960, 280), pose="hang")
-# On the moonlit sill of the left window: in the bunk's shadow the brown duck is lost.
-room.item("duck", "noto:duck", 30, within=(190, 300, 340, 330))
-room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=(60, 100, 960, 280), pose="hang")
+# Asked for on the moonlit sill of the left window (in the bunk's shadow the brown duck is lost); the sill is full
+# and the placing takes it up onto the shelf over the bunk, so it is set down on the boards below.
+duck = room.item("duck", "noto:duck", 30, within=(190, 300, 340, 330))
+horseshoe = room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 24, within=(60, 100, 960, 280), pose="hang")
 room.item("snail", "noto:snail", 20, within=floor_area)
+# Hung on the wall, a horseshoe lands on a window's glazing: it hangs on the planks beside the picture instead,
+# bright silver with a little light on it against the dark boards.
+for thing, areas in ((duck, ((690, 430, 800, 486), (400, 420, 700, 486), floor_area, chest)), (horseshoe, ((175, 170, 212, 300), (600, 150, 690, 300), (340, 140, 450, 200)))):
+    for area in areas:
+        try:
+            room.move_aside(thing, area)
+            break
+        except AssertionError:
+            continue  # no room there: the next place
+x0, y0, x1, y1 = horseshoe.spots[FIRST].box
+glow((x0 + x1) / 2, (y0 + y1) / 2, "#c0d0f0", 4)
 
 room.bake(exposure=2.6, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(300, 140, 700, 420, 0, 300, 0.22))

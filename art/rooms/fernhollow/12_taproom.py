@@ -91,7 +91,7 @@ room.item("bread", "0:bread", 34, within=table_top)
 room.item("cheese", "noto:cheese-wedge", 26, within=table_top)
 room.item("dice", "noto:game-die", 20, within=settle)
 room.item("egg cup", egg_cup(), 22, within=table_top)
-room.item("horseshoe", puff("horseshoe", mat("#8a8478", 0.4, 0.7), 0.6), 24, within=(380, 120, 1000, 280), pose="hang")
+horseshoe = room.item("horseshoe", puff("horseshoe", mat("#8a8478", 0.4, 0.7), 0.6), 24, within=(380, 120, 1000, 280), pose="hang")
 room.item("bell", bell(BRASS), 26, within=bar_top)
 room.item("chess king", chess_king(), 26, within=table_top)
 room.item("pretzel", "noto:pretzel", 26, within=bar_top)
@@ -108,7 +108,7 @@ room.item("spider", "noto:spider", 22, within=(100, 60, 1000, 260), pose="hang")
 room.item("bat", "noto:bat", 34, within=(100, 40, 1000, 200), pose="hang")
 room.item("jug", jug(mat("#8a9aa0", 0.4, age=8)), 28, within=floor_area)
 room.item("top hat", "noto:top-hat", 32, within=settle)
-room.item("dog", "B:bulldog", 56, within=floor_area, turn=-30)
+dog = room.item("dog", "B:bulldog", 46, within=floor_area, turn=-30)
 room.item("accordion", "noto:accordion", 32, within=settle)
 room.item("apple", "noto:green-apple", 22, within=table_top)
 room.item("lemon", "noto:lemon", 22, within=bar_top)
@@ -127,6 +127,13 @@ room.cobweb((520, 70), 80, alpha=0.859375)
 room.cobweb((1018, 230), 90, "top right")
 # Nothing stays beneath a web: below the high webs and left of the one at the right edge, no web reaches.
 room.clear_of_cobwebs((20, 170, 920, 486))
+# The placing hung the horseshoe on the picture's glass: it hangs on the bare wall beside the picture.
+for area in ((500, 150, 548, 290), (880, 170, 920, 290)):
+    try:
+        room.move_aside(horseshoe, area)
+        break
+    except AssertionError:
+        continue  # no bare wall there: the other side
 
 room.second_visit(moves=34, choosable=30)
 # What moved and found room only up on the beams comes down to the bar, the tables and the floor.
@@ -137,6 +144,14 @@ for thing in list(room.order[SECOND]):
     for rectangle in (bar_top, table_top, settle, floor_area, (20, 170, 1000, 486)):
         try:
             room.move_aside(thing, rectangle, visit=SECOND)
+            break
+        except AssertionError:
+            continue  # crowded there: look further afield
+# A bulldog stands on the floor or the settle, not up on the mantel shelf where its move would take it.
+if dog.spots[SECOND].box[3] < 300:
+    for rectangle in (floor_area, settle, (20, 330, 1000, 486)):
+        try:
+            room.move_aside(dog, rectangle, visit=SECOND)
             break
         except AssertionError:
             continue  # crowded there: look further afield

@@ -7,6 +7,7 @@ import bpy
 from mathutils import Matrix
 
 from kit import *
+from kit.room import FIRST
 
 room = Room("fernhollow", 14, "belfry")
 camera((0.2, -5.8, 1.7), (0.0, 0, 1.25), 24)
@@ -238,5 +239,22 @@ room.cobweb((600, 80), 100, alpha=0.859375, symbol="paj_3_14")
 room.cobweb((6, 300), 110, "top left", symbol="paj_5_14")
 # Nothing stays beneath a web (the gems keep to rectangles clear of them): below the high webs and between the low one and the right-hand ones, no web reaches.
 room.clear_of_cobwebs((130, 160, 860, 486))
+# What hangs must hang on brick: the placing can hang a thing on the louvres of the two openings or on the great
+# bell itself, so such a thing goes to the bare brick beside the openings and behind the frame.
+openings_and_bell = ((230, 60, 345, 290), (675, 55, 805, 285), (430, 60, 580, 235))
+bare_brick = ((130, 160, 225, 240), (380, 190, 440, 320), (580, 190, 640, 320), (800, 160, 860, 300))
+for thing in list(room.order[FIRST]):
+    if thing.kind != "item" or thing.pose != "hang":
+        continue
+    x0, y0, x1, y1 = thing.spots[FIRST].box
+    middle = ((x0 + x1) / 2, (y0 + y1) / 2)
+    if not any(a <= middle[0] <= c and b <= middle[1] <= d for a, b, c, d in openings_and_bell):
+        continue
+    for area in bare_brick:
+        try:
+            room.move_aside(thing, area)
+            break
+        except AssertionError:
+            continue  # that stretch of brick is taken: the next
 
 room.bake(exposure=2.8, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(180, 140, 520, 470, 60, 300, 0.22))

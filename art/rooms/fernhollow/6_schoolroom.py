@@ -175,9 +175,18 @@ room.item("bat", "noto:bat", 34, within=(440, 40, 1000, 200), pose="hang")
 room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
 room.item("basket", "S:shopping-basket", 36, within=floor_area)
 room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area)
-room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 24, within=(60, 80, 960, 280), pose="hang")
+horseshoe = room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 24, within=(60, 80, 960, 280), pose="hang")
 room.item("crystal ball", "noto:crystal-ball", 28, within=ledge)
 for k, area in enumerate((teacher, desks, floor_area)):
     room.gem(20, within=area, cut=k, symbol=f"gem_6_{k + 1}")
+
+# The wall above the board is hung with the alphabet's cards: the horseshoe is hung on the bare wall instead, above the
+# picture or between the bookcase and the alphabet.
+for area in ((690, 95, 790, 150), (240, 95, 330, 145), (790, 40, 1000, 95)):
+    try:
+        room.move_aside(horseshoe, area)
+        break
+    except AssertionError:
+        continue  # no bare wall there: the next stretch
 
 room.bake(exposure=3.0, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(60, 120, 300, 480, 200, 300, 0.2))

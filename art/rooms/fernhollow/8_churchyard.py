@@ -5,6 +5,7 @@ import math
 import random
 
 import numpy as np
+from mathutils import Matrix
 
 from kit import *
 from kit.room import FIRST
@@ -109,7 +110,7 @@ def lancet(xc, half, z0, spring, y, glass_picture):
 
 
 def coffin():
-    """An elm coffin stood on its foot, with a brass name plate and handles."""
+    """An elm coffin laid on the ground with its lid up, a brass name plate and handles."""
     elm = wood("#4a2c18", "#8a5a34", (30, 30, 2), 0.5)
     outline = [(-0.15, 0), (0.15, 0), (0.34, 1.3), (0.2, 1.8), (-0.2, 1.8), (-0.34, 1.3)]
 
@@ -120,10 +121,13 @@ def coffin():
 
     parts = [slab(outline, 0, 0.32, elm), slab([(x * 0.9, 0.05 + z * 0.94) for x, z in outline], -0.04, 0, elm)]
     parts.append(box(-0.09, 0.09, -0.05, -0.04, 1.1, 1.22, BRASS, 0.004))
-    # A raised cross down the lid, so that it reads as a coffin and not as a plank.
-    parts += [box(-0.025, 0.025, -0.07, -0.04, 0.25, 1.0, elm, 0.008), box(-0.14, 0.14, -0.07, -0.04, 0.72, 0.77, elm, 0.008)]
+    # A raised brass cross down the lid, so that, lying and seen from the side, it reads as a coffin and not as a chest.
+    parts += [box(-0.035, 0.035, -0.08, -0.04, 0.2, 1.45, BRASS, 0.008), box(-0.2, 0.2, -0.08, -0.04, 1.02, 1.09, BRASS, 0.008)]
     parts += [box(x - 0.02, x + 0.02, 0.08, 0.24, z, z + 0.03, BRASS, 0.004) for z in (0.45, 0.95) for x in (-0.22 - z * 0.02, 0.22 + z * 0.02)]
-    return join(parts, "coffin")
+    made = join(parts, "coffin")
+    # Built standing, with the lid towards us: laid down, its foot points away.
+    made.data.transform(Matrix.Rotation(-math.pi / 2, 4, "X"))
+    return made
 
 
 STAINED = svg_picture(
@@ -274,7 +278,7 @@ room.item("rose", "noto:wilted-flower", 30, within=near_path)
 room.item("candle", candle_stub(), 22, within=stones)
 room.item("key", puff("old-key", metallic=0.6), 28, within=stones, pose="lie", turn=-30)
 room.item("bell", bell(SILVER), 26, within=bench)
-room.item("book", book("#8a4a2c", 0.05), 34, within=bench, pose="lie")
+book_on_bench = room.item("book", book("#8a4a2c", 0.05), 34, within=bench, pose="lie")
 room.item("hourglass", hourglass(), 26, within=near_path)
 room.item("black cat", "noto:black-cat", 40, within=stones)
 room.item("pumpkin", "noto:jack-o-lantern", 30, within=stones)
@@ -284,7 +288,7 @@ room.item("mushroom", "noto:brown-mushroom", 22, within=stones)
 room.item("rat", "noto:rat", 30, within=stones)
 room.item("crown", puff("crown", SILVER, 1.4), 28, within=wall_top)
 room.item("goblet", goblet(SILVER), 24, within=bench)
-room.item("coffin", coffin(), 58, within=near_path, turn=15)
+room.item("coffin", coffin(), 80, within=(300, 420, 860, 486), turn=70)
 room.item("vase", vase(mat("#b8d8e4", 0.3, age=10), 1), 30, within=near_path)
 room.item("butterfly", "noto:butterfly", 24, within=church, pose="hang", roll=15)
 room.item("crystal ball", "noto:crystal-ball", 28, within=stones)
@@ -292,7 +296,7 @@ room.item("boots", "0:bootie", 34, within=near_path, turn=30)
 room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 26, within=ledge)
 room.item("compass", "noto:compass", 26, within=bench, pose="lie")
 room.item("bottle", bottle("#4a9a8a"), 30, within=near_path)
-# A ring left on a grave: a dagger laid flat found no room once the coffin stands among the graves.
+# A ring left on a grave: a dagger laid flat found no room once the coffin lies among the graves.
 room.item("ring", "noto:ring", 24, within=stones)
 room.item("shield", "noto:shield", 32, within=ledge)
 room.item("tulip", "noto:tulip", 30, within=wall_top)
@@ -306,6 +310,14 @@ if boots.spots[FIRST].box[0] > 900:
     for area in (near_path, stones, bench, wall_top):
         try:
             room.move_aside(boots, area)
+            break
+        except AssertionError:
+            continue  # no room there: further afield
+# The bench stands behind a stone cross, and the book may come to rest on the cross's arms: it lies on a grave to the left or by the path.
+if book_on_bench.spots[FIRST].box[3] < 370:
+    for area in ((70, 380, 300, 486), (430, 400, 660, 486), (300, 420, 700, 486)):
+        try:
+            room.move_aside(book_on_bench, area)
             break
         except AssertionError:
             continue  # no room there: further afield

@@ -126,7 +126,7 @@ room.item("cheese", "noto:cheese-wedge", 26, within=stall)
 room.item("fish", "noto:fish", 34, within=stall, pose="lie")
 room.item("bread", "0:bread", 34, within=stall, turn=30)
 room.item("key", puff("old-key", metallic=0.6), 28, within=right_front, pose="hang", roll=-40)
-room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 24, within=right_front, pose="hang")
+horseshoe = room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 24, within=right_front, pose="hang")
 room.item("owl", "noto:owl", 30, within=middle_front, pose="hang")
 room.item("bat", "noto:bat", 32, within=left_front, pose="hang")
 room.item("spider", "noto:spider", 22, within=middle_front, pose="hang")
@@ -156,5 +156,14 @@ room.item("feather", "noto:feather", 30, within=square, pose="lie", roll=20)
 room.item("rubber ball", ball("#5a3a8a", 0.06), 28, within=(80, 490, 1000, 595))
 for k, area in enumerate((stall, barrels, square)):
     room.gem(20, within=area, cut=k)
+
+# The lamp post stands before the right-hand front, and the horseshoe was hung on it behind the lamp: it hangs on the
+# daub beside the window instead.
+for area in ((745, 240, 810, 300), (640, 280, 700, 320), (860, 190, 905, 260)):
+    try:
+        room.move_aside(horseshoe, area)
+        break
+    except AssertionError:
+        continue  # no bare daub there: the next stretch
 
 room.bake(exposure=2.0, shadow=(0.004, 0.008, 0.016), warmth=(0.88, 1.0, 1.12))
