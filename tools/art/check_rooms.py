@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Checks the baked rooms in content/modules against what their layouts must hold, and checks that a player can
 find what a round asks for: on screen, above the panel, clear of every other choosable item, mostly in view, and
-not hidden under an overlay, nor too dark to be seen (its brightest tenth near black), nor hardly standing out
-from the ring of background round it, nor less than 8 stage pixels across its narrow way or smaller than 200 square
-stage pixels in all (a 10 by 20 thing: a long thin thing is easy to see, a speck is not); that no word is one a
-player would take for another thing in the room: a look-alike word (lamp and lantern), a wallpaper's motif, or a
-thing that another item's picture shows (the fish on a fishing rod); and that no overlay has a hole where a thing
-stands in front of it.
+not hidden under an overlay, nor too dark to be seen (its brightest tenth near black); and that no overlay has a
+hole where a thing stands in front of it.
 
-usage: tools/art/check_rooms.py [GAME[/KEY]]...
+With --contrast it also refuses a choosable thing that hardly stands out from the ring of background round it.
+With --words it refuses a word a player would take for another thing in the room: a look-alike word (lamp and
+lantern), a wallpaper's motif, or a thing that another item's picture shows (the fish on a fishing rod). With
+--size it refuses a choosable thing less than 8 stage pixels across its narrow way, or smaller than 200 square stage
+pixels in all (a 10 by 20 thing): a long thin thing is easy to see, a speck is not.
+
+usage: tools/art/check_rooms.py [--contrast] [--words] [--size] [GAME[/KEY]]...
 (exit status 1 when anything is wrong)
 """
 import json
@@ -33,6 +35,7 @@ DARKEST_SEEN = 40  # luminance, of 255, that the brightest tenth of a choosable 
 ITEM_TYPES = ("it", "itmulti")
 LEAST_ACROSS = 16  # pixels at twice the stage: the narrowest a choosable thing may be, its narrow way
 LEAST_AREA = 800  # square pixels at twice the stage: the least a choosable thing's rectangle may cover
+OPTIONS = ("--contrast", "--words", "--size")
 
 class Room:
     def __init__(self, game, key):
@@ -45,6 +48,7 @@ class Room:
         report = os.path.join(REPO, "art", "baked", game, self.number + ".json")
         self.report = json.load(open(report)) if os.path.exists(report) else {}
         self.faults = []
+        self.options = set()
 
     def fault(self, text):
         self.faults.append(f"{self.game} {self.key}: {text}")
@@ -191,10 +195,11 @@ def check_names(room, expected, first_visit_names):
     if repeated:
         room.fault(f"words used twice: {sorted(repeated)}")
     check_head_nouns(room, choosable, words, scenery)
-    from confusions import check_look_alikes, check_shown
+    if "--words" in room.options:
+        from confusions import check_look_alikes, check_shown
 
-    check_look_alikes(room, choosable, words, scenery)
-    check_shown(room, expected)
+        check_look_alikes(room, choosable, words, scenery)
+        check_shown(room, expected)
     for entry in room.entries:
         if entry.get("type") in ("bd", "g", "gem", "trash") and not room.picture_path(entry.get("art") or entry.get("name")):
             room.fault(f"no picture for {entry.get('name')}")
@@ -292,8 +297,9 @@ def check_findability(room, expected):
             taps.append((label, _tap_area(room, left, top, alpha)))
             opaques.append((label, left, top, opaque))
             check_brightness(room, label, part.get("art") or label, opaque)
-            check_contrast(room, label, part.get("art") or label, left, top, opaque)
-            if index is not None:
+            if "--contrast" in room.options:
+                check_contrast(room, label, part.get("art") or label, left, top, opaque)
+            if "--size" in room.options and index is not None:
                 check_size(room, label, x1 - x0 + 1, y1 - y0 + 1)
             window = covered[top : top + alpha.shape[0], left : left + alpha.shape[1]]
             clash = np.unique(window[opaque[: window.shape[0], : window.shape[1]]])
@@ -430,9 +436,10 @@ def check_taps(room, taps, opaques):
                 room.fault(f"the tap square of {label} covers {share:.0%} of {other}")
 
 
-def check(game, key):
+def check(game, key, options=()):
     expected = GAMES[game][key]
     room = Room(game, key)
+    room.options = set(options)
     first_names = None
     if expected.get("first"):
         first = Room(game, expected["first"])
@@ -458,6 +465,8 @@ def baked_keys(game):
 
 def main(arguments):
     targets, faults = [], []
+    options = [a for a in arguments if a in OPTIONS]
+    arguments = [a for a in arguments if a not in OPTIONS]
     for argument in arguments or list(GAMES):
         game, _, key = argument.partition("/")
         if key:
@@ -471,7 +480,7 @@ def main(arguments):
     if not targets and not faults:
         faults.append("nothing to check")
     for game, key in targets:
-        found = check(game, key)
+        found = check(game, key, options)
         faults += found
         print(f"{game} {key}: {'ok' if not found else f'{len(found)} faults'}")
     for fault in faults:

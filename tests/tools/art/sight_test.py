@@ -20,7 +20,7 @@ LAYOUT = """<data>
 """
 
 
-def faults_of(thing, background):
+def faults_of(thing, background, options):
     """The faults the check finds in a room whose one item is the RGBA picture `thing`, on a grey `background`."""
     with tempfile.TemporaryDirectory() as repo:
         module = os.path.join(repo, "content", "modules", "briarstone")
@@ -33,6 +33,7 @@ def faults_of(thing, background):
         Image.fromarray(thing).save(os.path.join(pictures, "thing_item_1.png"))
         with mock.patch.object(check_rooms, "REPO", repo):
             room = check_rooms.Room("briarstone", "1")
+            room.options = set(options)
             check_rooms.check_findability(room, {"choosable": 0})
         return room.faults
 
@@ -57,8 +58,9 @@ class Sight(unittest.TestCase):
         ]
         for width, height, small in cases:
             with self.subTest(width=width, height=height):
-                faults = faults_of(thing(width, height, 200), 100)
+                faults = faults_of(thing(width, height, 200), 100, ["--size"])
                 self.assertEqual(any("stage pixels, under" in f for f in faults), small, faults)
+                self.assertEqual(faults_of(thing(width, height, 200), 100, []), [], "only asked for")
 
     def test_a_thing_that_hardly_differs_from_the_ground_round_it_is_lost(self):
         cases = [
@@ -70,7 +72,7 @@ class Sight(unittest.TestCase):
         ]
         for grey, background, lost in cases:
             with self.subTest(grey=grey, background=background):
-                faults = faults_of(thing(40, 40, grey), background)
+                faults = faults_of(thing(40, 40, grey), background, ["--contrast"])
                 self.assertEqual(any("stands out" in f for f in faults), lost, faults)
 
 
