@@ -126,7 +126,8 @@ RANDOM.seed("stables gems")
 room.gem(20, within=shelf, colour="#1a8a40", symbol="gem_6_1")
 room.gem(20, within=manger, cut=1, symbol="gem_6_2")
 room.gem(20, within=bales, colour="#1a50c0", symbol="gem_6_3")
-room.gem(20, within=bench, cut=1, symbol="gem_4")
+# A pale gold stone by the bench: a green one was lost in the shade where the second visit moves it.
+room.gem(20, within=bench, cut=1, colour="#e8d060", symbol="gem_4")
 # A worn shoe is bright where it met the road; a dark one vanished into the boards.
 item("horseshoe", puff("horseshoe", mat("#8a8478", 0.4, 0.7), 0.6), 30, within=lit_boards, pose="hang")
 item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], wood("#8a5e34", "#c09860", (2, 30, 30))), 38, within=bench)
