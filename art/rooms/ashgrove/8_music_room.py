@@ -44,7 +44,7 @@ group(lambda: table(0.55, 0.45, 0.6, rosewood), (-2.3, -1.9, 0), -10)
 # A music stand before the end of the piano, clear of the cabinet.
 for at in ((-0.6, -1.3, 0),):
     lathe([(0, 0), (0.18, 0), (0.02, 0.05), (0.015, 1.1), (0, 1.1)], IRON, at)
-    group(lambda: box(-0.22, 0.22, -0.02, 0.02, 0, 0.3, IRON, 0.005), (at[0], at[1], 1.05), 0)
+    group(lambda: box(-0.22, 0.22, -0.004, 0.004, 0, 0.3, IRON, 0.002), (at[0], at[1], 1.05), 0)
     for part in group(lambda: box(-0.2, 0.2, -0.005, 0.005, 0, 0.28, PAPER, 0), (at[0], at[1] - 0.03, 1.07), 0):
         part.rotation_euler.x = math.radians(-15)
 model("0:decorativePlant", (2.8, -2.2, 0), 0, 1.1)
@@ -67,13 +67,13 @@ light((2.1, -1.2, 1.6), "#ffd0a0", 20, 0.6, (2.1, -0.2, 0.5))
 room.scenery("candlesticks", "piano", "cabinet", "books", "sofa", "music stand", "sheet music", "fire", "portraits", "plant", "curtains", "candles", "rug", "window seat", "cushion", "tables")
 
 piano_top = (170, 235, 430, 268)
-mantel = (0, 250, 130, 330)
+mantel = (0, 285, 45, 318)
 # The sofa has its back to us: what lies on its seat is hidden, so nothing is put there.
 side_table = (795, 400, 925, 432)
 window_seat = (700, 372, 850, 402)
 sideboard = (470, 295, 660, 325)
 floor_front = (120, 400, 1000, 486)
-tea_table = (100, 360, 260, 400)
+tea_table = (25, 405, 160, 432)
 for area in (piano_top, side_table, floor_front, window_seat, sideboard, tea_table):
     room.region(*area)
 
@@ -109,22 +109,22 @@ neck = lathe([(0.028, 0.2), (0.026, 0.26), (0, 0.26)], marble_white, segments=16
 head = lathe([(0, 0.245), (0.035, 0.255), (0.052, 0.29), (0.05, 0.33), (0.035, 0.36), (0, 0.37)], marble_white, segments=24)
 nose = box(-0.008, 0.008, -0.065, -0.045, 0.29, 0.315, marble_white, 0.004)
 room.item("bust", join([plinth, chest, neck, head, nose], "bust"), 36, within=piano_top)
-room.item("lyre", puff("lyre", GILT, 0.6), 40, within=(200, 80, 1000, 230), pose="hang")
-room.item("owl", "noto:owl", 30, within=piano_top)
+room.item("lyre", puff("lyre", GILT, 0.6), 40, within=(300, 80, 430, 230), pose="hang")
+room.item("owl", "noto:owl", 30, at=(828, 390), within=window_seat)
 room.item("cat", "S:cat", 50, within=floor_front)
 ink = lathe([(0, 0), (0.045, 0), (0.045, 0.03), (0.02, 0.04), (0.016, 0.05), (0, 0.05)], CERAMIC, segments=24)
 quill = lathe([(0, 0), (0.004, 0.01), (0.012, 0.08), (0.01, 0.14), (0, 0.16)], mat("#f0ece0", 0.7, age=2), (0, 0, 0.03), segments=6)
 quill.rotation_euler.y = math.radians(20)
 quill.scale = (1, 0.3, 1)
-room.item("inkwell", join([ink, lathe([(0.016, 0.05), (0.016, 0.055), (0, 0.056)], BRASS), quill], "inkwell"), 24, within=mantel)
-room.item("spectacles", "noto:glasses", 30, within=sideboard, pose="lie")
+room.item("inkwell", join([ink, lathe([(0.016, 0.05), (0.016, 0.055), (0, 0.056)], BRASS), quill], "inkwell"), 30, within=mantel)
+room.item("spectacles", "noto:glasses", 38, within=sideboard, pose="lie")
 room.item("rose", "noto:rose", 28, within=tea_table, pose="lie")
 room.item("key", puff("old-key", metallic=0.5), 28, within=(200, 80, 1000, 230), pose="hang", roll=-40)
 room.item("hat", "S:chapeau", 40, within=floor_front)
 room.item("gloves", "noto:gloves", 28, within=sideboard, pose="lie")
-room.item("goblet", goblet(), 26, within=sideboard)
-room.item("ribbon", "noto:ribbon", 28, within=piano_top)
-room.item("butterfly", "noto:butterfly", 24, within=(200, 80, 1000, 230), pose="hang", roll=15)
+room.item("tambourine", puff("tambourine", wood("#b08050", "#e0c090"), 0.4), 34, within=floor_front)
+room.item("ribbon", "noto:ribbon", 28, within=(120, 225, 255, 285), pose="hang")
+room.item("butterfly", "noto:butterfly", 24, within=(300, 80, 430, 230), pose="hang", roll=15)
 # Against the window light, where its dark frame shows; by the dark grate it was lost.
 room.item("hourglass", hourglass(), 26, within=window_seat)
 room.item("crown", puff("crown", BRASS, 1.4), 28, within=sideboard)
@@ -132,17 +132,18 @@ room.item("snail", "noto:snail", 20, within=floor_front)
 # Hung by the window: the floor and the furniture have no room left for a teddy bear.
 room.item("wind chime", "noto:wind-chime", 40, within=(550, 80, 700, 230), pose="hang")
 room.item("mouse", "noto:mouse", 22, within=floor_front)
-# Hung on the side wall: an umbrella found no corner of the floor to lean in.
-room.item("guitar", "noto:guitar", 56, within=(905, 80, 1010, 300), pose="hang")
+# Hung on the side wall: an umbrella found no corner of the floor to lean in. A coach's brass horn, as old as the
+# room's piano.
+room.item("horn", "noto:postal-horn", 50, within=(905, 80, 1010, 300), pose="hang")
 room.item("shell", "noto:spiral-shell", 24, within=window_seat)
 room.item("rocking horse", "0:caballito", 70, within=(200, 490, 800, 595), turn=20)
 room.gem(20, within=piano_top)
 room.gem(20, within=sideboard, cut=1)
 room.gem(20, within=tea_table, colour="#1a50c0")
 
-# What found room only on a portrait's frame, the window's glazing bars or the music stand goes where things are put
-# down.
-perches = ((185, 60, 300, 225), (428, 60, 545, 225), (712, 90, 838, 368), (368, 280, 446, 362))
+# What found room only on a portrait's frame, the window's glazing bars, the music stand or the dado rail goes where
+# things are put down.
+perches = ((185, 60, 300, 225), (428, 60, 545, 225), (712, 90, 838, 368), (360, 285, 455, 380), (45, 292, 262, 332), (895, 300, 1024, 345))
 
 
 def perched(thing):
@@ -153,7 +154,7 @@ def perched(thing):
 for thing in [t for t in room.order[FIRST] if t.pose != "hang"] + room.gem_order[FIRST]:
     if not perched(thing):
         continue
-    for within in (sideboard, tea_table, side_table, window_seat, piano_top, (280, 385, 375, 410), floor_front):
+    for within in (sideboard, tea_table, side_table, window_seat, piano_top, mantel, (280, 385, 375, 410), floor_front):
         try:
             room.move_aside(thing, within)
         except AssertionError:
@@ -163,5 +164,17 @@ for thing in [t for t in room.order[FIRST] if t.pose != "hang"] + room.gem_order
             break
     else:
         print(f"@ {thing.symbol} finds nowhere to stand but a frame or the window", flush=True)
+
+# The gloves and the inkwell may land side by side on the sideboard, where the gloves' tap square takes the
+# inkwell's taps: the inkwell then stands elsewhere on a table or shelf, everything else staying where it is.
+gloves, inkwell = (next(t for t in room.order[FIRST] if t.word == word) for word in ("gloves", "inkwell"))
+near = [abs(sum(inkwell.spots[FIRST].box[k::2]) - sum(gloves.spots[FIRST].box[k::2])) / 2 < 60 for k in (0, 1)]
+if all(near):
+    for area in (sideboard, tea_table, side_table, window_seat, piano_top):
+        try:
+            room.move_aside(inkwell, area, away_from=gloves)
+            break
+        except AssertionError:
+            continue  # no room there: try the next
 
 room.bake(exposure=1.35, shaft=(700, 60, 880, 380, -220, 300, 0.2))
