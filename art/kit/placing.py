@@ -93,9 +93,18 @@ class Eye:
 
 
 def shape(made, size_px, pose, turn, roll, at_point):
-    """Turns and scales a fresh mesh so that its largest side spans `size_px` stage pixels at `at_point`."""
-    tilt = LIE_TILT if pose == LIE else 0
+    """Turns and scales a fresh mesh so that its largest side spans `size_px` stage pixels at `at_point`.
+
+    Laid down, a thing tips onto its back, still turned a little to the camera. One whose longest side runs away
+    from the eye (a spoon's model lies so) is first turned crosswise, or the tip would stand it on its end."""
+    tilt, across = 0, 0
+    if pose == LIE:
+        tilt = LIE_TILT
+        points = vertices(made)
+        width, depth, height = (float(v) for v in points.max(0) - points.min(0))
+        across = 90 if depth > max(width, height) else 0
     turning = Matrix.Rotation(math.radians(turn), 4, "Z") @ Matrix.Rotation(math.radians(tilt), 4, "X") @ Matrix.Rotation(math.radians(roll), 4, "Y")
+    turning = turning @ Matrix.Rotation(math.radians(across), 4, "Z")
     made.data.transform(turning)
     extent = max(stand_on_origin(made))
     metres = size_px / pixels_per_metre(at_point)

@@ -273,9 +273,10 @@ class Room:
         return visible < COVERED
 
     def move_aside(self, thing, within, away_from=None, visit=FIRST):
-        """Finds a placed thing another spot in a stage rectangle, well away from `away_from` (another thing) if
-        given, everything else staying where it is. In a later visit the new spot is one where the thing is seen to
-        have moved from its first."""
+        """Finds a placed thing another spot in a stage rectangle, or in the first of a list of rectangles that has
+        room, well away from `away_from` (another thing) if given, everything else staying where it is. In a later
+        visit the new spot is one where the thing is seen to have moved from its first."""
+        areas = [within] if isinstance(within[0], (int, float)) else list(within)
         index, gem_position = self._entry(thing, visit)
         bottom = self.game.panel_top if index is None or index <= self.choosable[visit] else 600
         avoid = None
@@ -284,19 +285,49 @@ class Room:
             avoid = ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
         first = thing.spots[FIRST].box if visit != FIRST and thing.spots.get(FIRST) else None
         accept = (lambda spot: spots.seen_to_move(first, spot.box)) if first else None
-        self._placer().covers = self._covering(visit, index, gem_position)
+        placer = self._placer()
+        placer.covers = self._covering(visit, index, gem_position)
         spot = None
-        # A crowded room may leave it room only a little closer to its neighbours, and a little less in view.
-        for clearance, least_visible in ((placing.CLEARANCE, 0.8), (placing.CLEARANCE // 2, 0.65)):
-            self._placer().clearance = clearance
-            spot = spot or self._search(thing, None, within, bottom, least_visible, visit, avoid=avoid, accept=accept)
-        self._placer().clearance = placing.CLEARANCE
-        self._placer().covers = None
-        refusals = dict(self._placer().refusals)
-        self._placer().refusals.clear()
+        for area in areas:
+            # A crowded room may leave it room only a little closer to its neighbours, and a little less in view.
+            for clearance, least_visible in ((placing.CLEARANCE, 0.8), (placing.CLEARANCE // 2, 0.65)):
+                placer.clearance = clearance
+                spot = spot or self._search(thing, None, area, bottom, least_visible, visit, avoid=avoid, accept=accept)
+            if spot:
+                break
+        placer.clearance = placing.CLEARANCE
+        placer.covers = None
+        refusals = dict(placer.refusals)
+        placer.refusals.clear()
         if not spot:
-            raise NoRoom(f"{self._name()}: no room for {thing.symbol} ({thing.word}) in {within}: {refusals}")
+            where = areas[0] if len(areas) == 1 else areas
+            raise NoRoom(f"{self._name()}: no room for {thing.symbol} ({thing.word}) in {where}: {refusals}")
         thing.spots[visit] = spot
+
+    def keep_off(self, places, to, visit=FIRST):
+        """Moves every standing item, piece and gem of a visit whose foot (the middle of its box's lower edge) is in
+        one of the stage rectangles `places`, where nothing would be left (a deep sill, the arms of a cross, a
+        frame's top), to the first rectangle of `to` that has room off them. `places` may instead be a test of a
+        thing. One that finds no such room stays where it is, and the bake's output names it."""
+        if callable(places):
+            out_of_place = places
+        else:
+            def out_of_place(thing):
+                x0, _, x1, y1 = thing.spots[visit].box
+                return any(a < (x0 + x1) / 2 < c and b < y1 < d for a, b, c, d in places)
+        things = [p for e in self.order[visit] for p in (e.pieces if e.kind == "multi" else [e])]
+        for thing in things + self.gem_order.get(visit, []):
+            if thing.pose == placing.HANG or not thing.spots.get(visit) or not out_of_place(thing):
+                continue
+            for area in to:
+                try:
+                    self.move_aside(thing, area, visit=visit)
+                except NoRoom:
+                    continue  # no room there: the next
+                if not out_of_place(thing):
+                    break
+            if out_of_place(thing):
+                print(f"@ {thing.symbol} ({thing.word}) finds no room but where it was kept off", flush=True)
 
     def clear_of_cobwebs(self, free):
         """Moves each item and piece that a cobweb covers by more than a quarter: near where it was asked for, within
@@ -311,12 +342,10 @@ class Room:
                         break
                     x0, y0, x1, y1 = thing.search
                     near = (max(x0, free[0]), max(y0, free[1]), min(x1, free[2]), min(y1, free[3]))
-                    for rectangle in ([near] if near[0] < near[2] and near[1] < near[3] else []) + [free]:
-                        try:
-                            self.move_aside(thing, rectangle)
-                            break
-                        except NoRoom:
-                            continue  # crowded there: look further afield
+                    try:
+                        self.move_aside(thing, ([near] if near[0] < near[2] and near[1] < near[3] else []) + [free])
+                    except NoRoom:
+                        pass  # no room in either: it stays, and the room check names it
 
     def _entry(self, thing, visit):
         """Where a thing stands in a visit's layout: the index of its entry (a piece's is its item's) for an item or

@@ -1,8 +1,9 @@
 """What a spot must offer besides room and sight, in plain geometry so that it is judged without Blender: something
 under a standing thing, a wall behind a hung one, and in a second visit a move that a player can see.
 
-`cast(origin, direction, reach)` is the room's ray cast: anything but None when a surface lies within `reach`
-metres of `origin` along `direction`. Boxes are stage rectangles (left, top, right, bottom).
+`cast(origin, direction, reach)` is the room's ray cast: None, or (point, normal, distance) of the nearest surface
+within `reach` metres of `origin` along `direction`, its normal turned to face the ray. Boxes are stage rectangles
+(left, top, right, bottom).
 """
 import math
 
@@ -11,6 +12,7 @@ REACH = 0.6  # of each half of a thing's footprint (or face): where, besides its
 # axes: a flat thing (an inflated icon is a slab a few centimetres deep), however it is turned, needs ground before
 # and behind it, or it stands like a card on a rail or on the top edge of a headboard.
 FOOTING = (0.045, 0.06)
+LEVEL = math.cos(math.radians(30))  # the least z of a normal under a standing thing: steeper, and it would slide off
 GAP = 0.03  # metres that a support may lie below a thing's base or behind its back; a fifth of its height if more
 MOVED_FAR = 60  # stage pixels a moved thing's middle must shift, one way or the other, for a player to see it move
 TAP_REACH = 50  # nor should its middle come this near another's each way, whose taps it would take
@@ -25,9 +27,10 @@ def _across(turn):
 
 
 def rests(cast, location, size, turn):
-    """True when something lies at the base of a standing or lying thing under its middle and under points most of
-    the way to each edge of its footprint. One half over a ledge, a dado rail or a table's edge does not rest there,
-    nor a flat one on the top edge of a headboard or a frame."""
+    """True when something level lies at the base of a standing or lying thing under its middle and under points
+    most of the way to each edge of its footprint. One half over a ledge, a dado rail or a table's edge does not rest
+    there, nor a flat one on the top edge of a headboard or a frame, nor anything on a pitched lid or a rounded
+    sack."""
     x, y, z = (float(v) for v in location)
     c, s = _across(turn)
     half = float(size[2]) * 0.5
@@ -38,7 +41,8 @@ def rests(cast, location, size, turn):
     world = [(footing, 0), (-footing, 0), (0, footing), (0, -footing)]
     for dx, dy in [(0, 0)] + own + world:
         # From its middle height down, so that a bump of the support under the base counts as meeting it.
-        if cast((x + dx, y + dy, z + half), (0.0, 0.0, -1.0), reach) is None:
+        hit = cast((x + dx, y + dy, z + half), (0.0, 0.0, -1.0), reach)
+        if hit is None or hit[1][2] < LEVEL:
             return False
     return True
 

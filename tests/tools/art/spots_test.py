@@ -16,13 +16,22 @@ DADO_RAIL = (0, 2, -0.05, 0, 0.9, 0.95)  # 5 cm deep, on the back wall
 HEADBOARD = (-0.5, 0.5, -0.08, 0, 0, 1.6)  # 8 cm deep, against the back wall
 CUPBOARD = (1, 1.6, -1.5, -1.0, 0, 1.8)  # its front faces the camera at y = -1.5
 ROOM = [FLOOR, BACK_WALL, TABLE, DADO_RAIL, HEADBOARD, CUPBOARD]
+# (x0, x1, y0, y1, height at x0, rise per metre along x): the lids of two chests, one steep, one nearly flat.
+STEEP_LID = (2.2, 2.8, -1, -0.5, 0.5, math.tan(math.radians(40)))
+LOW_LID = (-2.8, -2.2, -1, -0.5, 0.5, math.tan(math.radians(10)))
+LIDS = [STEEP_LID, LOW_LID]
+
+
+def on_lid(lid, x):
+    return lid[4] + (x - lid[0]) * lid[5]
 
 
 def cast(origin, direction, reach):
-    """The nearest box face along a ray within `reach`, or None: the slab test on each box of the room."""
+    """The nearest face along a ray within `reach`, as (point, normal, distance), or None: the slab test on each box
+    of the room, and the plane of each lid."""
     nearest = None
     for box in ROOM:
-        near, far = 0.0, reach
+        near, far, normal = 0.0, reach, None
         for axis in range(3):
             low, high = box[2 * axis], box[2 * axis + 1]
             if abs(direction[axis]) < 1e-12:
@@ -30,10 +39,22 @@ def cast(origin, direction, reach):
                     break
                 continue
             a, b = sorted(((low - origin[axis]) / direction[axis], (high - origin[axis]) / direction[axis]))
-            near, far = max(near, a), min(far, b)
+            if a > near:
+                near, normal = a, tuple(-math.copysign(1, direction[axis]) if k == axis else 0.0 for k in range(3))
+            far = min(far, b)
         else:
-            if near <= far and (nearest is None or near < nearest):
-                nearest = near
+            if near <= far and normal and (nearest is None or near < nearest[2]):
+                nearest = (None, normal, near)
+    for lid in LIDS:
+        rise = lid[5]
+        facing = direction[2] - rise * direction[0]
+        if abs(facing) < 1e-12:
+            continue
+        t = (on_lid(lid, origin[0]) - origin[2]) / facing
+        x, y = origin[0] + t * direction[0], origin[1] + t * direction[1]
+        if 0 <= t <= reach and lid[0] <= x <= lid[1] and lid[2] <= y <= lid[3] and (nearest is None or t < nearest[2]):
+            length = math.hypot(rise, 1)
+            nearest = (None, (-rise / length, 0.0, 1 / length), t)
     return nearest
 
 
@@ -57,6 +78,9 @@ class Spots(unittest.TestCase):
             ("flat icon turned on the headboard's top edge", FLAT, (0, -0.04, 1.6), math.radians(40), False),
             ("flat icon on the table", FLAT, (-1.5, -0.75, 0.75), 0, True),
             ("vase in the air", VASE, (0, -2, 0.5), 0, False),
+            # Met under every point, but at a slope it would slide down.
+            ("vase on a steep lid", VASE, (2.5, -0.75, on_lid(STEEP_LID, 2.5)), 0, False),
+            ("vase on a nearly flat lid", VASE, (-2.5, -0.75, on_lid(LOW_LID, -2.5)), 0, True),
         ]
         for what, size, location, turn, rests in cases:
             with self.subTest(what):
