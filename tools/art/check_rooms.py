@@ -8,9 +8,10 @@ With --contrast it also refuses a choosable thing that hardly stands out from th
 With --words it refuses a word a player would take for another thing in the room: a look-alike word (lamp and
 lantern), a wallpaper's motif, or a thing that another item's picture shows (the fish on a fishing rod). With
 --size it refuses a choosable thing less than 8 stage pixels across its narrow way, or smaller than 200 square stage
-pixels in all (a 10 by 20 thing): a long thin thing is easy to see, a speck is not.
+pixels in all (a 10 by 20 thing): a long thin thing is easy to see, a speck is not. With --shapes it refuses two
+choosable things whose panel pictures have one silhouette.
 
-usage: tools/art/check_rooms.py [--contrast] [--words] [--size] [GAME[/KEY]]...
+usage: tools/art/check_rooms.py [--contrast] [--words] [--size] [--shapes] [GAME[/KEY]]...
 (exit status 1 when anything is wrong)
 """
 import json
@@ -35,7 +36,7 @@ DARKEST_SEEN = 40  # luminance, of 255, that the brightest tenth of a choosable 
 ITEM_TYPES = ("it", "itmulti")
 LEAST_ACROSS = 16  # pixels at twice the stage: the narrowest a choosable thing may be, its narrow way
 LEAST_AREA = 800  # square pixels at twice the stage: the least a choosable thing's rectangle may cover
-OPTIONS = ("--contrast", "--words", "--size")
+OPTIONS = ("--contrast", "--words", "--size", "--shapes")
 
 class Room:
     def __init__(self, game, key):
@@ -518,6 +519,52 @@ def check_taps(room, taps, opaques):
                 room.fault(f"the tap square of {label} covers {share:.0%} of {other}")
 
 
+SILHOUETTE_SIDE = 64  # pixels of the square that two silhouettes are scaled into to be compared
+# The share of two silhouettes that overlap (intersection over union) at which a player cannot tell them apart by
+# shape alone. A tomato and a chestnut (0.95), a skull and a crystal ball (0.90 to 0.91), a bucket and a folded map
+# (0.90) are one shape at the panel's size; an egg and a teapot (0.89), a frog and a cauldron (0.89) still differ
+# by the teapot's lid and the frog's eyes.
+SAME_SILHOUETTE = 0.895
+
+
+def silhouette(room, name):
+    """The thing's panel picture (or, where it has none, its own) as a shape: its opaque pixels, trimmed, scaled to
+    fit a square with its aspect kept, and centred there."""
+    rgba = np.array(Image.open(room.picture_path(name + "_hud") or room.picture_path(name)).convert("RGBA"))
+    shape = (rgba[..., 3] > OPAQUE * 255) & (rgba[..., :3].max(axis=2) > SHADOW_BLACK)
+    rows, columns = np.nonzero(shape)
+    if not len(rows):
+        return None
+    shape = shape[rows.min() : rows.max() + 1, columns.min() : columns.max() + 1]
+    scale = SILHOUETTE_SIDE / max(shape.shape)
+    size = (max(1, round(shape.shape[1] * scale)), max(1, round(shape.shape[0] * scale)))
+    scaled = np.array(Image.fromarray(shape.astype("u1") * 255).resize(size, Image.BILINEAR)) > 127
+    square = np.zeros((SILHOUETTE_SIDE, SILHOUETTE_SIDE), bool)
+    top, left = (SILHOUETTE_SIDE - scaled.shape[0]) // 2, (SILHOUETTE_SIDE - scaled.shape[1]) // 2
+    square[top : top + scaled.shape[0], left : left + scaled.shape[1]] = scaled
+    return square
+
+
+def check_silhouettes(room, expected):
+    """No two things a round can choose have the same silhouette, or a silhouette round asks for either of them by
+    one shape. The pieces of one multi-part item are one thing; each is held against the other items."""
+    shapes = []
+    for index, entry in enumerate(room.items()):
+        if index > expected["choosable"]:
+            break
+        parts = entry.findall("multi") if entry.get("type") == "itmulti" else [entry]
+        for part in parts:
+            if room.picture_path(part.get("name") + "_hud") or room.picture_path(part.get("name")):
+                shapes.append((index, part.get("name"), silhouette(room, part.get("name"))))
+    for k, (index, name, shape) in enumerate(shapes):
+        for other_index, other, other_shape in shapes[k + 1 :]:
+            if other_index == index or shape is None or other_shape is None:
+                continue
+            share = (shape & other_shape).sum() / (shape | other_shape).sum()
+            if share >= SAME_SILHOUETTE:
+                room.fault(f"{name} and {other} have one silhouette ({share:.2f} of their shapes overlap)")
+
+
 def check(game, key, options=()):
     expected = GAMES[game][key]
     room = Room(game, key)
@@ -540,6 +587,8 @@ def check(game, key, options=()):
     from overlays import check_overlays
 
     check_overlays(room, expected)
+    if "--shapes" in room.options:
+        check_silhouettes(room, expected)
     if "_" not in key:
         check_room_bytes(room)
     return room.faults
