@@ -131,7 +131,7 @@ TEST(Layout, ABrokenLayoutIsRefusedWithTheRoomAndTheEntry)
         {"<data><asset", "the layout does not parse"},
     };
     for (const auto& [xml, fault] : cases) {
-        const std::string message = faultOf([&] { check(xml); });
+        const std::string message = faultOf([&layout = xml] { check(layout); });
         EXPECT_NE(message.find(fault), std::string::npos) << message;
         EXPECT_EQ(message.rfind("fernhollow room 4", 0), 0u) << message;
     }
