@@ -101,22 +101,16 @@ TEST(ShippedLayouts, EveryMemoryBoardShowsOneRoomsItemsInWholeRows)
 TEST(ShippedLayouts, EverySwapPuzzleShowsItsRoomsPhotoInItsFrame)
 {
     const std::set<std::string> pictures = picturesOf("ashgrove");
-    int checked = 0;
     for (const SwapPuzzleSpec& spec : ashgroveMiniGames().swapPuzzles) {
         const AssetList puzzle = swapPuzzleOf(spec);
-        const std::string photo = "deco_" + std::to_string(spec.room) + "_0";
         ASSERT_TRUE(puzzle.find("on_skip_puzzle")) << spec.name;
-        const bool drawn = fs::exists(moduleDir("ashgrove") / "pictures" / "rooms" / std::to_string(spec.room));
-        checked += drawn ? 1 : 0;
+        ASSERT_TRUE(puzzle.find("deco_" + std::to_string(spec.room) + "_0")) << spec.name << ": no photo of its room";
         for (const AssetEntry& asset : puzzle.entries()) {
-            if (asset.name != photo || drawn) {
-                EXPECT_TRUE(pictures.count(asset.name)) << spec.name << ": no picture " << asset.name;
-            }
+            EXPECT_TRUE(pictures.count(asset.name)) << spec.name << ": no picture " << asset.name;
         }
         EXPECT_TRUE(puzzle.check().empty()) << spec.name;
     }
     EXPECT_EQ(ashgroveMiniGames().swapPuzzles.size(), 4U);
-    EXPECT_GE(checked, 2) << "the rooms drawn so far have puzzles to check";
 }
 
 }  // namespace
