@@ -227,7 +227,7 @@ room.item("bluebird", "noto:bird", 28, within=arcade_wall, pose="hang")
 room.item("butterfly", "noto:butterfly", 22, within=arcade_wall, pose="hang", roll=20)
 # On the sunlit cobbles before the middle stall.
 room.item("jug", jug(mat("#b0663a", 0.5, age=6)), 32, at=(480, 470), within=(460, 455, 510, 476))
-room.item("bread", "0:bread", 34, within=crates_tops)
+bread = room.item("bread", "0:bread", 34, within=crates_tops)
 # The barrel's head has no room left: it stands out on the flags of the square past the left-hand stall, where a
 # glow lights it.
 room.item("teapot", "S:teapot", 30, at=(132, 390), within=(112, 382, 152, 398), turn=40)
@@ -241,6 +241,8 @@ room.item("broom", "S:broom", 90, at=(902, 168), within=(800, 150, 910, 330), po
 # The mushroom came to stand behind the cabbages at the back of the left-hand stall: it comes forward to the front
 # edge of a stall, or onto the crates.
 room.move_aside(mushroom, [(115, 355, 335, 364), (425, 352, 615, 362), (700, 355, 915, 364), crates_tops])
+# The loaf came to lie in the shade under the left-hand stall: it goes up onto a stall or the crates.
+room.move_aside(bread, [(115, 355, 335, 364), (425, 352, 615, 362), (700, 355, 915, 364), crates_tops])
 
 # The shade at either end, past the stalls, where the sun does not reach; the near end of the left-hand stall; the
 # bell between it and the middle pier; the pretzel behind the middle stall, and the hat under the right-hand one.
