@@ -158,7 +158,9 @@ room.item("feather", "noto:feather", 30, within=desks, pose="lie", roll=20)
 room.item("scissors", "0:cissors_swap", 28, within=teacher, pose="lie")
 room.item("violin", "noto:violin", 56, within=floor_area, roll=-30)
 room.item("mouse", "noto:mouse", 22, within=floor_area)
-# On the bare wall above the alphabet's cards, either side of the clock: not on the blackboard's lesson.
+# On the bare wall above the alphabet's cards, either side of the clock: not on the blackboard's lesson. A soft light
+# there, or a dark spider on the dark wall is hardly seen by torchlight.
+glow(405, 72, "#c0d0f0", 6)
 room.item("spider", "noto:spider", 22, within=(330, 45, 480, 100), pose="hang")
 room.item("rocking horse", "0:caballito", 54, within=floor_area, turn=25)
 room.item("drum", "noto:drum", 34, within=floor_area)
