@@ -103,7 +103,7 @@ room.item("poultry leg", "noto:poultry-leg", 28, within=table_top, pose="lie")
 room.item("flute", "noto:flute", 36, within=mantel, pose="lie")
 room.item("hourglass", pale_frame(hourglass()), 26, within=mantel)
 room.item("coins", coin_stack(8), 22, within=bar_top)
-room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
+boots = room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
 room.item("spider", "noto:spider", 22, within=(100, 60, 1000, 260), pose="hang")
 room.item("bat", "noto:bat", 34, within=(100, 40, 1000, 200), pose="hang")
 room.item("jug", jug(mat("#8a9aa0", 0.4, age=8)), 28, within=floor_area)
@@ -138,9 +138,9 @@ for thing in list(room.order[SECOND]):
     if thing.kind != "item" or not spot or spot is thing.spots.get(FIRST) or spot.box[1] > 150:
         continue
     room.move_aside(thing, (bar_top, table_top, settle, floor_area, (20, 170, 1000, 486)), visit=SECOND)
-# A bulldog and an umbrella stand on the floor or the settle, not up on the mantel shelf or over the inglenook
-# where their moves would take them.
-for thing in (dog, umbrella):
+# A bulldog, an umbrella and boots stand on the floor or the settle, not up on the mantel shelf or over the
+# inglenook where their moves would take them.
+for thing in (dog, umbrella, boots):
     if thing.spots[SECOND].box[3] < 300:
         room.move_aside(thing, (floor_area, settle, (20, 330, 1000, 486)), visit=SECOND)
 # The egg cup is small: moved to the far end of the bar it is too small to find, so it moves to the near table or
