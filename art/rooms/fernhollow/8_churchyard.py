@@ -323,8 +323,8 @@ def astray(thing):
 room.keep_off(astray, ((440, 400, 640, 486), (70, 380, 300, 486), (300, 400, 860, 486), (620, 330, 900, 486), (300, 300, 860, 400), (70, 300, 300, 400), wall_top))
 
 # A soft light on the dark things wherever they came to be: the boots, the green bottle, the shield in the church's
-# shade.
-for thing in (boots, bottle_by_path, shield):
+# shade and the black cat.
+for thing in (boots, bottle_by_path, shield, cat):
     x0, y0, x1, y1 = thing.spots[FIRST].box
     glow((x0 + x1) / 2, (y0 + y1) / 2, "#c0d0f0", 6)
 
