@@ -158,8 +158,9 @@ room.item("kite", "noto:kite", 40, within=(690, 130, 870, 240), pose="hang", rol
 # The floor is full: it comes to lean at the far left past the barrels, where a glow lights it.
 glow(24, 410, "#ffe0b0", 10)
 room.item("broom", "S:broom", 100, within=floor_area, roll=6)
-# A chart of the bay pinned up on the back wall over the bench: the floor and the planks have no room left.
-room.item("map", "noto:world-map", 40, at=(760, 125), within=(730, 105, 800, 150), pose="hang")
+# A chart of the bay pinned up on the back wall over the bench: the floor and the planks have no room left. It hangs
+# askew from one nail: squared up, its outline was the bucket's.
+room.item("map", "noto:world-map", 40, at=(760, 125), within=(730, 105, 800, 150), pose="hang", roll=-16)
 
 # What found the floor full and went up onto the high beam comes down to the boat, the bench and the planks.
 for thing in (cheese, turtle):
