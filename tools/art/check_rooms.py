@@ -1,17 +1,16 @@
 #!/usr/bin/env python3
 """Checks the baked rooms in content/modules against what their layouts must hold, and checks that a player can
 find what a round asks for: on screen, above the panel, clear of every other choosable item, mostly in view, and
-not hidden under an overlay, nor too dark to be seen (its brightest tenth near black); and that no overlay has a
-hole where a thing stands in front of it.
+not hidden under an overlay, nor too dark to be seen (its brightest tenth near black), nor hardly standing out
+from the ring of background round it, nor less than 8 stage pixels across its narrow way or smaller than 200 square
+stage pixels in all (a 10 by 20 thing: a long thin thing is easy to see, a speck is not); that no word is one a
+player would take for another thing in the room: a look-alike word (lamp and lantern), a wallpaper's motif, or a
+thing that another item's picture shows (the fish on a fishing rod); and that no overlay has a hole where a thing
+stands in front of it.
 
-With --contrast it also refuses a choosable thing that hardly stands out from the ring of background round it.
-With --words it refuses a word a player would take for another thing in the room: a look-alike word (lamp and
-lantern), a wallpaper's motif, or a thing that another item's picture shows (the fish on a fishing rod). With
---size it refuses a choosable thing less than 8 stage pixels across its narrow way, or smaller than 200 square stage
-pixels in all (a 10 by 20 thing): a long thin thing is easy to see, a speck is not. With --shapes it refuses two
-choosable things whose panel pictures have one silhouette.
+With --shapes it also refuses two choosable things whose panel pictures have one silhouette.
 
-usage: tools/art/check_rooms.py [--contrast] [--words] [--size] [--shapes] [GAME[/KEY]]...
+usage: tools/art/check_rooms.py [--shapes] [GAME[/KEY]]...
 (exit status 1 when anything is wrong)
 """
 import json
@@ -36,7 +35,7 @@ DARKEST_SEEN = 40  # luminance, of 255, that the brightest tenth of a choosable 
 ITEM_TYPES = ("it", "itmulti")
 LEAST_ACROSS = 16  # pixels at twice the stage: the narrowest a choosable thing may be, its narrow way
 LEAST_AREA = 800  # square pixels at twice the stage: the least a choosable thing's rectangle may cover
-OPTIONS = ("--contrast", "--words", "--size", "--shapes")
+OPTIONS = ("--shapes",)
 
 class Room:
     def __init__(self, game, key):
@@ -241,11 +240,10 @@ def check_names(room, expected, first_visit_names):
     if repeated:
         room.fault(f"words used twice: {sorted(repeated)}")
     check_head_nouns(room, choosable, words, scenery)
-    if "--words" in room.options:
-        from confusions import check_look_alikes, check_shown
+    from confusions import check_look_alikes, check_shown
 
-        check_look_alikes(room, choosable, words, scenery)
-        check_shown(room, expected)
+    check_look_alikes(room, choosable, words, scenery)
+    check_shown(room, expected)
     for entry in room.entries:
         if entry.get("type") in ("bd", "g", "gem", "trash") and not room.picture_path(entry.get("art") or entry.get("name")):
             room.fault(f"no picture for {entry.get('name')}")
@@ -380,9 +378,8 @@ def check_findability(room, expected):
             taps.append((label, _tap_area(room, left, top, alpha)))
             opaques.append((label, left, top, opaque))
             check_brightness(room, label, part.get("art") or label, opaque)
-            if "--contrast" in room.options:
-                check_contrast(room, label, part.get("art") or label, left, top, opaque)
-            if "--size" in room.options and index is not None:
+            check_contrast(room, label, part.get("art") or label, left, top, opaque)
+            if index is not None:
                 check_size(room, label, x1 - x0 + 1, y1 - y0 + 1)
             window = covered[top : top + alpha.shape[0], left : left + alpha.shape[1]]
             clash = np.unique(window[opaque[: window.shape[0], : window.shape[1]]])
@@ -631,13 +628,16 @@ def baked_keys(game):
 
 
 def main(arguments):
-    targets, faults = [], []
-    options = [a for a in arguments if a in OPTIONS]
+    options = {a for a in arguments if a in OPTIONS}
     arguments = [a for a in arguments if a not in OPTIONS]
+    targets, faults = [], []
     for argument in arguments or list(GAMES):
         game, _, key = argument.partition("/")
         if key:
-            targets.append((game, key))
+            # A room's number stands for all its visits: its first, and its second where it has one.
+            targets += [(game, k) for k in GAMES.get(game, {}) if k == key or ("_" not in key and k.startswith(key + "_"))]
+            if (game, key) not in targets:
+                targets.append((game, key))
             continue
         # A whole game is every layout its catalogue names, so that one never baked is missed rather than skipped.
         baked = baked_keys(game)

@@ -1,7 +1,7 @@
 """The content check's rules for words that a player would take for another thing in the room: a look-alike word
 (told "oil lamp" beside lanterns), a wallpaper's motif (lyres), an icon or model of the scenery, and what another
 item's picture shows besides itself (the fish on a fishing rod, the plate under a teacup). They read the bake
-report's record of where each thing came from; tools/art/check_rooms.py --words asks for them."""
+report's record of where each thing came from."""
 import re
 
 from check_rooms import CENTRED, _head, _same_noun, _singular

@@ -46,7 +46,7 @@ def faults(layout, pictures=None, visible=None, choosable=1, rule=check_rooms.ch
 class Findability(unittest.TestCase):
     def test_each_rule_for_a_thing_a_round_can_choose(self):
         cases = [
-            # (what is tested, the layout, pictures, shares in view, the one fault or None)
+            # (what is tested, the layout, pictures, shares in view, the fault (or faults) or None)
             ("two things apart", [thing((100, 100), "cup"), thing((300, 100), "jug")], {}, {}, None),
             ("off the stage", [thing((1010, 100), "cup")], {}, {}, "cup_item_1 reaches off the stage"),
             ("above the stage", [thing((100, -5), "cup")], {}, {}, "cup_item_1 reaches off the stage"),
@@ -61,11 +61,12 @@ class Findability(unittest.TestCase):
             ("a picture's rectangle over another", [thing((100, 100), "cup"), thing((150, 150), "jug")], {"cup_item_1": corner(200, 40)}, {},
              "the picture of cup_item_1 covers 100% of jug_item_1"),
             ("a tap square over another", [thing((100, 100), "cup"), thing((80, 80), "jug")],
-             {"cup_item_1": corner(40, 20, "bottom right"), "jug_item_1": square(30)}, {}, "the tap square of cup_item_1 covers 100% of jug_item_1"),
+             {"cup_item_1": corner(60, 30, "bottom right"), "jug_item_1": square(30)}, {}, "the tap square of cup_item_1 covers 100% of jug_item_1"),
             ("under a decoy", [thing((100, 100), "cup"), thing((90, 90), "paj_1_1", "trash")], {"paj_1_1": corner(100, 10)}, {},
              "cup_item_1 lies 100% under the decoy paj_1_1, which takes its taps"),
             ("beside a decoy", [thing((100, 100), "cup"), thing((200, 90), "paj_1_1", "trash")], {"paj_1_1": corner(100, 10)}, {}, None),
-            ("too small", [thing((100, 100), "cup")], {"cup_item_1": square(12)}, {}, "cup_item_1 is too small to find (144 pixels)"),
+            ("too small", [thing((100, 100), "cup")], {"cup_item_1": square(12)}, {},
+             ["cup_item_1 is too small to find (144 pixels)", "cup_item_1 is 6 by 6 stage pixels, under 8 across"]),
             ("invisible", [thing((100, 100), "cup")], {"cup_item_1": corner(40, 0)}, {}, "cup_item_1 is invisible"),
             ("mostly hidden", [thing((100, 100), "cup")], {}, {"cup_item_1": 0.3}, "cup_item_1 is mostly hidden (30% in view)"),
             ("half in view", [thing((100, 100), "cup")], {}, {"cup_item_1": 0.5}, None),
@@ -76,7 +77,7 @@ class Findability(unittest.TestCase):
         ]
         for what, layout, pictures, visible, fault in cases:
             with self.subTest(what):
-                self.assertEqual(faults(layout, pictures, visible), [fault] if fault else [])
+                self.assertEqual(faults(layout, pictures, visible), [fault] if isinstance(fault, str) else fault or [])
 
 
 def disc(side, radius):

@@ -21,7 +21,7 @@ LAYOUT = """<data>
 """
 
 
-def faults_of(thing, background, options):
+def faults_of(thing, background):
     """The faults the check finds in a room whose one item is the RGBA picture `thing`, on a grey `background`."""
     with tempfile.TemporaryDirectory() as repo:
         module = os.path.join(repo, "content", "modules", "briarstone")
@@ -37,7 +37,6 @@ def faults_of(thing, background, options):
             json.dump({"visits": {"1": [{"picture": "thing_item_1", "visible": 1.0}]}}, out)
         with mock.patch.object(check_rooms, "REPO", repo):
             room = check_rooms.Room("briarstone", "1")
-            room.options = set(options)
             check_rooms.check_findability(room, {"choosable": 0})
         return room.faults
 
@@ -62,9 +61,8 @@ class Sight(unittest.TestCase):
         ]
         for width, height, small in cases:
             with self.subTest(width=width, height=height):
-                faults = faults_of(thing(width, height, 200), 100, ["--size"])
+                faults = faults_of(thing(width, height, 200), 100)
                 self.assertEqual(any("stage pixels, under" in f for f in faults), small, faults)
-                self.assertEqual(faults_of(thing(width, height, 200), 100, []), [], "only asked for")
 
     def test_a_thing_that_hardly_differs_from_the_ground_round_it_is_lost(self):
         cases = [
@@ -76,7 +74,7 @@ class Sight(unittest.TestCase):
         ]
         for grey, background, lost in cases:
             with self.subTest(grey=grey, background=background):
-                faults = faults_of(thing(40, 40, grey), background, ["--contrast"])
+                faults = faults_of(thing(40, 40, grey), background)
                 self.assertEqual(any("stands out" in f for f in faults), lost, faults)
 
 
