@@ -89,7 +89,7 @@ room.item("key", puff("old-key", metallic=0.6), 28, within=(380, 120, 1000, 280)
 room.item("goblet", goblet(SILVER), 28, within=bar_top)
 room.item("bread", "0:bread", 34, within=table_top)
 room.item("cheese", "noto:cheese-wedge", 26, within=table_top)
-room.item("dice", "noto:game-die", 20, within=settle)
+dice = room.item("dice", "noto:game-die", 20, within=settle)
 cup = room.item("egg cup", egg_cup(), 26, within=table_top)
 horseshoe = room.item("horseshoe", puff("horseshoe", mat("#8a8478", 0.4, 0.7), 0.6), 24, within=(380, 120, 1000, 280), pose="hang")
 room.item("bell", bell(BRASS), 26, within=bar_top)
@@ -143,9 +143,10 @@ for thing in list(room.order[SECOND]):
 for thing in (dog, umbrella, boots):
     if thing.spots[SECOND].box[3] < 300:
         room.move_aside(thing, (floor_area, settle, (20, 330, 1000, 486)), visit=SECOND)
-# The egg cup is small: moved to the far end of the bar it is too small to find, so it moves to the near table or
-# the settle instead.
-if cup.spots[SECOND].box[3] < 360:
-    room.move_aside(cup, (table_top, settle), visit=SECOND)
+# The egg cup and the dice are small: moved to the far end of the bar they are too small to find, so they move to
+# the near table or the settle instead.
+for small in (cup, dice):
+    if small.spots[SECOND].box[3] < 360:
+        room.move_aside(small, (table_top, settle), visit=SECOND)
 
 room.bake(exposure=2.8, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.1))
