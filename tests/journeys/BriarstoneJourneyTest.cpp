@@ -3,7 +3,6 @@
 
 #include "BotPlays.h"
 #include "PlayerBot.h"
-#include "TownPackage.h"
 
 namespace journeys {
 namespace {
@@ -108,7 +107,6 @@ long countOf(const std::vector<std::string>& states, std::string_view state)
 
 TEST(BriarstoneJourney, TheArcadeIsPlayedToItsCompletionAcrossARestartAndOpensExpert)
 {
-    TownPackage package;
     TownBot bot("briarstone-arcade");
     bot.start();
     Json before = bot.alive();
@@ -171,7 +169,6 @@ TEST(BriarstoneJourney, TheArcadeIsPlayedToItsCompletionAcrossARestartAndOpensEx
 
 TEST(BriarstoneJourney, TheFourteenMemoryBoardsAndLevelsOfTheNumbersMode)
 {
-    TownPackage package;
     TownBot bot("briarstone-bonus");
     bot.start();
     const Json before = bot.alive();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <iostream>
 #include <set>
+#include <tuple>
 
 #include "BotPlays.h"
 #include "PlayerBot.h"
@@ -41,6 +42,25 @@ TEST(RoomRoads, TheRoadsOfTheThreeGamesReachEachOfTheirRoomVariants)
     EXPECT_EQ(variants, 49U) << "ten rooms, fourteen and fourteen, eight second visits and three torch variants";
 }
 
+TEST(RoomRoads, TheStoryPlaysEachWayOfARoomOnceAMemoryRoundsCountIncluded)
+{
+    const std::vector<RoomCase> all = roomCases(shippedModule("ashgrove"));
+    std::set<std::tuple<std::string, std::string, games::HoType, int>> ways;
+    std::vector<std::uint32_t> ashgroveSixByMemory;
+    for (const RoomCase& reached : all) {
+        if (reached.road != Road::Story) {
+            continue;
+        }
+        EXPECT_TRUE(ways.emplace(reached.game, reached.room, reached.mode, reached.items).second)
+            << reached.label() << " plays a room as an earlier step does";
+        if (reached.game == "ashgrove" && reached.room == "6" && reached.mode == games::HoType::MEMORY) {
+            ashgroveSixByMemory.push_back(reached.scene);
+        }
+    }
+    // Room 6's memory round of three, and the first of its two rounds of six.
+    EXPECT_EQ(ashgroveSixByMemory, (std::vector<std::uint32_t>{14, 27}));
+}
+
 class EveryRoomJourney : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryRoomJourney, EachVariantIsPlayedToItsEndByTapsInEveryFindModeThatReachesIt)
@@ -52,8 +72,9 @@ TEST_P(EveryRoomJourney, EachVariantIsPlayedToItsEndByTapsInEveryFindModeThatRea
     int played = 0;
     for (const RoomCase& room : cases) {
         if (const auto why = trip.play(room)) {
-            const auto shot = std::filesystem::temp_directory_path() /
-                              fmt::format("every-room-{}-{}-{}.png", room.game, room.room, modeName(room.mode));
+            const auto shot =
+                std::filesystem::temp_directory_path() /
+                fmt::format("every-room-{}-{}-{}-{}.png", room.game, room.room, modeName(room.mode), room.items);
             trip.bot().shot(shot);
             ADD_FAILURE() << room.label() << ": " << *why << " (seen in " << shot.string() << ")";
             continue;

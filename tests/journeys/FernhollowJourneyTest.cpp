@@ -3,7 +3,6 @@
 
 #include "MatchThreePlayer.h"
 #include "PlayerBot.h"
-#include "VillagePackage.h"
 #include "VillagePlayer.h"
 
 namespace journeys {
@@ -53,7 +52,6 @@ void playArcadeScene(PlayerBot& bot, int scene, std::string_view variant)
 
 TEST(FernhollowJourney, ACasualArcadeRunIsPlayedToItsCompletionAcrossARestartAndOpensExpert)
 {
-    const VillagePackage village;
     PlayerBot bot("fernhollow-arcade-run");
     bot.start();
     const std::size_t from = bot.mark();
@@ -102,7 +100,6 @@ TEST(FernhollowJourney, ACasualArcadeRunIsPlayedToItsCompletionAcrossARestartAnd
 
 TEST(FernhollowJourney, TheStoryIsToldFromItsOpeningDialogToItsEndAcrossARestart)
 {
-    const VillagePackage village;
     PlayerBot bot("fernhollow-story");
     bot.start();
     const std::size_t from = bot.mark();

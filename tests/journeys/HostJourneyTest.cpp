@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "drive/Driver.h"
 #include "runtime/render/Image.h"
@@ -35,8 +36,9 @@ protected:
     void open(const std::string& descriptor, bool probeAsAshgrove = false,
               std::vector<std::pair<std::string, std::string>> settings = {})
     {
-        data = fs::temp_directory_path() /
-               ("glimmer-journey-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // The process id keeps two runs of the suite side by side out of each other's folders.
+        data = fs::temp_directory_path() / fmt::format("glimmer-journey-{}-{}", getpid(),
+                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(data);
         if (probeAsAshgrove) {
             // A downloaded copy of Ashgrove's module that is the probe: the picker prefers it to the packaged one.

@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "runtime/machine/OutputEvent.h"
+
 namespace journeys {
 
 namespace {
@@ -221,9 +223,13 @@ bool RandomPlayer::checkEvents()
     const auto answer = run("events");
     for (const auto& event : answer["events"]) {
         const std::string kind = event.value("kind", "");
-        if (kind == "error" && !tolerated_.empty() && event.value("text", "").find(tolerated_) != std::string::npos) {
+        // A log line at the problem level is a fault too: a game that cannot load says so that way, and the app
+        // goes back to the picker as though nothing had happened.
+        const bool problem = kind == runtime::OutputKinds::ERROR ||
+                             (kind == runtime::OutputKinds::LOG && event.value("level", "") == runtime::PROBLEM_LEVEL);
+        if (problem && !tolerated_.empty() && event.value("text", "").find(tolerated_) != std::string::npos) {
             ++toleratedCount_;
-        } else if ((kind == "error" || kind == "exit") && fault_.empty()) {
+        } else if ((problem || kind == runtime::OutputKinds::EXIT) && fault_.empty()) {
             fault_ = "the app sent " + event.dump();
         }
     }

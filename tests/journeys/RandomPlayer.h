@@ -59,8 +59,8 @@ public:
     /// Whether the back key has brought up a kit's quit prompt in place of leaving a screen.
     bool backKeyKept() const { return backKeyKept_; }
 
-    /// Error events holding `text` are counted rather than taken for faults: for a long run while a known gap
-    /// (content not yet made, say) would end it early.
+    /// Error events and problem log lines holding `text` are counted rather than taken for faults: for a long run
+    /// while a known gap (content not yet made, say) would end it early.
     void tolerate(std::string text) { tolerated_ = std::move(text); }
     std::size_t toleratedErrors() const { return toleratedCount_; }
 
@@ -82,7 +82,8 @@ private:
     nlohmann::ordered_json run(const std::string& command);
     std::vector<Node> screen();
     bool pickerShows();
-    /// Looks at what left the app since the last look; false at an error event or an exit.
+    /// Looks at what left the app since the last look; false at an error event, a log line at the problem level or
+    /// an exit.
     bool checkEvents();
     nlohmann::ordered_json aliveAtRest();
 

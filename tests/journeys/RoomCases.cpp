@@ -45,12 +45,13 @@ template <typename Count> int itemsOf(HoType mode, const std::optional<Count>& m
     return mode == HoType::MEMORY && memoryCount ? static_cast<int>(*memoryCount) : games::ITEMS_PER_ROUND;
 }
 
-/// Adds a story step unless an earlier step already plays its room in its mode.
+/// Adds a story step unless an earlier step already plays its room the same way: in its mode and, for a memory
+/// round, with as many items, since a round of six asks for what a round of three never does.
 void addStoryStep(std::vector<RoomCase>& cases, RoomCase step)
 {
     const bool known = std::any_of(cases.begin(), cases.end(), [&step](const RoomCase& earlier) {
         return earlier.game == step.game && earlier.road == Road::Story && earlier.room == step.room &&
-               earlier.mode == step.mode;
+               earlier.mode == step.mode && earlier.items == step.items;
     });
     if (!known) {
         cases.push_back(std::move(step));
@@ -111,10 +112,11 @@ void briarstoneCases(std::vector<RoomCase>& cases)
 
 std::string RoomCase::label() const
 {
+    const std::string way = mode == HoType::MEMORY ? fmt::format("memory of {}", items) : modeName(mode);
     if (road == Road::Story) {
-        return fmt::format("{} story step {}: room {} by {}", game, scene + 1, room, modeName(mode));
+        return fmt::format("{} story step {}: room {} by {}", game, scene + 1, room, way);
     }
-    return fmt::format("{} arcade slot {} ({}): room {} by {}", game, scene + 1, button, room, modeName(mode));
+    return fmt::format("{} arcade slot {} ({}): room {} by {}", game, scene + 1, button, room, way);
 }
 
 std::string modeName(HoType mode)

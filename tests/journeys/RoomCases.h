@@ -1,7 +1,8 @@
 #pragma once
 /// Every way a player reaches a room variant in a find mode, game by game: the arcade's map slots in each mode of
-/// its chooser, and the story's steps that play a room, one step for each variant and mode the story reaches. The
-/// cases come from the games' own tables and, for Ashgrove's story, from its map as the package ships it.
+/// its chooser, and the story's steps that play a room, one step for each variant and mode the story reaches (a
+/// memory round's count counting as part of its mode). The cases come from the games' own tables and, for
+/// Ashgrove's story, from its map as the package ships it.
 
 #include <cstdint>
 #include <string>

@@ -8,9 +8,10 @@ With --contrast it also refuses a choosable thing that hardly stands out from th
 With --words it refuses a word a player would take for another thing in the room: a look-alike word (lamp and
 lantern), a wallpaper's motif, or a thing that another item's picture shows (the fish on a fishing rod). With
 --size it refuses a choosable thing less than 8 stage pixels across its narrow way, or smaller than 200 square stage
-pixels in all (a 10 by 20 thing): a long thin thing is easy to see, a speck is not.
+pixels in all (a 10 by 20 thing): a long thin thing is easy to see, a speck is not. With --shapes it refuses two
+choosable things whose panel pictures have one silhouette.
 
-usage: tools/art/check_rooms.py [--contrast] [--words] [--size] [GAME[/KEY]]...
+usage: tools/art/check_rooms.py [--contrast] [--words] [--size] [--shapes] [GAME[/KEY]]...
 (exit status 1 when anything is wrong)
 """
 import json
@@ -35,7 +36,7 @@ DARKEST_SEEN = 40  # luminance, of 255, that the brightest tenth of a choosable 
 ITEM_TYPES = ("it", "itmulti")
 LEAST_ACROSS = 16  # pixels at twice the stage: the narrowest a choosable thing may be, its narrow way
 LEAST_AREA = 800  # square pixels at twice the stage: the least a choosable thing's rectangle may cover
-OPTIONS = ("--contrast", "--words", "--size")
+OPTIONS = ("--contrast", "--words", "--size", "--shapes")
 
 class Room:
     def __init__(self, game, key):
@@ -46,7 +47,10 @@ class Room:
         self.pictures = os.path.join(self.module, "pictures", "rooms", self.number)
         self.entries = [e for e in tree.parse(os.path.join(self.module, "layouts", "rooms", key + ".xml")).getroot()]
         report = os.path.join(REPO, "art", "baked", game, self.number + ".json")
-        self.report = json.load(open(report)) if os.path.exists(report) else {}
+        self.report = {}
+        if os.path.exists(report):
+            with open(report) as text:
+                self.report = json.load(text)
         self.faults = []
         self.options = set()
 
@@ -119,6 +123,45 @@ def check_shape(room, expected):
         room.fault(f"the overlay follows entry {items_before - 1}, not {wanted}")
 
 
+def _items_before(entries, index):
+    return sum(1 for e in entries[:index] if e.get("type") in ITEM_TYPES)
+
+
+def check_order(room, expected):
+    """Where the gems and the second overlay stand among the items. Gems follow the item entry that `gems_after`
+    names, or else come after all the items and after the overlay, but for the first `gems_under_overlay` of them,
+    drawn beneath it."""
+    entries, items = room.entries, len(room.items())
+    gems = [i for i, e in enumerate(entries) if e.get("type") == "gem"]
+    after = expected.get("gems_after")
+    wrong = [entries[i].get("name") for i in gems if _items_before(entries, i) != (items if after is None else after + 1)]
+    if wrong:
+        room.fault(f"gems {wrong} do not follow {'the last item' if after is None else f'entry {after}'}")
+    overlays = [i for i, e in enumerate(entries) if e.get("name") == f"deco_{room.number}_1"]
+    if after is None and overlays and gems:
+        under = [entries[i].get("name") for i in gems if i < overlays[0]]
+        wanted = [entries[i].get("name") for i in gems[: expected.get("gems_under_overlay", 0)]]
+        if under != wanted:
+            room.fault(f"gems {under} drawn beneath the overlay, not {wanted}")
+    second = [i for i, e in enumerate(entries) if e.get("name") == f"deco_{room.number}_2"]
+    wanted = expected.get("second_overlay_after")
+    if wanted is None:
+        if second:
+            room.fault("a second overlay where none belongs")
+    elif len(second) != 1:
+        room.fault("no second overlay")
+    elif _items_before(entries, second[0]) != wanted + 1:
+        room.fault(f"the second overlay follows entry {_items_before(entries, second[0]) - 1}, not {wanted}")
+
+
+def piece_names(room, group, count):
+    """The symbols of a multi-part item's pieces in layout order: Ashgrove's puzzle_1_1 to puzzle_1_5, Fernhollow's
+    feathers_3_item_4 down to feathers_1_item_4."""
+    if CENTRED[room.game]:
+        return [f"{group}_{k}_item_{room.number}" for k in range(count, 0, -1)]
+    return [f"{group}_{room.number}_{k}" for k in range(1, count + 1)]
+
+
 def _singular(word):
     return word[:-1] if word.endswith("s") and not word.endswith("ss") else word
 
@@ -163,7 +206,10 @@ def check_names(room, expected, first_visit_names):
             words.append(name.replace("_", " "))
             if index <= expected["choosable"]:
                 choosable.append(words[-1])
-            for k, piece in enumerate(reversed(entry.findall("multi")) if centred else entry.findall("multi"), start=1):
+            pieces = [piece.get("name") for piece in entry.findall("multi")]
+            if pieces != piece_names(room, name, len(pieces)):
+                room.fault(f"the pieces of {name} are {pieces}, not {piece_names(room, name, len(pieces))}")
+            for piece in entry.findall("multi"):
                 if not room.picture_path(piece.get("art") or piece.get("name")):
                     room.fault(f"no picture for piece {piece.get('name')}")
             continue
@@ -230,6 +276,41 @@ def _placements(room):
     return placed
 
 
+# What each second visit keeps of its first visit's item entries (the multi-part item among them, by its name):
+# "indices" keeps every one at its own entry index; "order" keeps all but `dropped` of them in their order; "set"
+# keeps all but `dropped`, some of them in other places. What a second visit adds stands at the entry indices
+# `added`, and nowhere else.
+SECOND_VISITS = {
+    "ashgrove": {
+        "1_2": dict(keeps="order", dropped=1, added=[]),
+        "2_2": dict(keeps="set", dropped=1, added=list(range(40, 46))),
+        "3_2": dict(keeps="order", dropped=4, added=[31, *range(34, 40)]),
+        "5_2": dict(keeps="set", dropped=1, added=list(range(39, 44))),
+        "6_2": dict(keeps="set", dropped=1, added=[11, 41]),
+    },
+    "fernhollow": {key: dict(keeps="indices", dropped=0, added=[]) for key in ("3_2", "4_2", "12_2")},
+}
+
+
+def check_kept(room, first, kept):
+    """A second visit holds its first visit's items as `kept` (an entry of SECOND_VISITS) says."""
+    before = [e.get("name") for e in first.items()]
+    after = [e.get("name") for e in room.items()]
+    if kept["keeps"] == "indices":
+        moved = [(k, a, b) for k, (a, b) in enumerate(zip(before, after)) if a != b]
+        if len(before) != len(after) or moved:
+            room.fault(f"the first visit's items are not kept at their entry indices: {moved[:3]}")
+        return
+    added = [k for k, name in enumerate(after) if name not in before]
+    if added != kept["added"]:
+        room.fault(f"new items at entries {added}, not {kept['added']}")
+    dropped = [name for name in before if name not in after]
+    if len(dropped) != kept["dropped"]:
+        room.fault(f"drops {len(dropped)} of the first visit's items ({dropped}), not {kept['dropped']}")
+    if kept["keeps"] == "order" and [n for n in after if n in before] != [n for n in before if n in after]:
+        room.fault("the first visit's items are not kept in their order")
+
+
 def check_moves(room, first, expected):
     """A second visit moves as many items, pieces and gems as it says, and shows each moved one in a picture
     rendered where it now lies. A move is counted where the thing stands: one only turned in its place, or drawn
@@ -292,7 +373,9 @@ def check_findability(room, expected):
             if opaque.sum() < LEAST_PIXELS:
                 room.fault(f"{label} is too small to find ({opaque.sum()} pixels)")
             report = seen.get(part.get("art") or label)
-            if report and report["visible"] < LEAST_VISIBLE:
+            if report is None:
+                room.fault(f"{label} has no entry in the bake report, so how much of it is in view is not known")
+            elif report["visible"] < LEAST_VISIBLE:
                 room.fault(f"{label} is mostly hidden ({report['visible']:.0%} in view)")
             taps.append((label, _tap_area(room, left, top, alpha)))
             opaques.append((label, left, top, opaque))
@@ -436,6 +519,52 @@ def check_taps(room, taps, opaques):
                 room.fault(f"the tap square of {label} covers {share:.0%} of {other}")
 
 
+SILHOUETTE_SIDE = 64  # pixels of the square that two silhouettes are scaled into to be compared
+# The share of two silhouettes that overlap (intersection over union) at which a player cannot tell them apart by
+# shape alone. A tomato and a chestnut (0.95), a skull and a crystal ball (0.90 to 0.91), a bucket and a folded map
+# (0.90) are one shape at the panel's size; an egg and a teapot (0.89), a frog and a cauldron (0.89) still differ
+# by the teapot's lid and the frog's eyes.
+SAME_SILHOUETTE = 0.895
+
+
+def silhouette(room, name):
+    """The thing's panel picture (or, where it has none, its own) as a shape: its opaque pixels, trimmed, scaled to
+    fit a square with its aspect kept, and centred there."""
+    rgba = np.array(Image.open(room.picture_path(name + "_hud") or room.picture_path(name)).convert("RGBA"))
+    shape = (rgba[..., 3] > OPAQUE * 255) & (rgba[..., :3].max(axis=2) > SHADOW_BLACK)
+    rows, columns = np.nonzero(shape)
+    if not len(rows):
+        return None
+    shape = shape[rows.min() : rows.max() + 1, columns.min() : columns.max() + 1]
+    scale = SILHOUETTE_SIDE / max(shape.shape)
+    size = (max(1, round(shape.shape[1] * scale)), max(1, round(shape.shape[0] * scale)))
+    scaled = np.array(Image.fromarray(shape.astype("u1") * 255).resize(size, Image.BILINEAR)) > 127
+    square = np.zeros((SILHOUETTE_SIDE, SILHOUETTE_SIDE), bool)
+    top, left = (SILHOUETTE_SIDE - scaled.shape[0]) // 2, (SILHOUETTE_SIDE - scaled.shape[1]) // 2
+    square[top : top + scaled.shape[0], left : left + scaled.shape[1]] = scaled
+    return square
+
+
+def check_silhouettes(room, expected):
+    """No two things a round can choose have the same silhouette, or a silhouette round asks for either of them by
+    one shape. The pieces of one multi-part item are one thing; each is held against the other items."""
+    shapes = []
+    for index, entry in enumerate(room.items()):
+        if index > expected["choosable"]:
+            break
+        parts = entry.findall("multi") if entry.get("type") == "itmulti" else [entry]
+        for part in parts:
+            if room.picture_path(part.get("name") + "_hud") or room.picture_path(part.get("name")):
+                shapes.append((index, part.get("name"), silhouette(room, part.get("name"))))
+    for k, (index, name, shape) in enumerate(shapes):
+        for other_index, other, other_shape in shapes[k + 1 :]:
+            if other_index == index or shape is None or other_shape is None:
+                continue
+            share = (shape & other_shape).sum() / (shape | other_shape).sum()
+            if share >= SAME_SILHOUETTE:
+                room.fault(f"{name} and {other} have one silhouette ({share:.2f} of their shapes overlap)")
+
+
 def check(game, key, options=()):
     expected = GAMES[game][key]
     room = Room(game, key)
@@ -446,13 +575,51 @@ def check(game, key, options=()):
         first_names = {e.get("name") for e in first.items()}
         if expected.get("moved"):
             check_moves(room, first, expected)
+        kept = SECOND_VISITS.get(game, {}).get(key)
+        if kept is None:
+            room.fault("a second visit that the check does not know")
+        else:
+            check_kept(room, first, kept)
     check_shape(room, expected)
+    check_order(room, expected)
     check_names(room, expected, first_names)
     check_findability(room, expected)
     from overlays import check_overlays
 
     check_overlays(room, expected)
+    if "--shapes" in room.options:
+        check_silhouettes(room, expected)
+    if "_" not in key:
+        check_room_bytes(room)
     return room.faults
+
+
+# The design asks at most 1.5 MB of content for a room, its pictures and its layouts with every visit's; the largest
+# rooms hold about 0.7 MB today, and a little over the design's figure is allowed before the check refuses a room.
+ROOM_BYTES = 2_000_000
+CONTENT_BYTES = 90_000_000  # all of content/, what the app ships
+
+
+def room_bytes(room):
+    """The bytes of a room's own files: its pictures, the origins of its symbols and every visit's layout."""
+    layouts = os.path.join(room.module, "layouts", "rooms")
+    files = [os.path.join(room.pictures, f) for f in os.listdir(room.pictures)] if os.path.isdir(room.pictures) else []
+    files += [os.path.join(layouts, f) for f in os.listdir(layouts) if f.split(".")[0].split("_")[0] == room.number]
+    files.append(os.path.join(room.module, "symbols", "rooms", room.number + ".xml"))
+    return sum(os.path.getsize(f) for f in files if os.path.isfile(f))
+
+
+def check_room_bytes(room):
+    size = room_bytes(room)
+    if size > ROOM_BYTES:
+        room.fault(f"the room's files hold {size / 1e6:.2f} MB, over {ROOM_BYTES / 1e6:g} MB")
+
+
+def content_bytes():
+    total = 0
+    for folder, _, files in os.walk(os.path.join(REPO, "content")):
+        total += sum(os.path.getsize(os.path.join(folder, f)) for f in files)
+    return total
 
 
 def baked_keys(game):
@@ -479,6 +646,8 @@ def main(arguments):
         targets += [(game, k) for k in baked if k in GAMES.get(game, {})]
     if not targets and not faults:
         faults.append("nothing to check")
+    if content_bytes() > CONTENT_BYTES:
+        faults.append(f"content/ holds {content_bytes() / 1e6:.1f} MB, over {CONTENT_BYTES / 1e6:g} MB")
     for game, key in targets:
         found = check(game, key, options)
         faults += found

@@ -52,9 +52,14 @@ def outline(opaque):
     blocks = blocks.reshape(rows // SHRINK, SHRINK, columns // SHRINK, SHRINK).any(axis=(1, 3))
     picture = Image.fromarray(np.where(blocks, 255, 0).astype("u1")).copy()  # writable: the array is shared
     ImageDraw.floodfill(picture, (0, 0), 128)
-    inside = np.repeat(np.repeat(np.array(picture) != 128, SHRINK, axis=0), SHRINK, axis=1)
-    inside = inside[: closed.shape[0], : closed.shape[1]] | closed
-    return inside[margin:-margin, margin:-margin]
+    outside = np.repeat(np.repeat(np.array(picture) == 128, SHRINK, axis=0), SHRINK, axis=1)
+    outside = outside[: closed.shape[0], : closed.shape[1]]
+    # A block that the outline only grazes stopped the flood whole; its open pixels beside the outside are outside
+    # too, or a strip of them along the edge would join a notch and make it look far larger than what cut it.
+    open_edge = ~closed & ~outside
+    for _ in range(3 * SHRINK):
+        outside |= _grow(outside, 1) & open_edge
+    return ~outside[margin:-margin, margin:-margin]
 
 
 def hole_pixels(body, cover, inside):

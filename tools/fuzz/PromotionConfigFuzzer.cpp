@@ -2,16 +2,17 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <stdexcept>
 #include <string_view>
 
 #include "games/promotion/AdVerroConfiguration.h"
-#include "runtime/storage/Json.h"
+#include "games/promotion/AdVerroUtils.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto parsed = runtime::parseJson(std::span<const std::uint8_t>(data, size));
+    // Read as the strip reads a downloaded reply, with its limits.
+    const auto parsed =
+        games::AdVerroUtils::parseConfiguration(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!parsed) {
         return 0;
     }

@@ -6,6 +6,7 @@ grain and a tea chest at the near left."""
 import math
 
 from kit import *
+from kit.room import FIRST
 
 room = Room("briarstone", 12, "grocer's shop")
 camera((-1.0, -6.6, 1.9), (0.5, 0, 1.1), 22)
@@ -67,7 +68,9 @@ lathe([(0, 0), (0.08, 0), (0.08, 0.02), (0.015, 0.04), (0.015, 0.3), (0.2, 0.31)
 lathe([(0, 0), (0.09, 0), (0.09, 0.18), (0.06, 0.22), (0.02, 0.3), (0, 0.3)], honey_wood, (1.6, -1.6, 0.95), segments=14)
 # An open sack: bellied, its neck rolled down round what it holds.
 SACK = [(0, 0), (0.2, 0.01), (0.27, 0.14), (0.27, 0.3), (0.22, 0.42), (0.25, 0.44), (0.26, 0.47), (0.21, 0.48), (0.19, 0.44), (0, 0.44)]
-for x, y in ((-3.1, -2.4), (-2.6, -2.9), (2.8, -2.1), (2.4, -2.8), (3.0, -3.3)):
+SACKS = ((-3.1, -2.4), (-2.6, -2.9), (2.8, -2.1), (2.4, -2.8), (3.0, -3.3))
+SMALL_SACKS = ((-1.0, -2.3), (0.4, -2.3), (1.3, -2.4))
+for x, y in SACKS:
     lathe(SACK, sacking, (x, y, 0), segments=14)
     lathe([(0, 0), (0.19, 0), (0.16, 0.04), (0, 0.07)], RANDOM.choice(goods), (x, y, 0.4), segments=12)
 model("0:barrel", (2.9, -1.0, 0), 0, 0.7)
@@ -103,7 +106,7 @@ for x0, y0 in ((-2.7, -1.62), (2.0, -1.62)):
             lathe([(0, 0), (0.05, 0), (0.05, 0.1), (0, 0.1)], RANDOM.choice(tins), (x0 + k * 0.105 + row * 0.052, y0, 0.95 + row * 0.1), segments=14)
 box(3.45, 3.5, -4.0, -3.3, 1.0, 1.7, mat("#1a1e1c", 0.9), 0.01)
 box(3.44, 3.46, -4.04, -3.26, 0.96, 1.74, honey_wood, 0.005)
-for x, y in ((-1.0, -2.3), (0.4, -2.3), (1.3, -2.4)):
+for x, y in SMALL_SACKS:
     lathe([(r * 0.8, h * 0.85) for r, h in SACK], sacking, (x, y, 0), segments=14)
     lathe([(0, 0), (0.15, 0), (0.13, 0.03), (0, 0.06)], RANDOM.choice(goods), (x, y, 0.34), segments=12)
 
@@ -122,6 +125,16 @@ counter = (240, 320, 760, 360)
 drawer_tops = (60, 250, 980, 300)
 jar_shelves = (60, 80, 980, 240)
 floor_area = (80, 410, 960, 482)
+# The boards before the right-hand end of the counter, among the sacks.
+near_floor = (400, 445, 1000, 482)
+
+
+def on_a_sack(thing):
+    """What stands on the goods heaped in an open sack, where nothing would be set down."""
+    x, y, z = thing.spots[FIRST].location
+    return 0.2 < z < 0.6 and any(math.hypot(x - sx, y - sy) < 0.3 for sx, sy in SACKS + SMALL_SACKS)
+
+
 for area in (counter, drawer_tops, floor_area):
     room.region(*area)
 
@@ -129,6 +142,8 @@ for area in (counter, drawer_tops, floor_area):
 # Where the lamps do not reach: the top jar shelf and the corner by the door, where a bottle and a bucket are.
 glow(659, 145, "#ffd8a0", 8)
 glow(108, 360, "#ffd8a0", 8)
+# The end wall where the shop bell hangs.
+glow(857, 160, "#ffd8a0", 6)
 room.item("cheese", "noto:cheese-wedge", 28, within=counter)
 honey_pot = room.item("honey pot", "noto:honey-pot", 28, within=drawer_tops)
 room.item("salt", "noto:salt", 22, within=counter)
@@ -151,24 +166,28 @@ room.item("teapot", "S:teapot", 30, within=jar_shelves, turn=40)
 room.item("teacup", "S:cup", 22, within=drawer_tops)
 bottle_item = room.item("bottle", bottle("#6aa878"), 36, within=jar_shelves)
 room.item("coins", coin_stack(6), 24, within=counter)
-room.item("bell", bell(BRASS), 24, within=counter)
+# The shop bell hung on the end wall by the door.
+room.item("bell", bell(BRASS), 24, within=(840, 120, 930, 220), pose="hang")
 room.item("cat", "S:cat", 44, within=floor_area)
 room.item("mouse", "noto:mouse", 22, within=floor_area)
 room.item("dog", "B:bulldog", 56, within=floor_area, turn=-30)
-room.item("basket", "S:shopping-basket", 38, within=floor_area)
+# Hung on a nail on the end wall: the boards before the counter are full.
+room.item("basket", "S:shopping-basket", 38, within=(810, 170, 910, 300), pose="hang")
 # The boards before the counter are full: it hangs on a nail on the end wall, not up on a sack.
 room.item("broom", "S:broom", 90, at=(955, 270), within=(920, 200, 1000, 330), pose="hang")
 room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area)
 room.item("hat", "S:chapeau", 36, within=floor_area)
-room.item("handbag", "0:handbag", 36, within=floor_area)
-room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], PEWTER), 32, within=floor_area)
+room.item("handbag", "0:handbag", 36, within=near_floor)
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], PEWTER), 32, within=near_floor)
 room.item("oil lamp", oil_lamp(), 30, within=jar_shelves)
 room.item("pepper mill", pepper_mill(), 26, within=counter)
 room.item("parrot", "noto:parrot", 30, within=jar_shelves)
 room.item("snail", "noto:snail", 20, within=floor_area)
-room.item("pineapple", "noto:pineapple", 36, within=floor_area)
+room.item("pineapple", "noto:pineapple", 36, within=counter)
 # Where the bottle first lands, the honey pot's tap square takes its taps, and among the jars on the upper shelves
 # it is lost. Moved last of all, down to the bottom shelf against the plaster, it leaves every other place as it was.
 room.move_aside(bottle_item, drawer_tops, away_from=honey_pot)
+# The goods in an open sack are no shelf: whatever came to stand on them goes down onto the boards or up on the counter.
+room.keep_off(on_a_sack, [near_floor, counter, drawer_tops])
 
 room.bake(exposure=1.3, shaft=(820, 80, 1020, 470, -300, 250, 0.3))

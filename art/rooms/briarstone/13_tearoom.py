@@ -5,6 +5,7 @@ of a bentwood chair and the edge of a laid table at the near right."""
 import math
 
 from kit import *
+from kit.room import FIRST
 
 room = Room("briarstone", 13, "tea room")
 camera((0.5, -4.6, 1.3), (-0.1, 0, 1.15), 25)
@@ -80,12 +81,18 @@ light((-2.5, -2.5, 2.6), "#ffd0b0", 50, 1.0)
 light((0.5, -4.4, 2.0), "#d0d0e8", 40, 2.5, (0, 0, 1))
 room.scenery("tables", "cloths", "lace", "china", "plates", "teacups", "saucers", "dresser", "cabinet", "cakes", "chairs", "chandelier", "candles", "curtains", "window", "seat", "rug", "stand")
 
-left_table = (60, 300, 330, 350)
-right_table = (700, 300, 980, 350)
-near_table = (230, 360, 500, 410)
+# The dresser's top, the cabinet and the table at the right, and the near table's cloth.
+left_table = (60, 318, 265, 345)
+right_table = (830, 322, 1015, 420)
+near_table = (20, 440, 300, 478)
 dresser = (60, 150, 330, 290)
-window_seat = (340, 330, 680, 360)
-cabinet_top = (700, 200, 940, 260)
+# The seat's cushion below the windows; their sill above it is too narrow to leave anything on.
+window_seat = (300, 392, 760, 424)
+sill = (290, 318, 790, 364)
+cabinet_top = (820, 322, 1015, 350)
+back_table = (20, 380, 180, 402)
+# The seats of the bentwood chairs at the tables: the floor is hidden behind the tables and the window seat.
+chairs = [(770, 412, 850, 446), (180, 400, 275, 432)]
 floor_area = (60, 420, 960, 482)
 for area in (left_table, right_table, near_table, floor_area):
     room.region(*area)
@@ -99,7 +106,8 @@ room.item("cookie", "noto:cookie", 20, within=near_table)
 room.item("peach", "noto:peach", 22, within=left_table)
 room.item("cherries", "noto:cherries", 22, within=right_table)
 room.item("lemon", "noto:lemon", 20, within=near_table)
-room.item("spoon", "B:spoon", 26, within=left_table, pose="lie")
+# On the near table, lying aslant: straight across the view it would be a sliver.
+room.item("spoon", "B:spoon", 40, within=near_table, pose="lie", turn=40)
 room.item("milk", "noto:glass-of-milk", 22, within=right_table)
 room.item("honey pot", "noto:honey-pot", 24, within=near_table)
 room.item("egg cup", egg_cup(), 20, within=left_table)
@@ -109,11 +117,11 @@ room.item("vase", vase(mat("#3a5a8a", 0.3, age=3), 1), 30, within=cabinet_top)
 room.item("clock", "noto:mantelpiece-clock", 32, within=cabinet_top)
 room.item("bell", bell(BRASS), 24, within=cabinet_top)
 room.item("owl", "noto:owl", 28, within=dresser)
-room.item("bluebird", "noto:bird", 26, within=window_seat)
-room.item("cat", "S:cat", 44, within=window_seat)
+room.item("bluebird", "noto:bird", 26, within=sill)
+room.item("cat", "S:cat", 44, within=sill)
 room.item("mouse", "noto:mouse", 22, within=floor_area)
 room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area)
-room.item("top hat", "noto:top-hat", 32, within=floor_area)
+room.item("top hat", "noto:top-hat", 32, within=chairs[0])
 room.item("handbag", "0:handbag", 36, within=floor_area)
 room.item("gloves", "noto:gloves", 26, within=near_table)
 room.item("glasses", "noto:glasses", 36, within=window_seat, pose="lie")
@@ -125,8 +133,18 @@ room.item("yarn", "noto:yarn", 24, within=floor_area)
 room.item("ribbon", "noto:ribbon", 24, within=dresser)
 room.item("coins", coin_stack(6), 24, within=near_table)
 room.item("letter", "noto:envelope", 26, within=right_table, pose="lie")
-room.item("teddy bear", "0:teddyBear", 40, within=floor_area, turn=-20)
-room.item("dog", "noto:poodle", 36, within=floor_area)
+room.item("teddy bear", "0:teddyBear", 40, within=chairs[0], turn=-20)
+room.item("dog", "noto:poodle", 36, within=chairs[1])
 room.item("fan", "noto:folding-hand-fan", 28, within=dresser)
+
+
+def left_on_the_sill(thing):
+    """What stands on the sill, where it could be knocked off: not the cat and the bird, which would perch there, nor
+    the bear sat in the window, nor a flat thing laid down."""
+    x0, _, x1, y1 = thing.spots[FIRST].box
+    return thing.pose != "lie" and thing.word not in ("cat", "bluebird", "teddy bear") and sill[0] < (x0 + x1) / 2 < sill[2] and sill[1] < y1 < sill[3]
+
+
+room.keep_off(left_on_the_sill, [window_seat, right_table, back_table] + chairs)
 
 room.bake(exposure=1.25, shaft=(340, 80, 680, 420, 0, 300, 0.3))

@@ -144,7 +144,10 @@ glow(776, 125, "#ffb868", 4)
 room.scenery("vaults", "arches", "piers", "barrels", "chests", "sailcloth", "canvas", "rope", "coils", "oars", "shelves", "jars", "table", "papers", "quay", "mast", "water", "flags",
               "blocks", "tackle", "charts", "chain", "crates", "tar")
 
-table_top = (360, 330, 660, 370)
+# The table's top, in front of the arch: seen past its far edge, the threshold of the quay is no place to leave
+# anything.
+table_top = (365, 366, 640, 386)
+threshold = (430, 300, 600, 366)
 left_shelf = (20, 280, 300, 320)
 right_shelf = (720, 280, 1000, 320)
 walls = (150, 80, 330, 260)
@@ -168,7 +171,7 @@ room.item("key", puff("old-key", metallic=0.6), 28, within=walls, pose="hang", r
 room.item("knot", "noto:knot", 30, within=right_walls, pose="hang")
 room.item("bottle", bottle("#3a6a4a"), 36, within=table_top)
 room.item("hourglass", hourglass(), 26, within=table_top)
-room.item("globe", globe(), 34, within=right_shelf)
+room.item("globe", globe(), 34, within=floor_area)
 room.item("gloves", "noto:gloves", 28, within=left_shelf)
 room.item("parrot", "noto:parrot", 30, within=left_shelf)
 room.item("cat", "S:cat", 44, within=floor_area)
@@ -184,11 +187,12 @@ room.item("scroll", "noto:scroll", 30, within=floor_area, pose="lie")
 room.item("coins", coin_stack(6), 24, within=right_shelf)
 room.item("candlestick", candlestick(BRASS), 34, within=left_shelf)
 room.item("teapot", "S:teapot", 30, within=right_shelf, turn=40)
-room.item("apple", "noto:red-apple", 22, within=right_shelf)
+room.item("apple", "noto:red-apple", 22, within=table_top)
 room.item("lobster", "noto:lobster", 32, within=floor_area)
 room.item("turtle", "noto:turtle", 30, within=floor_area)
 room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 24, within=right_walls, pose="hang")
 # A sailor's banjo hung on the wall: the floor has no room left for it.
 room.item("banjo", "noto:banjo", 46, within=walls, pose="hang", roll=-25)
+room.keep_off([threshold], [table_top])
 
 room.bake(exposure=1.25, shaft=(380, 100, 640, 420, 0, 300, 0.3))

@@ -222,7 +222,8 @@ room.item("letter", "noto:envelope", 28, within=counter, pose="lie")
 room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area)
 room.item("top hat", "noto:top-hat", 32, within=drawers_top)
 room.item("magnet", "noto:magnet", 26, within=repair_bench)
-room.item("butterfly", "noto:butterfly", 22, within=walls, pose="hang", roll=20)
+# On the plaster of the side wall above the shelves, not over the dial of a long-case clock.
+room.item("butterfly", "noto:butterfly", 22, within=(880, 60, 1010, 200), pose="hang", roll=20)
 room.item("violin", "noto:violin", 56, within=floor_area, roll=-30)
 room.item("apple", "noto:red-apple", 22, within=repair_bench)
 room.item("coins", coin_stack(6), 24, within=counter)
@@ -238,6 +239,7 @@ room.item("scissors", "0:cissors_swap", 28, within=counter, pose="lie")
 room.item("snail", "noto:snail", 20, within=floor_area)
 room.item("chess king", chess_king(), 26, within=cabinet_top)
 room.item("sunflower", "noto:sunflower", 34, within=shelf)
-room.item("mouse", "noto:mouse", 22, within=shelf)
+# On the floor: the shelf has no room left, and it climbed onto the hood of a long-case clock.
+room.item("mouse", "noto:mouse", 22, within=floor_area)
 
 room.bake(exposure=1.3, shaft=(700, 120, 1000, 420, -150, 300, 0.25))

@@ -54,6 +54,8 @@ sun((0.6, 1.0, -0.5), "#ffe0a0", 3.0, 0.03)
 light((2.2, 0.8, 1.6), "#ffd8a0", 110, 0.8, (1.0, -2.0, 0.3), 70)
 light((-2.7, -1.0, 0.6), "#ff9040", 30, 0.2)
 light((-1.0, -2.5, 2.8), "#ffc890", 60, 1.0)
+# Light thrown back from the sunny floor onto the wheel and the floor behind it, against the bright door.
+light((1.0, -2.2, 1.2), "#ffe0b8", 35, 0.6)
 light((0.0, -5.5, 2.2), "#c8d0e0", 40, 2.5, (0, 0, 1))
 room.scenery("pots", "jugs", "jars", "kiln", "fire", "wheel", "shelves", "bench", "table", "chair", "barrel", "crate", "wheelbarrow", "door", "clay")
 
@@ -76,23 +78,29 @@ def bright_top():
 glow(911, 285, "#ffd8a0", 8)
 glow(982, 470, "#ffd8a0", 14)
 room.item("cat", "S:cat", 44, within=floor_area)
-room.item("teapot", "S:teapot", 30, within=shelves, turn=40)
+# On the lowest shelf: under the shelves it stood against the daylight of the door.
+room.item("teapot", "S:teapot", 30, within=(300, 295, 600, 340), turn=40)
 room.item("teacup", "S:cup", 22, within=bench_top)
-room.item("broom", "S:broom", 60, within=floor_area, roll=6)
+# Hung on the lit side wall: on the floor it stood against the daylight of the door.
+room.item("broom", "S:broom", 80, within=(925, 130, 1010, 330), pose="hang", roll=6)
 room.item("bread", "0:bread", 32, within=bench_top)
 room.item("apple", "noto:red-apple", 22, within=bench_top)
-room.item("owl", "noto:owl", 30, within=kiln_top)
+owl = room.item("owl", "noto:owl", 30, within=kiln_top)
 room.item("bluebird", "noto:bird", 28, within=shelves)
 room.item("hammer", "noto:hammer", 34, within=bench_top, pose="lie")
-room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 32, within=floor_area)
+# Galvanised, under the near end of the bench: a black iron one is lost in the shade, and by the jar in the doorway
+# it stood against the daylight.
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], metal("#b0aca4", 0.4, 20)), 32, within=(270, 420, 360, 475))
 room.item("shovel", "noto:shovel", 54, within=floor_area)
 room.item("sunflower", "noto:sunflower", 40, within=floor_area)
 room.item("lemon", "noto:lemon", 22, within=shelves)
 room.item("scissors", "0:cissors_swap", 28, within=bench_top, pose="lie")
-room.item("snail", "noto:snail", 20, within=floor_area)
+# The flags before the wheel have no room left: it has crept up onto the wheel, in the light thrown back from the
+# floor.
+room.item("snail", "noto:snail", 20, within=(590, 440, 700, 482))
 room.item("honey", "noto:honey-pot", 28, within=shelves)
-room.item("key", puff("old-key", metallic=0.6), 28, within=(840, 80, 1010, 300), pose="hang", roll=-40)
-room.item("horseshoe", puff("horseshoe", mat("#8a8478", 0.4, 0.7), 0.6), 24, within=(840, 80, 1010, 300), pose="hang")
+room.item("key", puff("old-key", metallic=0.6), 28, within=(850, 150, 1000, 300), pose="hang", roll=-40)
+room.item("horseshoe", puff("horseshoe", mat("#8a8478", 0.4, 0.7), 0.6), 24, within=(850, 150, 1000, 300), pose="hang")
 room.item("butterfly", "noto:butterfly", 22, within=(250, 60, 660, 180), pose="hang", roll=20)
 room.item("hat", "S:chapeau", 36, within=floor_area)
 room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
@@ -102,16 +110,25 @@ room.item("chicken", "0:chicken", 36, within=floor_area, turn=30)
 room.item("lantern", lantern(), 32, within=kiln_top)
 room.item("pear", "noto:pear", 22, within=shelves)
 room.item("yarn", "noto:yarn", 26, within=bench_top)
-room.item("bell", bell(BRASS), 24, within=shelves)
+# On the shelves away from the door, whose daylight washed it out.
+room.item("bell", bell(BRASS), 24, within=(300, 150, 600, 340))
 room.item("toolbox", "noto:toolbox", 34, within=floor_area)
 room.item("carrot", "noto:carrot", 30, within=bench_top, pose="lie")
 room.item("sailboat", "noto:sailboat", 32, within=shelves)
 room.item("candlestick", candlestick(BRASS), 34, within=kiln_top)
-room.item("mouse", "noto:mouse", 22, within=floor_area)
+# The bench has no room left: it has climbed onto the rim of the big jar by the kiln, in the fire's light. On the
+# floor it was lost in the shadow of the wheel.
+room.item("mouse", "noto:mouse", 22, within=bench_top)
 room.item("frog", "noto:frog", 24, within=wheel)
 room.item("spinning top", bright_top(), 22, within=wheel)
-room.item("screwdriver", "noto:screwdriver", 32, within=bench_top, pose="lie")
-# On the shoulder of the big jar in the doorway, against the daylight, not up on a rafter.
-room.item("duck", "noto:duck", 28, at=(813, 354), within=(798, 346, 828, 360))
+# On the lowest shelf: the bench has no room left, and it fell between the jars by the kiln.
+room.item("screwdriver", "noto:screwdriver", 32, within=(300, 295, 600, 340), pose="lie")
+# Among the pots on the middle shelf, in the lamplight: on the big jar in the doorway it showed only as a shape
+# against the daylight.
+room.item("duck", "noto:duck", 28, within=(295, 225, 690, 272))
+
+# The kiln's dome holds nothing up, and the owl came down between the big jars, in a gap of their outline: it goes up
+# onto the shelves among the pots.
+room.move_aside(owl, [(300, 150, 600, 340), shelves, bench_top])
 
 room.bake(exposure=1.3, shaft=(640, 100, 900, 470, -150, 300, 0.25))

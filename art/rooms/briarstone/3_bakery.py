@@ -1,10 +1,6 @@
 """Briarstone, room 3: the bakery behind the harbour steps, at the end of the morning bake. A domed oven in the
 back wall, a floury kneading trough, racks of loaves and baskets, sacks of flour and a half door open on the
 sunny street. The overlay is the linen hung between bakehouse and shop at the near right."""
-import math
-
-from mathutils import Matrix, Vector
-
 from kit import *
 
 room = Room("briarstone", 3, "bakery")
@@ -88,6 +84,8 @@ room.scenery("loaves", "bread", "oven", "fire", "racks", "trough", "flour", "sac
 
 left_racks = (20, 180, 330, 420)
 right_racks = (620, 180, 900, 420)
+# The shelves of the right-hand racks alone, not the half door beyond them against the daylight.
+rack_shelves = (620, 180, 790, 420)
 trough = (380, 350, 620, 390)
 oven_ledge = (330, 300, 620, 330)
 floor_area = (80, 420, 940, 482)
@@ -95,36 +93,36 @@ for area in (left_racks, right_racks, trough, floor_area):
     room.region(*area)
 
 room.item("croissant", "noto:croissant", 28, within=left_racks)
-room.item("pretzel", "noto:pretzel", 26, within=right_racks)
+room.item("pretzel", "noto:pretzel", 26, within=rack_shelves)
 room.item("pie", "noto:pie", 28, within=trough)
 room.item("cupcake", "0:cupcake", 26, within=right_racks)
 room.item("honey pot", "noto:honey-pot", 28, within=oven_ledge)
-room.item("egg cup", egg_cup(), 20, within=trough)
+# On the cooling table by the door, in the light: the trough has no room left, and it stood behind a post of the racks.
+room.item("egg cup", egg_cup(), 20, within=(735, 366, 795, 394))
 room.item("cheese", "noto:cheese-wedge", 26, within=left_racks)
 room.item("butter", "0:butter", 36, within=trough)
 room.item("glass of milk", "noto:glass-of-milk", 24, within=oven_ledge)
 room.item("lemon", "noto:lemon", 22, within=trough)
 room.item("pear", "noto:pear", 22, within=right_racks)
 room.item("apple", "noto:red-apple", 22, within=left_racks)
-room.item("grapes", "noto:grapes", 26, within=right_racks)
+room.item("grapes", "noto:grapes", 26, within=rack_shelves)
 room.item("cat", "S:cat", 44, within=floor_area)
 room.item("mouse", "noto:mouse", 22, within=floor_area)
 room.item("lantern", lantern(), 32, within=floor_area)
 room.item("broom", "S:broom", 100, within=floor_area, roll=6)
 room.item("teapot", "S:teapot", 30, within=oven_ledge, turn=40)
 room.item("teacup", "S:cup", 22, within=trough)
-# The spoon's model runs away from the eye: turned crosswise first, so that laid down it lies across the trough's
-# lid with its bowl to the room instead of standing on its handle.
-spoon = model("B:spoon")
-spoon.data.transform(Matrix.Rotation(math.radians(90), 4, "Z"))
-room.item("spoon", spoon, 56, within=trough, pose="lie")
+# Laid on the oven's brick ledge beside the glass of milk.
+room.item("spoon", "B:spoon", 56, within=oven_ledge, pose="lie")
 room.item("salt", "noto:salt", 22, within=oven_ledge)
-room.item("carrot", "noto:carrot", 30, within=left_racks, pose="lie")
-room.item("garlic", "noto:garlic", 24, within=right_racks)
+carrot = room.item("carrot", "noto:carrot", 30, within=left_racks, pose="lie")
+room.item("garlic", "noto:garlic", 24, within=rack_shelves)
 room.item("chicken", "0:chicken", 36, within=floor_area, turn=30)
-# A bright tin bucket on the side table by the door, not a black iron one in the dark under the trough.
-room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], metal("#b0aca4", 0.4, 20)), 32, at=(691, 379), within=(676, 370, 706, 384))
-room.item("clock", "noto:mantelpiece-clock", 34, within=oven_ledge)
+# A bright tin bucket on a shelf of the right-hand racks, not a black iron one in the dark under the trough: the side
+# table by the door has no room for it.
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], metal("#b0aca4", 0.4, 20)), 32, within=(605, 280, 665, 320))
+# On the upper shelves of the right-hand racks: the oven's ledge has no room left, and it fell under the side table.
+room.item("clock", "noto:mantelpiece-clock", 34, within=(620, 180, 790, 300))
 room.item("hat", "S:chapeau", 36, within=floor_area)
 room.item("bell", bell(BRASS), 24, within=left_racks)
 room.item("hourglass", hourglass(), 26, within=trough)
@@ -133,9 +131,14 @@ room.item("snail", "noto:snail", 20, within=floor_area)
 # Hung on the plaster over the right-hand racks, below the beams: on the crowded floor it found no room and came to
 # rest on a loaf.
 room.item("shovel", "noto:shovel", 54, at=(720, 140), within=(660, 125, 780, 150), pose="hang", roll=-60)
-room.item("bluebird", "noto:bird", 28, within=right_racks)
-room.item("jug", jug(mat("#b0663a", 0.5, age=6)), 28, within=floor_area)
+room.item("bluebird", "noto:bird", 28, within=rack_shelves)
+# On a low shelf of the left-hand racks: on the floor there was no room, and up on the right-hand racks it was lost
+# against the plaster.
+room.item("jug", jug(mat("#b0663a", 0.5, age=6)), 28, within=(110, 330, 300, 385))
 room.item("butterfly", "noto:butterfly", 22, within=(100, 60, 900, 170), pose="hang", roll=20)
 room.item("sunflower", "noto:sunflower", 40, within=floor_area)
+
+# The carrot came to lie on the floor behind the logs, under the croissant's tap square: it goes up onto the racks.
+room.move_aside(carrot, [left_racks, rack_shelves])
 
 room.bake(exposure=1.25, shaft=(720, 100, 1000, 470, -200, 300, 0.25))

@@ -5,8 +5,6 @@ catch, fish boxes and coils of rope on the tiles. The overlay is a net hung up t
 right."""
 import math
 
-from mathutils import Matrix
-
 from kit import *
 
 room = Room("briarstone", 4, "net loft")
@@ -178,10 +176,7 @@ room.item("butterfly", "noto:butterfly", 22, within=right_wall, pose="hang", rol
 room.item("jug", jug(mat("#b0663a", 0.5, age=6)), 28, within=left_shelf)
 room.item("apple", "noto:red-apple", 22, within=bench_top)
 room.item("snail", "noto:snail", 20, within=floor_area)
-# The spoon's model runs away from the eye, and laid down as the others are it stood on its handle: turned crosswise
-# first, it lies dropped on the boards by the stool instead of standing against the ladder.
-spoon = model("B:spoon")
-spoon.data.transform(Matrix.Rotation(math.radians(90), 4, "Z"))
-room.item("spoon", spoon, 54, within=(370, 450, 440, 468), pose="lie")
+# Dropped on the tiles before the bench.
+room.item("spoon", "B:spoon", 54, within=(370, 450, 440, 468), pose="lie")
 
 room.bake(exposure=1.3, shaft=(330, 120, 700, 400, 0, 300, 0.25))

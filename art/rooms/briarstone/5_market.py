@@ -203,7 +203,7 @@ room.item("lemon", "noto:lemon", 22, within=right_stall)
 room.item("grapes", "noto:grapes", 28, within=(380, 385, 700, 440))
 room.item("carrot", "noto:carrot", 32, within=middle_stall, pose="lie")
 room.item("garlic", "noto:garlic", 24, within=right_stall)
-room.item("mushroom", "noto:brown-mushroom", 24, within=left_stall)
+mushroom = room.item("mushroom", "noto:brown-mushroom", 24, within=left_stall)
 room.item("cheese", "noto:cheese-wedge", 28, within=middle_stall)
 room.item("pretzel", "noto:pretzel", 28, within=right_stall)
 room.item("croissant", "noto:croissant", 28, within=crates_tops)
@@ -227,17 +227,26 @@ room.item("bluebird", "noto:bird", 28, within=arcade_wall, pose="hang")
 room.item("butterfly", "noto:butterfly", 22, within=arcade_wall, pose="hang", roll=20)
 # On the sunlit cobbles before the middle stall.
 room.item("jug", jug(mat("#b0663a", 0.5, age=6)), 32, at=(480, 470), within=(460, 455, 510, 476))
-room.item("bread", "0:bread", 34, within=crates_tops)
-room.item("teapot", "S:teapot", 30, at=(47, 399), within=(30, 390, 70, 402), turn=40)
+bread = room.item("bread", "0:bread", 34, within=crates_tops)
+# The barrel's head has no room left: it stands out on the flags of the square past the left-hand stall, where a
+# glow lights it.
+room.item("teapot", "S:teapot", 30, at=(132, 390), within=(112, 382, 152, 398), turn=40)
 room.item("snail", "noto:snail", 20, within=floor_area)
 room.item("rabbit", "S:rabbit", 32, within=floor_area)
-# At the near end of the left-hand stall, by the coins.
-room.item("apple", "noto:red-apple", 22, at=(124, 359), within=(116, 353, 132, 364))
+# On the left-hand stall: the near end of it no longer holds it, and it rolled out into the shaded square.
+room.item("apple", "noto:red-apple", 22, within=left_stall)
 # No room is left on the cobbles: the broom hangs on a nail in the right-hand pier.
 room.item("broom", "S:broom", 90, at=(902, 168), within=(800, 150, 910, 330), pose="hang")
 
-# The shade at either end, past the stalls, where the sun does not reach, and the near end of the left-hand stall.
-for px, py in ((45, 330), (45, 405), (975, 310), (985, 400), (112, 340)):
+# The mushroom came to stand behind the cabbages at the back of the left-hand stall: it comes forward to the front
+# edge of a stall, or onto the crates.
+room.move_aside(mushroom, [(115, 355, 335, 364), (425, 352, 615, 362), (700, 355, 915, 364), crates_tops])
+# The loaf came to lie in the shade under the left-hand stall: it goes up onto a stall or the crates.
+room.move_aside(bread, [(115, 355, 335, 364), (425, 352, 615, 362), (700, 355, 915, 364), crates_tops])
+
+# The shade at either end, past the stalls, where the sun does not reach; the near end of the left-hand stall; the
+# bell between it and the middle pier; the pretzel behind the middle stall, and the hat under the right-hand one.
+for px, py in ((45, 330), (45, 405), (975, 310), (985, 400), (112, 340), (350, 326), (700, 330), (700, 382)):
     glow(px, py, "#ffd8a8", 10)
 
 room.bake(exposure=1.25)

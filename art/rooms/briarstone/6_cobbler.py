@@ -113,9 +113,9 @@ def pale_frame(made):
 # Where the lamps do not reach: the racks and the floor at the right, where the hourglass and the toolbox are.
 glow(953, 292, "#ffd8a0", 8)
 glow(928, 458, "#ffd8a0", 14)
-room.item("hammer", "noto:hammer", 34, within=bench_top, pose="lie")
+hammer = room.item("hammer", "noto:hammer", 34, within=bench_top, pose="lie")
 room.item("scissors", "0:cissors_swap", 28, within=bench_top, pose="lie")
-room.item("thread", spool(), 22, within=bench_top)
+thread = room.item("thread", spool(), 22, within=bench_top)
 room.item("yarn", "noto:yarn", 26, within=racks)
 room.item("glasses", "noto:glasses", 34, within=bench_top, pose="lie")
 room.item("candlestick", candlestick(BRASS), 36, within=racks)
@@ -135,9 +135,9 @@ room.item("snail", "noto:snail", 20, within=floor_area)
 room.item("apple", "noto:red-apple", 22, within=racks)
 room.item("bluebird", "noto:bird", 28, within=racks)
 room.item("owl", "noto:owl", 30, within=racks)
-room.item("butterfly", "noto:butterfly", 22, within=walls, pose="hang", roll=20)
+butterfly = room.item("butterfly", "noto:butterfly", 22, within=walls, pose="hang", roll=20)
 room.item("horseshoe", puff("horseshoe", IRON, 0.6), 24, within=walls, pose="hang")
-room.item("key", puff("old-key", metallic=0.6), 28, within=walls, pose="hang", roll=-40)
+key = room.item("key", puff("old-key", metallic=0.6), 28, within=walls, pose="hang", roll=-40)
 room.item("magnifier", "noto:magnifying-glass-tilted-left", 30, within=bench_top, pose="lie")
 room.item("clock", "noto:mantelpiece-clock", 32, within=racks)
 room.item("bread", "0:bread", 32, within=machine)
@@ -150,5 +150,17 @@ room.item("toolbox", "noto:toolbox", 36, within=floor_area)
 room.item("comb", "0:comb", 28, at=(274, 434), within=(262, 426, 292, 440), pose="lie")
 room.item("handbag", "0:handbag", 36, within=floor_area)
 room.item("teddy bear", "0:teddyBear", 40, within=floor_area, turn=-20)
+
+# Nothing stays on the window's sill, nor on the glass: what came to stand there goes to the bench in the window's
+# light, the racks or the floor, and the butterfly to the far wall by the hides.
+bench = (110, 398, 320, 440)
+room.keep_off([(0, 255, 250, 315)], [bench, racks, floor_area])
+plaster = [(250, 105, 330, 200), (965, 60, 1015, 290)]
+room.move_aside(butterfly, plaster[::-1])
+# The key came to hang up on the beam: it goes to the plaster beside the window. The hammer and the thread came to
+# lie in the dark under the bench.
+room.move_aside(key, plaster)
+room.move_aside(hammer, [bench, racks])
+room.move_aside(thread, [bench, racks])
 
 room.bake(exposure=1.3, shaft=(60, 100, 330, 420, 200, 300, 0.3))

@@ -133,12 +133,13 @@ room.item("duck", "noto:duck", 28, within=floor_area)
 room.item("cat", "S:cat", 44, within=floor_area)
 room.item("mouse", "noto:mouse", 22, within=planks_top)
 room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
-hat = room.item("hat", "S:chapeau", 36, within=hull_top)
+room.item("hat", "S:chapeau", 36, within=hull_top)
 # Racked on the wall below the truss: the floor has no room left for it, and up on the truss it hid behind the beam.
 room.item("fishing rod", "noto:fishing-pole", 50, within=(20, 150, 300, 330), pose="hang")
 room.item("key", puff("old-key", metallic=0.6), 28, within=right_wall, pose="hang", roll=-40)
-# Bright steel: a black iron one is lost against the shaded boards.
-room.item("horseshoe", puff("horseshoe", metal("#a8a6a0", 0.4, 20), 0.6), 24, within=walls, pose="hang")
+# Bright steel on the back wall past the doors, a lamp's glow on it: on the shaded boards at the left it was lost.
+glow(714, 176, "#ffe0b0", 6)
+room.item("horseshoe", puff("horseshoe", metal("#a8a6a0", 0.4, 20), 0.6), 32, at=(714, 176), within=(700, 160, 730, 195), pose="hang")
 room.item("bell", bell(BRASS), 26, within=bench_top)
 room.item("teapot", "S:teapot", 30, within=planks_top, turn=40)
 room.item("teacup", "S:cup", 22, within=bench_top)
@@ -147,21 +148,19 @@ room.item("bread", "0:bread", 40, within=bench_top)
 cheese = room.item("cheese", "noto:cheese-wedge", 26, within=bench_top)
 room.item("bottle", bottle("#3a6a4a"), 36, within=floor_area)
 turtle = room.item("turtle", "noto:turtle", 30, within=floor_area)
-room.item("snail", "noto:snail", 20, within=planks_top)
-room.item("knot", "noto:knot", 30, within=right_wall, pose="hang")
+# Up on the coil of rope behind the crate, in the light: the planks had no room left, and it crept into the dark by
+# the barrels.
+room.item("snail", "noto:snail", 24, within=(130, 462, 205, 478))
+room.item("knot", "noto:knot", 30, within=(880, 150, 960, 320), pose="hang")
 room.item("lifebuoy", "noto:ring-buoy", 40, within=walls, pose="hang")
-room.item("kite", "noto:kite", 40, within=right_wall, pose="hang", roll=15)
-broom = room.item("broom", "S:broom", 100, within=floor_area, roll=6)
-# A chart of the bay pinned up by the bench: the floor and the planks have no room left.
-room.item("map", "noto:world-map", 40, within=right_wall, pose="hang")
+# On the back wall under the truss, not up in the shade of the roof.
+room.item("kite", "noto:kite", 40, within=(690, 130, 870, 240), pose="hang", roll=15)
+# The floor is full: it comes to lean at the far left past the barrels, where a glow lights it.
+glow(24, 410, "#ffe0b0", 10)
+room.item("broom", "S:broom", 100, within=floor_area, roll=6)
+# A chart of the bay pinned up on the back wall over the bench: the floor and the planks have no room left.
+room.item("map", "noto:world-map", 40, at=(760, 125), within=(730, 105, 800, 150), pose="hang")
 
-# The broom came to lean just above the hat, whose tap square would take taps meant for the broom's foot.
-for within in (hull_top, planks_top, (380, 420, 720, 482)):
-    try:
-        room.move_aside(hat, within, away_from=broom)
-        break
-    except AssertionError:
-        continue  # no room there: try the next surface
 # What found the floor full and went up onto the high beam comes down to the boat, the bench and the planks.
 for thing in (cheese, turtle):
     if thing.spots[1].box[1] < 200:

@@ -30,9 +30,15 @@ glowing(grid(lambda u, v: (-0.8 + 1.6 * u, -2.4 + 1.4 * v, 3.09), 1, 1, glow_mat
 
 
 def bolts(x0, x1, z, y):
-    """Rolls of cloth lying with their ends towards us, stacked two or three high."""
+    """Rolls of cloth lying with their ends towards us, stacked two or three high, and here and there a pile of
+    folded lengths, flat on top, where a small thing can be set down."""
     x = x0
     while x < x1 - 0.1:
+        if x1 - x > 0.35 and RANDOM.random() < 0.3:
+            for k in range(RANDOM.choice((2, 3, 4))):
+                box(x, x + 0.26, y - 0.3, y, z + k * 0.045, z + (k + 1) * 0.045, RANDOM.choice(cloths), 0.012)
+            x += 0.27
+            continue
         radius = RANDOM.uniform(0.05, 0.085)
         for k in range(RANDOM.choice((1, 2, 2, 3))):
             roll = lathe([(0, 0), (radius, 0), (radius, 0.3), (0, 0.3)], RANDOM.choice(cloths), segments=18)
@@ -90,42 +96,56 @@ light((2.2, -2.5, 2.5), "#ffd0a0", 60, 1.0)
 light((0.0, -4.8, 2.0), "#c8d0e8", 40, 2.5, (0, 0, 1))
 
 
-# The floor in the right-hand corner, beyond the reach of the skylight.
-glow(905, 455, "#ffd8a0", 6)
+# The floor in the right-hand corner, beyond the reach of the skylight, where the cat sits.
+glow(910, 455, "#ffd8a0", 22)
+# The briefcase on the hat boxes, black against their navy: a lamp before it, on the side the camera looks from.
+light((2.42, -2.85, 0.85), "#ffe0c0", 30, 0.3)
+# The boots on the boards at the end of the counter.
+glow(135, 450, "#ffd8a0", 25)
 # The top of the right-hand shelves, under the cornice.
 glow(817, 112, "#ffe0c0", 8)
 room.scenery("cloth", "bolts", "rolls", "shelves", "painting", "counter", "patterns", "papers", "chalk", "yardstick", "forms", "coats", "rail", "armchair", "boxes", "rug")
 
-counter = (280, 300, 700, 340)
-left_shelves = (40, 100, 320, 300)
+# The counter's top, in front of the panelling's cap behind it: nothing small should stand back there.
+counter = (180, 330, 690, 370)
+# The shelves themselves, not the dress form before them.
+left_shelves = (200, 90, 350, 300)
 right_shelves = (700, 100, 990, 300)
 floor_area = (80, 420, 940, 482)
 chair = (760, 330, 900, 380)
+seat = (770, 400, 880, 445)
+left_floor = (60, 420, 165, 482)
+right_floor = (870, 440, 1010, 482)
+hat_box = (945, 395, 1010, 440)
+# The cap of the panelling behind the counter: too narrow a ledge for anything to be left on.
+panelling_cap = (150, 290, 700, 326)
 for area in (counter, floor_area):
     room.region(*area)
 
-room.item("scissors", "0:cissors_swap", 30, within=counter, pose="lie")
-room.item("cotton reel", spool(), 22, within=counter)
-room.item("needle", "noto:sewing-needle", 26, within=counter, pose="lie")
+room.item("scissors", "0:cissors_swap", 30, at=(310, 357), within=counter, pose="lie")
+room.item("cotton reel", spool(), 22, at=(258, 357), within=counter)
+room.item("needle", "noto:sewing-needle", 26, at=(362, 357), within=counter, pose="lie")
 room.item("ribbon", "noto:ribbon", 26, within=left_shelves)
 room.item("necktie", "noto:necktie", 30, within=right_shelves)
 room.item("top hat", "noto:top-hat", 32, within=left_shelves)
-room.item("gloves", "noto:gloves", 28, within=counter)
+room.item("gloves", "noto:gloves", 28, within=left_shelves)
 room.item("scarf", "noto:scarf", 32, within=right_shelves)
-room.item("glasses", "noto:glasses", 34, within=counter, pose="lie")
-room.item("stopwatch", "noto:stopwatch", 24, within=counter, pose="lie")
-room.item("safety pin", "noto:safety-pin", 22, within=counter, pose="lie")
+room.item("glasses", "noto:glasses", 34, at=(415, 357), within=counter, pose="lie")
+room.item("stopwatch", "noto:stopwatch", 24, at=(470, 357), within=counter, pose="lie")
+room.item("safety pin", "noto:safety-pin", 22, at=(522, 357), within=counter, pose="lie")
 room.item("yarn", "noto:yarn", 26, within=left_shelves)
-room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area)
-room.item("handbag", "0:handbag", 36, within=floor_area)
-room.item("briefcase", "0:briefcase", 40, within=floor_area)
-room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
-room.item("cat", "S:cat", 44, within=floor_area)
-room.item("mouse", "noto:mouse", 22, within=floor_area)
+# Hung by its crook on the side wall, leaving the floor by the counter to the boots.
+room.item("umbrella", "noto:closed-umbrella", 50, within=(75, 200, 150, 320), pose="hang")
+room.item("handbag", "0:handbag", 36, within=seat)
+# Set down on the hat boxes in the light, not on the boards in the dark corner, where the white cat sits instead.
+room.item("briefcase", "0:briefcase", 40, within=hat_box)
+room.item("boots", "0:bootie", 34, at=(135, 462), within=left_floor, turn=30)
+room.item("cat", "S:cat", 44, at=(912, 474), within=right_floor)
+room.item("mouse", "noto:mouse", 22, at=(680, 357), within=counter)
 room.item("teacup", "S:cup", 22, within=right_shelves)
 room.item("candlestick", candlestick(BRASS), 34, within=left_shelves)
-room.item("bell", bell(BRASS), 24, within=counter)
-room.item("coins", coin_stack(6), 24, within=counter)
+room.item("bell", bell(BRASS), 24, at=(205, 357), within=counter)
+room.item("coins", coin_stack(6), 24, at=(630, 357), within=counter)
 room.item("ring", "noto:ring", 20, within=right_shelves)
 room.item("crown", "noto:crown", 28, within=right_shelves)
 room.item("feather", "noto:feather", 30, within=left_shelves, pose="lie")
@@ -138,7 +158,9 @@ room.item("rose", "noto:rose", 34, within=right_shelves)
 room.item("apple", "noto:red-apple", 22, within=left_shelves)
 room.item("hourglass", hourglass(), 26, within=right_shelves)
 room.item("magnifier", "noto:magnifying-glass-tilted-left", 30, within=right_shelves, pose="lie")
-room.item("comb", "0:comb", 34, within=counter, pose="lie")
-room.item("snail", "noto:snail", 20, within=floor_area)
+room.item("comb", "0:comb", 34, at=(575, 357), within=counter, pose="lie")
+# Crawling up the panelling beside the armchair.
+room.item("snail", "noto:snail", 20, within=(885, 370, 940, 430), pose="hang")
+room.keep_off([panelling_cap], [counter, seat])
 
 room.bake(exposure=1.3, shaft=(380, 0, 640, 420, 0, 300, 0.3))

@@ -125,7 +125,7 @@ glow(248, 452, "#c0d0f0", 10)
 glow(332, 452, "#c0d0f0", 10)
 room.item("compass", "noto:compass", 26, within=chart_table, pose="lie")
 room.item("telescope", "noto:telescope", 40, within=window_bench)
-room.item("anchor", puff("anchor", IRON, 0.6), 34, within=floor_area)
+anchor = room.item("anchor", puff("anchor", IRON, 0.6), 34, within=floor_area)
 room.item("bluebird", "noto:bird", 30, within=window_bench)
 room.item("skull", "noto:skull", 26, within=chest)
 room.item("hourglass", hourglass(), 26, within=chart_table)
@@ -139,8 +139,8 @@ room.item("octopus", "noto:octopus", 32, within=window_bench)
 room.item("lobster", "noto:lobster", 34, within=floor_area)
 room.item("shell", "noto:spiral-shell", 22, within=window_bench)
 room.item("coins", coin_stack(8), 22, within=chart_table)
-room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
-room.item("rat", "noto:rat", 30, within=floor_area)
+boots = room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
+rat = room.item("rat", "noto:rat", 30, within=floor_area)
 room.item("tankard", tankard(), 28, within=chart_table)
 # The skipper's parrot on his sea chest; a lantern would be taken for the lamp over the chart table.
 room.item("parrot", "noto:parrot", 34, within=chest)
@@ -151,7 +151,7 @@ room.item("top hat", "noto:top-hat", 32, within=bunk)
 room.item("sailboat", "noto:sailboat", 34, within=window_bench)
 room.item("crown", puff("crown", GILT, 1.4), 26, within=chest)
 room.item("ring", "noto:ring", 20, within=chart_table)
-room.item("seahorse", puff("seahorse", mat("#3a8a8a", 0.5), 0.8), 26, within=(60, 100, 960, 280), pose="hang")
+seahorse = room.item("seahorse", puff("seahorse", mat("#5ab4aa", 0.5), 0.8), 26, within=(60, 100, 960, 280), pose="hang")
 room.item("spider", "noto:spider", 22, within=(60, 80, 960, 260), pose="hang")
 room.item("bat", "noto:bat", 34, within=(200, 40, 900, 160), pose="hang")
 room.item("fishing rod", "noto:fishing-pole", 54, within=floor_area)
@@ -162,17 +162,22 @@ room.item("shield", "noto:shield", 32, within=(60, 100, 960, 280), pose="hang")
 # and the placing takes it up onto the shelf over the bunk, so it is set down on the boards below.
 duck = room.item("duck", "noto:duck", 30, within=(190, 300, 340, 330))
 horseshoe = room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 24, within=(60, 100, 960, 280), pose="hang")
-room.item("snail", "noto:snail", 20, within=floor_area)
+snail = room.item("snail", "noto:snail", 20, within=floor_area)
 # Hung on the wall, a horseshoe lands on a window's glazing: it hangs on the planks beside the picture instead,
 # bright silver with a little light on it against the dark boards.
-for thing, areas in ((duck, ((690, 430, 800, 486), (400, 420, 700, 486), floor_area, chest)), (horseshoe, ((175, 170, 212, 300), (600, 150, 690, 300), (340, 140, 450, 200)))):
-    for area in areas:
-        try:
-            room.move_aside(thing, area)
-            break
-        except AssertionError:
-            continue  # no room there: the next place
-x0, y0, x1, y1 = horseshoe.spots[FIRST].box
-glow((x0 + x1) / 2, (y0 + y1) / 2, "#c0d0f0", 4)
+room.move_aside(duck, ((690, 430, 800, 486), (400, 420, 700, 486), floor_area, chest))
+room.move_aside(horseshoe, ((175, 170, 212, 300), (600, 150, 690, 300), (340, 140, 450, 200)))
+# Hung where a window looks out, a thing hangs on the night beyond the glass: it hangs on the pale nets between the
+# windows instead, else on the planks over the wheel, beside the left window or over the right one.
+# Each has a little light on it, as have the horseshoe and the seahorse wherever they are, and, more strongly, what
+# stands on the dark boards under the chart table and the bunk.
+lit = {horseshoe: 4, seahorse: 4, anchor: 10, boots: 10, rat: 10, snail: 10}
+for thing in list(room.order[FIRST]):
+    if thing.kind == "item" and thing.pose == "hang" and thing.spots[FIRST].location.y > 0.5:
+        room.move_aside(thing, ((594, 170, 628, 250), (340, 140, 450, 200), (175, 170, 212, 300), (680, 150, 820, 185)))
+        lit.setdefault(thing, 4)
+for thing, watts in lit.items():
+    x0, y0, x1, y1 = thing.spots[FIRST].box
+    glow((x0 + x1) / 2, (y0 + y1) / 2, "#c0d0f0", watts)
 
 room.bake(exposure=2.6, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(300, 140, 700, 420, 0, 300, 0.22))

@@ -2,6 +2,7 @@
 A cradle under a dormer, a dolls' house, a painted toy chest and a rocking chair, with cobwebs over
 everything. The overlay is the near end of a brass bed frame on the left."""
 from kit import *
+from kit.room import FIRST
 
 room = Room("fernhollow", 11, "nursery")
 
@@ -138,19 +139,20 @@ room.item("butterfly", "noto:butterfly", 22, within=(100, 60, 960, 250), pose="h
 room.item("music box", "noto:treasure-chest", 28, within=house_stand)
 room.item("mouse", "noto:mouse", 22, within=toy_box)
 # A balloon adrift under the ceiling; a crescent on the wall would be taken for the moon in the window.
-room.item("balloon", "noto:balloon", 30, within=(720, 70, 940, 170), pose="hang")
+balloon = room.item("balloon", "noto:balloon", 30, within=(720, 70, 940, 170), pose="hang")
 room.item("spider", "noto:spider", 22, within=(100, 60, 960, 250), pose="hang")
 room.item("jigsaw piece", puff("jigsaw-piece", mat("#b08ae0", 0.5), 0.6), 26, within=chest_top)
 room.item("trumpet", "noto:trumpet", 36, within=floor_area)
 room.item("sled", "noto:sled", 40, within=floor_area)
-room.item("bell", bell(SILVER), 24, within=shelves)
+bell_on_shelf = room.item("bell", bell(SILVER), 24, within=shelves)
 room.item("crown", puff("crown", SILVER, 1.4), 26, within=house_stand)
 room.item("lantern", brass_lantern(), 32, within=toy_box)
 room.item("yarn", "noto:yarn", 26, within=chest_top)
 # Curled on the cradle's quilt: the far boards are full of toys.
 room.item("black cat", "noto:black-cat", 40, within=cradle)
 room.item("glass of milk", "noto:glass-of-milk", 24, within=tea_table)
-room.item("cupcake", "0:cupcake", 26, within=chest_top)
+# Set out for the dolls' tea party: the chest's lid is full, and beyond it the floor lies in shadow.
+cupcake = room.item("cupcake", "0:cupcake", 26, within=tea_table)
 room.item("hat", "S:chapeau", 38, within=floor_area)
 room.item("maracas", "noto:maracas", 30, within=shelves)
 # Against the moonlit paper round the window, not the dark corners.
@@ -158,7 +160,7 @@ room.item("bat", "noto:bat", 34, within=(380, 60, 700, 150), pose="hang")
 room.item("hourglass", hourglass(), 26, within=house_stand)
 room.item("seahorse", puff("seahorse", mat("#3a8a8a", 0.5), 0.8), 26, within=shelves)
 room.item("snail", "noto:snail", 20, within=floor_area)
-room.item("scissors", "0:cissors_swap", 28, within=chest_top, pose="lie")
+scissors = room.item("scissors", "0:cissors_swap", 28, within=chest_top, pose="lie")
 room.item("frog", "noto:frog", 24, within=tea_table)
 for k, area in enumerate((cradle, floor_area, shelves)):
     room.gem(20, within=area, cut=k, symbol=f"gem_11_{k + 1}")
@@ -166,5 +168,19 @@ room.cobweb((6, 6), 150, "top left")
 room.cobweb((1018, 6), 130, "top right")
 room.cobweb((312, 190), 90, alpha=0.859375)
 room.cobweb((640, 150), 70, "top left")
+
+
+def on_the_dado(thing):
+    """Stood on the rail along the back wall or a side wall, where nothing would stay."""
+    at = thing.spots[FIRST].location
+    return 0.75 < at.z < 0.95 and (at.y > -0.2 or abs(at.x) > 2.8)
+
+
+room.keep_off(on_the_dado, (shelves, chest_top, cradle, floor_area))
+
+# A soft light on each thing that the window and the candle leave dark, wherever it came to be.
+for thing, watts in ((balloon, 6), (bell_on_shelf, 5), (cupcake, 6), (scissors, 8)):
+    x0, y0, x1, y1 = thing.spots[FIRST].box
+    glow((x0 + x1) / 2, (y0 + y1) / 2, "#c0d0f0", watts)
 
 room.bake(exposure=2.3, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(430, 120, 600, 330, 0, 300, 0.25))

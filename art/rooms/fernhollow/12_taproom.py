@@ -90,7 +90,7 @@ room.item("goblet", goblet(SILVER), 28, within=bar_top)
 room.item("bread", "0:bread", 34, within=table_top)
 room.item("cheese", "noto:cheese-wedge", 26, within=table_top)
 room.item("dice", "noto:game-die", 20, within=settle)
-room.item("egg cup", egg_cup(), 22, within=table_top)
+cup = room.item("egg cup", egg_cup(), 26, within=table_top)
 horseshoe = room.item("horseshoe", puff("horseshoe", mat("#8a8478", 0.4, 0.7), 0.6), 24, within=(380, 120, 1000, 280), pose="hang")
 room.item("bell", bell(BRASS), 26, within=bar_top)
 room.item("chess king", chess_king(), 26, within=table_top)
@@ -103,7 +103,7 @@ room.item("poultry leg", "noto:poultry-leg", 28, within=table_top, pose="lie")
 room.item("flute", "noto:flute", 36, within=mantel, pose="lie")
 room.item("hourglass", pale_frame(hourglass()), 26, within=mantel)
 room.item("coins", coin_stack(8), 22, within=bar_top)
-room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
+boots = room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
 room.item("spider", "noto:spider", 22, within=(100, 60, 1000, 260), pose="hang")
 room.item("bat", "noto:bat", 34, within=(100, 40, 1000, 200), pose="hang")
 room.item("jug", jug(mat("#8a9aa0", 0.4, age=8)), 28, within=floor_area)
@@ -113,7 +113,8 @@ room.item("accordion", "noto:accordion", 32, within=settle)
 room.item("apple", "noto:green-apple", 22, within=table_top)
 room.item("lemon", "noto:lemon", 22, within=bar_top)
 room.item("snail", "noto:snail", 20, within=floor_area)
-room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area)
+# Dropped on the flags: stood up, it found room only on the mantel beam against the chimney breast.
+umbrella = room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area, pose="lie")
 room.item("mouse", "noto:mouse", 22, within=bar_top)
 room.item("salt", "noto:salt", 22, within=table_top)
 room.item("frog", "noto:frog", 24, within=floor_area)
@@ -128,12 +129,7 @@ room.cobweb((1018, 230), 90, "top right")
 # Nothing stays beneath a web: below the high webs and left of the one at the right edge, no web reaches.
 room.clear_of_cobwebs((20, 170, 920, 486))
 # The placing hung the horseshoe on the picture's glass: it hangs on the bare wall beside the picture.
-for area in ((500, 150, 548, 290), (880, 170, 920, 290)):
-    try:
-        room.move_aside(horseshoe, area)
-        break
-    except AssertionError:
-        continue  # no bare wall there: the other side
+room.move_aside(horseshoe, ((500, 150, 548, 290), (880, 170, 920, 290)))
 
 room.second_visit(moves=34, choosable=30)
 # What moved and found room only up on the beams comes down to the bar, the tables and the floor.
@@ -141,19 +137,15 @@ for thing in list(room.order[SECOND]):
     spot = thing.spots.get(SECOND)
     if thing.kind != "item" or not spot or spot is thing.spots.get(FIRST) or spot.box[1] > 150:
         continue
-    for rectangle in (bar_top, table_top, settle, floor_area, (20, 170, 1000, 486)):
-        try:
-            room.move_aside(thing, rectangle, visit=SECOND)
-            break
-        except AssertionError:
-            continue  # crowded there: look further afield
-# A bulldog stands on the floor or the settle, not up on the mantel shelf where its move would take it.
-if dog.spots[SECOND].box[3] < 300:
-    for rectangle in (floor_area, settle, (20, 330, 1000, 486)):
-        try:
-            room.move_aside(dog, rectangle, visit=SECOND)
-            break
-        except AssertionError:
-            continue  # crowded there: look further afield
+    room.move_aside(thing, (bar_top, table_top, settle, floor_area, (20, 170, 1000, 486)), visit=SECOND)
+# A bulldog, an umbrella and boots stand on the floor or the settle, not up on the mantel shelf or over the
+# inglenook where their moves would take them.
+for thing in (dog, umbrella, boots):
+    if thing.spots[SECOND].box[3] < 300:
+        room.move_aside(thing, (floor_area, settle, (20, 330, 1000, 486)), visit=SECOND)
+# The egg cup is small: moved to the far end of the bar it is too small to find, so it moves to the near table or
+# the settle instead.
+if cup.spots[SECOND].box[3] < 360:
+    room.move_aside(cup, (table_top, settle), visit=SECOND)
 
 room.bake(exposure=2.8, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.1))

@@ -2,6 +2,7 @@
 staging benches of pots and seed trays, a rain barrel, a potting table and ferns grown up to the roof. The
 overlay is a great fern in a pot at the near left."""
 from kit import *
+from kit.room import FIRST
 
 room = Room("fernhollow", 13, "glasshouse")
 camera((0.0, -6.0, 1.6), (0.0, 0, 1.2), 22)
@@ -114,12 +115,12 @@ room.item("nest", "noto:nest-with-eggs", 30, within=right_bench)
 room.item("lemon", "noto:lemon", 22, within=potting)
 # On the panes round the moon, where a black spider shows.
 room.item("spider", "noto:spider", 24, within=(430, 100, 600, 200), pose="hang")
-room.item("bat", "noto:bat", 32, within=(100, 40, 920, 240), pose="hang")
+bat = room.item("bat", "noto:bat", 32, within=(100, 40, 920, 240), pose="hang")
 room.item("hourglass", hourglass(), 26, within=right_bench)
 room.item("crystal ball", "noto:crystal-ball", 28, within=potting, alpha=0.83984375)
 room.item("lizard", "noto:lizard", 30, within=(100, 80, 920, 300), pose="hang")
 room.item("garlic", "noto:garlic", 24, within=low_shelves)
-room.item("black cat", "noto:black-cat", 40, within=floor_area)
+cat = room.item("black cat", "noto:black-cat", 40, within=floor_area)
 room.item("gloves", "noto:gloves", 28, within=potting, pose="lie")
 room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], wood("#5a4a38", "#9a8468", (2, 30, 30))), 32, within=floor_area)
 room.item("turtle", "noto:turtle", 30, within=floor_area)
@@ -134,5 +135,11 @@ room.item("hat", "S:chapeau", 36, within=floor_area)
 room.item("bouquet", "noto:bouquet", 32, within=left_bench)
 for k, area in enumerate((left_bench, potting, right_bench)):
     room.gem(20, within=area, cut=k, symbol=f"gem_13_{k + 1}")
+
+# A soft light on the black cat wherever it came to be (in the barrow or under a bench it is lost in the dark), and
+# a fainter one on the bat against the night sky.
+for thing, watts in ((cat, 8), (bat, 4)):
+    x0, y0, x1, y1 = thing.spots[FIRST].box
+    glow((x0 + x1) / 2, (y0 + y1) / 2, "#c0d0f0", watts)
 
 room.bake(exposure=2.1, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.1))

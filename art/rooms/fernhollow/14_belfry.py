@@ -190,7 +190,7 @@ glow(216, 440, "#c0d0f0", 10)
 glow(801, 416, "#c0d0f0", 6)
 glow(602, 435, "#c0d0f0", 6)
 room.item("crow", "noto:black-bird", 34, within=crates)
-room.item("owl", "noto:owl", 32, within=crates)
+owl = room.item("owl", "noto:owl", 32, within=crates)
 room.item("bat", "noto:bat", 34, within=walls, pose="hang")
 room.item("spider", "noto:spider", 22, within=walls, pose="hang")
 room.item("key", puff("old-key", metallic=0.6), 28, within=walls, pose="hang", roll=-40)
@@ -224,7 +224,8 @@ room.item("flask", flask("#f0c040"), 28, within=left_shelf)
 room.item("chess king", chess_king(), 26, within=frame_feet)
 room.item("frog", "noto:frog", 24, within=floor_area)
 room.item("crown", puff("crown", SILVER, 1.4), 26, within=cupboard_top)
-room.item("shovel", "noto:shovel", 54, within=floor_area)
+# Hung on a nail with the ringers' other tools: the boards are crowded.
+room.item("shovel", "noto:shovel", 54, within=walls, pose="hang")
 room.item("coins", coin_stack(8), 22, within=frame_feet)
 # Hung on a peg, for the boards are full.
 room.item("umbrella", "noto:closed-umbrella", 50, within=walls, pose="hang")
@@ -239,10 +240,11 @@ room.cobweb((600, 80), 100, alpha=0.859375, symbol="paj_3_14")
 room.cobweb((6, 300), 110, "top left", symbol="paj_5_14")
 # Nothing stays beneath a web (the gems keep to rectangles clear of them): below the high webs and between the low one and the right-hand ones, no web reaches.
 room.clear_of_cobwebs((130, 160, 860, 486))
-# What hangs must hang on brick: the placing can hang a thing on the louvres of the two openings or on the great
-# bell itself, so such a thing goes to the bare brick beside the openings and behind the frame.
-openings_and_bell = ((230, 60, 345, 290), (675, 55, 805, 285), (430, 60, 580, 235))
-bare_brick = ((130, 160, 225, 240), (380, 190, 440, 320), (580, 190, 640, 320), (800, 160, 860, 300))
+# What hangs must hang on brick: the placing can hang a thing on the louvres of the two openings, on the great
+# bell itself or on the rope coiled on its peg, so such a thing goes to the bare brick beside the openings and
+# behind the frame.
+openings_and_bell = ((230, 60, 345, 290), (675, 55, 805, 285), (430, 60, 580, 235), (372, 222, 428, 292))
+bare_brick = ((130, 160, 225, 240), (380, 160, 440, 222), (580, 190, 640, 320), (800, 160, 860, 300))
 for thing in list(room.order[FIRST]):
     if thing.kind != "item" or thing.pose != "hang":
         continue
@@ -250,11 +252,19 @@ for thing in list(room.order[FIRST]):
     middle = ((x0 + x1) / 2, (y0 + y1) / 2)
     if not any(a <= middle[0] <= c and b <= middle[1] <= d for a, b, c, d in openings_and_bell):
         continue
-    for area in bare_brick:
-        try:
-            room.move_aside(thing, area)
-            break
-        except AssertionError:
-            continue  # that stretch of brick is taken: the next
+    room.move_aside(thing, bare_brick)
+
+
+def perched(thing):
+    """Stood on the clock's going train (only the owl perches there), on the rope coiled on its peg, or in among
+    the tins on the cupboard."""
+    at, (x0, _, x1, y1) = thing.spots[FIRST].location, thing.spots[FIRST].box
+    on_the_clock = -2.65 < at.x < -1.45 and -2.05 < at.y < -1.75 and at.z > 0.1 and thing is not owl
+    on_the_coil = -1.3 < at.x < -0.7 and at.z > 1.3
+    among_tins = 430 < (x0 + x1) / 2 < 512 and 290 < y1 < 332
+    return on_the_clock or on_the_coil or among_tins
+
+
+room.keep_off(perched, (crates, floor_area, frame_feet, cupboard_top, left_shelf))
 
 room.bake(exposure=2.8, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(180, 140, 520, 470, 60, 300, 0.22))

@@ -4,7 +4,7 @@ window full of moonlight over the marsh. The overlay is a sheeted armchair in th
 import math
 
 from kit import *
-from kit.room import FIRST
+from kit.room import FIRST, NoRoom
 
 room = Room("fernhollow", 1, "parlour")
 camera((-0.2, -5.6, 1.6), (0.1, 0, 1.2), 23)
@@ -213,30 +213,26 @@ room.item("chess king", chess_king(), 26, within=tea_table)
 room.item("umbrella", "noto:closed-umbrella", 50, within=(20, 380, 300, 486))
 room.item("mouse", "noto:mouse", 22, within=floor_area)
 room.item("teddy bear", "0:teddyBear", 40, within=(20, 380, 400, 486), turn=-20)
-# Spoons laid across the view with their bowls a little towards us: the library's spoon lies flat already, and tilted
-# to lie it would stand on its end.
-spoons = [("noto:spoon", size, dict(within=area, pose="lie", roll=70)) for area, size in ((mantel, 44), (sill, 44), (floor_area, 42))]
+spoons = [("noto:spoon", size, dict(within=area, pose="lie")) for area, size in ((mantel, 44), (sill, 44), (floor_area, 42))]
 spoons = room.multi("spoons", spoons)
 # Where the sill is full, the second spoon finds a ledge of its own, standing on the books or on the armchair's
 # back: it is dropped on the boards instead.
 spoon = spoons.pieces[1]
 if spoon.spots[FIRST].box[3] < 400 or spoon.spots[FIRST].box[0] > 840:
-    for area in ((130, 430, 380, 488), (560, 430, 900, 488), tea_table):
-        try:
-            room.move_aside(spoon, area)
-            break
-        except AssertionError:
-            continue  # no room there: further along the boards
-# The mantel may be full too, and the first spoon then lies far off on a bookshelf, end on and too small to tap:
-# it is laid on the tea table or the boards instead.
+    room.move_aside(spoon, [(130, 430, 380, 488), (560, 430, 900, 488), tea_table])
+# The mantel may be full too, and the first spoon then lies far off, on a bookshelf or the armchair's seat: it is laid
+# on the tea table or the boards instead.
 spoon = spoons.pieces[0]
 x0, y0, x1, y1 = spoon.spots[FIRST].box
-if (x1 - x0) * (y1 - y0) < 500:
-    for area in (tea_table, (130, 430, 380, 488), (560, 430, 900, 488)):
-        try:
-            room.move_aside(spoon, area)
-            break
-        except AssertionError:
-            continue  # no room there: further along the boards
+if not (mantel[0] < (x0 + x1) / 2 < mantel[2] and mantel[1] < y1 < mantel[3] + 10):
+    room.move_aside(spoon, [tea_table, (130, 430, 380, 488), (560, 430, 900, 488)])
+# And where the boards are full the third climbs onto a bookshelf: it is laid on the boards further along, the tea
+# table, the sheeted sofa or the sill, or else it stays lying flat on its shelf.
+spoon = spoons.pieces[2]
+if spoon.spots[FIRST].box[3] < 420:
+    try:
+        room.move_aside(spoon, [(130, 430, 380, 488), (560, 430, 900, 488), tea_table, floor_area, sheeted_sofa, sill])
+    except NoRoom:
+        pass
 
 room.bake(exposure=2.1, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(700, 60, 980, 330, -180, 300, 0.22))

@@ -32,6 +32,8 @@ for z in (0.9, 1.35, 1.8, 2.25):
     jars_row(-2.95, -0.95, z, -0.15, potions + [CERAMIC, mat("#5a4a3a", 0.5, age=8)])
 blocks(-0.6, 0.6, 0, 1.3, -0.35, stone("#2a2c2c", "#5a5e5c"), 0.26, 0.14, 0.35)
 box(-0.35, 0.35, -0.36, -0.34, 0.05, 0.7, mat("#0c0c0c", 0.95), 0)
+# A board along the top of the chimney breast, where the stones' bevelled joints would tip what stands there.
+box(-0.68, 0.68, -0.5, 0.0, 1.392, 1.44, grey_wood, 0.01)
 fire(0.0, -0.5, 0.05, 10, 0.06)
 lathe([(0, 0), (0.14, 0.02), (0.22, 0.12), (0.23, 0.25), (0.2, 0.32), (0.21, 0.34), (0, 0.33)], IRON, (0.0, -0.55, 0.2))
 light((0.0, -0.7, 0.7), "#60e0c0", 8, 0.1)
@@ -53,8 +55,10 @@ model("0:crate", (-1.4, -1.4, 0), 15, 0.55, tint="#5a6a6a")
 model("0:crate", (-1.9, -0.9, 0), 40, 0.45, tint="#4a5a5a")
 model("0:antiqueChair", (0.9, -1.4, 0), -40, 1.0, tint="#4a5a5a")
 model("0:barrel", (2.6, -1.6, 0), 30, 0.6)
-for x, y in ((-2.6, -1.2), (-2.9, -0.8), (0.5, -0.5)):
+for x, y in ((-2.6, -1.2), (-2.9, -0.8)):
     lathe([(0, 0), (0.18, 0.02), (0.22, 0.2), (0.16, 0.4), (0.06, 0.48), (0, 0.5)], mat("#5a5a48", 0.95, age=6), (x, y, 0), segments=10)
+# A low crate by the hearth, where a sack's rounded top drew what the table had no room for.
+model("0:crate", (0.55, -0.5, 0), 10, 0.4, tint="#4a5a5a")
 rug(1.4, 2.2, os.path.join(WORK, "furniture/KatorLegaz/katorlegaz/oriental-rug/rug.jpg"), (0.3, -2.2, 0), 90)
 group(lambda: papers(6, 0.3), (1.5, -0.55, 0.86), 0)
 shelf_unit(2.2, 3.1, (2.0,), grey_wood, 0.25)
@@ -89,21 +93,25 @@ room.scenery("candles", "candlesticks", "jars", "bottles", "herbs", "cauldron", 
 
 shelves = (60, 140, 380, 360)
 table_top = (560, 330, 800, 380)
-mantel = (390, 250, 640, 300)
+# The band of the chimney breast's board that the eye sees from above.
+mantel = (425, 257, 600, 272)
+# The plaster between the shelves and the window: hung there, nothing hangs on the window's glass or frame.
+wall_left = (380, 70, 620, 245)
 cupboard_top = (820, 150, 1000, 220)
 floor_area = (200, 400, 1000, 486)
 for area in (shelves, table_top, floor_area):
     room.region(*area)
 
 room.item("skull", "noto:skull", 28, within=shelves)
-room.item("crystal ball", "noto:crystal-ball", 30, within=table_top)
+# On the crates by the shelves: the table is full, and beyond it the ball would sit on a sack's rounded top.
+room.item("crystal ball", "noto:crystal-ball", 30, within=(195, 405, 310, 455))
 room.item("black cat", "noto:black-cat", 40, within=floor_area)
 room.item("owl", "noto:owl", 30, within=cupboard_top)
 room.item("mortar", mortar(), 30, within=table_top)
 room.item("hourglass", hourglass(), 26, within=shelves)
-room.item("spider", "noto:spider", 24, within=(400, 110, 880, 240), pose="hang")
-room.item("bat", "noto:bat", 34, within=(400, 90, 880, 200), pose="hang")
-room.item("moon", "noto:crescent-moon", 30, within=(380, 60, 880, 240), pose="hang")
+room.item("spider", "noto:spider", 24, within=wall_left, pose="hang")
+room.item("bat", "noto:bat", 34, within=(400, 90, 880, 160), pose="hang")
+room.item("moon", "noto:crescent-moon", 30, within=wall_left, pose="hang")
 room.item("inkwell", inkwell(), 24, within=mantel)
 room.item("key", puff("old-key", metallic=0.6), 28, within=(820, 230, 1000, 400), pose="hang", roll=-40)
 room.item("frog", "noto:frog", 26, within=table_top)
@@ -115,28 +123,36 @@ room.item("magnifier", "noto:magnifying-glass-tilted-left", 32, within=table_top
 room.item("bell", bell(SILVER), 24, within=mantel)
 room.item("snail", "noto:snail", 20, within=floor_area)
 room.item("broom", "S:broom", 120, within=(820, 240, 1010, 486), roll=6)
-room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 34, within=floor_area)
-room.item("lantern", lantern(), 32, within=floor_area)
-room.item("goblet", goblet(SILVER), 24, within=mantel)
-room.item("compass", "noto:compass", 26, within=table_top, pose="lie")
-room.item("lizard", "noto:lizard", 32, within=(380, 100, 880, 300), pose="hang")
-room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 24, within=(380, 60, 880, 240), pose="hang")
+# Both away from the hearth: before the fire their fronts are in its shadow and read as black.
+room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], IRON), 34, within=(600, 440, 900, 486))
+room.item("lantern", lantern(), 32, within=(120, 440, 400, 486))
+# On the cupboard by the books: the board over the hearth holds three, and beyond it the goblet stood in the cauldron.
+room.item("goblet", goblet(SILVER), 24, within=(840, 228, 1000, 246))
+# Dropped on the boards by the cupboard: the table is full, and beyond it the compass lay on a sack's rounded top.
+room.item("compass", "noto:compass", 26, within=(700, 445, 900, 486), pose="lie")
+room.item("lizard", "noto:lizard", 32, within=wall_left, pose="hang")
+room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 24, within=wall_left, pose="hang")
 room.item("bowl", bowl(mat("#6a7a80", 0.4, age=8)), 30, within=table_top)
 room.item("apple", "noto:green-apple", 22, within=table_top)
-room.item("kettle", "B:boiler", 30, within=floor_area)
-room.item("ring", "noto:ring", 24, within=shelves)
-room.item("rose", "noto:wilted-flower", 30, within=mantel)
+# The kettle on the boards by the table, not in the hearth's shadow beside the fire.
+room.item("kettle", "B:boiler", 30, within=(560, 440, 900, 486))
+# Between the inkwell and the bell on the hearth's board: the jars leave the shelves no room for it.
+room.item("ring", "noto:ring", 24, at=(500, 265))
+# At the board's right end, where there is room for it: else it stood in the cauldron.
+room.item("rose", "noto:wilted-flower", 30, within=(565, 257, 600, 271))
 room.item("flask", flask("#30c0b0"), 26, within=cupboard_top)
-room.item("teapot", "S:teapot", 32, within=floor_area, turn=50)
+# On the boards by the crates: beyond, it sat on the logs' rounded backs.
+room.item("teapot", "S:teapot", 32, within=(120, 445, 420, 486), turn=50)
 room.item("rat", "noto:rat", 30, within=floor_area)
-room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
-room.item("trumpet", "noto:trumpet", 36, within=floor_area)
+# The boots by the crates, not dark before the hearth; the trumpet on the barrel, not on the logs' rounded backs.
+room.item("boots", "0:bootie", 34, within=(120, 445, 420, 486), turn=30)
+room.item("trumpet", "noto:trumpet", 36, within=(915, 420, 1015, 442))
 room.item("basket", "S:shopping-basket", 40, within=(100, 490, 1000, 595))
 
 room.second_visit(moves=35, choosable=30)
 # A broom the height of a shelf's gap stood up among the jars is nowhere a player would look for it: on the boards.
 broom = next(t for t in room.order[SECOND] if t.word == "broom")
 if broom.spots[SECOND].box[3] < 420:
-    room.move_aside(broom, (200, 300, 640, 486), visit=SECOND)
+    room.move_aside(broom, (120, 445, 640, 486), visit=SECOND)
 
 room.bake(exposure=2.3, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(560, 120, 760, 330, -150, 300, 0.25))

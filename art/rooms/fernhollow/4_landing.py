@@ -6,7 +6,7 @@ import math
 import numpy as np
 
 from kit import *
-from kit.room import SECOND
+from kit.room import FIRST, SECOND
 
 room = Room("fernhollow", 4, "marsh landing")
 camera((0.3, -6.0, 1.6), (0.2, 0, 1.0), 24)
@@ -105,27 +105,44 @@ light((0.6, -3.2, 2.4), "#ffc890", 90, 1.6, (1.1, 1.0, 0.2), spread=70)
 room.scenery("cottage", "boat", "reeds", "traps", "water", "lanterns", "posts", "barrel", "crate", "roof", "window")
 
 boardwalk = (20, 415, 660, 488)
+# Soft lamps under the cottage's deck, where what the boardwalk has no room for ends up in the dark.
+glow(250, 415, "#ffc890", 5)
+glow(130, 420, "#ffc890", 4)
+# The window's light falls out, not onto what stands on the shelf under it: a soft lamp before the shelf.
+glow(290, 292, "#ffc890", 6)
+glow(375, 292, "#ffc890", 4)
 deck_corner = (20, 415, 200, 488)
-right_stage = (800, 338, 1000, 440)
+# The planks of the right-hand stage that show between the reeds.
+right_stage = (800, 380, 950, 440)
 jetty = (540, 352, 720, 420)
+# The near end of the jetty, in the lanterns' light; its far end runs into the reeds.
+jetty_near = (530, 385, 640, 440)
 steps = (230, 330, 420, 400)
-shelf = (170, 250, 400, 330)
+# The shelf's top under the window, not the window's frame above it.
+shelf = (170, 296, 400, 308)
 barrel = (330, 360, 420, 400)
 cottage_wall = (20, 150, 300, 300)
+# The bare boards of the cottage's front, round its door and window: nothing hangs on the glass or the door.
+left_of_door = (15, 140, 58, 350)
+between = (168, 190, 238, 285)
+above_door = (60, 128, 340, 180)
 boat = (640, 372, 850, 460)
 sky = (300, 40, 1000, 200)
-for area in (boardwalk, jetty, boat, barrel, steps, shelf, deck_corner, right_stage):
+# What the second visit moves goes where the lanterns reach: not under the cottage's deck or out along the jetty.
+for area in (boardwalk, jetty, jetty_near, boat, barrel, shelf, deck_corner, right_stage):
     room.region(*area)
 
 room.item("crow", "noto:black-bird", 34, within=steps)
-room.item("black cat", "noto:black-cat", 40, within=boardwalk)
-room.item("owl", "noto:owl", 30, within=cottage_wall, pose="hang")
+# On the lantern-lit deck: further along the boardwalk is full, and beyond it the cat sat in the dark under the deck.
+room.item("black cat", "noto:black-cat", 40, within=(20, 440, 260, 488))
+# On the boards between the door and the window, lit by the window: not against the glow of its pane.
+room.item("owl", "noto:owl", 30, within=between, pose="hang")
 room.item("frog", "noto:frog", 28, within=boardwalk)
 room.item("crystal ball", "noto:crystal-ball", 30, within=boardwalk)
 room.item("cauldron", lathe([(0, 0), (0.1, 0.02), (0.16, 0.1), (0.17, 0.2), (0.14, 0.26), (0.15, 0.28), (0, 0.27)], IRON), 36, within=boardwalk)
 room.item("broom", "S:broom", 110, within=deck_corner, roll=8)
 room.item("skull", "noto:skull", 26, within=barrel)
-room.item("key", puff("old-key", metallic=0.6), 28, within=cottage_wall, pose="hang", roll=-40)
+room.item("key", puff("old-key", metallic=0.6), 28, within=left_of_door, pose="hang", roll=-40)
 room.item("bell", bell(SILVER), 26, within=shelf)
 room.item("hourglass", hourglass(), 26, within=boardwalk)
 room.item("potion", flask("#30c0b0"), 28, within=shelf)
@@ -136,41 +153,54 @@ room.item("boots", "0:bootie", 36, within=boardwalk, turn=30)
 room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], wood("#5a4a38", "#9a8468", (2, 30, 30))), 34, within=right_stage)
 room.item("basket", "S:shopping-basket", 36, within=boat)
 room.item("jug", jug(mat("#8a9aa0", 0.4, age=8)), 28, within=shelf)
-room.item("bottle", bottle("#4a9aa0", 0.2), 30, within=barrel)
-room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 26, within=cottage_wall, pose="hang")
+# On the lantern-lit deck: the barrel and the box behind it are full, and beyond them it stood among the reeds.
+room.item("bottle", bottle("#4a9aa0", 0.2), 30, within=(20, 440, 260, 488))
+room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 26, within=left_of_door, pose="hang")
 room.item("anchor", puff("anchor", SILVER, 0.6), 40, within=boat)
 room.item("candle", candle_stub(), 22, within=boardwalk)
-room.item("spider", "noto:spider", 22, within=cottage_wall, pose="hang")
+room.item("spider", "noto:spider", 22, within=above_door, pose="hang")
 room.item("snail", "noto:snail", 20, within=boardwalk)
 # The ferry's lifebuoy; an oil lamp would be taken for the lanterns on the posts.
 room.item("lifebuoy", "noto:ring-buoy", 34, within=barrel)
-room.item("umbrella", "noto:closed-umbrella", 46, within=deck_corner)
+# Laid in the boat, under the bow lantern: the deck has no room for it, and beyond it it stood in the reeds.
+room.item("umbrella", "noto:closed-umbrella", 46, within=boat, pose="lie")
 room.item("kettle", "B:boiler", 30, within=boardwalk)
-room.item("shell", "noto:spiral-shell", 22, within=shelf)
+room.item("shell", "noto:spiral-shell", 22, within=(325, 296, 400, 308))
 room.item("turtle", "noto:turtle", 30, within=boardwalk)
-room.item("goblet", goblet(SILVER), 24, within=shelf)
-room.item("duck", "noto:duck", 30, within=jetty)
-room.item("crescent", "noto:crescent-moon", 30, within=cottage_wall, pose="hang")
-room.item("fishing rod", "noto:fishing-pole", 56, within=jetty)
-room.item("rope", "noto:knot", 30, within=cottage_wall, pose="hang")
-room.item("compass", "noto:compass", 26, within=jetty)
+# On the barrel beside the lantern's post: the shelf is full, and beyond it the goblet stood dim among the reeds.
+room.item("goblet", goblet(SILVER), 24, within=(345, 418, 395, 442))
+room.item("duck", "noto:duck", 30, within=jetty_near)
+room.item("crescent", "noto:crescent-moon", 30, within=above_door, pose="hang")
+# Hung on the cottage's boards beside the owl: stood up at the jetty's end the rod was a dark stroke against the
+# reeds, and the boat has no room for it.
+room.item("fishing rod", "noto:fishing-pole", 50, within=between, pose="hang")
+room.item("rope", "noto:knot", 30, within=above_door, pose="hang")
+# Dropped on the deck by the lantern, where it lights it.
+room.item("compass", "noto:compass", 26, at=(155, 475), pose="lie")
 feathers = [("noto:feather", 30, dict(within=area, pose="lie", roll=20)) for area in (boardwalk, jetty, boat)]
 room.multi("feathers", feathers)
-for k, area in enumerate((jetty, steps, cottage_wall, boat)):
+# The second on the shelf under the window: over the steps it was lost in the reeds.
+for k, area in enumerate((jetty, shelf, cottage_wall, boat)):
     room.gem(20, within=area, cut=k, symbol=f"gem_4_{k + 1}")
 
+# Where the lit places are full, things go where the lanterns do not reach or the reeds stand before them: between
+# the barrel and the jetty, under the cottage's deck, among the reeds at the right. They are brought back onto the
+# lit deck and boardwalk, the jetty's near end, the shelf or the boat.
+dark = [(395, 240, 540, 420), (150, 380, 330, 438), (860, 250, 1000, 488)]
+lit = [(20, 440, 260, 488), (400, 440, 560, 488), jetty_near, shelf, boat]
+room.keep_off(dark, lit)
+
 room.second_visit(moves=31, moved_pieces=2, moved_gems=3, choosable=30)
-# Out among the reeds of the right-hand stage no lantern reaches the umbrella's own front and it reads as black,
-# and the deck is too full for it: in the second visit it stands at the near end of the jetty, in the lanterns' glow.
-# The bottle's move would take it into the black reeds under the cottage's deck: it stands on the box behind the
-# barrel, in the lantern's light, or else out on the right-hand stage or the lit boardwalk.
+# Where the visit moves them, some would go into the dark: the umbrella out among the reeds of the right-hand stage,
+# where no lantern reaches its front, to the near end of the jetty or the lit boardwalk; the bottle into the reeds
+# under the cottage's deck, to the box behind the barrel, the right-hand stage or the boardwalk; the anchor into the
+# reeds by the boat, to the boardwalk, the jetty's near end, the boat or the steps; the broom onto the shelf before
+# the lit window, to the deck, the boardwalk, the jetty or the right-hand stage. What stays, stays.
 second = {t.word: t for t in room.order[SECOND]}
-for word, areas in (("umbrella", (jetty, (20, 300, 700, 480))), ("bottle", ((345, 412, 395, 440), right_stage, (400, 420, 560, 488)))):
-    for area in areas:
-        try:
-            room.move_aside(second[word], area, visit=SECOND)
-            break
-        except AssertionError:
-            continue  # no room there: look further along the lit boardwalk
+for word, areas in (("umbrella", (jetty, (20, 300, 700, 480))), ("bottle", ((345, 412, 395, 440), right_stage, (400, 420, 560, 488))), ("anchor", ((20, 440, 660, 488), jetty_near, boat, steps)), ("broom", (deck_corner, boardwalk, jetty_near, jetty, right_stage))):
+    if second[word].spots[SECOND] is not second[word].spots[FIRST]:
+        room.move_aside(second[word], list(areas), visit=SECOND)
+
+room.keep_off(dark, lit, visit=SECOND)
 
 room.bake(exposure=2.0, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.1))

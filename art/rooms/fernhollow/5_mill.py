@@ -27,8 +27,9 @@ group(lambda: (box(-0.5, 0.5, -0.04, 0, 0, 2.25, oak, 0.01), box(-0.45, 0.45, -0
 
 # Two millstones on their wooden tun, the hopper and the shaft rising to the crown wheel.
 for x in (-1.6, 0.6):
+    # The stone as wide as its tun, so that no ledge runs round it for things to stand on.
     lathe([(0, 0), (0.66, 0), (0.66, 0.55), (0, 0.55)], oak, (x, -1.1, 0), segments=24)
-    lathe([(0, 0.55), (0.6, 0.55), (0.6, 0.75), (0.12, 0.77), (0.12, 0.73), (0, 0.73)], millstone, (x, -1.1, 0), segments=28)
+    lathe([(0, 0.55), (0.66, 0.55), (0.66, 0.75), (0.12, 0.77), (0.12, 0.73), (0, 0.73)], millstone, (x, -1.1, 0), segments=28)
     box(x - 0.3, x + 0.3, -1.5, -0.9, 1.3, 1.7, oak, 0.02)
     box(x - 0.04, x + 0.04, -1.24, -1.16, 0.8, 3.25, oak, 0.01)
 box(-3.5, 3.5, -1.25, -1.15, 2.75, 2.85, beam_wood, 0.01)
@@ -50,7 +51,8 @@ for x, radius, cogs in ((-1.6, 0.95, 32), (0.6, 0.55, 20)):
 
 
 def sack(x, y, tall=0.6):
-    lathe([(0, 0), (0.22, 0.02), (0.27, tall * 0.4), (0.2, tall * 0.85), (0.08, tall), (0, tall)], sacking, (x, y, 0), segments=12)
+    # Tied at the neck, so that the top rises to a peak and nothing stands on it.
+    lathe([(0, 0), (0.22, 0.02), (0.27, tall * 0.4), (0.2, tall * 0.82), (0.07, tall * 0.9), (0, tall)], sacking, (x, y, 0), segments=12)
 
 
 for k in range(8):
@@ -62,7 +64,8 @@ model("0:barrel", (3.2, -2.2, 0), 40, 0.7)
 model("0:crate", (-2.9, -1.0, 0), 15, 0.6, tint="#5a5a50")
 model("0:wheelbarrow", (1.6, -3.0, 0), 120, 0.9, tint="#5a5a50")
 for k in range(8):
-    box(-3.3, -2.9, -0.5, -0.4, 0.3 + k * 0.36, 0.34 + k * 0.36, oak, 0.005)
+    # Rungs too narrow to set anything down on.
+    box(-3.3, -2.9, -0.48, -0.42, 0.3 + k * 0.36, 0.34 + k * 0.36, oak, 0.005)
 for x in (-3.35, -2.85):
     box(x - 0.03, x + 0.03, -0.5, -0.4, 0, 3.2, oak, 0.005)
 
@@ -129,9 +132,9 @@ box(0.3, 1.5, -2.3, -1.6, 3.36, 3.39, glow_material("#ffb070", 1.2), 0)
 room.scenery("shelf", "scoops", "pegs", "rope", "tally board", "chain", "millstones", "hopper", "sacks", "barrels", "crate", "wheelbarrow", "ladder", "beams", "door", "shaft", "gears", "wheels", "cogs", "sieves", "bin", "grain")
 
 stones = (120, 300, 640, 360)
-sacks_row = (20, 280, 760, 330)
 hoppers = (140, 230, 560, 280)
-floor_area = (120, 400, 900, 486)
+# The boards between and before the stones, short of the sacks heaped at either side.
+floor_area = (190, 425, 745, 486)
 barrels = (820, 300, 1000, 380)
 shelf = (60, 225, 720, 270)
 back_wall = (560, 100, 740, 270)
@@ -141,39 +144,48 @@ for area in (stones, floor_area, barrels, shelf):
 room.item("black cat", "noto:black-cat", 40, within=floor_area)
 room.item("owl", "noto:owl", 30, within=hoppers)
 room.item("loaf", "0:bread", 34, within=stones)
-room.item("sheaf of wheat", "noto:sheaf-of-rice", 34, within=floor_area)
+room.item("sheaf of wheat", "noto:sheaf-of-rice", 34, within=(690, 425, 800, 475))
 room.item("lantern", lantern(), 32, within=stones)
 room.item("hourglass", hourglass(), 26, within=stones)
 room.item("key", puff("old-key", metallic=0.6), 28, within=back_wall, pose="hang", roll=-40)
 room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 24, within=back_wall, pose="hang")
 room.item("jug", jug(mat("#8a9aa0", 0.4, age=8)), 28, within=barrels)
-room.item("hammer", "noto:hammer", 36, within=floor_area, pose="lie")
+# On the boards before the stones: the floor beyond is full, and it would lie on a rounded sack.
+room.item("hammer", "noto:hammer", 36, within=(300, 450, 660, 488), pose="lie")
 room.item("mouse", "noto:mouse", 22, within=stones)
 room.item("pretzel", "noto:pretzel", 26, within=shelf)
-room.item("bat", "noto:bat", 34, within=(200, 40, 1000, 180), pose="hang")
+# On the wall the hatch lights: against the dark stone by the door a bat is lost.
+room.item("bat", "noto:bat", 34, within=(300, 110, 560, 185), pose="hang")
 room.item("spider", "noto:spider", 22, within=back_wall, pose="hang")
-room.item("bell", bell(SILVER), 24, within=barrels)
+# On the folded sacks by the door: the barrels' tops are full, and beyond them it was wedged between two sacks.
+room.item("bell", bell(SILVER), 24, within=(745, 388, 805, 410))
 room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], wood("#5a4a38", "#9a8468", (2, 30, 30))), 32, within=floor_area)
-room.item("shovel", "noto:shovel", 56, within=floor_area)
+# On the boards by the door: on the stones' tops there is no room for it.
+room.item("shovel", "noto:shovel", 56, within=(600, 430, 760, 486))
 room.item("candle", candle_stub(), 22, within=stones)
 room.item("pie", "noto:pie", 28, within=barrels)
 room.item("honey pot", "noto:honey-pot", 28, within=shelf)
 room.item("chicken", "0:chicken", 36, within=floor_area, turn=30)
-room.item("scroll", scroll(), 46, within=stones, turn=10)
+# On the right-hand hopper's lid: the stones are full, and it would lie on a sack's rounded top.
+room.item("scroll", scroll(), 46, within=(540, 225, 630, 252), turn=10)
 room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
-room.item("frog", "noto:frog", 26, within=floor_area)
-room.item("garlic", "noto:garlic", 24, within=sacks_row)
-room.item("carrot", "noto:carrot", 30, within=sacks_row, pose="lie")
+# On the boards by the bucket: further along the floor it sat on a sack's rounded top.
+room.item("frog", "noto:frog", 26, within=(120, 455, 330, 488))
+# On the shelf between the hoppers: over the sacks they would sit on rounded tops or a rung of the ladder.
+shelf_middle = (320, 282, 450, 300)
+room.item("garlic", "noto:garlic", 24, within=shelf_middle)
+room.item("carrot", "noto:carrot", 30, within=shelf_middle, pose="lie")
 room.item("feather", "noto:feather", 30, within=floor_area, pose="lie", roll=20)
 room.item("scissors", "0:cissors_swap", 28, within=stones, pose="lie")
 room.item("cheese", "noto:cheese-wedge", 26, within=barrels)
-room.item("snail", "noto:snail", 20, within=floor_area)
+room.item("snail", "noto:snail", 20, within=stones)
 room.item("crow", "noto:black-bird", 34, within=hoppers)
 room.item("basket", "S:shopping-basket", 36, within=floor_area)
 # The miller's tankard; an oil lamp would be taken for the lantern.
 room.item("tankard", tankard(), 30, within=barrels)
 room.item("chestnut", "noto:chestnut", 22, within=stones)
-room.item("anchor", puff("anchor", SILVER, 0.6), 34, within=floor_area)
+# Hung on the lit wall between the stones: stood up on the boards an anchor would fall over.
+room.item("anchor", puff("anchor", SILVER, 0.6), 34, within=(280, 120, 560, 235), pose="hang")
 # The barrel tops are full: the second stack goes on the far side of the right-hand stone, not up on a beam.
 right_stone = (580, 345, 650, 380)
 room.multi("coins", [(coin_stack(7), 22, dict(within=area)) for area in (stones, right_stone, floor_area)])

@@ -158,23 +158,30 @@ room.item("feather", "noto:feather", 30, within=desks, pose="lie", roll=20)
 room.item("scissors", "0:cissors_swap", 28, within=teacher, pose="lie")
 room.item("violin", "noto:violin", 56, within=floor_area, roll=-30)
 room.item("mouse", "noto:mouse", 22, within=floor_area)
-room.item("spider", "noto:spider", 22, within=(60, 60, 960, 280), pose="hang")
+# On the bare wall above the alphabet's cards, either side of the clock: not on the blackboard's lesson. A soft light
+# there, or a dark spider on the dark wall is hardly seen by torchlight.
+glow(405, 72, "#c0d0f0", 6)
+room.item("spider", "noto:spider", 22, within=(330, 45, 480, 100), pose="hang")
 room.item("rocking horse", "0:caballito", 54, within=floor_area, turn=25)
 room.item("drum", "noto:drum", 34, within=floor_area)
 # A ruler left on a desk; a lantern would be taken for the lamps over the desks.
-room.item("ruler", "noto:straight-ruler", 40, within=desks)
-room.item("butterfly", "noto:butterfly", 22, within=(60, 60, 960, 280), pose="hang", roll=20)
+room.item("ruler", "noto:straight-ruler", 40, within=desks, pose="lie")
+room.item("butterfly", "noto:butterfly", 22, within=(550, 45, 700, 100), pose="hang", roll=20)
 room.item("yarn", "noto:yarn", 26, within=desks)
-room.item("trumpet", "noto:trumpet", 40, within=floor_area)
+# Laid down, as a ruler and a toy trumpet are: stood up they balance on an end.
+room.item("trumpet", "noto:trumpet", 40, within=floor_area, pose="lie")
 room.item("nesting doll", "noto:nesting-dolls", 30, within=teacher)
 room.item("frog", "noto:frog", 26, within=desks)
 room.item("snail", "noto:snail", 20, within=floor_area)
 room.item("glasses", "noto:glasses", 40, within=teacher, pose="lie")
 room.item("pear", "noto:pear", 22, within=desks)
-room.item("bat", "noto:bat", 34, within=(440, 40, 1000, 200), pose="hang")
-room.item("boots", "0:bootie", 34, within=floor_area, turn=30)
+# High on the wall by the lamp, not on the alphabet's cards.
+room.item("bat", "noto:bat", 34, within=(780, 40, 1000, 100), pose="hang")
+# Where the floor is full the boots and the umbrella went up onto a window's deep sill: the boots stand at the end
+# of the near desk, and the umbrella hangs by its crook on the wall beside the window.
+room.item("boots", "0:bootie", 34, within=(880, 372, 1000, 420), turn=30)
 room.item("basket", "S:shopping-basket", 36, within=floor_area)
-room.item("umbrella", "noto:closed-umbrella", 50, within=floor_area)
+room.item("umbrella", "noto:closed-umbrella", 50, within=(905, 110, 1000, 290), pose="hang")
 horseshoe = room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 24, within=(60, 80, 960, 280), pose="hang")
 room.item("crystal ball", "noto:crystal-ball", 28, within=ledge)
 for k, area in enumerate((teacher, desks, floor_area)):
@@ -182,11 +189,10 @@ for k, area in enumerate((teacher, desks, floor_area)):
 
 # The wall above the board is hung with the alphabet's cards: the horseshoe is hung on the bare wall instead, above the
 # picture or between the bookcase and the alphabet.
-for area in ((690, 95, 790, 150), (240, 95, 330, 145), (790, 40, 1000, 95)):
-    try:
-        room.move_aside(horseshoe, area)
-        break
-    except AssertionError:
-        continue  # no bare wall there: the next stretch
+room.move_aside(horseshoe, [(690, 95, 790, 150), (240, 95, 330, 145), (790, 40, 1000, 95)])
+
+# Nothing is left on the deep sill of the window on the right: it is brought down to the boards, the desks or the
+# teacher's desk and the ledge behind it.
+room.keep_off([(770, 265, 1000, 310)], [floor_area, desks, teacher, ledge])
 
 room.bake(exposure=3.0, shadow=(0.004, 0.008, 0.014), warmth=(0.9, 1.0, 1.12), shaft=(60, 120, 300, 480, 200, 300, 0.2))

@@ -258,7 +258,7 @@ room.scenery("headstones", "graves", "grass", "railings", "church", "window", "l
 
 stones = (70, 260, 930, 486)
 near_path = (300, 300, 860, 486)
-ledge = (20, 250, 380, 300)
+ledge = (20, 200, 380, 255)  # the wall above the string course: what is set there comes down onto the course
 wall_top = (480, 230, 1000, 290)
 bench = (720, 330, 900, 400)
 church = (20, 60, 380, 330)
@@ -278,9 +278,10 @@ room.item("rose", "noto:wilted-flower", 30, within=near_path)
 room.item("candle", candle_stub(), 22, within=stones)
 room.item("key", puff("old-key", metallic=0.6), 28, within=stones, pose="lie", turn=-30)
 room.item("bell", bell(SILVER), 26, within=bench)
-book_on_bench = room.item("book", book("#8a4a2c", 0.05), 34, within=bench, pose="lie")
+# Stood on its end: laid flat on the seat, seen from the path, it was a brick.
+room.item("book", "noto:closed-book", 32, within=bench)
 room.item("hourglass", hourglass(), 26, within=near_path)
-room.item("black cat", "noto:black-cat", 40, within=stones)
+cat = room.item("black cat", "noto:black-cat", 40, within=stones)
 room.item("pumpkin", "noto:jack-o-lantern", 30, within=stones)
 room.item("frog", "noto:frog", 26, within=stones)
 room.item("snail", "noto:snail", 20, within=stones)
@@ -288,38 +289,43 @@ room.item("mushroom", "noto:brown-mushroom", 22, within=stones)
 room.item("rat", "noto:rat", 30, within=stones)
 room.item("crown", puff("crown", SILVER, 1.4), 28, within=wall_top)
 room.item("goblet", goblet(SILVER), 24, within=bench)
-room.item("coffin", coffin(), 80, within=(300, 420, 860, 486), turn=70)
-room.item("vase", vase(mat("#b8d8e4", 0.3, age=10), 1), 30, within=near_path)
+# On the grass beside the path, a little turned towards it, so that its tapering sides and the cross on its lid show.
+room.item("coffin", coffin(), 80, at=(634, 460), within=(300, 420, 860, 486), turn=65)
+# Low enough on the grass that the search does not see past the wall's end to the marsh beyond.
+room.item("vase", vase(mat("#b8d8e4", 0.3, age=10), 1), 30, within=(300, 340, 860, 486))
 room.item("butterfly", "noto:butterfly", 24, within=church, pose="hang", roll=15)
 room.item("crystal ball", "noto:crystal-ball", 28, within=stones)
-room.item("boots", "0:bootie", 34, within=near_path, turn=30)
-room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 26, within=ledge)
+boots = room.item("boots", "0:bootie", 34, within=near_path, turn=30)
+# Nailed to the church wall under the string course, for luck.
+room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 26, within=(120, 262, 290, 320), pose="hang")
 room.item("compass", "noto:compass", 26, within=bench, pose="lie")
-room.item("bottle", bottle("#4a9a8a"), 30, within=near_path)
+bottle_by_path = room.item("bottle", bottle("#4a9a8a"), 36, within=near_path)
 # A ring left on a grave: a dagger laid flat found no room once the coffin lies among the graves.
 room.item("ring", "noto:ring", 24, within=stones)
-room.item("shield", "noto:shield", 32, within=ledge)
+shield = room.item("shield", "noto:shield", 32, within=(20, 262, 380, 330), pose="hang")
 room.item("tulip", "noto:tulip", 30, within=wall_top)
 room.item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)], mat("#b4bcbc", 0.4, 0.6, age=8)), 34, within=near_path)
 room.item("turtle", "noto:turtle", 30, within=stones)
 room.gem(20, within=stones, symbol="gem_8_1")
-# Crowded out of the path, the boots find the wall top beyond the gate pier, out of every lantern's reach: they
-# come back among the graves, everything else staying where it is.
-boots = next(t for t in room.order[FIRST] if t.word == "boots")
-if boots.spots[FIRST].box[0] > 900:
-    for area in (near_path, stones, bench, wall_top):
-        try:
-            room.move_aside(boots, area)
-            break
-        except AssertionError:
-            continue  # no room there: further afield
-# The bench stands behind a stone cross, and the book may come to rest on the cross's arms: it lies on a grave to the left or by the path.
-if book_on_bench.spots[FIRST].box[3] < 370:
-    for area in ((70, 380, 300, 486), (430, 400, 660, 486), (300, 420, 700, 486)):
-        try:
-            room.move_aside(book_on_bench, area)
-            break
-        except AssertionError:
-            continue  # no room there: further afield
+
+
+def astray(thing):
+    """Stood on a headstone's top or the arms of the stone cross before the bench, where only the cat would sit,
+    out beyond the wall on the marsh, or beyond the gate pier, out of every lantern's reach."""
+    at, box = thing.spots[FIRST].location, thing.spots[FIRST].box
+    tops = graves + [(1.6, -2.8)]
+    on_a_stone = at.z > 0.3 and thing is not cat and any(abs(at.x - x) < 0.4 and abs(at.y - y) < 0.3 for x, y in tops)
+    return on_a_stone or (at.y > 3.4 and at.z < 0.5) or (box[0] > 900 and at.z < 0.5)
+
+
+# Down on the path, or among the graves: those to the left of it, beside it, right of it, the far rows either side;
+# else set on the wall's coping between the lanterns.
+room.keep_off(astray, ((440, 400, 640, 486), (70, 380, 300, 486), (300, 400, 860, 486), (620, 330, 900, 486), (300, 300, 860, 400), (70, 300, 300, 400), wall_top))
+
+# A soft light on the dark things wherever they came to be: the boots, the green bottle, the shield in the church's
+# shade and the black cat.
+for thing in (boots, bottle_by_path, shield, cat):
+    x0, y0, x1, y1 = thing.spots[FIRST].box
+    glow((x0 + x1) / 2, (y0 + y1) / 2, "#c0d0f0", 6)
 
 room.bake(exposure=2.2, shadow=(0.004, 0.008, 0.016), warmth=(0.88, 1.0, 1.12))

@@ -6,6 +6,7 @@ import math
 import numpy as np
 
 from kit import *
+from kit.room import FIRST
 
 room = Room("fernhollow", 9, "village square")
 camera((0.2, -7.0, 1.7), (0.1, 0, 1.5), 22)
@@ -125,7 +126,8 @@ room.item("apple", "noto:green-apple", 22, within=stall)
 room.item("cheese", "noto:cheese-wedge", 26, within=stall)
 room.item("fish", "noto:fish", 34, within=stall, pose="lie")
 room.item("bread", "0:bread", 34, within=stall, turn=30)
-room.item("key", puff("old-key", metallic=0.6), 28, within=right_front, pose="hang", roll=-40)
+# Hung on a nail beside the right-hand door, under its lamp: on the open front it came to the house's corner.
+room.item("key", puff("old-key", metallic=0.6), 28, within=(866, 298, 900, 350), pose="hang", roll=-40)
 horseshoe = room.item("horseshoe", puff("horseshoe", SILVER, 0.6), 24, within=right_front, pose="hang")
 room.item("owl", "noto:owl", 30, within=middle_front, pose="hang")
 room.item("bat", "noto:bat", 32, within=left_front, pose="hang")
@@ -138,8 +140,8 @@ room.item("bottle", bottle("#4a9a8a", 0.2), 32, within=barrels)
 room.item("rat", "noto:rat", 30, within=square)
 room.item("snail", "noto:snail", 20, within=square)
 room.item("frog", "noto:frog", 26, within=square)
-# Hung by a door: the cobbles are full, and at their far end it leant on nothing but the hills beyond.
-room.item("umbrella", "noto:closed-umbrella", 46, within=right_front, pose="hang")
+# Hung by the right-hand door: the cobbles are full, and at their far end it leant on nothing but the hills beyond.
+room.item("umbrella", "noto:closed-umbrella", 46, within=(735, 298, 802, 350), pose="hang", roll=45)
 room.item("hat", "S:chapeau", 36, within=barrels)
 room.item("bell", bell(SILVER), 26, within=stall)
 room.item("kettle", "B:boiler", 30, within=square)
@@ -159,11 +161,9 @@ for k, area in enumerate((stall, barrels, square)):
 
 # The lamp post stands before the right-hand front, and the horseshoe was hung on it behind the lamp: it hangs on the
 # daub beside the window instead.
-for area in ((745, 240, 810, 300), (640, 280, 700, 320), (860, 190, 905, 260)):
-    try:
-        room.move_aside(horseshoe, area)
-        break
-    except AssertionError:
-        continue  # no bare daub there: the next stretch
+room.move_aside(horseshoe, ((745, 240, 810, 300), (640, 280, 700, 320), (860, 190, 905, 260)))
+# Nothing stands higher than the stall's board and the crates' tops: up there are only the window boxes, the
+# windows' frames and the lantern over the well, where nothing would be left.
+room.keep_off(lambda thing: thing.spots[FIRST].location.z > 1.1, (well_rim, barrels, stall, square))
 
 room.bake(exposure=2.0, shadow=(0.004, 0.008, 0.016), warmth=(0.88, 1.0, 1.12))

@@ -41,8 +41,15 @@ void MemoryModeController::created()
 
 void MemoryModeController::startHoScene(std::uint32_t scene)
 {
-    BaseController::startHoScene(scene);
     Game& running = game();
+    const MiniGameTable& table = briarstoneMiniGames();
+    AssetList board = memoryBoard(running, table.memoryBoards, "Memory_" + std::to_string(order_[scene] + 1));
+    if (board.empty()) {
+        // Refused, and told: back to the menu, as a refused room goes back to its map.
+        switchTo(MENU_CONTROLLER);
+        return;
+    }
+    BaseController::startHoScene(scene);
     running.ticker().startTime();
     RoundRoad road = roomRoad(briarstoneRound());
     road.difficulty = MEMORY_LEVEL;
@@ -53,11 +60,8 @@ void MemoryModeController::startHoScene(std::uint32_t scene)
             controller->switchTo(MENU_CONTROLLER);
         }
     };
-    const MiniGameTable& table = briarstoneMiniGames();
-    const std::string name = "Memory_" + std::to_string(order_[scene] + 1);
     currentScene_ = runtime::make<MemoryGame>(MiniGameSetup{running, table, [](std::string_view) { return nullptr; }},
-                                              memoryBoard(running, table.memoryBoards, name),
-                                              roundPanels(running, briarstoneRound(), road));
+                                              std::move(board), roundPanels(running, briarstoneRound(), road));
     show(currentScene_);
 }
 

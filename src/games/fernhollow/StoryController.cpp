@@ -120,6 +120,10 @@ runtime::Ref<runtime::DisplayObject> StoryController::makeStep(const StoryStep& 
         // The boards use the item count in force: a memory room played last leaves its own.
         constants.HO_TYPE = HoType::IMAGES;
         AssetList board = memoryBoard(running, fernhollowMiniGames().memoryBoards, step.scene);
+        if (board.empty()) {
+            // Refused, and told: the step is left as a refused room is, for the menu.
+            return nullptr;
+        }
         return runtime::make<MemoryGame>(setup, std::move(board), roundPanels(running, fernhollowRound(), road()));
     }
     case StepKind::CLOSING_DIALOG:

@@ -53,12 +53,27 @@ void ControllerManager::onChangeController(runtime::Event& event)
         flow_.game().log(fmt::format("No controller answers to \"{}\"; the flow stays where it is", name ? *name : ""));
         return;
     }
-    // The running controller goes first, so that the new one starts on an empty root.
-    const runtime::Ref<BaseController> leaving = std::move(current_);
-    if (leaving) {
-        leaving->destroy();
+    if (making_) {
+        // Asked by a controller as it starts (its first board refused, say): it stands first, then goes.
+        next_ = *name;
+        return;
     }
-    current_ = make(*name);
+    std::string wanted = *name;
+    for (;;) {
+        // The running controller goes first, so that the new one starts on an empty root.
+        const runtime::Ref<BaseController> leaving = std::move(current_);
+        if (leaving) {
+            leaving->destroy();
+        }
+        making_ = true;
+        current_ = make(wanted);
+        making_ = false;
+        if (!next_) {
+            return;
+        }
+        wanted = std::move(*next_);
+        next_.reset();
+    }
 }
 
 }  // namespace games

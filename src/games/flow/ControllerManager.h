@@ -4,6 +4,8 @@
 /// showed, and the new one has built its first screen. A controller made during a click never hears that click.
 /// A name that no controller of the game answers to is told and changes nothing.
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "runtime/events/Object.h"
@@ -32,6 +34,9 @@ private:
 
     Flow& flow_;
     runtime::Ref<BaseController> current_;
+    /// Set while a controller is being made; a change it asks for meanwhile waits in `next_`.
+    bool making_ = false;
+    std::optional<std::string> next_;
 };
 
 }  // namespace games

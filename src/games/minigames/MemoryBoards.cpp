@@ -44,7 +44,7 @@ void addCard(pugi::xml_node data, const AssetEntry& item)
 
 }  // namespace
 
-AssetList memoryBoardOf(const AssetList& room, const MemoryBoardSpec& spec)
+runtime::Result<AssetList> memoryBoardOf(const AssetList& room, const MemoryBoardSpec& spec)
 {
     std::vector<const AssetEntry*> items;
     const AssetEntry* background = nullptr;
@@ -58,35 +58,42 @@ AssetList memoryBoardOf(const AssetList& room, const MemoryBoardSpec& spec)
             overlay = &asset;
         }
     }
+    if (static_cast<int>(items.size()) < spec.cards) {
+        return runtime::Failure{fmt::format("The memory board {} cannot be played: room {} holds {} of the {} items "
+                                            "its cards need",
+                                            spec.name, spec.room, items.size(), spec.cards)};
+    }
     pugi::xml_document document;
     pugi::xml_node data = document.append_child("data");
     if (spec.tutorial) {
         data.append_attribute("tutorial") = spec.tutorial->c_str();
     }
-    if (static_cast<int>(items.size()) == spec.cards) {
-        if (spec.decoration) {
-            addPicture(data, "g", *spec.decoration, Constants::SCENE_WIDTH / 2, Constants::SCENE_HEIGHT / 2);
-        } else if (background) {
-            addPicture(data, "bd", background->name, background->pX, background->pY);
+    if (spec.decoration) {
+        addPicture(data, "g", *spec.decoration, Constants::SCENE_WIDTH / 2, Constants::SCENE_HEIGHT / 2);
+    } else if (background) {
+        addPicture(data, "bd", background->name, background->pX, background->pY);
+    }
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (overlay && !spec.decoration && spec.overlayAfter == static_cast<int>(k)) {
+            addPicture(data, "bd", overlay->name, overlay->pX, overlay->pY);
         }
-        for (std::size_t k = 0; k < items.size(); ++k) {
-            if (overlay && !spec.decoration && spec.overlayAfter == static_cast<int>(k)) {
-                addPicture(data, "bd", overlay->name, overlay->pX, overlay->pY);
-            }
-            addCard(data, *items[k]);
-        }
+        addCard(data, *items[k]);
     }
     std::ostringstream text;
     document.save(text);
-    auto board = AssetList::parse(text.str());
-    return board.ok() ? std::move(*board) : AssetList();
+    return AssetList::parse(text.str());
 }
 
 AssetList memoryBoard(Game& game, const std::vector<MemoryBoardSpec>& boards, std::string_view name)
 {
     for (const MemoryBoardSpec& spec : boards) {
         if (spec.name == name) {
-            return memoryBoardOf(game.layout(fmt::format("layouts/rooms/{}.xml", spec.room)), spec);
+            auto board = memoryBoardOf(game.layout(fmt::format("layouts/rooms/{}.xml", spec.room)), spec);
+            if (!board) {
+                game.log(board.error());
+                return {};
+            }
+            return std::move(*board);
         }
     }
     game.log(fmt::format("There is no memory board {}", name));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "games/core/AssetList.h"
+#include "runtime/storage/Result.h"
 
 namespace games {
 
@@ -28,11 +29,12 @@ struct MemoryBoardSpec {
     std::optional<std::string> tutorial;
 };
 
-/// The board of `spec` made from `room`, the layout of its room; it holds no card when the room has too few items.
-AssetList memoryBoardOf(const AssetList& room, const MemoryBoardSpec& spec);
+/// The board of `spec` made from `room`, the layout of its room; refused, with a message naming the board and the
+/// room, when the room has fewer items than the board has cards.
+runtime::Result<AssetList> memoryBoardOf(const AssetList& room, const MemoryBoardSpec& spec);
 
-/// The board named `name` of `boards` in `game`, from its room's layout in the module; a board that is not there,
-/// or whose room cannot be read, holds nothing and so cannot be played.
+/// The board named `name` of `boards` in `game`, from its room's layout in the module. A board that is not there,
+/// or that its room refuses, is told in the game's log and holds nothing, so that the caller plays nothing.
 AssetList memoryBoard(Game& game, const std::vector<MemoryBoardSpec>& boards, std::string_view name);
 
 }  // namespace games

@@ -79,12 +79,13 @@ void AdVerro::loadFromServer()
                 result.reason);
             return;
         }
-        auto value = nlohmann::json::parse(result.response.body, nullptr, false);
-        if (value.is_discarded()) {
-            log("Can't load " + std::string(AdVerroConstants::CONFIGURATION_FILE) + ": the reply is not JSON");
+        // The reply is read with the limits of any JSON from outside: its size and how deep it nests.
+        auto value = AdVerroUtils::parseConfiguration(result.response.body);
+        if (!value) {
+            log("Can't load " + std::string(AdVerroConstants::CONFIGURATION_FILE) + ": the reply is " + value.error());
             return;
         }
-        parse(value);
+        parse(*value);
     }));
 }
 

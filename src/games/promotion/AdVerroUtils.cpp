@@ -1,13 +1,15 @@
 #include "games/promotion/AdVerroUtils.h"
 
 #include <algorithm>
+#include <exception>
 #include <regex>
+#include <string>
+
+#include "runtime/storage/Json.h"
 
 namespace games::AdVerroUtils {
 namespace {
 
-/// The largest configuration file read from the package.
-constexpr std::size_t MAX_CONFIGURATION_BYTES = std::size_t{1} * 1024 * 1024;
 constexpr std::size_t MAX_NAME_LENGTH = 128;
 
 }  // namespace
@@ -46,11 +48,20 @@ runtime::Result<nlohmann::json> loadJSON(const runtime::FileFolder& package, std
     if (!bytes) {
         return runtime::Failure{bytes.error()};
     }
-    auto value = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (value.is_discarded()) {
-        return runtime::Failure{"not JSON"};
+    return parseConfiguration(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+runtime::Result<nlohmann::json> parseConfiguration(std::string_view text)
+{
+    try {
+        auto value = runtime::parseJson(text, runtime::JsonLimits{.maxBytes = MAX_CONFIGURATION_BYTES});
+        if (!value) {
+            return runtime::Failure{"not JSON: " + value.error()};
+        }
+        return value;
+    } catch (const std::exception& error) {
+        return runtime::Failure{std::string("not JSON: ") + error.what()};
     }
-    return value;
 }
 
 }  // namespace games::AdVerroUtils

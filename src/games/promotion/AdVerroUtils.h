@@ -1,7 +1,8 @@
 #pragma once
 /// The small rules the promotion's model and views share: which links open in the browser, which names may be
-/// used as picture files, the grey of a disabled button, and reading the packaged configuration.
+/// used as picture files, the grey of a disabled button, and reading the configuration.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,13 @@ bool isPlainName(std::string_view name);
 
 /// Greys a picture and leaves its alpha.
 runtime::ColorMatrixFilter grayFilter();
+
+/// The largest configuration read, from the package or the server.
+inline constexpr std::size_t MAX_CONFIGURATION_BYTES = std::size_t{1} * 1024 * 1024;
+
+/// The configuration's JSON in `text`, refused when it is larger than `MAX_CONFIGURATION_BYTES` or nested deeper
+/// than a stored file may be; the failure says why.
+runtime::Result<nlohmann::json> parseConfiguration(std::string_view text);
 
 /// The JSON of the packaged file at `path`.
 runtime::Result<nlohmann::json> loadJSON(const runtime::FileFolder& package, std::string_view path);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,20 @@ TEST(MemoryController, ATimedOutBoardIsDealtAgain)
     EXPECT_NE(dynamic_cast<MemoryGame*>(memory->currentScene()), nullptr);
     EXPECT_EQ(memory->currentSceneNum(), 0U);
     EXPECT_EQ(memory->order().front(), first);
+}
+
+TEST(MemoryController, ABoardThatItsRoomRefusesIsToldAndTheModeGoesBackToTheMenu)
+{
+    // Every board deals thirty of its room's items; these rooms hold twenty.
+    testing::Town town(testing::townModule(20));
+    town.logged.clear();
+    town.click("MemoryMode");
+    town.advance(100);
+    EXPECT_NE(town.as<GuiController>(), nullptr);
+    EXPECT_EQ(town.count("playing"), 0);
+    EXPECT_TRUE(std::any_of(town.logged.begin(), town.logged.end(), [](const std::string& line) {
+        return line.find("cannot be played") != std::string::npos;
+    })) << "the refusal is not in the log";
 }
 
 TEST(NumbersController, BuildsItsLevelOnceDataArrivesWithTheTutorialFirstOnly)

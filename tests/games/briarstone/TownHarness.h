@@ -17,14 +17,16 @@ namespace games::briarstone::testing {
 /// Items in each plain room; a memory board deals thirty.
 inline constexpr int ROOM_ITEMS = 30;
 
-/// The packaged module, its rooms replaced by plain ones.
+/// The packaged module, its rooms replaced by plain ones of `roomItems` items (ROOM_ITEMS when not given).
 std::shared_ptr<const runtime::ModuleFile> townModule();
+std::shared_ptr<const runtime::ModuleFile> townModule(int roomItems);
 
 class Town : public games::testing::LoadedGame {
 public:
     static constexpr double TAP_GAP_MS = 500;
 
-    Town();
+    /// On the plain rooms of `townModule()`, or on `module`.
+    explicit Town(std::shared_ptr<const runtime::ModuleFile> module = nullptr);
     ~Town();
 
     BaseController* controller() const;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,11 +19,13 @@ namespace games::fernhollow::testing {
 
 class FernhollowGame : public games::testing::LoadedGame {
 public:
-    /// A load on stores of its own, or on those that an earlier load left in `dataFolder`, as a restart.
-    explicit FernhollowGame(std::optional<std::filesystem::path> dataFolder = std::nullopt)
+    /// A load on stores of its own, or on those that an earlier load left in `dataFolder`, as a restart; of the
+    /// packaged module, or of `module` in its place.
+    explicit FernhollowGame(std::optional<std::filesystem::path> dataFolder = std::nullopt,
+                            std::shared_ptr<const runtime::ModuleFile> module = nullptr)
         : LoadedGame(Frames{}, std::move(dataFolder))
     {
-        load(games::testing::packagedModule("fernhollow"), makeEntry);
+        load(module ? std::move(module) : games::testing::packagedModule("fernhollow"), makeEntry);
         settle();
     }
 

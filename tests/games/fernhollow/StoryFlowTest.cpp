@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
 #include "ContinuedGame.h"
+#include "games/fernhollow/StoryTable.h"
 #include "games/minigames/MatchScene.h"
 #include "games/minigames/TimeProgressBar.h"
 #include "games/screens/BaseCutScene.h"
+#include "runtime/modules/TestModule.h"
 
 namespace games::fernhollow {
 namespace {
@@ -11,6 +19,32 @@ namespace {
 using testing::Continued;
 using testing::FernhollowGame;
 using testing::States;
+
+/// The packaged module with only the first `items` item entries left in room `room`'s layout.
+std::shared_ptr<const runtime::ModuleFile> moduleWithShortRoom(int room, int items)
+{
+    const auto packaged = games::testing::packagedModule("fernhollow");
+    runtime::ModuleContent content;
+    for (const std::string& path : packaged->files()) {
+        const auto bytes = packaged->read(path);
+        content[path] = std::string(bytes->begin(), bytes->end());
+    }
+    std::string& layout = content.at(fmt::format("layouts/rooms/{}.xml", room));
+    pugi::xml_document document;
+    EXPECT_TRUE(document.load_string(layout.c_str()));
+    int kept = 0;
+    for (pugi::xml_node asset = document.child("data").first_child(); asset;) {
+        const pugi::xml_node next = asset.next_sibling();
+        if (std::string_view(asset.attribute("type").value()) == "it" && kept++ >= items) {
+            document.child("data").remove_child(asset);
+        }
+        asset = next;
+    }
+    std::ostringstream text;
+    document.save(text);
+    layout = text.str();
+    return games::testing::moduleOf(content, "fernhollow");
+}
 
 TEST(FernhollowStory, AFirstStoryAsksNothingAndOpensWithTheOpeningDialog)
 {
@@ -31,6 +65,30 @@ TEST(FernhollowStory, AFirstStoryAsksNothingAndOpensWithTheOpeningDialog)
     EXPECT_GT(lines, 2);
     EXPECT_EQ(fern.game().constants.HO_TYPE, HoType::IMAGES);
     EXPECT_EQ(fern.game().constants.CURRENT_SCENE_NUM, 0U);
+}
+
+TEST(FernhollowStory, AMemoryBoardThatItsRoomRefusesIsToldAndTheStepGoesBackToTheMenu)
+{
+    // The first card step deals thirty-five of the glade's items; this glade has twenty.
+    constexpr std::uint32_t FIRST_CARDS = 11;
+    ASSERT_EQ(storySteps()[FIRST_CARDS].kind, StepKind::CARD_MEMORY);
+    const auto module = moduleWithShortRoom(3, 20);
+    FernhollowGame first(std::nullopt, module);
+    first.game().gameInfo.currentSceneNum = FIRST_CARDS;
+    ASSERT_TRUE(first.game().save().saveData(first.game().gameInfo));
+    FernhollowGame fern(first.dataFolder(), module);
+    fern.takeStates();
+    fern.logged.clear();
+    ASSERT_TRUE(fern.tap("0"));
+    ASSERT_TRUE(fern.tap("StoryMode"));
+    ASSERT_TRUE(fern.tap("Continue")) << fern.shownNames();
+    EXPECT_FALSE(fern.shown("StoryModeScene")) << fern.shownNames();
+    EXPECT_TRUE(fern.reachable("0")) << fern.shownNames();
+    EXPECT_EQ(fern.takeStates(), (States{"main_menu"}));
+    EXPECT_NE(std::find(fern.logged.begin(), fern.logged.end(),
+                        "The memory board MemoryOne cannot be played: room 3 holds 20 of the 35 items its cards need"),
+              fern.logged.end());
+    EXPECT_EQ(fern.game().gameInfo.currentSceneNum, FIRST_CARDS) << "the step is still to be played";
 }
 
 TEST_F(Continued, AStoryStepEndIsSavedAndItsSummaryLeadsThroughItsDialog)

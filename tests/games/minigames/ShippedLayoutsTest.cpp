@@ -60,17 +60,22 @@ TEST(ShippedLayouts, EveryMemoryBoardShowsOneRoomsItemsInWholeRows)
                           {"fernhollow", fernhollowMiniGames(), 35, 7},
                           {"briarstone", briarstoneMiniGames(), 30, 6}};
     const std::regex card(R"(.+_item_(\d+)_hud)");
-    int checked = 0;
     for (const Rule& rule : rules) {
         const std::set<std::string> pictures = picturesOf(rule.game);
+        EXPECT_FALSE(rule.table.memoryBoards.empty()) << rule.game;
         for (const MemoryBoardSpec& spec : rule.table.memoryBoards) {
+            const std::string name = rule.game + " " + spec.name;
             const auto room = listAt(moduleDir(rule.game) / "layouts" / "rooms" / (std::to_string(spec.room) + ".xml"));
             if (!room) {
-                continue;  // the room is not drawn yet
+                ADD_FAILURE() << name << ": room " << spec.room << " has no layout";
+                continue;
             }
-            ++checked;
-            const AssetList board = memoryBoardOf(*room, spec);
-            const std::string name = rule.game + " " + spec.name;
+            const auto made = memoryBoardOf(*room, spec);
+            if (!made) {
+                ADD_FAILURE() << name << ": " << made.error();
+                continue;
+            }
+            const AssetList& board = *made;
             std::set<std::string> cards;
             std::set<std::string> rooms;
             for (const AssetEntry& asset : board.entries()) {
@@ -91,28 +96,21 @@ TEST(ShippedLayouts, EveryMemoryBoardShowsOneRoomsItemsInWholeRows)
             EXPECT_EQ(rooms, std::set<std::string>{std::to_string(spec.room)}) << name;
         }
     }
-    EXPECT_GE(checked, 2) << "the rooms drawn so far have boards to check";
 }
 
 TEST(ShippedLayouts, EverySwapPuzzleShowsItsRoomsPhotoInItsFrame)
 {
     const std::set<std::string> pictures = picturesOf("ashgrove");
-    int checked = 0;
     for (const SwapPuzzleSpec& spec : ashgroveMiniGames().swapPuzzles) {
         const AssetList puzzle = swapPuzzleOf(spec);
-        const std::string photo = "deco_" + std::to_string(spec.room) + "_0";
         ASSERT_TRUE(puzzle.find("on_skip_puzzle")) << spec.name;
-        const bool drawn = fs::exists(moduleDir("ashgrove") / "pictures" / "rooms" / std::to_string(spec.room));
-        checked += drawn ? 1 : 0;
+        ASSERT_TRUE(puzzle.find("deco_" + std::to_string(spec.room) + "_0")) << spec.name << ": no photo of its room";
         for (const AssetEntry& asset : puzzle.entries()) {
-            if (asset.name != photo || drawn) {
-                EXPECT_TRUE(pictures.count(asset.name)) << spec.name << ": no picture " << asset.name;
-            }
+            EXPECT_TRUE(pictures.count(asset.name)) << spec.name << ": no picture " << asset.name;
         }
         EXPECT_TRUE(puzzle.check().empty()) << spec.name;
     }
     EXPECT_EQ(ashgroveMiniGames().swapPuzzles.size(), 4U);
-    EXPECT_GE(checked, 2) << "the rooms drawn so far have puzzles to check";
 }
 
 }  // namespace

@@ -90,10 +90,10 @@ TEST(Layout, AMissingItemPictureIsSkippedOrRefusedByTheGamesRule)
     EXPECT_EQ(skipped.itemCount(), 36);
     EXPECT_EQ(skipped.item(3).name, "thing4_item_4");
     ASSERT_EQ(skipped.notes.size(), 1u);
-    EXPECT_NE(skipped.notes[0].find("entry 4 (thing3_item_4)"), std::string::npos) << skipped.notes[0];
+    EXPECT_NE(skipped.notes[0].find("entry 3 (thing3_item_4)"), std::string::npos) << skipped.notes[0];
 
     EXPECT_EQ(faultOf([] { check(layoutXml(37), MissingItemArt::Refuse, {"thing3_item_4"}); }),
-              "fernhollow room 4, entry 4 (thing3_item_4): no picture \"thing3_item_4\"");
+              "fernhollow room 4, entry 3 (thing3_item_4): no picture \"thing3_item_4\"");
 }
 
 TEST(Layout, ABrokenLayoutIsRefusedWithTheRoomAndTheEntry)
@@ -116,30 +116,55 @@ TEST(Layout, ABrokenLayoutIsRefusedWithTheRoomAndTheEntry)
         36, -1,
         R"(<asset type="it" name="jar_item_4" item_name="jar" active="0" pX="inf" pY="1" sX="1" sY="1" alpha="1" rot="0"/>)");
     const std::string undefined =
-        layoutXml(36, -1, R"(<asset type="bd" name="deco_4_0" pX="0" pY="0" sX="1" sY="1" alpha="nan" rot="0"/>)");
+        layoutXml(36, -1, R"(<asset type="bd" name="deco_4_2" pX="0" pY="0" sX="1" sY="1" alpha="nan" rot="0"/>)");
+    const std::string nameless =
+        layoutXml(36, -1, R"(<asset type="it" item_name="cup" pX="1" pY="1" sX="1" sY="1" alpha="1" rot="0"/>)");
     const std::pair<std::string, std::string> cases[] = {
-        {noPlacement, "entry 37 (lamp_item_4): it has no pY"},
-        {chosen, "entry 37 (cup_item_4): the item is marked active"},
-        {button, "entry 37 (map): a room has no entries of type \"sb_btn\""},
-        {wordless, "entry 37 (jug_item_4): the item has no item_name"},
-        {badNumber, "entry 37 (jar_item_4): its sY \"one\" is not a number"},
-        {endless, "entry 37 (jar_item_4): its pX \"inf\" is not a number"},
-        {undefined, "entry 37 (deco_4_0): its alpha \"nan\" is not a number"},
+        {noPlacement, "entry 36 (lamp_item_4): it has no pY"},
+        {nameless, "fernhollow room 4, entry 36: it has no name"},
+        {chosen, "entry 36 (cup_item_4): the item is marked active"},
+        {button, "the entry \"map\" is of type \"sb_btn\", and a room has no entries of that type"},
+        {wordless, "entry 36 (jug_item_4): the item has no item_name"},
+        {badNumber, "entry 36 (jar_item_4): its sY \"one\" is not a number"},
+        {endless, "entry 36 (jar_item_4): its pX \"inf\" is not a number"},
+        {undefined, "an overlay (deco_4_2): its alpha \"nan\" is not a number"},
         {"<data><asset", "the layout does not parse"},
     };
     for (const auto& [xml, fault] : cases) {
-        const std::string message = faultOf([&] { check(xml); });
+        const std::string message = faultOf([&layout = xml] { check(layout); });
         EXPECT_NE(message.find(fault), std::string::npos) << message;
         EXPECT_EQ(message.rfind("fernhollow room 4", 0), 0u) << message;
     }
-    EXPECT_NE(faultOf([] {
-                  check(layoutXml(36), MissingItemArt::Skip, {"gem_4_1"});
-              }).find("entry 38 (gem_4_1): no picture \"gem_4_1\""),
-              std::string::npos);
-    EXPECT_NE(faultOf([] {
-                  check(layoutXml(36, 35), MissingItemArt::Skip, {"puzzle_4_2_moved"});
-              }).find("(puzzle): no picture \"puzzle_4_2_moved\""),
-              std::string::npos);
+}
+
+TEST(Layout, AnItemIsToldByItsEntryIndexAndAnythingElseByWhatItIs)
+{
+    const std::string wordless = R"(<asset type="it" name="jug_item_4" active="0" pX="1" pY="1" sX="1" sY="1" )"
+                                 R"(alpha="1" rot="0"/>)";
+    const std::string cobweb = R"(<asset type="trash" name="web_4_1" pX="1" pY="1" sX="1" sY="1" alpha="1" rot="0"/>)";
+    struct Case {
+        std::string xml;
+        std::set<std::string> absent;
+        std::string told;
+    };
+    const Case cases[] = {
+        {layoutXml(36, 35),
+         {"puzzle_4_2_moved"},
+         "fernhollow room 4, entry 35 (puzzle): no picture \"puzzle_4_2_moved\""},
+        // The item left out gives its index to the next, so the later fault is told by the index rounds know.
+        {layoutXml(37, -1, wordless), {"thing3_item_4"}, "fernhollow room 4, entry 36 (jug_item_4): the item has"},
+        {layoutXml(36), {"gem_4_1"}, "fernhollow room 4, a gem (gem_4_1): no picture \"gem_4_1\""},
+        {layoutXml(36, -1, cobweb), {"web_4_1"}, "fernhollow room 4, a cobweb (web_4_1): no picture \"web_4_1\""},
+    };
+    for (const Case& each : cases) {
+        const std::string message = faultOf([&] { check(each.xml, MissingItemArt::Skip, each.absent); });
+        EXPECT_EQ(message.rfind(each.told, 0), 0u) << message;
+    }
+    // A missing decoration is only told: the background and the overlay by what they are.
+    const CheckedLayout bare = check(layoutXml(36), MissingItemArt::Skip, {"deco_4_0", "deco_4_1"});
+    ASSERT_EQ(bare.notes.size(), 2u);
+    EXPECT_EQ(bare.notes[0].rfind("fernhollow room 4, the background (deco_4_0): no picture", 0), 0u) << bare.notes[0];
+    EXPECT_EQ(bare.notes[1].rfind("fernhollow room 4, an overlay (deco_4_1): no picture", 0), 0u) << bare.notes[1];
 }
 
 TEST(Layout, ARoomTooShortForTheRangesThatReachItIsRefused)

@@ -161,6 +161,19 @@ TEST_F(AdVerroTest, OnlineTheServerServesLaterAndAMissingPlatformIsAskedForAgain
     EXPECT_EQ(world.asked("AdVerroConfiguration.json"), 4);
 }
 
+/// `depth` arrays, one inside the other.
+std::string nested(std::size_t depth)
+{
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+/// A configuration that would load Sorvani's one ad, with `extra` beside its list.
+std::string withExtra(const std::string& extra)
+{
+    const std::string good = configuration("Sorvani", {entry("a", "com.example.a")}).dump();
+    return good.substr(0, good.size() - 1) + R"(,"extra":)" + extra + "}";
+}
+
 TEST_F(AdVerroTest, ABrokenConfigurationIsToldAndFiresNothing)
 {
     struct Case {
@@ -175,9 +188,22 @@ TEST_F(AdVerroTest, ABrokenConfigurationIsToldAndFiresNothing)
          "not JSON"},
         {"no list", Connection::ONLINE,
          [](PromotionServer& w) { w.serve("AdVerroConfiguration.json", R"({"adVerro": 3})"); }, "no adVerro list"},
+        // A reply that would load but for what it carries beside: read without limits, it served its ads.
+        {"nested too deep", Connection::ONLINE,
+         [](PromotionServer& w) { w.serve("AdVerroConfiguration.json", withExtra(nested(1000))); },
+         "the reply is not JSON: JSON nested deeper than"},
+        {"too large", Connection::ONLINE,
+         [](PromotionServer& w) {
+             w.serve("AdVerroConfiguration.json",
+                     withExtra('"' + std::string(AdVerroUtils::MAX_CONFIGURATION_BYTES, 'x') + '"'));
+         },
+         "bytes is more than the"},
         {"no packaged copy", Connection::OFFLINE, [](PromotionServer&) {}, "WHILE TRYING DOWNLOAD FROM: (adVerro/"},
         {"broken packaged copy", Connection::OFFLINE,
-         [](PromotionServer& w) { w.pack("AdVerroConfiguration.json", "[1,"); }, "ERROR: (not JSON)"},
+         [](PromotionServer& w) { w.pack("AdVerroConfiguration.json", "[1,"); }, "ERROR: (not JSON: "},
+        {"packaged copy nested too deep", Connection::OFFLINE,
+         [](PromotionServer& w) { w.pack("AdVerroConfiguration.json", withExtra(nested(1000))); },
+         "JSON nested deeper than"},
     };
     for (const auto& test : cases) {
         PromotionServer each;
@@ -190,6 +216,13 @@ TEST_F(AdVerroTest, ABrokenConfigurationIsToldAndFiresNothing)
         EXPECT_TRUE(each.told(test.told)) << test.name;
         EXPECT_EQ(fired, 0) << test.name;
         EXPECT_FALSE(adVerro->isLoaded("Sorvani")) << test.name;
+        if (test.connection == Connection::ONLINE) {
+            // The next load reads what the server serves then, as though nothing had happened.
+            each.serve("AdVerroConfiguration.json", configuration("Sorvani", {entry("a", "com.example.a")}).dump());
+            adVerro->init({"Sorvani"});
+            EXPECT_TRUE(each.turnUntil([&] { return fired == 1; })) << test.name;
+            EXPECT_TRUE(adVerro->isLoaded("Sorvani")) << test.name;
+        }
     }
 }
 

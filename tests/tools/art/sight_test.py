@@ -1,5 +1,6 @@
 """The content check's rules for what a player can see of a thing: at least 8 stage pixels across its narrow way and
 200 square stage pixels in all, and standing out from the background round it. Each case is a small made-up Briarstone room with one item."""
+import json
 import os
 import sys
 import tempfile
@@ -31,6 +32,9 @@ def faults_of(thing, background, options):
             out.write(LAYOUT)
         Image.new("RGB", (2048, 1200), (background,) * 3).save(os.path.join(pictures, "deco_1_0.png"))
         Image.fromarray(thing).save(os.path.join(pictures, "thing_item_1.png"))
+        os.makedirs(os.path.join(repo, "art", "baked", "briarstone"))
+        with open(os.path.join(repo, "art", "baked", "briarstone", "1.json"), "w") as out:
+            json.dump({"visits": {"1": [{"picture": "thing_item_1", "visible": 1.0}]}}, out)
         with mock.patch.object(check_rooms, "REPO", repo):
             room = check_rooms.Room("briarstone", "1")
             room.options = set(options)

@@ -34,8 +34,12 @@ public:
     {
     }
 
-    void entry(const LayoutEntry& entry)
+    void entry(LayoutEntry& entry)
     {
+        if (entry.type == EntryType::Item || entry.type == EntryType::MultiItem) {
+            // Reading counted every item entry; an item left out before this one gave its index on.
+            entry.index = checked_.itemCount();
+        }
         switch (entry.type) {
         case EntryType::Picture:
             if (!hasPicture_(entry.art)) {
@@ -130,7 +134,7 @@ CheckedLayout checkLayout(RoomLayout layout, const LayoutRules& rules, const Cho
 {
     CheckedLayout checked{std::move(layout), {}, {}};
     Checker checker(checked, rules, hasPicture);
-    for (const LayoutEntry& entry : checked.layout.entries) {
+    for (LayoutEntry& entry : checked.layout.entries) {
         checker.entry(entry);
     }
     const EntryRange everything{0, checked.itemCount() - 1};

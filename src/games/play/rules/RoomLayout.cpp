@@ -75,14 +75,44 @@ private:
     const LayoutEntry& entry_;
 };
 
-EntryType typeOf(const EntryReader& reader, std::string_view word)
+EntryType typeOf(const std::string& room, const pugi::xml_node& node)
 {
+    const std::string_view word = node.attribute("type").value();
     for (const TypeWord& known : TYPE_WORDS) {
         if (known.word == word) {
             return known.type;
         }
     }
-    reader.fail(fmt::format("a room has no entries of type \"{}\"", word));
+    // Of a kind no room has, the entry can only be told by its symbol.
+    throw LayoutError(
+        layoutFault(room, nullptr,
+                    fmt::format("the entry \"{}\" is of type \"{}\", and a room has no entries of that type",
+                                node.attribute("name").value(), word)));
+}
+
+bool isItem(EntryType type)
+{
+    return type == EntryType::Item || type == EntryType::MultiItem;
+}
+
+/// How a message names the entry: an item by its entry index, anything else by what it is.
+std::string entryLabel(const LayoutEntry& entry)
+{
+    switch (entry.type) {
+    case EntryType::Item:
+    case EntryType::MultiItem:
+        return fmt::format("entry {}", entry.index);
+    case EntryType::Picture:
+    case EntryType::PlainPicture:
+    case EntryType::Graphic:
+        // Drawn first, a decoration is the room itself; after that, one is drawn over what came before it.
+        return entry.position == 0 ? "the background" : "an overlay";
+    case EntryType::Gem:
+        return "a gem";
+    case EntryType::Trash:
+        return "a cobweb";
+    }
+    return "an entry";
 }
 
 std::string artOf(const pugi::xml_node& node, const std::string& name)
@@ -99,9 +129,9 @@ std::string layoutFault(std::string_view room, const LayoutEntry* entry, std::st
         return fmt::format("{}: {}", room, fault);
     }
     if (entry->name.empty()) {
-        return fmt::format("{}, entry {}: {}", room, entry->position, fault);
+        return fmt::format("{}, {}: {}", room, entryLabel(*entry), fault);
     }
-    return fmt::format("{}, entry {} ({}): {}", room, entry->position, entry->name, fault);
+    return fmt::format("{}, {} ({}): {}", room, entryLabel(*entry), entry->name, fault);
 }
 
 RoomLayout readRoomLayout(std::string room, std::string_view xml)
@@ -119,12 +149,15 @@ RoomLayout readRoomLayout(std::string room, std::string_view xml)
     }
     RoomLayout layout{std::move(room), {}};
     int position = 0;
+    int items = 0;
     for (const pugi::xml_node& node : root.children("asset")) {
         LayoutEntry entry;
         entry.position = position++;
-        entry.name = node.attribute("name").value();
+        entry.type = typeOf(layout.room, node);
+        if (isItem(entry.type)) {
+            entry.index = items++;
+        }
         const EntryReader reader(layout.room, entry);
-        entry.type = typeOf(reader, node.attribute("type").value());
         entry.name = reader.text(node, "name");
         entry.art = artOf(node, entry.name);
         entry.active = reader.flag(node, "active");

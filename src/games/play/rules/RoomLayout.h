@@ -2,6 +2,8 @@
 /// A room's layout as its file gives it: the entries in drawing order (background, items, overlay, gems,
 /// decoys), each with its symbol and placement. Reading refuses a broken file with a message that names the room
 /// and the entry; `LayoutCheck` then holds the entries against the room's art and the game's rules.
+/// Messages name an item entry by its entry index, the number by which rounds choose it and the room tables count
+/// it; any other entry by what it is (the background, an overlay, a gem, a cobweb).
 
 #include <optional>
 #include <stdexcept>
@@ -56,8 +58,12 @@ struct LayoutEntry {
     bool active = false;
     Placement placement;
     std::vector<LayoutPiece> pieces;
-    /// The entry's place in the file, counted from 0, for messages.
+    /// The entry's place in the file, counted from 0.
     int position = 0;
+    /// For an item entry, its entry index: the item entries before it, counted from 0. Reading counts every item
+    /// entry; the check counts only those kept, so that an item left out gives its index to the next one (and is
+    /// told by the index it would have had). -1 for any other entry.
+    int index = -1;
 };
 
 struct RoomLayout {
