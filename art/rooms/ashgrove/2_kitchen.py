@@ -4,6 +4,7 @@ overlay is a bench end and a braid of onions hanging from the nearest beam."""
 import math
 
 from kit import *
+from kit.camera import to_stage
 from kit.room import FIRST, SECOND
 
 room = Room("ashgrove", 2, "kitchen")
@@ -96,9 +97,17 @@ glow(868, 436, "#ffc890", 8)
 room.scenery("candles", "candlesticks", "plates", "pans", "logs", "jars", "onions", "fire", "pot", "barrel", "crate", "table", "bench")
 
 dresser = (40, 180, 270, 380)
-dresser_top = (40, 340, 290, 372)
-table_top = (150, 410, 640, 470)
-sink_top = (720, 390, 900, 430)
+# The dresser's counter and the table's top, where they lie on the stage.
+left, top, _ = to_stage((-2.95, -0.1, 0.9))
+right, bottom, _ = to_stage((-1.75, -0.45, 0.9))
+dresser_top = (left, top, right, bottom)
+table_top = (150, 385, 680, 450)
+print(f"@ the dresser's counter: {[round(v) for v in dresser_top]}", flush=True)
+# The sink's stone top, short of the window's sill.
+left, top, _ = to_stage((1.3, -0.1, 0.92))
+right, bottom, _ = to_stage((2.6, -0.6, 0.92))
+sink_top = (left, top, right, bottom)
+print(f"@ the sink's top: {[round(v) for v in sink_top]}", flush=True)
 mantel = (310, 215, 640, 245)
 jar_shelves = (900, 200, 1015, 330)
 hearth_floor = (360, 420, 600, 470)
@@ -169,33 +178,23 @@ room.second_visit(drop=("bell",), moves=17, later=(("milk", 33), ("pie", 38)), o
     (45, "coins", coin_stack(5), 16, dict(within=(150, 470, 640, 520))),
 ])
 
-# The pans hang from the beams on their chains, and the flags are no place for the crockery: what the second visit
-# puts on a pan, or down on the floor when it stood higher, goes to a table or a shelf.
+# The pans hang from the beams on their chains, the jars' lids are no shelf, and the flags are no place for the
+# crockery: what the second visit puts on a pan or a jar, or down on the floor when it stood higher, goes to a table
+# or a shelf.
 pans = ((200, 60, 345, 125), (630, 60, 775, 125))
 
 
-def on_a_pan(thing):
-    box = thing.spots[SECOND].box
-    return any(x0 < (box[0] + box[2]) / 2 < x1 and y0 < box[3] < y1 for x0, y0, x1, y1 in pans)
-
-
 def out_of_place(thing):
-    fell = thing.spots[SECOND].location.z < 0.05 <= thing.spots[FIRST].location.z
-    return on_a_pan(thing) or fell
+    if FIRST in thing.spots and not thing.moved(SECOND):
+        return False  # where it stood in the first visit, which moving now would count as a move
+    box = thing.spots[SECOND].box
+    on_a_pan = any(x0 < (box[0] + box[2]) / 2 < x1 and y0 < box[3] < y1 for x0, y0, x1, y1 in pans)
+    x, y, z = thing.spots[SECOND].location
+    on_a_jar = x > 2.65 and y > -0.3 and min(abs(z - board) for board in (1.2, 1.6, 2.0)) > 0.03
+    fell = FIRST in thing.spots and thing.spots[SECOND].location.z < 0.05 <= thing.spots[FIRST].location.z
+    return on_a_pan or on_a_jar or fell
 
 
-for thing in [t for t in room.order[SECOND] if t.kind == "item" and FIRST in t.spots] + room.gem_order[SECOND]:
-    if not out_of_place(thing):
-        continue
-    for area in (table_top, dresser_top, sink_top, mantel, dresser, jar_shelves, barrel_top):
-        try:
-            room.move_aside(thing, area, visit=SECOND)
-        except AssertionError:
-            continue  # no room there: try the next
-        if not out_of_place(thing):
-            print(f"@ {thing.symbol} comes up onto a surface", flush=True)
-            break
-    else:
-        print(f"@ {thing.symbol} finds nowhere to stand but a pan or the floor", flush=True)
+room.keep_off(out_of_place, (table_top, dresser_top, sink_top, mantel, dresser, jar_shelves, barrel_top), visit=SECOND)
 
 room.bake(exposure=1.3, shaft=(700, 120, 880, 330, -200, 300, 0.18))

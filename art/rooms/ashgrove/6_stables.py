@@ -134,7 +134,8 @@ item("bucket", lathe([(0, 0), (0.12, 0), (0.15, 0.25), (0.14, 0.25), (0, 0.02)],
 # A cob of corn for the horse, where an oil lamp would have been taken for the lanterns.
 item("corn cob", "noto:ear-of-corn", 36, within=shelf, pose="lie", roll=20)
 item("apple", "noto:red-apple", 22, within=manger)
-item("carrot", "noto:carrot", 30, within=manger, pose="lie", roll=20)
+# Standing in the manger: laid flat it showed edge on, as a sliver.
+item("carrot", "noto:carrot", 30, within=manger, roll=20)
 item("boots", "0:bootie", 40, within=bench, turn=30)
 item("hat", "S:chapeau", 44, within=bales)
 item("rope", "noto:knot", 34, within=wall_boards, pose="hang")
@@ -157,10 +158,13 @@ item("milk churn", lathe([(0, 0), (0.12, 0), (0.13, 0.35), (0.07, 0.45), (0.07, 
 item("mouse", "noto:mouse", 22, within=bench)
 item("goat", "noto:goat", 44, within=right_side)
 item("spider", "noto:spider", 22, within=(440, 60, 760, 160), pose="hang")
-item("pitcher", jug(CERAMIC), 30, within=shelf, turn=30)
+# On the barrel: the hayloft shelf is full, and beyond it the only level place left was the horse's back.
+item("pitcher", jug(CERAMIC), 30, within=barrel_top, turn=30)
 item("snail", "noto:snail", 22, within=left_rail)
-item("trumpet", "noto:trumpet", 40, within=(200, 90, 420, 200), pose="hang")
-item("bottle", bottle("#6a9a48"), 34, within=shelf)
+# On the boards over the stall, clear of the post: lower down it hung on the lantern's post.
+item("trumpet", "noto:trumpet", 40, within=(200, 60, 360, 160), pose="hang")
+# Pale green glass, which shows wherever it ends up: a darker one was lost in the shade.
+item("bottle", bottle("#9ad070"), 34, within=shelf)
 item("goblet", goblet(PEWTER), 26, within=left_rail)
 item("candle stub", candle_stub(), 22, within=left_rail)
 # High on the walls, where there is room for it at its full size: the boards below are crowded.

@@ -3,7 +3,6 @@ altar, rows of oak pews, an organ's pipes on the right, and candles everywhere."
 import math
 
 from kit import *
-from kit.room import FIRST
 
 room = Room("ashgrove", 7, "chapel")
 camera((0.2, -6.2, 1.7), (0.0, 0, 1.45), 23)
@@ -132,7 +131,8 @@ room.item("shell", "noto:spiral-shell", 24, within=pews_right)
 room.item("cat", "S:cat", 50, within=(560, 330, 1000, 486))
 room.item("ball", ball("#2a6a9a", 0.06), 30, within=(40, 490, 1000, 595))
 room.item("slippers", "0:slippers", 44, within=(40, 490, 1000, 595), turn=20)
-room.gem(20, within=altar_step)
+# Pale gold: where it ends up, on a dark pew's back, a red stone hardly showed.
+room.gem(20, within=altar_step, colour="#e8d060")
 room.gem(20, within=pews_left, cut=1)
 room.gem(20, within=pews_right, colour="#1a50c0")
 # Among the organ's pipes: a stone set on the wall stood on the window's lead.
@@ -143,21 +143,6 @@ room.gem(20, within=organ, cut=1, colour="#c01830")
 # to the altar, its step or a pew.
 no_rest = ((420, 180, 610, 235), (480, 240, 545, 300), (395, 250, 445, 300), (565, 250, 615, 300))
 
-
-def out_of_place(thing):
-    x0, y0, x1, y1 = thing.spots[FIRST].box
-    return any(a < (x0 + x1) / 2 < c and b < y1 < d for a, b, c, d in no_rest)
-
-
-for thing in [t for t in room.order[FIRST] if t.kind == "item"] + room.gem_order[FIRST]:
-    for area in (altar_step, altar, pews_right, pews_left, organ, lectern, (40, 330, 1000, 486)):
-        if not out_of_place(thing):
-            break
-        try:
-            room.move_aside(thing, area)
-        except AssertionError:
-            continue  # no room there: try the next
-    if out_of_place(thing):
-        print(f"@ {thing.symbol} finds nowhere but a sill, the cross or a candlestick", flush=True)
+room.keep_off(no_rest, (altar_step, altar, pews_right, pews_left, organ, lectern, (40, 330, 1000, 486)))
 
 room.bake(exposure=1.4, shaft=(380, 200, 650, 330, 0, 300, 0.25))

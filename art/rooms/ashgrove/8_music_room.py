@@ -3,6 +3,7 @@ stands and a sofa, portraits of composers, a fire in a marble grate; evening, la
 import math
 
 from kit import *
+from kit.camera import to_stage
 from kit.room import FIRST
 
 room = Room("ashgrove", 8, "music room")
@@ -37,10 +38,12 @@ for x, z in ((-2.2, 1.9), (-0.2, 1.9)):
 # of music books at its end.
 cabinet(-0.3, 1.2, 0.95, rosewood, 0.45, 3, -0.06)
 group(lambda: book_pile(3), (1.0, -0.3, 0.95), -15)
+# And a low one to the left of the piano, under the portrait, for the clock and the writing things.
+cabinet(-3.05, -2.05, 0.85, rosewood, 0.4, 2)
 model("B:sofa2", (0.6, -2.6, 0), 200, 0.9, tint="#8a3a3a")
-group(lambda: table(0.6, 0.5, 0.55, rosewood), (2.2, -1.4, 0), 15)
+group(lambda: table(0.8, 0.55, 0.55, rosewood), (2.2, -1.4, 0), 15)
 # A tea table by the fire.
-group(lambda: table(0.55, 0.45, 0.6, rosewood), (-2.3, -1.9, 0), -10)
+group(lambda: table(0.8, 0.5, 0.6, rosewood), (-2.3, -1.9, 0), -10)
 # A music stand before the end of the piano, clear of the cabinet.
 for at in ((-0.6, -1.3, 0),):
     lathe([(0, 0), (0.18, 0), (0.02, 0.05), (0.015, 1.1), (0, 1.1)], IRON, at)
@@ -66,15 +69,24 @@ box(1.58, 2.62, -0.4, -0.02, 0.42, 0.5, mat("#6a3040", 0.9, age=4), 0.03)
 light((2.1, -1.2, 1.6), "#ffd0a0", 20, 0.6, (2.1, -0.2, 0.5))
 room.scenery("candlesticks", "piano", "cabinet", "books", "sofa", "music stand", "sheet music", "fire", "portraits", "plant", "curtains", "candles", "rug", "window seat", "cushion", "tables")
 
-piano_top = (170, 235, 430, 268)
-mantel = (0, 285, 45, 318)
+# Its lid, behind the candlesticks and the music stand.
+piano_top = (262, 264, 448, 288)
+
+
+def top_of(x0, x1, y0, y1, z):
+    """The stage rectangle where the foot of a thing standing on a flat top falls, a little in from its edges."""
+    corners = [to_stage((x, y, z)) for x in (x0 + 0.06, x1 - 0.06) for y in (y0 + 0.04, y1 - 0.06)]
+    return (min(c[0] for c in corners), min(c[1] for c in corners), max(c[0] for c in corners), max(c[1] for c in corners))
+
+
+low_cabinet = top_of(-3.05, -2.05, -0.4, 0.0, 0.85)
 # The sofa has its back to us: what lies on its seat is hidden, so nothing is put there.
-side_table = (795, 400, 925, 432)
+side_table = top_of(1.8, 2.6, -1.675, -1.125, 0.55)
 window_seat = (700, 372, 850, 402)
 sideboard = (470, 295, 660, 325)
 floor_front = (120, 400, 1000, 486)
-tea_table = (25, 405, 160, 432)
-for area in (piano_top, side_table, floor_front, window_seat, sideboard, tea_table):
+tea_table = top_of(-2.7, -1.9, -2.15, -1.65, 0.6)
+for area in (piano_top, side_table, floor_front, window_seat, sideboard, tea_table, low_cabinet):
     room.region(*area)
 
 # A metronome in pale walnut, its brass pendulum standing proud of the case, so that it shows on the dark piano.
@@ -96,7 +108,7 @@ room.item("banjo", "noto:banjo", 60, within=floor_front, roll=-20)
 room.item("accordion", "noto:accordion", 44, within=floor_front)
 room.item("saxophone", "noto:saxophone", 54, within=floor_front)
 room.item("bell", bell(), 28, within=piano_top)
-room.item("clock", "noto:mantelpiece-clock", 36, within=mantel)
+room.item("clock", "noto:mantelpiece-clock", 36, within=low_cabinet)
 room.item("vase", vase(mat("#8a2a3a", 0.3, age=10), 1), 34, within=sideboard)
 room.item("teacup", "S:cup", 24, within=tea_table)
 room.item("teapot", "S:teapot", 36, within=side_table, turn=60)
@@ -116,18 +128,19 @@ ink = lathe([(0, 0), (0.045, 0), (0.045, 0.03), (0.02, 0.04), (0.016, 0.05), (0,
 quill = lathe([(0, 0), (0.004, 0.01), (0.012, 0.08), (0.01, 0.14), (0, 0.16)], mat("#f0ece0", 0.7, age=2), (0, 0, 0.03), segments=6)
 quill.rotation_euler.y = math.radians(20)
 quill.scale = (1, 0.3, 1)
-room.item("inkwell", join([ink, lathe([(0.016, 0.05), (0.016, 0.055), (0, 0.056)], BRASS), quill], "inkwell"), 30, within=mantel)
+room.item("inkwell", join([ink, lathe([(0.016, 0.05), (0.016, 0.055), (0, 0.056)], BRASS), quill], "inkwell"), 30, within=low_cabinet)
 room.item("spectacles", "noto:glasses", 38, within=sideboard, pose="lie")
 room.item("rose", "noto:rose", 28, within=tea_table, pose="lie")
 room.item("key", puff("old-key", metallic=0.5), 28, within=(200, 80, 1000, 230), pose="hang", roll=-40)
-room.item("hat", "S:chapeau", 40, within=floor_front)
-room.item("gloves", "noto:gloves", 28, within=sideboard, pose="lie")
+# Hung on a peg by the fireplace: laid on the piano, the only place left for it, it showed as a pale slab.
+room.item("hat", "noto:top-hat", 40, within=(15, 110, 115, 280), pose="hang")
+room.item("gloves", "noto:gloves", 28, within=window_seat, pose="lie")
 room.item("tambourine", puff("tambourine", wood("#b08050", "#e0c090"), 0.4), 34, within=floor_front)
 room.item("ribbon", "noto:ribbon", 28, within=(120, 225, 255, 285), pose="hang")
 room.item("butterfly", "noto:butterfly", 24, within=(300, 80, 430, 230), pose="hang", roll=15)
 # Against the window light, where its dark frame shows; by the dark grate it was lost.
 room.item("hourglass", hourglass(), 26, within=window_seat)
-room.item("crown", puff("crown", BRASS, 1.4), 28, within=sideboard)
+room.item("crown", puff("crown", BRASS, 1.4), 28, within=low_cabinet)
 room.item("snail", "noto:snail", 20, within=floor_front)
 # Hung by the window: the floor and the furniture have no room left for a teddy bear.
 room.item("wind chime", "noto:wind-chime", 40, within=(550, 80, 700, 230), pose="hang")
@@ -141,40 +154,38 @@ room.gem(20, within=piano_top)
 room.gem(20, within=sideboard, cut=1)
 room.gem(20, within=tea_table, colour="#1a50c0")
 
-# What found room only on a portrait's frame, the window's glazing bars, the music stand or the dado rail goes where
-# things are put down.
-perches = ((185, 60, 300, 225), (428, 60, 545, 225), (712, 90, 838, 368), (360, 285, 455, 380), (45, 292, 262, 332), (895, 300, 1024, 345))
+# What found room only on a portrait's frame, the window's glazing bars, the music stand, the dado rail, the piano
+# bench or a candlestick's top goes where things are put down.
+perches = [(185, 60, 300, 225), (428, 60, 545, 225), (712, 90, 838, 358), (360, 285, 455, 380), (45, 292, 262, 332), (895, 300, 1024, 345), (275, 380, 380, 412)]
+for x in (-1.6, -0.8):
+    left, top, _ = to_stage((x - 0.08, -0.45, 1.28))
+    right, _, _ = to_stage((x + 0.08, -0.45, 1.28))
+    perches.append((left, top - 40, right, top - 14))
+print(f"@ the candlesticks' tops: {[[round(v) for v in p] for p in perches[-2:]]}", flush=True)
 
 
 def perched(thing):
-    box = thing.spots[FIRST].box
-    return any(x0 < (box[0] + box[2]) / 2 < x1 and y0 < box[3] < y1 for x0, y0, x1, y1 in perches)
+    # Or on the sofa's back or arms, which the floor before the cabinet reaches over.
+    x, y, z = thing.spots[FIRST].location
+    on_sofa = -0.6 < x < 1.8 and -3.2 < y < -2.0 and z > 0.2
+    x0, _, x1, y1 = thing.spots[FIRST].box
+    return on_sofa or any(a < (x0 + x1) / 2 < c and b < y1 < d for a, b, c, d in perches)
 
 
-for thing in [t for t in room.order[FIRST] if t.pose != "hang"] + room.gem_order[FIRST]:
-    if not perched(thing):
-        continue
-    for within in (sideboard, tea_table, side_table, window_seat, piano_top, mantel, (280, 385, 375, 410), floor_front):
-        try:
-            room.move_aside(thing, within)
-        except AssertionError:
-            continue  # no room there: try the next surface
-        if not perched(thing):
-            print(f"@ {thing.symbol} comes down from its perch", flush=True)
-            break
-    else:
-        print(f"@ {thing.symbol} finds nowhere to stand but a frame or the window", flush=True)
+room.keep_off(perched, (sideboard, low_cabinet, tea_table, side_table, window_seat, piano_top, floor_front))
+print(f"@ the tables' tops: {[[round(v) for v in t] for t in (tea_table, side_table, low_cabinet)]}", flush=True)
 
-# The gloves and the inkwell may land side by side on the sideboard, where the gloves' tap square takes the
-# inkwell's taps: the inkwell then stands elsewhere on a table or shelf, everything else staying where it is.
+# The gloves' tap square must not take the inkwell's taps: should the two land side by side, the inkwell stands
+# elsewhere on a table or shelf, everything else staying where it is.
 gloves, inkwell = (next(t for t in room.order[FIRST] if t.word == word) for word in ("gloves", "inkwell"))
 near = [abs(sum(inkwell.spots[FIRST].box[k::2]) - sum(gloves.spots[FIRST].box[k::2])) / 2 < 60 for k in (0, 1)]
 if all(near):
-    for area in (sideboard, tea_table, side_table, window_seat, piano_top):
-        try:
-            room.move_aside(inkwell, area, away_from=gloves)
-            break
-        except AssertionError:
-            continue  # no room there: try the next
+    room.move_aside(inkwell, (low_cabinet, sideboard, tea_table, side_table, piano_top), away_from=gloves)
+
+# Under the bench, where the placing leaves the hourglass, its dark frame is lost against the dark wood: it goes to
+# the window seat, a table or the lit floor, everything else staying where it is.
+hourglass = next(t for t in room.order[FIRST] if t.word == "hourglass")
+room.move_aside(hourglass, (window_seat, side_table, tea_table, piano_top, sideboard, low_cabinet, (265, 325, 450, 345)))
+print(f"@ the hourglass stands at {[round(v) for v in hourglass.spots[FIRST].box]}", flush=True)
 
 room.bake(exposure=1.35, shaft=(700, 60, 880, 380, -220, 300, 0.2))
