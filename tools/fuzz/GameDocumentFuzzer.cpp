@@ -97,7 +97,10 @@ void readScreen(std::string_view text, unsigned rules)
     if ((rules & 1) != 0) {
         spec.decoration = "memory_bg";
     }
-    (void)games::memoryBoardOf(*list, spec).check();
+    // A room too short for its cards refuses the board; a board made is checked as the game checks it.
+    if (const auto board = games::memoryBoardOf(*list, spec)) {
+        (void)board->check();
+    }
 }
 
 void readScenes(std::string_view text)
